@@ -1,0 +1,69 @@
+// The two picture formats (".opx" 16-bit pictures and 16-colour ".bmp" bitmaps), the pixel
+// routines that write into the locked surface, the buffer holder and the draw list.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// An ".opx" picture, byte for byte as in its file: width, height, then RGB565 rows bottom first.
+struct Image16 {
+  std::vector<uint8_t> bytes;
+  int width() const;
+  int height() const;
+  uint16_t stored_pixel(int x, int stored_row) const;  // stored_row 0 = the bottom row
+};
+
+std::unique_ptr<Image16> load_image16(const char* file_name);
+void draw_image16(int x, int y, const Image16& image);
+void draw_image16_blend(int x, int y, const Image16& image);
+void fill_rect(int x, int y, int w, int h, uint16_t colour555);
+void blend_rect(int x, int y, int w, int h, uint16_t colour555);
+void clear_locked_surface();
+
+// A whole file in memory (used for ".bmp" bitmaps).
+std::unique_ptr<std::vector<uint8_t>> load_file_bytes(const char* file_name);
+void draw_bitmap4(int x, int y, const std::vector<uint8_t>& bitmap, int sx, int sy, int w, int h);
+void draw_bitmap4_keyed(int x, int y, const std::vector<uint8_t>& bitmap, int sx, int sy, int w,
+                        int h);
+
+// Loads an ".opx" into the locked surface at (x, y) and frees it: the usual way a sheet is built.
+// False (and nothing drawn) when the file is missing or does not fit.
+bool draw_image16_file(int x, int y, const char* file_name);
+
+// A file-scope holder of one heap buffer: a bitmap file, a picture, a grid or a table.
+class OwnedBuffer {
+ public:
+  OwnedBuffer() = default;
+  void release();
+  bool load_bitmap(const char* file_name);  // the whole file
+  bool load_image(const char* file_name);   // an ".opx" picture
+  void adopt(std::vector<uint8_t> bytes);
+  std::vector<uint8_t>* get() { return buffer_.get(); }
+  const std::vector<uint8_t>* get() const { return buffer_.get(); }
+  bool empty() const { return !buffer_; }
+
+ private:
+  std::unique_ptr<std::vector<uint8_t>> buffer_;
+};
+
+// Twenty deferred draws run in order; used by the logo sequence.
+enum class DrawRoutine : uint8_t { None, Image16, Image16Blend, Bitmap4Keyed };
+class DrawList {
+ public:
+  static constexpr int SIZE = 20;
+  void clear();
+  void set_short(int n, std::shared_ptr<std::vector<uint8_t>> buffer, int x, int y, DrawRoutine r);
+  void set_rect(int n, std::shared_ptr<std::vector<uint8_t>> buffer, int x, int y, int sx, int sy,
+                int w, int h, DrawRoutine r);
+  std::shared_ptr<std::vector<uint8_t>> take(int n);
+  void run() const;
+
+ private:
+  struct Entry {
+    std::shared_ptr<std::vector<uint8_t>> buffer;
+    int x = 0, y = 0, sx = -1, sy = -1, w = -1, h = -1;
+    DrawRoutine routine = DrawRoutine::None;
+  };
+  Entry entries_[SIZE];
+};

@@ -1,0 +1,84 @@
+// The platform layer: everything the game needs from the machine (a 640x480 16-bit screen,
+// keys, joystick 0, a millisecond clock, sound output and files) behind one interface.
+// Two backends implement it: a real SDL2 window and a headless one for tests and recordings.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+constexpr int SCREEN_WIDTH = 640;
+constexpr int SCREEN_HEIGHT = 480;
+
+// The keys the game reads. Names match the key names of the scripted input files.
+enum class Key : uint8_t {
+  Up, Down, Left, Right,
+  KP1, KP2, KP3, KP4, KP5, KP6, KP7, KP8, KP9,
+  Z, X, C, V, Space, Enter, Escape, Shift,
+  Count
+};
+constexpr int KEY_COUNT = static_cast<int>(Key::Count);
+
+struct JoystickReading {
+  uint32_t x = 32767;  // 0 ... 65535, 0 = left
+  uint32_t y = 32767;  // 0 ... 65535, 0 = up
+  uint32_t buttons = 0;  // bit 0 = button 1 ... bit 3 = button 4
+};
+
+// 16-bit signed PCM, mono or stereo, at any rate; the backend resamples.
+struct PcmSound {
+  int rate = 22050;
+  int channels = 1;
+  std::vector<int16_t> samples;  // interleaved when stereo
+  uint32_t duration_ms() const {
+    return rate > 0 && channels > 0
+               ? static_cast<uint32_t>(samples.size() / channels * 1000ull / rate)
+               : 0;
+  }
+};
+
+struct DisplayOptions {
+  bool fullscreen = false;
+  int scale = 0;  // 0 = fit the desktop
+  bool is565 = true;
+};
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  // Opens the window (or nothing, headless). False with a reason when there is no display.
+  virtual bool open(const DisplayOptions& options, std::string& error) = 0;
+  virtual void close() = 0;
+
+  // Handles at most one pending window-system event without waiting.
+  virtual void pump_one_event() = 0;
+  // True once the user or a signal asked the program to end (SIGINT, SIGTERM).
+  virtual bool termination_requested() const = 0;
+
+  virtual bool key_down(Key key) const = 0;
+  virtual int joystick_count() = 0;
+  virtual bool read_joystick(JoystickReading& reading) = 0;
+
+  virtual uint32_t ticks_ms() = 0;
+  // Gives the processor away until about `ms` milliseconds have passed (headless: advances the clock).
+  virtual void idle(uint32_t ms) = 0;
+
+  // Shows one frame: 640x480 pixels, `pitch` pixels per row, RGB565 or RGB555.
+  virtual void present(const uint16_t* pixels, int pitch, bool is565) = 0;
+
+  // One wave voice and one music voice, mixed by the backend.
+  virtual void play_wave(std::shared_ptr<const PcmSound> sound) = 0;  // cuts off the wave playing
+  virtual bool wave_playing() = 0;
+  virtual void play_music(std::shared_ptr<const PcmSound> music) = 0;
+  virtual void stop_music() = 0;
+};
+
+// The backend in use for this run; set once at start-up.
+Backend& backend();
+void set_backend(std::unique_ptr<Backend> b);
+
+}  // namespace platform

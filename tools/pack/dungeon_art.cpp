@@ -1,0 +1,7 @@
+#include "pack/pack.h"
+
+namespace pack {
+
+void make_dungeon_art(Pack&) {}
+
+}  // namespace pack
