@@ -1,0 +1,41 @@
+// Drawing primitives shared by the generator's art: shapes, shading and deterministic noise.
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "pack/image.h"
+
+namespace pack {
+
+Rgb mix(Rgb a, Rgb b, int t256);  // t256 = 0 gives a, 256 gives b
+Rgb darken(Rgb c, int percent);
+Rgb lighten(Rgb c, int percent);
+
+// A stable hash of (x, y, seed) in 0 ... 65535, for textures and jitter.
+uint32_t noise(int x, int y, uint32_t seed);
+
+void draw_line(Canvas& c, int x0, int y0, int x1, int y1, Rgb col);
+void fill_circle(Canvas& c, int cx, int cy, int r, Rgb col);
+void fill_ellipse(Canvas& c, int cx, int cy, int rx, int ry, Rgb col);
+void draw_ellipse(Canvas& c, int cx, int cy, int rx, int ry, Rgb col);
+void fill_polygon(Canvas& c, const std::vector<std::pair<int, int>>& points, Rgb col);
+void draw_rect(Canvas& c, int x, int y, int w, int h, Rgb col);
+// Vertical gradient from `top` to `bottom` over the rectangle.
+void fill_gradient(Canvas& c, int x, int y, int w, int h, Rgb top, Rgb bottom);
+// Every transparent (pure black) pixel next to a drawn one, within the rectangle, becomes `col`.
+void outline(Canvas& c, int x, int y, int w, int h, Rgb col);
+void outline(Canvas& c, Rgb col);
+
+Canvas crop(const Canvas& c, int x, int y, int w, int h);
+Canvas mirror(const Canvas& c);
+// Nearest-neighbour scale by a whole factor.
+Canvas scale_up(const Canvas& c, int factor);
+
+// Palettized sprites from text: each character of `rows` picks a colour from `palette`
+// (keys: single characters); '.' and ' ' are transparent.
+Canvas sprite_from_text(const std::vector<const char*>& rows,
+                        const std::vector<std::pair<char, Rgb>>& palette);
+
+}  // namespace pack
