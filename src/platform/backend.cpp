@@ -16,6 +16,8 @@ Backend& backend() {
   return *g_backend;
 }
 
+bool has_backend() { return g_backend != nullptr; }
+
 void set_backend(std::unique_ptr<Backend> b) { g_backend = std::move(b); }
 
 }  // namespace platform

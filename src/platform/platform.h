@@ -79,6 +79,7 @@ class Backend {
 
 // The backend in use for this run; set once at start-up.
 Backend& backend();
+bool has_backend();
 void set_backend(std::unique_ptr<Backend> b);
 
 }  // namespace platform

@@ -1,0 +1,7 @@
+// Thrown and shot items in flight, and what they do to the creature they reach.
+#pragma once
+
+int throw_flight_step(int cat_x, int cat_y);
+int monster_missile_step();
+int affect_creature(int occupant, int kind, int power);
+void poison_cloud();

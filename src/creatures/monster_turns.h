@@ -1,0 +1,30 @@
+// The creatures' turn: the move phase (all steps animated together over three frames) and the
+// attack phase (strikes one after another), with every kind's rule.
+#pragma once
+
+#include <cstdint>
+
+// Directions clockwise from up; 0 = none.
+enum Direction : int { DIR_NONE = 0, DIR_UP, DIR_UP_RIGHT, DIR_RIGHT, DIR_DOWN_RIGHT, DIR_DOWN,
+                       DIR_DOWN_LEFT, DIR_LEFT, DIR_UP_LEFT };
+extern const int DIR_DX[9];
+extern const int DIR_DY[9];
+extern const int DIR_COLUMN[9];
+int toward(int from_x, int from_y, int to_x, int to_y);
+int opposite(int d);
+
+enum CreatureAction : int16_t { ACT_STRIKE = 0, ACT_STEP = 1, ACT_NONE = 2 };
+extern int16_t creature_action[40];
+extern int16_t creature_dir[40];
+extern int32_t creature_done[40];
+extern int attack_cursor;
+extern int slow_parity;
+
+void begin_monster_turn();
+bool move_monsters(int sub_step);
+bool monster_only_substep();
+int attack_phase_step();
+int choose_step_direction(int x, int y, int slot, int preferred);
+void step_creature(int slot, int d);
+void update_creature_status(int slot);
+void tick_creature_statuses();

@@ -1,0 +1,31 @@
+// The one-line message, the message pages, the typewriter and the "hit space" prompt.
+#pragma once
+
+#include <cstddef>
+
+constexpr int MESSAGE_PAGES_SIZE = 2048;
+constexpr int PAGE_LINE_SIZE = 64;
+
+// The one-line message keeps its own copy of the text, so callers may pass a line they format.
+constexpr int MESSAGE_TEXT_SIZE = 128;
+extern char message_text[MESSAGE_TEXT_SIZE];
+extern int message_frames;
+extern char message_pages[MESSAGE_PAGES_SIZE];
+extern int pages_used;
+extern int pages_read;
+extern int pages_pending;
+extern char page_line[PAGE_LINE_SIZE];
+
+void show_message(int frames, const char* text);
+void clear_pages();
+// Copies page_line to the end of the pages (a page that would not fit is dropped).
+void add_page();
+// Formats `format` (Shift_JIS with one "%s") with `arg` into page_line, then add_page.
+void add_page_text(const char* text);
+void add_page_format(const char* format, const char* arg);
+
+int type_text_step(const char* text, int& position, int& x, int& y, int line_start_x, int surface,
+                   int box);
+int type_text_page(const char* text, int& position, int& x, int& y, int line_start_x, int surface,
+                   int finish);
+void draw_hit_space(int anim, int visible, int y);

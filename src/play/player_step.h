@@ -1,0 +1,25 @@
+// The cat's step: walking, striking, opening screens, and what she meets where she arrives;
+// also the stairs prompt and the two wipes that change floors.
+#pragma once
+
+#include "play/play_task.h"
+
+extern int last_arrival_x, last_arrival_y;
+extern int last_region;
+extern int yes_no_cursor;  // 0 = yes, 1 = no
+extern int wipe_counter;
+extern int fell_flag;
+extern char floor_banner_text[64];
+
+int player_step(Command& command, bool dash);
+void mark_player_cell();
+int equipped_kind(int category);
+int equipped_kind_slot();  // the bag slot the last equipped_kind call found, or -1
+int bag_count();
+void arrival_events();
+void pick_up(unsigned word);
+void stairs_prompt_frame();
+void descend_frame();
+void floor_intro_frame();
+// Sorts the bag so that its filled slots come first (the inventory owns the full rule).
+void sort_bag();
