@@ -1,0 +1,5 @@
+#pragma once
+
+#include "pack/pack.h"
+
+namespace pack { void make_creature_sheets(Pack& p); }
