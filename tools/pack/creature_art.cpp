@@ -1,0 +1,7 @@
+#include "pack/creature_art.h"
+
+namespace pack {
+
+void make_creature_sheets(Pack&) {}
+
+}  // namespace pack
