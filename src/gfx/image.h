@@ -3,18 +3,27 @@
 #pragma once
 
 #include <cstdint>
+#include <cstddef>
 #include <memory>
+#include <string>
 #include <vector>
 
 // An ".opx" picture, byte for byte as in its file: width, height, then RGB565 rows bottom first.
 struct Image16 {
   std::vector<uint8_t> bytes;
+  std::string name;  // the file it came from, for warnings; not part of the picture
   int width() const;
   int height() const;
   uint16_t stored_pixel(int x, int stored_row) const;  // stored_row 0 = the bottom row
 };
 
 std::unique_ptr<Image16> load_image16(const char* file_name);
+// The loader on bytes already in memory (the file loader calls it; tests and fuzzing use it).
+// A file shorter than its header says is padded with 0xFF; none when even the 4-byte header is
+// missing, or when padding would make a picture larger than a whole surface.
+std::unique_ptr<Image16> load_image16_from_bytes(const uint8_t* data, size_t size,
+                                                 const char* file_name);
+// Pictures and bitmaps are clipped to the locked surface: what lies outside it is not drawn.
 void draw_image16(int x, int y, const Image16& image);
 void draw_image16_blend(int x, int y, const Image16& image);
 void fill_rect(int x, int y, int w, int h, uint16_t colour555);
@@ -28,7 +37,7 @@ void draw_bitmap4_keyed(int x, int y, const std::vector<uint8_t>& bitmap, int sx
                         int h);
 
 // Loads an ".opx" into the locked surface at (x, y) and frees it: the usual way a sheet is built.
-// False (and nothing drawn) when the file is missing or does not fit.
+// False (and nothing drawn) when the file is missing or unusable.
 bool draw_image16_file(int x, int y, const char* file_name);
 
 // A file-scope holder of one heap buffer: a bitmap file, a picture, a grid or a table.
