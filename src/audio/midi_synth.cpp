@@ -177,12 +177,13 @@ platform::PcmSound render_midi(const MidiSequence& sequence, int rate) {
     if (used >= budget) break;
     budget -= used;
   }
-  // Trim the silent end of the tail, then scale down only if the notes together would clip.
-  size_t end = mix.size();
-  while (end > 0 && std::fabs(mix[end - 1]) < 1e-4f) --end;
+  // Bring the loudest moment to a fixed level, and trim the tail where it has become inaudible.
   float peak = 0;
-  for (size_t i = 0; i < end; ++i) peak = std::max(peak, std::fabs(mix[i]));
-  const float scale = 32767.0f * (peak > 0.95f ? 0.95f / peak : 1.0f);
+  for (float v : mix) peak = std::max(peak, std::fabs(v));
+  if (peak <= 0) return pcm;
+  size_t end = mix.size();
+  while (end > 0 && std::fabs(mix[end - 1]) < peak * 1e-3f) --end;
+  const float scale = 32767.0f * 0.85f / peak;
   pcm.samples.resize(end);
   for (size_t i = 0; i < end; ++i)
     pcm.samples[i] = static_cast<int16_t>(std::lround(std::clamp(mix[i] * scale, -32767.0f, 32767.0f)));

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "audio/midi_file.h"
+#include "audio/midi_synth.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+void be(Bytes& b, uint32_t v, int bytes) {
+  for (int i = bytes - 1; i >= 0; --i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+void vlq(Bytes& b, uint32_t v) {
+  Bytes rev;
+  rev.push_back(v & 0x7F);
+  while (v >>= 7) rev.push_back(static_cast<uint8_t>(0x80 | (v & 0x7F)));
+  b.insert(b.end(), rev.rbegin(), rev.rend());
+}
+// One event: its delta time and its bytes.
+Bytes ev(uint32_t delta, Bytes bytes) {
+  Bytes b;
+  vlq(b, delta);
+  b.insert(b.end(), bytes.begin(), bytes.end());
+  return b;
+}
+Bytes tempo(uint32_t delta, uint32_t us) { return ev(delta, {0xFF, 0x51, 0x03, uint8_t(us >> 16), uint8_t(us >> 8), uint8_t(us)}); }
+Bytes end_of_track() { return ev(0, {0xFF, 0x2F, 0x00}); }
+
+Bytes track(const std::vector<Bytes>& events, int64_t claimed = -1) {
+  Bytes body;
+  for (const Bytes& e : events) body.insert(body.end(), e.begin(), e.end());
+  Bytes b = {'M', 'T', 'r', 'k'};
+  be(b, claimed >= 0 ? static_cast<uint32_t>(claimed) : static_cast<uint32_t>(body.size()), 4);
+  b.insert(b.end(), body.begin(), body.end());
+  return b;
+}
+
+Bytes midi(uint16_t format, uint16_t division, const std::vector<Bytes>& tracks, int track_count = -1) {
+  Bytes b = {'M', 'T', 'h', 'd', 0, 0, 0, 6};
+  be(b, format, 2);
+  be(b, track_count >= 0 ? track_count : static_cast<uint32_t>(tracks.size()), 2);
+  be(b, division, 2);
+  for (const Bytes& t : tracks) b.insert(b.end(), t.begin(), t.end());
+  return b;
+}
+
+std::optional<audio::MidiSequence> parse(const Bytes& b) {
+  Bytes exact(b);  // exactly sized, so that the sanitizer sees any read past the end
+  return audio::parse_midi(exact.data(), exact.size());
+}
+
+// 96 ticks a quarter note at 60 beats a minute: one quarter note is one second.
+Bytes small_tune() {
+  return midi(0, 96,
+              {track({tempo(0, 1000000), ev(0, {0xC0, 0x18}), ev(0, {0x90, 60, 100}),
+                      ev(0, {64, 90}),             // running status: a second key
+                      ev(96, {0x80, 60, 0}),       // C ends after one second
+                      ev(0, {0x90, 64, 0}),        // velocity 0 ends E
+                      ev(0, {0xF0, 0x02, 0x7E, 0xF7}),  // a system-exclusive message is skipped
+                      ev(48, {0x99, 36, 127}), ev(48, {0x89, 36, 0}),  // a drum
+                      ev(0, {0xB0, 7, 100}),       // a controller is ignored
+                      end_of_track()})});
+}
+
+TEST(MidiReader, ReadsNotesWithRunningStatusProgramsAndTempo) {
+  auto seq = parse(small_tune());
+  ASSERT_TRUE(seq);
+  ASSERT_EQ(seq->notes.size(), 3u);
+  const auto& c = seq->notes[0];
+  const auto& e = seq->notes[1];
+  const auto& drum = seq->notes[2];
+  EXPECT_EQ(c.key, 60);
+  EXPECT_EQ(c.velocity, 100);
+  EXPECT_EQ(c.program, 0x18);
+  EXPECT_DOUBLE_EQ(c.start, 0);
+  EXPECT_DOUBLE_EQ(c.length, 1.0);
+  EXPECT_EQ(e.key, 64);
+  EXPECT_EQ(e.velocity, 90);
+  EXPECT_DOUBLE_EQ(e.length, 1.0);
+  EXPECT_EQ(drum.channel, audio::MIDI_DRUM_CHANNEL);
+  EXPECT_DOUBLE_EQ(drum.start, 1.5);
+  EXPECT_DOUBLE_EQ(drum.length, 0.5);
+  EXPECT_DOUBLE_EQ(seq->length, 2.0);
+}
+
+TEST(MidiReader, FormatOneAppliesTheTempoTrackToEveryTrack) {
+  // Tempo 60 for the first quarter note, then 240; the notes are in a second track.
+  Bytes file = midi(1, 96,
+                    {track({tempo(0, 1000000), tempo(96, 250000), end_of_track()}),
+                     track({ev(0, {0x91, 67, 80}), ev(192, {0x81, 67, 0}), ev(0, {0x91, 69, 80}),
+                            end_of_track()})});
+  auto seq = parse(file);
+  ASSERT_TRUE(seq);
+  ASSERT_EQ(seq->notes.size(), 2u);
+  EXPECT_DOUBLE_EQ(seq->notes[0].length, 1.25);
+  EXPECT_DOUBLE_EQ(seq->notes[1].start, 1.25);
+  // A key never released ends with the sequence.
+  EXPECT_DOUBLE_EQ(seq->notes[1].length, 0.0);
+  EXPECT_EQ(seq->notes[1].channel, 1);
+}
+
+TEST(MidiReader, TimeCodeDivisionCountsTicksInFrames) {
+  // 25 frames a second, 40 ticks a frame: 1000 ticks a second, whatever the tempo.
+  Bytes file = midi(0, 0xE728, {track({tempo(0, 250000), ev(0, {0x90, 60, 1}), ev(500, {0x80, 60, 0}),
+                                        end_of_track()})});
+  auto seq = parse(file);
+  ASSERT_TRUE(seq);
+  ASSERT_EQ(seq->notes.size(), 1u);
+  EXPECT_DOUBLE_EQ(seq->notes[0].length, 0.5);
+}
+
+TEST(MidiReader, RejectsBrokenHeaders) {
+  const Bytes one_track = track({ev(0, {0x90, 60, 1}), end_of_track()});
+  struct Case {
+    std::string what;
+    Bytes file;
+  };
+  const Case cases[] = {
+      {"empty", {}},
+      {"not a MIDI file", {'R', 'I', 'F', 'F', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96}},
+      {"header cut short", [] { Bytes b = small_tune(); b.resize(10); return b; }()},
+      {"header length below six", [&] { Bytes b = small_tune(); b[7] = 4; return b; }()},
+      {"header length past the end", [&] { Bytes b = small_tune(); b[6] = 0x7F; return b; }()},
+      {"format 2", midi(2, 96, {one_track})},
+      {"no tracks announced", midi(0, 96, {one_track}, 0)},
+      {"no track chunk present", midi(0, 96, {})},
+      {"division zero", midi(0, 0, {one_track})},
+      {"time code with zero ticks a frame", midi(0, 0xE700, {one_track})},
+  };
+  for (const Case& c : cases) EXPECT_FALSE(parse(c.file)) << c.what;
+}
+
+TEST(MidiReader, ABrokenTrackEndsWhereItBreaksAndKeepsWhatCameBefore) {
+  struct Case {
+    std::string what;
+    Bytes file;
+  };
+  const Bytes note = ev(0, {0x90, 60, 100});
+  const Case cases[] = {
+      {"track length past the end of the file", midi(0, 96, {track({note, ev(10, {0x80, 60, 0})}, 5000)})},
+      {"data byte where a status was expected at the start",
+       midi(0, 96, {track({note}), track({ev(0, {0x40, 0x40})})}, 2)},
+      {"status byte inside the data", midi(0, 96, {track({note, ev(10, {0x90, 0x90, 0x10})})})},
+      {"meta event longer than its track", midi(0, 96, {track({note, ev(0, {0xFF, 0x01, 0x7F, 'a'})})})},
+      {"variable-length number of five bytes", midi(0, 96, {track({note, ev(0, {}), {0xFF, 0xFF, 0xFF, 0xFF, 0x7F}})})},
+      {"system message in a track", midi(0, 96, {track({note, ev(0, {0xF8})})})},
+  };
+  for (const Case& c : cases) {
+    auto seq = parse(c.file);
+    ASSERT_TRUE(seq) << c.what;
+    ASSERT_EQ(seq->notes.size(), 1u) << c.what;
+    EXPECT_EQ(seq->notes[0].key, 60) << c.what;
+  }
+  // Every cut of a valid file is read safely.
+  const Bytes full = small_tune();
+  for (size_t n = 0; n <= full.size(); ++n) parse(Bytes(full.begin(), full.begin() + static_cast<long>(n)));
+}
+
+TEST(MidiReader, AHugeDeltaTimeIsCutAtTheLengthLimit) {
+  Bytes file = midi(0, 1, {track({tempo(0, 0xFFFFFF), ev(0, {0x90, 60, 100}), ev(0x0FFFFFFF, {0x80, 60, 0}),
+                                   ev(0, {0x90, 62, 100}), end_of_track()})});
+  auto seq = parse(file);
+  ASSERT_TRUE(seq);
+  ASSERT_EQ(seq->notes.size(), 1u);
+  EXPECT_LE(seq->length, audio::MIDI_MAX_SECONDS);
+  auto pcm = audio::render_midi(*seq);
+  EXPECT_LE(pcm.samples.size(), static_cast<size_t>((audio::MIDI_MAX_SECONDS + 1) * pcm.rate));
+}
+
+TEST(MidiSynth, RendersTheTuneToAudibleSoundOfItsLength) {
+  auto seq = parse(small_tune());
+  ASSERT_TRUE(seq);
+  auto pcm = audio::render_midi(*seq);
+  EXPECT_EQ(pcm.channels, 1);
+  EXPECT_EQ(pcm.rate, audio::MIDI_RATE);
+  // The keys are held until 1 s and the drum strikes at 1.5 s; the silent end is trimmed.
+  EXPECT_GE(pcm.duration_ms(), 1500u);
+  EXPECT_LE(pcm.duration_ms(), 3000u);
+  double energy_first_second = 0;
+  for (size_t i = 0; i < static_cast<size_t>(pcm.rate); ++i) energy_first_second += std::abs(pcm.samples[i]);
+  int peak = 0;
+  for (int16_t v : pcm.samples) peak = std::max(peak, std::abs(static_cast<int>(v)));
+  EXPECT_GT(energy_first_second / pcm.rate, 500);
+  EXPECT_GT(peak, 25000);  // brought up to a full level
+  EXPECT_TRUE(audio::render_midi(audio::MidiSequence{}).samples.empty());
+}
+
+}  // namespace
