@@ -1,0 +1,75 @@
+// fonts.bmp: the cell map the text routines index, readable glyphs and the special cells.
+#include <gtest/gtest.h>
+
+#include "data_pack_access.h"
+#include "pack/font_cells.h"
+
+namespace {
+
+using packtest::Bmp4;
+
+int drawn_pixels(const Bmp4& f, int cell) {
+  int n = 0;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) n += f.index(16 * (cell % 32) + x, 16 * (cell / 32) + y) != 0;
+  return n;
+}
+
+class FontSheet : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    font = packtest::read_bmp4("fonts.bmp");
+    ASSERT_EQ(font.width, 512);
+    ASSERT_EQ(font.height, 160);
+  }
+  Bmp4 font;
+};
+
+TEST_F(FontSheet, CharactersSitInTheirCells) {
+  struct Case {
+    char32_t c;
+    int cell;
+  };
+  const Case cases[] = {{U'あ', 0},   {U'ん', 50},  {U'が', 51},  {U'ぽ', 75},  {U'ぇ', 79},  {U'っ', 86},
+                        {U'ア', 96},  {U'ン', 146}, {U'ォ', 176}, {U'ッ', 182}, {U'！', 192}, {U'ー', 198},
+                        {U'０', 224}, {U'９', 233}, {U'Ａ', 256}, {U'ｆ', 287}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(pack::font_cell(c.c), c.cell) << static_cast<unsigned>(c.c);
+    EXPECT_GT(drawn_pixels(font, c.cell), 10) << "cell " << c.cell << " is empty";
+  }
+  for (char32_t none : {U'ゎ', U'ヮ', U'ヴ', U'ヵ', U'ヶ', U'　', U'漢', U'A'}) EXPECT_EQ(pack::font_cell(none), -1);
+}
+
+TEST_F(FontSheet, CellsWithoutACharacterAreBlank) {
+  for (int cell : {36, 38, 47, 82, 84, 87, 95, 132, 134, 143, 178, 180, 183, 199, 223, 234, 235, 255, 288, 319})
+    EXPECT_EQ(drawn_pixels(font, cell), 0) << "cell " << cell;
+}
+
+TEST_F(FontSheet, GlyphsHaveAFaceAndAnOutline) {
+  // あ: the white face surrounded by the dark outline, so it reads on light and dark pictures.
+  int face = 0, outline = 0;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      packtest::Rgb8 c = font.palette(font.index(x, y));
+      int level = c.r + c.g + c.b;
+      if (font.index(x, y) == 0) continue;
+      face += level > 600;
+      outline += level < 200;
+    }
+  EXPECT_GT(face, 15);
+  EXPECT_GT(outline, face);
+}
+
+TEST_F(FontSheet, TypewriterBackingIsSolid) {
+  // Ｇ joins into a band behind typed text: every pixel drawn, none near black.
+  int cell = pack::font_cell(U'Ｇ');
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      int i = font.index(16 * (cell % 32) + x, 16 * (cell / 32) + y);
+      ASSERT_NE(i, 0);
+      packtest::Rgb8 c = font.palette(i);
+      EXPECT_TRUE(c.r >= 8 || c.g >= 8 || c.b >= 8);
+    }
+}
+
+}  // namespace
