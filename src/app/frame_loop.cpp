@@ -1,0 +1,110 @@
+#include "app/frame_loop.h"
+
+#include <cstdio>
+
+#include "app/input_sampling.h"
+#include "platform/platform.h"
+
+namespace {
+
+uint32_t g_last_frame_time = 0;
+FrameObserver g_observer;
+
+bool due(uint32_t now, uint32_t last, uint32_t period) {
+  // Unsigned, as the millisecond timer is: a wrapped timer (now < last) runs a frame at once.
+  return now > last + period || now < last;
+}
+
+bool should_end() {
+  return quit_requested || platform::backend().termination_requested() ||
+         (g_observer.stop && g_observer.stop());
+}
+
+}  // namespace
+
+void set_frame_observer(FrameObserver observer) { g_observer = std::move(observer); }
+
+uint32_t last_frame_time() { return g_last_frame_time; }
+void start_frame_clock(uint32_t now) { g_last_frame_time = now; }
+
+uint32_t frame_period_ms() {
+  const int speed = frame_speed < 0 ? DEFAULT_FRAME_SPEED : frame_speed;
+  return static_cast<uint32_t>(7 * speed / 4);
+}
+
+bool run_frame_pass() {
+  auto& b = platform::backend();
+  b.pump_one_event();
+  const uint32_t now = b.ticks_ms();
+  const uint32_t period = frame_period_ms();
+  if (due(now, g_last_frame_time, period)) {
+    if (g_observer.before_input) g_observer.before_input(frame_counter);
+    sample_input();
+    if (g_observer.input) set_frame_input(g_observer.input(frame_counter, read_input()));
+    const uint64_t frame = frame_counter;
+    frame_tick();
+    g_last_frame_time = now;
+    if (g_observer.after_frame) g_observer.after_frame(frame);
+  }
+  if (should_end()) return true;
+  // Give the processor away until the next frame is due instead of polling the clock.
+  const uint32_t later = b.ticks_ms();
+  if (!due(later, g_last_frame_time, period)) b.idle(g_last_frame_time + period + 1 - later);
+  return false;
+}
+
+void run_frame_loop() {
+  while (!run_frame_pass()) {
+  }
+}
+
+std::optional<uint8_t> first_decoded_byte(const platform::Bytes& text) {
+  auto digit = [](uint8_t c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return 0;
+  };
+  bool comment = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const uint8_t c = text[i];
+    if (c == '"') {
+      // A quoted string: its first byte, if it has one, is the first byte of the table.
+      if (i + 1 < text.size() && text[i + 1] != '"') return text[i + 1];
+      ++i;
+      continue;
+    }
+    if (c == '/') {
+      comment = !comment;
+      continue;
+    }
+    if (comment || c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == ',') continue;
+    const uint8_t low = i + 1 < text.size() ? text[i + 1] : 0;
+    return static_cast<uint8_t>(digit(c) << 4 | digit(low));
+  }
+  return std::nullopt;
+}
+
+void load_frame_speed() {
+  auto bytes = platform::read_file("custom.dat");
+  std::optional<uint8_t> first;
+  if (bytes) first = first_decoded_byte(*bytes);
+  const int8_t speed = first ? static_cast<int8_t>(*first) : int8_t{-1};
+  if (!first || speed < 0) {
+    std::fprintf(stderr, "porutika: %s, using the frame speed %d (about 30 frames a second)\n",
+                 !bytes ? "no \"custom.dat\"" : !first ? "\"custom.dat\" is empty"
+                                                       : "the frame speed in \"custom.dat\" is negative",
+                 DEFAULT_FRAME_SPEED);
+    frame_speed = DEFAULT_FRAME_SPEED;
+    return;
+  }
+  frame_speed = speed;
+}
+
+void reset_frame_loop() {
+  reset_tasks();
+  reset_input();
+  g_last_frame_time = 0;
+  g_observer = {};
+  frame_speed = DEFAULT_FRAME_SPEED;
+}

@@ -1,0 +1,51 @@
+// The paced frame loop: each pass handles at most one window event and, once the frame period has
+// passed, samples the input and runs the frame tasks.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "app/input.h"
+#include "app/tasks.h"
+#include "platform/files.h"
+
+// What the program hangs around the loop: scripted keys, recordings, screenshots, dumps and
+// the --frames limit. Every member may be empty.
+struct FrameObserver {
+  // Before the input of frame `frame` is sampled (scripted keys are set here).
+  std::function<void(uint64_t frame)> before_input;
+  // After sampling: returns the mask the frame really uses (a replay substitutes its own; a
+  // recording writes it down).
+  std::function<InputMask(uint64_t frame, InputMask sampled)> input;
+  // After the tasks of frame `frame` ran.
+  std::function<void(uint64_t frame)> after_frame;
+  // True when the loop should end now (checked at the end of every pass).
+  std::function<bool()> stop;
+};
+void set_frame_observer(FrameObserver observer);
+
+// Runs passes until the game or a signal asks to quit; the exit sequence is the caller's.
+void run_frame_loop();
+// One pass; then idles until the next frame is due. True when the loop should end.
+bool run_frame_pass();
+// Draws and discards one random number, then runs the tasks of slots 0 to 3.
+void frame_tick();
+
+// The first decoded byte of a "custom.dat" text (hex pairs, quoted strings, /comments/);
+// nothing when the text decodes to no byte at all.
+std::optional<uint8_t> first_decoded_byte(const platform::Bytes& text);
+// Sets frame_speed from "custom.dat"; a missing or empty file or a negative speed gives
+// DEFAULT_FRAME_SPEED, said once on stderr.
+constexpr int8_t DEFAULT_FRAME_SPEED = 19;
+void load_frame_speed();
+// floor(7 * frame_speed / 4) milliseconds; frame_speed is never negative once loaded.
+uint32_t frame_period_ms();
+
+uint32_t last_frame_time();
+// Sets the time of the last frame (the first install_task call starts the clock this way).
+void start_frame_clock(uint32_t now);
+// Empties the slots and arms the first installation again (tests).
+void reset_tasks();
+// Back to the start-up state (tests): empty slots, first installation pending, counters at 0.
+void reset_frame_loop();

@@ -1,0 +1,221 @@
+#include "app/program.h"
+
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include "app/display.h"
+#include "app/frame_loop.h"
+#include "app/placeholder_screen.h"
+#include "app/random.h"
+#include "app/recording.h"
+#include "app/scripted_input.h"
+#include "app/screenshot.h"
+#include "app/sine.h"
+#include "gfx/surface.h"
+#include "gfx/text.h"
+#include "platform/files.h"
+#include "platform/headless_backend.h"
+#include "platform/sdl_backend.h"
+#include "platform/signals.h"
+
+namespace {
+
+void say(const std::string& line) { std::fprintf(stderr, "porutika: %s\n", line.c_str()); }
+
+std::optional<std::string> read_text(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+bool write_text(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+  return static_cast<bool>(out);
+}
+
+bool check_basic_pack(std::string& error) {
+  for (const char* name : {"fonts.bmp", "custom.dat"}) {
+    auto path = platform::read_path(name);
+    std::ifstream in(path ? *path : std::string(), std::ios::binary);
+    if (!path || !in) {
+      error = "the data directory '" + platform::data_dir() + "' has no \"" + name +
+              "\" (use --data DIR)";
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string dump_text(const GameHooks& hooks, uint64_t frame) {
+  std::string body = hooks.dump_state ? hooks.dump_state() : std::string("{}");
+  const std::string head = "{\"frame\": " + std::to_string(frame);
+  size_t open = body.find('{');
+  if (open == std::string::npos) return head + "}\n";
+  std::string rest = body.substr(open + 1);
+  size_t first = rest.find_first_not_of(" \t\r\n");
+  const bool empty = first == std::string::npos || rest[first] == '}';
+  return head + (empty ? "" : ", ") + (empty ? std::string("}") : rest) + "\n";
+}
+
+// Everything a run keeps beside the game itself.
+struct RunExtras {
+  const CommandLine* line = nullptr;
+  const GameHooks* hooks = nullptr;
+  platform::HeadlessBackend* headless = nullptr;
+  InputScript script;
+  bool scripted = false;
+  std::optional<Recording> replay;
+  Recording record;
+  uint64_t frames_run = 0;
+};
+
+FrameObserver make_observer(RunExtras& x) {
+  FrameObserver o;
+  if (x.scripted && x.headless)
+    o.before_input = [&x](uint64_t frame) { x.headless->set_keys(x.script.keys_at(frame)); };
+  if (x.replay || x.line->record_file)
+    o.input = [&x](uint64_t frame, InputMask sampled) {
+      InputMask mask = sampled;
+      if (x.replay && frame < x.replay->masks.size()) mask = x.replay->masks[frame];
+      if (x.line->record_file) x.record.masks.push_back(mask);
+      return mask;
+    };
+  o.after_frame = [&x](uint64_t frame) {
+    x.frames_run = frame + 1;
+    for (const auto& s : x.line->screenshots) {
+      std::string error;
+      if (s.frame == frame &&
+          !write_screenshot(s.file, visible_pixels(), SURFACE_WIDTH, display_is_565, error))
+        say(error);
+    }
+    for (const auto& d : x.line->dumps)
+      if (d.frame == frame && !write_text(d.file, dump_text(*x.hooks, frame)))
+        say("cannot write " + d.file);
+  };
+  o.stop = [&x] {
+    return (x.line->frames && x.frames_run >= *x.line->frames) ||
+           (x.replay && x.frames_run >= x.replay->masks.size());
+  };
+  return o;
+}
+
+void report_unreached(const RunExtras& x) {
+  for (const auto* list : {&x.line->screenshots, &x.line->dumps})
+    for (const auto& f : *list)
+      if (f.frame >= x.frames_run)
+        say("frame " + std::to_string(f.frame) + " was never reached; nothing written to " + f.file);
+}
+
+}  // namespace
+
+int run_program(int argc, char** argv, const GameHooks& hooks) {
+  std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  std::vector<ExtraOptionSpec> extra;
+  for (const auto& o : hooks.options)
+    if (o.name) extra.push_back({o.name, o.value_name ? o.value_name : "", o.help ? o.help : ""});
+  const CommandLineResult parsed = parse_command_line(args, extra);
+  if (!parsed.ok()) {
+    say(parsed.error);
+    return EXIT_BAD_ARGUMENTS;
+  }
+  const CommandLine& line = parsed.line;
+  if (line.help) {
+    std::fputs(usage_text(extra).c_str(), stdout);
+    return 0;
+  }
+  if (line.version) {
+    std::printf("porutika %s\n", hooks.version ? hooks.version : "unknown");
+    return 0;
+  }
+  if (line.data_dir) platform::set_data_dir(*line.data_dir);
+  if (line.save_dir) platform::set_save_dir(*line.save_dir);
+
+  RunExtras x;
+  x.line = &line;
+  x.hooks = &hooks;
+  if (line.input_file) {
+    auto text = read_text(*line.input_file);
+    std::string error;
+    if (!text) error = "cannot read";
+    else if (parse_input_script(*text, x.script, error)) x.scripted = true;
+    if (!x.scripted) {
+      say(*line.input_file + ": " + error);
+      return EXIT_BAD_ARGUMENTS;
+    }
+  }
+  if (line.replay_file) {
+    auto text = read_text(*line.replay_file);
+    Recording r;
+    std::string error = "cannot read";
+    if (!text || !parse_recording(*text, r, error)) {
+      say(*line.replay_file + ": " + error);
+      return EXIT_BAD_ARGUMENTS;
+    }
+    x.replay = std::move(r);
+  }
+
+  std::string error;
+  if (!check_basic_pack(error) || (hooks.check_pack && !hooks.check_pack(error))) {
+    say(error);
+    return 1;
+  }
+
+  current_book = -1;
+  fill_sine_table();
+  const uint32_t seed = x.replay ? x.replay->seed
+                        : line.seed ? *line.seed
+                                    : static_cast<uint32_t>(std::time(nullptr));
+  seed_random(seed);
+  x.record.seed = seed;
+
+  for (const auto& [name, value] : line.extra)
+    for (const auto& o : hooks.options)
+      if (o.name && name == o.name && o.handle) {
+        const int code = o.handle(value, line);
+        if (code != OPTION_CONTINUE) return code;
+      }
+
+  // The log file is created empty at every start and never written.
+  platform::write_player_file("log.txt", {});
+  load_frame_speed();
+
+  if (line.headless) {
+    auto headless = std::make_unique<platform::HeadlessBackend>();
+    x.headless = headless.get();
+    platform::set_backend(std::move(headless));
+  } else {
+    platform::set_backend(platform::make_sdl_backend());
+  }
+  platform::install_termination_handlers();
+  set_frame_observer(make_observer(x));
+
+  platform::DisplayOptions display;
+  display.fullscreen = line.fullscreen;
+  display.scale = line.scale;
+  display.is565 = line.is565;
+  FrameTask first = hooks.first_task ? hooks.first_task() : nullptr;
+  if (!first) first = placeholder_task;
+  if (!init_display(display, first, error)) {
+    say(error);
+    return 1;
+  }
+  if (!load_font_sheet()) {
+    restore_display();
+    return 1;
+  }
+
+  run_frame_loop();
+
+  // The exit sequence.
+  if (current_book != -1 && hooks.save_on_exit) hooks.save_on_exit();
+  restore_display();
+  set_frame_observer({});
+  if (line.record_file && !write_text(*line.record_file, recording_text(x.record)))
+    say("cannot write " + *line.record_file);
+  report_unreached(x);
+  return 0;
+}

@@ -1,0 +1,45 @@
+#include "platform/headless_backend.h"
+
+#include "platform/signals.h"
+
+namespace platform {
+
+bool HeadlessBackend::open(const DisplayOptions&, std::string&) { return true; }
+
+void HeadlessBackend::close() { music_.reset(); }
+
+bool HeadlessBackend::termination_requested() const { return termination_signalled(); }
+
+bool HeadlessBackend::key_down(Key key) const {
+  auto i = static_cast<size_t>(key);
+  return i < keys_.size() && keys_.test(i);
+}
+
+bool HeadlessBackend::read_joystick(JoystickReading& reading) {
+  if (joystick_count_ <= 0 || !joystick_ok_) return false;
+  reading = joystick_;
+  return true;
+}
+
+void HeadlessBackend::idle(uint32_t ms) {
+  idle_requested_ += ms;
+  if (idle_advances_) now_ += ms;
+}
+
+void HeadlessBackend::present(const uint16_t*, int, bool) { ++presents_; }
+
+void HeadlessBackend::play_wave(std::shared_ptr<const PcmSound> sound) {
+  wave_start_ = now_;
+  wave_length_ = sound ? sound->duration_ms() : 0;
+}
+
+bool HeadlessBackend::wave_playing() {
+  // Unsigned difference: keeps working across a wrap of the clock.
+  return now_ - wave_start_ < wave_length_;
+}
+
+void HeadlessBackend::play_music(std::shared_ptr<const PcmSound> music) { music_ = std::move(music); }
+
+void HeadlessBackend::stop_music() { music_.reset(); }
+
+}  // namespace platform

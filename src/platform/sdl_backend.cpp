@@ -1,0 +1,397 @@
+#include "platform/sdl_backend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "platform/resample.h"
+#include "platform/signals.h"
+
+namespace platform {
+
+int whole_scale_for(int w, int h) {
+  return std::max(1, std::min(w / SCREEN_WIDTH, h / SCREEN_HEIGHT));
+}
+
+namespace {
+
+const char* const kTitle = "ぽるてぃか";
+
+// A 32x32 cat face for the window icon: dark fur, two ears, pale eyes and a pink nose.
+SDL_Surface* make_icon() {
+  constexpr int N = 32;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, N, N, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return nullptr;
+  auto put = [&](int x, int y, uint8_t r, uint8_t g, uint8_t b) {
+    if (x < 0 || y < 0 || x >= N || y >= N) return;
+    auto* p = static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+    p[0] = r, p[1] = g, p[2] = b, p[3] = 255;
+  };
+  SDL_memset(s->pixels, 0, static_cast<size_t>(s->pitch) * N);
+  for (int y = 0; y < N; ++y)
+    for (int x = 0; x < N; ++x) {
+      const int dx = x - 16, dy = y - 18;
+      const bool head = dx * dx * 100 / (13 * 13) + dy * dy * 100 / (11 * 11) <= 100;
+      // Ears: triangles with their tips at (8, 2) and (23, 2), standing on the head.
+      const bool ear = y >= 2 && y <= 12 && (std::abs(x - 8) * 2 <= y - 2 || std::abs(x - 23) * 2 <= y - 2);
+      if (head || ear) put(x, y, 60, 52, 70);
+    }
+  for (int y = 15; y <= 19; ++y)
+    for (int x : {10, 11, 12, 20, 21, 22}) put(x, y, 240, 220, 120);
+  for (int y = 16; y <= 18; ++y) put(11, y, 20, 20, 20), put(21, y, 20, 20, 20);
+  put(15, 22, 240, 140, 160), put(16, 22, 240, 140, 160), put(17, 22, 240, 140, 160);
+  put(16, 23, 240, 140, 160);
+  return s;
+}
+
+SDL_Scancode scancode_of(Key key) {
+  switch (key) {
+    case Key::Up: return SDL_SCANCODE_UP;
+    case Key::Down: return SDL_SCANCODE_DOWN;
+    case Key::Left: return SDL_SCANCODE_LEFT;
+    case Key::Right: return SDL_SCANCODE_RIGHT;
+    case Key::KP1: return SDL_SCANCODE_KP_1;
+    case Key::KP2: return SDL_SCANCODE_KP_2;
+    case Key::KP3: return SDL_SCANCODE_KP_3;
+    case Key::KP4: return SDL_SCANCODE_KP_4;
+    case Key::KP5: return SDL_SCANCODE_KP_5;
+    case Key::KP6: return SDL_SCANCODE_KP_6;
+    case Key::KP7: return SDL_SCANCODE_KP_7;
+    case Key::KP8: return SDL_SCANCODE_KP_8;
+    case Key::KP9: return SDL_SCANCODE_KP_9;
+    case Key::Z: return SDL_SCANCODE_Z;
+    case Key::X: return SDL_SCANCODE_X;
+    case Key::C: return SDL_SCANCODE_C;
+    case Key::V: return SDL_SCANCODE_V;
+    case Key::Space: return SDL_SCANCODE_SPACE;
+    case Key::Enter: return SDL_SCANCODE_RETURN;
+    case Key::Escape: return SDL_SCANCODE_ESCAPE;
+    case Key::Shift: return SDL_SCANCODE_LSHIFT;
+    case Key::Count: break;
+  }
+  return SDL_SCANCODE_UNKNOWN;
+}
+
+uint32_t axis_to_reading(Sint16 v) { return static_cast<uint32_t>(static_cast<int32_t>(v) + 32768); }
+
+// One sound being played: stereo frames at the device rate and how far it has got.
+struct Voice {
+  std::shared_ptr<const std::vector<int16_t>> frames;
+  size_t pos = 0;
+  bool active() const { return frames && pos < frames->size(); }
+};
+
+class SdlBackend : public Backend {
+ public:
+  ~SdlBackend() override { close(); }
+
+  bool open(const DisplayOptions& options, std::string& error) override {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      error = std::string("cannot open a display: ") + SDL_GetError();
+      return false;
+    }
+    inited_ = true;
+    int scale = options.scale;
+    if (scale <= 0) {
+      SDL_Rect usable{0, 0, SCREEN_WIDTH, SCREEN_HEIGHT};
+      if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, SCREEN_WIDTH, SCREEN_HEIGHT};
+      // Leave room for the window frame and panels.
+      scale = whole_scale_for(usable.w * 9 / 10, usable.h * 9 / 10);
+    }
+    fullscreen_ = options.fullscreen;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (fullscreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               SCREEN_WIDTH * scale, SCREEN_HEIGHT * scale, flags);
+    if (!window_) {
+      error = std::string("cannot open a window: ") + SDL_GetError();
+      close();
+      return false;
+    }
+    SDL_SetWindowMinimumSize(window_, SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2);
+    if (SDL_Surface* icon = make_icon()) {
+      SDL_SetWindowIcon(window_, icon);
+      SDL_FreeSurface(icon);
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) {
+      error = std::string("cannot draw into the window: ") + SDL_GetError();
+      close();
+      return false;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    if (!make_texture(options.is565)) {
+      error = std::string("cannot make the screen texture: ") + SDL_GetError();
+      close();
+      return false;
+    }
+    SDL_ShowCursor(SDL_DISABLE);
+    SDL_StopTextInput();
+    // The game reads the key state directly; only key presses (for the display toggles) and
+    // window events need to pass through the queue.
+    for (Uint32 t : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL,
+                     SDL_KEYUP, SDL_TEXTINPUT, SDL_TEXTEDITING, SDL_JOYAXISMOTION,
+                     SDL_JOYBALLMOTION, SDL_JOYHATMOTION, SDL_JOYBUTTONDOWN, SDL_JOYBUTTONUP,
+                     SDL_CONTROLLERAXISMOTION, SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLERBUTTONUP,
+                     SDL_FINGERDOWN, SDL_FINGERUP, SDL_FINGERMOTION})
+      SDL_EventState(t, SDL_IGNORE);
+    if (SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER) == 0) joy_inited_ = true;
+    open_audio();
+    clear_window();
+    return true;
+  }
+
+  void close() override {
+    if (audio_) {
+      SDL_CloseAudioDevice(audio_);
+      audio_ = 0;
+    }
+    if (controller_) SDL_GameControllerClose(controller_);
+    else if (joystick_) SDL_JoystickClose(joystick_);
+    controller_ = nullptr;
+    joystick_ = nullptr;
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    if (inited_) SDL_Quit();
+    inited_ = false;
+    joy_inited_ = false;
+  }
+
+  void pump_one_event() override {
+    SDL_Event e;
+    if (!SDL_PollEvent(&e)) return;
+    // The window's close button and SDL_QUIT are ignored on purpose: the game ends from its
+    // own menus (or a signal), so that the adventure can be saved on the way out.
+    if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+      const auto sym = e.key.keysym.sym;
+      const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+      if (sym == SDLK_F11 || (alt && (sym == SDLK_RETURN || sym == SDLK_KP_ENTER)))
+        toggle_fullscreen();
+    } else if (e.type == SDL_WINDOWEVENT) {
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+          e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        render();
+    }
+  }
+
+  bool termination_requested() const override { return termination_signalled(); }
+
+  bool key_down(Key key) const override {
+    int n = 0;
+    const Uint8* state = SDL_GetKeyboardState(&n);
+    if (key == Key::Shift) {
+      return (SDL_SCANCODE_LSHIFT < n && state[SDL_SCANCODE_LSHIFT]) ||
+             (SDL_SCANCODE_RSHIFT < n && state[SDL_SCANCODE_RSHIFT]);
+    }
+    if (key == Key::Enter && SDL_SCANCODE_KP_ENTER < n && state[SDL_SCANCODE_KP_ENTER]) return true;
+    const SDL_Scancode sc = scancode_of(key);
+    return sc != SDL_SCANCODE_UNKNOWN && sc < n && state[sc];
+  }
+
+  int joystick_count() override { return joy_inited_ ? std::max(0, SDL_NumJoysticks()) : 0; }
+
+  bool read_joystick(JoystickReading& reading) override {
+    if (!joy_inited_) return false;
+    if (!controller_ && !joystick_ && !open_joystick()) return false;
+    SDL_JoystickUpdate();
+    SDL_GameControllerUpdate();
+    if (controller_) {
+      if (!SDL_GameControllerGetAttached(controller_)) return false;
+      reading.x = axis_to_reading(SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_LEFTX));
+      reading.y = axis_to_reading(SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_LEFTY));
+      auto held = [&](SDL_GameControllerButton b) {
+        return SDL_GameControllerGetButton(controller_, b) != 0;
+      };
+      if (held(SDL_CONTROLLER_BUTTON_DPAD_LEFT)) reading.x = 0;
+      if (held(SDL_CONTROLLER_BUTTON_DPAD_RIGHT)) reading.x = 65535;
+      if (held(SDL_CONTROLLER_BUTTON_DPAD_UP)) reading.y = 0;
+      if (held(SDL_CONTROLLER_BUTTON_DPAD_DOWN)) reading.y = 65535;
+      reading.buttons = (held(SDL_CONTROLLER_BUTTON_A) ? 1u : 0u) |
+                        (held(SDL_CONTROLLER_BUTTON_B) ? 2u : 0u) |
+                        (held(SDL_CONTROLLER_BUTTON_X) ? 4u : 0u) |
+                        (held(SDL_CONTROLLER_BUTTON_Y) ? 8u : 0u);
+      return true;
+    }
+    if (!SDL_JoystickGetAttached(joystick_)) return false;
+    reading.x = SDL_JoystickNumAxes(joystick_) > 0 ? axis_to_reading(SDL_JoystickGetAxis(joystick_, 0)) : 32767;
+    reading.y = SDL_JoystickNumAxes(joystick_) > 1 ? axis_to_reading(SDL_JoystickGetAxis(joystick_, 1)) : 32767;
+    if (SDL_JoystickNumHats(joystick_) > 0) {
+      const Uint8 hat = SDL_JoystickGetHat(joystick_, 0);
+      if (hat & SDL_HAT_LEFT) reading.x = 0;
+      if (hat & SDL_HAT_RIGHT) reading.x = 65535;
+      if (hat & SDL_HAT_UP) reading.y = 0;
+      if (hat & SDL_HAT_DOWN) reading.y = 65535;
+    }
+    reading.buttons = 0;
+    const int buttons = std::min(4, SDL_JoystickNumButtons(joystick_));
+    for (int b = 0; b < buttons; ++b)
+      if (SDL_JoystickGetButton(joystick_, b)) reading.buttons |= 1u << b;
+    return true;
+  }
+
+  uint32_t ticks_ms() override { return SDL_GetTicks(); }
+
+  void idle(uint32_t ms) override {
+    // Wakes early for an event so that the queue never piles up behind the one-per-pass rule.
+    SDL_PumpEvents();
+    if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return;
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
+  }
+
+  void present(const uint16_t* pixels, int pitch, bool is565) override {
+    if (!renderer_) return;
+    if (is565 != texture_is565_ && !make_texture(is565)) return;
+    SDL_UpdateTexture(texture_, nullptr, pixels, pitch * 2);
+    render();
+  }
+
+  void play_wave(std::shared_ptr<const PcmSound> sound) override {
+    if (!audio_) {
+      silent_wave_start_ = SDL_GetTicks();
+      silent_wave_length_ = sound ? sound->duration_ms() : 0;
+      return;
+    }
+    auto frames = sound ? std::make_shared<const std::vector<int16_t>>(to_stereo_at_rate(*sound, rate_))
+                        : nullptr;
+    SDL_LockAudioDevice(audio_);
+    wave_ = Voice{frames, 0};
+    SDL_UnlockAudioDevice(audio_);
+  }
+
+  bool wave_playing() override {
+    if (!audio_) return SDL_GetTicks() - silent_wave_start_ < silent_wave_length_;
+    SDL_LockAudioDevice(audio_);
+    const bool playing = wave_.active();
+    SDL_UnlockAudioDevice(audio_);
+    return playing;
+  }
+
+  void play_music(std::shared_ptr<const PcmSound> music) override {
+    if (!audio_) return;
+    auto frames = music ? std::make_shared<const std::vector<int16_t>>(to_stereo_at_rate(*music, rate_))
+                        : nullptr;
+    SDL_LockAudioDevice(audio_);
+    music_ = Voice{frames, 0};
+    SDL_UnlockAudioDevice(audio_);
+  }
+
+  void stop_music() override {
+    if (!audio_) return;
+    SDL_LockAudioDevice(audio_);
+    music_ = Voice{};
+    SDL_UnlockAudioDevice(audio_);
+  }
+
+ private:
+  bool make_texture(bool is565) {
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = SDL_CreateTexture(renderer_, is565 ? SDL_PIXELFORMAT_RGB565 : SDL_PIXELFORMAT_RGB555,
+                                 SDL_TEXTUREACCESS_STREAMING, SCREEN_WIDTH, SCREEN_HEIGHT);
+    texture_is565_ = is565;
+    if (!texture_) return false;
+    std::vector<uint16_t> black(SCREEN_WIDTH * SCREEN_HEIGHT, 0);
+    SDL_UpdateTexture(texture_, nullptr, black.data(), SCREEN_WIDTH * 2);
+    return true;
+  }
+
+  void clear_window() {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderPresent(renderer_);
+  }
+
+  // Whole-number scaling keeps every pixel square and sharp; the rest of the window stays black.
+  void render() {
+    if (!renderer_ || !texture_) return;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    int dw = SCREEN_WIDTH, dh = SCREEN_HEIGHT;
+    if (w >= SCREEN_WIDTH && h >= SCREEN_HEIGHT) {
+      const int s = whole_scale_for(w, h);
+      dw *= s, dh *= s;
+    } else if (w * SCREEN_HEIGHT < h * SCREEN_WIDTH) {
+      dw = w, dh = w * SCREEN_HEIGHT / SCREEN_WIDTH;
+    } else {
+      dh = h, dw = h * SCREEN_WIDTH / SCREEN_HEIGHT;
+    }
+    const SDL_Rect dst{(w - dw) / 2, (h - dh) / 2, dw, dh};
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
+    SDL_RenderPresent(renderer_);
+  }
+
+  void toggle_fullscreen() {
+    fullscreen_ = !fullscreen_;
+    SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_ShowCursor(SDL_DISABLE);
+    render();
+  }
+
+  bool open_joystick() {
+    if (SDL_NumJoysticks() <= 0) return false;
+    if (SDL_IsGameController(0)) controller_ = SDL_GameControllerOpen(0);
+    if (controller_) return true;
+    joystick_ = SDL_JoystickOpen(0);
+    return joystick_ != nullptr;
+  }
+
+  void open_audio() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    SDL_AudioSpec want{}, have{};
+    want.freq = 44100;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    want.callback = &SdlBackend::mix;
+    want.userdata = this;
+    audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (!audio_) return;
+    rate_ = have.freq;
+    SDL_PauseAudioDevice(audio_, 0);
+  }
+
+  static void mix(void* self_ptr, Uint8* stream, int len) {
+    auto* self = static_cast<SdlBackend*>(self_ptr);
+    auto* out = reinterpret_cast<int16_t*>(stream);
+    const size_t n = static_cast<size_t>(len) / 2;
+    for (size_t i = 0; i < n; ++i) {
+      int32_t v = 0;
+      for (Voice* voice : {&self->wave_, &self->music_})
+        if (voice->active()) v += (*voice->frames)[voice->pos++];
+      out[i] = static_cast<int16_t>(std::clamp(v, -32768, 32767));
+    }
+  }
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  bool texture_is565_ = true;
+  bool fullscreen_ = false;
+  bool inited_ = false;
+  bool joy_inited_ = false;
+  SDL_GameController* controller_ = nullptr;
+  SDL_Joystick* joystick_ = nullptr;
+  SDL_AudioDeviceID audio_ = 0;
+  int rate_ = 44100;
+  Voice wave_, music_;
+  uint32_t silent_wave_start_ = 0;
+  uint32_t silent_wave_length_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> make_sdl_backend() { return std::make_unique<SdlBackend>(); }
+
+}  // namespace platform
