@@ -1,0 +1,52 @@
+#include "play/print_floor.h"
+
+#include <charconv>
+
+#include "app/random.h"
+#include "creatures/creature.h"
+#include "dungeon/floor_generator.h"
+#include "dungeon/floor_population.h"
+#include "play/player_record.h"
+#include "play/state_dump.h"
+
+std::string print_floor_json(int dungeon, int floor, uint32_t seed) {
+  seed_random(seed);
+  player.dungeon = dungeon;
+  player.floor = floor;
+  int tier = item_tier();
+  clear_creatures(false);
+  terrain_grid = generate_terrain(tier);
+  StartCell start = populate_floor(tier);
+
+  JsonWriter w;
+  w.begin_object();
+  w.key("terrain");
+  write_grid_json(w, terrain_grid);
+  w.key("objects");
+  write_grid_json(w, object_grid);
+  w.key("start").begin_array().value(start.x).value(start.y).end_array();
+  w.key("creatures");
+  write_creatures_json(w);
+  w.end_object();
+  return w.text();
+}
+
+namespace {
+
+bool parse_int(std::string_view s, int& out) {
+  if (s.empty()) return false;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && end == s.data() + s.size();
+}
+
+}  // namespace
+
+std::optional<FloorRequest> parse_floor_request(std::string_view text) {
+  size_t colon = text.find(':');
+  if (colon == std::string_view::npos) return std::nullopt;
+  FloorRequest r;
+  if (!parse_int(text.substr(0, colon), r.dungeon) || !parse_int(text.substr(colon + 1), r.floor))
+    return std::nullopt;
+  if (r.dungeon < 0 || r.dungeon > 2 || r.floor < 1) return std::nullopt;
+  return r;
+}

@@ -1,0 +1,18 @@
+// The floor catalog: one floor of a dungeon built from a seed, as JSON, for players and bug
+// reports. Reproducible: the seed, then the terrain and the population, and no other draw.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// {"terrain": [...], "objects": [...], "start": [x, y], "creatures": [...]} for dungeon d
+// (0 ... 2), floor f (1 ...) and the seed. The item tables must be loaded.
+std::string print_floor_json(int dungeon, int floor, uint32_t seed);
+
+struct FloorRequest {
+  int dungeon = 0, floor = 1;
+};
+// "D:F" with D in 0 ... 2 and F at least 1; nothing for anything else.
+std::optional<FloorRequest> parse_floor_request(std::string_view text);
