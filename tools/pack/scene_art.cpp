@@ -1,7 +1,13 @@
 #include "pack/pack.h"
+#include "pack/scene_pictures.h"
 
 namespace pack {
 
-void make_scene_art(Pack&) {}
+void make_scene_art(Pack& p) {
+  using namespace scene;
+  for (auto group : {story_pictures, title_pictures, game_screens})
+    for (const Picture& pic : group()) p.write(pic.name, encode_opx(pic.canvas));
+  for (const Bitmap& bmp : title_bitmaps()) p.write(bmp.name, encode_bmp4(bmp.canvas, bmp.palette));
+}
 
 }  // namespace pack

@@ -1,0 +1,368 @@
+// The cast of the story drawn large: つふぃる, ひなちゃん, her mother, とろろ, からあげ and らすぼす.
+#include <algorithm>
+#include <cmath>
+
+#include "pack/scene_kit.h"
+
+namespace pack::scene {
+namespace {
+
+struct Unit {
+  double u;
+  int operator()(double v) const { return static_cast<int>(std::lround(v * u)); }
+};
+
+// A smooth stroke of circles along a polyline, shaded and outlined as one shape.
+void tube(Canvas& c, const std::vector<std::pair<int, int>>& pts, int r, const Colour& col, int ow = 2) {
+  int x0 = 1 << 20, y0 = 1 << 20, x1 = -(1 << 20), y1 = -(1 << 20);
+  for (auto& p : pts) {
+    x0 = std::min(x0, p.first - r);
+    y0 = std::min(y0, p.second - r);
+    x1 = std::max(x1, p.first + r);
+    y1 = std::max(y1, p.second + r);
+  }
+  fill_shape(
+      c, x0, y0, x1, y1,
+      [&](int x, int y) {
+        for (size_t i = 0; i + 1 < pts.size(); ++i) {
+          double ax = pts[i].first, ay = pts[i].second, bx = pts[i + 1].first, by = pts[i + 1].second;
+          double dx = bx - ax, dy = by - ay, l2 = dx * dx + dy * dy;
+          double t = l2 > 0 ? std::clamp(((x - ax) * dx + (y - ay) * dy) / l2, 0.0, 1.0) : 0.0;
+          double ex = x - ax - t * dx, ey = y - ay - t * dy;
+          if (ex * ex + ey * ey <= static_cast<double>(r) * r) return true;
+        }
+        return false;
+      },
+      col, ow);
+}
+
+void arc(Canvas& c, int cx, int cy, int rx, int ry, double a0, double a1, int width, Rgb col) {
+  const int n = 24;
+  for (int i = 0; i < n; ++i) {
+    double t0 = a0 + (a1 - a0) * i / n, t1 = a0 + (a1 - a0) * (i + 1) / n;
+    thick_line(c, cx + static_cast<int>(rx * std::cos(t0)), cy + static_cast<int>(ry * std::sin(t0)),
+               cx + static_cast<int>(rx * std::cos(t1)), cy + static_cast<int>(ry * std::sin(t1)), width,
+               col);
+  }
+}
+
+// One eye of the cast: big, round, with a highlight.
+void eye(Canvas& c, int x, int y, int rx, int ry, Face face, Rgb iris, bool left) {
+  const double pi = 3.14159265;
+  const int lw = std::max(2, rx / 3);
+  switch (face) {
+    case Face::Closed:
+    case Face::Sleep:
+      arc(c, x, y - ry / 3, rx, ry * 2 / 3, 0.15 * pi, 0.85 * pi, lw, kLine);
+      return;
+    case Face::Happy:
+      arc(c, x, y + ry / 3, rx, ry * 2 / 3, 1.15 * pi, 1.85 * pi, lw, kLine);
+      return;
+    case Face::Wink:
+      if (!left) {
+        arc(c, x, y + ry / 3, rx, ry * 2 / 3, 1.15 * pi, 1.85 * pi, lw, kLine);
+        return;
+      }
+      break;
+    case Face::Dizzy: {
+      for (int i = 0; i < 60; ++i) {
+        double t = i * 0.22, r = rx * (0.15 + i / 70.0);
+        c.fill_rect(x + static_cast<int>(r * std::cos(t)), y + static_cast<int>(r * std::sin(t) * ry / rx),
+                    std::max(2, lw - 1), std::max(2, lw - 1), kLine);
+      }
+      return;
+    }
+    default:
+      break;
+  }
+  int erx = rx, ery = ry;
+  if (face == Face::Surprised) {
+    erx = rx * 3 / 4;
+    ery = ry * 3 / 4;
+  }
+  blob(c, x, y, erx + 1, ery + 1, kWhite, 2, false);
+  fill_ellipse(c, x, y + ery / 6, erx * 4 / 5, ery * 5 / 6, iris);
+  fill_ellipse(c, x, y + ery / 3, erx * 4 / 5, ery / 2, darken(iris, 25));
+  fill_ellipse(c, x, y + ery / 6, erx * 2 / 5, ery / 2, kInk);
+  fill_ellipse(c, x - erx / 3, y - ery / 3, std::max(1, erx / 3), std::max(1, ery / 4), kWhite);
+  c.set(x + erx / 3, y + ery / 3, kWhite);
+  fill_circle(c, x + erx / 3, y + ery / 3, std::max(1, erx / 6), kWhite);
+  if (face == Face::Sad) {
+    thick_line(c, x - erx, y - ery - lw * (left ? 0 : 2), x + erx, y - ery - lw * (left ? 2 : 0), lw, kLine);
+    // A tear under the outer corner.
+    int tx = left ? x - erx : x + erx;
+    fill_ellipse(c, tx, y + ery + lw * 2, lw, lw + 2, Rgb{140, 200, 250});
+  }
+}
+
+void blush(Canvas& c, int x, int y, int r) {
+  for (int j = -r / 2; j <= r / 2; ++j)
+    for (int i = -r; i <= r; ++i)
+      if (i * i * 4 + j * j * 16 <= r * r * 4 && ((i + j) & 1) == 0) c.set(x + i, y + j, Rgb{250, 150, 160});
+}
+
+void cat_head(Canvas& c, int hx, int hy, Unit u, Face face, bool mirror) {
+  const int m = mirror ? -1 : 1;
+  // Ears: the left one orange, the right one cream with a pink inside.
+  auto ear = [&](int side, Rgb col) {
+    std::vector<std::pair<int, int>> e = {{hx + side * u(31), hy - u(6)}, {hx + side * u(27), hy - u(40)},
+                                          {hx + side * u(5), hy - u(22)}};
+    poly(c, e, col, std::max(2, u(2.2)));
+    std::vector<std::pair<int, int>> in = {{hx + side * u(26), hy - u(12)}, {hx + side * u(25), hy - u(32)},
+                                           {hx + side * u(12), hy - u(21)}};
+    poly(c, in, Rgb{246, 170, 180}, 0, false);
+  };
+  ear(-m, kPatch);
+  ear(m, kFur);
+  blob_patched(c, hx, hy, u(34), u(28), kFur, hx - m * u(22), hy - u(20), u(17), u(13), kPatch,
+               std::max(2, u(2.2)));
+  // Muzzle, lighter.
+  fill_ellipse(c, hx, hy + u(11), u(13), u(8), lighten(kFur, 40));
+  eye(c, hx - u(14), hy + u(1), u(7.5), u(9), face, kEye, true);
+  eye(c, hx + u(14), hy + u(1), u(7.5), u(9), face, kEye, false);
+  blush(c, hx - u(24), hy + u(11), u(5));
+  blush(c, hx + u(24), hy + u(11), u(5));
+  // Nose and mouth.
+  std::vector<std::pair<int, int>> nose = {{hx - u(3.5), hy + u(7)}, {hx + u(3.5), hy + u(7)}, {hx, hy + u(10.5)}};
+  poly(c, nose, kNose, 1, false);
+  const int lw = std::max(1, u(1.4));
+  if (face == Face::Surprised || face == Face::Sad) {
+    blob(c, hx, hy + u(16), u(3), u(3.5), Rgb{200, 80, 100}, lw, false);
+  } else {
+    arc(c, hx - u(3.5), hy + u(11.5), u(3.5), u(3), 0.0, 3.14159, lw, kLine);
+    arc(c, hx + u(3.5), hy + u(11.5), u(3.5), u(3), 0.0, 3.14159, lw, kLine);
+  }
+  // Whiskers.
+  for (int k = -1; k <= 1; ++k) {
+    draw_line(c, hx - u(22), hy + u(9) + k * u(3), hx - u(40), hy + u(6) + k * u(6), kLine);
+    draw_line(c, hx + u(22), hy + u(9) + k * u(3), hx + u(40), hy + u(6) + k * u(6), kLine);
+  }
+}
+
+void ribbon(Canvas& c, int x, int y, Unit u) {
+  const int ow = std::max(2, u(1.8));
+  poly(c, {{x, y}, {x - u(15), y - u(8)}, {x - u(15), y + u(8)}}, kRibbon, ow);
+  poly(c, {{x, y}, {x + u(15), y - u(8)}, {x + u(15), y + u(8)}}, kRibbon, ow);
+  poly(c, {{x - u(2), y + u(2)}, {x - u(8), y + u(16)}, {x - u(2), y + u(14)}}, darken(kRibbon, 15), ow);
+  poly(c, {{x + u(2), y + u(2)}, {x + u(8), y + u(16)}, {x + u(2), y + u(14)}}, darken(kRibbon, 15), ow);
+  blob(c, x, y, u(4.5), u(4.5), kRibbon, ow);
+}
+
+}  // namespace
+
+void draw_cat(Canvas& c, int cx, int base, int s, CatPose pose, Face face, bool mirror) {
+  Unit u{s / 100.0};
+  const int m = mirror ? -1 : 1;
+  const int ow = std::max(2, u(2.2));
+  auto fur = [](int, int) { return kFur; };
+  if (pose == CatPose::Curl || pose == CatPose::Lie) {
+    // Lying: a long body along the ground, the head at one end.
+    const int by = base - u(20);
+    tube(c, {{cx + m * u(42), by}, {cx + m * u(58), by - u(14)}, {cx + m * u(62), by - u(30)}}, u(6),
+         [&](int x, int) { return std::abs(x - cx) > u(56) ? kFur : kPatch; }, ow);
+    blob_patched(c, cx + m * u(8), by, u(46), u(20), kFur, cx + m * u(20), by - u(12), u(22), u(12), kPatch, ow);
+    blob(c, cx - m * u(26), base - u(5), u(9), u(5), kFur, ow);
+    blob(c, cx - m * u(8), base - u(4), u(9), u(5), kFur, ow);
+    int hy = base - u(30);
+    cat_head(c, cx - m * u(36), hy, u, face, mirror);
+    ribbon(c, cx - m * u(10), base - u(22), Unit{u.u * 0.8});
+    return;
+  }
+  const int hy = base - u(64);
+  // Tail behind the body, curling up on the right.
+  tube(c, {{cx + m * u(18), base - u(10)}, {cx + m * u(38), base - u(16)}, {cx + m * u(44), base - u(34)},
+           {cx + m * u(38), base - u(48)}},
+       u(6), [&](int, int y) { return y < base - u(42) ? kFur : kPatch; }, ow);
+  blob_patched(c, cx, base - u(22), u(26), u(23), kFur, cx + m * u(16), base - u(30), u(14), u(16), kPatch, ow);
+  fill_ellipse(c, cx, base - u(18), u(13), u(14), lighten(kFur, 40));
+  if (pose == CatPose::Raise) {
+    tube(c, {{cx - u(18), base - u(36)}, {cx - u(36), base - u(62)}}, u(7), fur, ow);
+    tube(c, {{cx + u(18), base - u(36)}, {cx + u(36), base - u(62)}}, u(7), fur, ow);
+  } else if (pose == CatPose::Walk) {
+    blob(c, cx - m * u(11), base - u(5), u(9), u(6), kFur, ow);
+    tube(c, {{cx + m * u(8), base - u(30)}, {cx + m * u(22), base - u(42)}}, u(6), fur, ow);
+  } else {
+    blob(c, cx - u(11), base - u(5), u(9), u(6), kFur, ow);
+    blob(c, cx + u(11), base - u(5), u(9), u(6), kFur, ow);
+  }
+  cat_head(c, cx, hy, u, face, mirror);
+  ribbon(c, cx, hy + u(30), u);
+}
+
+void draw_hina(Canvas& c, int cx, int base, int s, Face face, bool sitting) {
+  Unit u{s / 100.0};
+  const int ow = std::max(2, u(1.8));
+  const Rgb skin{255, 222, 196}, hair{132, 78, 44}, dress{240, 120, 150}, shoe{200, 60, 70};
+  const int hy = base - u(sitting ? 60 : 74);
+  // Pigtails behind the head.
+  blob(c, cx - u(23), hy + u(6), u(8), u(12), hair, ow);
+  blob(c, cx + u(23), hy + u(6), u(8), u(12), hair, ow);
+  blob(c, cx - u(18), hy - u(4), u(4), u(4), Rgb{250, 210, 80}, ow);
+  blob(c, cx + u(18), hy - u(4), u(4), u(4), Rgb{250, 210, 80}, ow);
+  if (sitting) {
+    // Legs forward, the lap a long flat shape.
+    tube(c, {{cx - u(10), base - u(12)}, {cx + u(30), base - u(12)}}, u(8), [&](int, int) { return dress; }, ow);
+    blob(c, cx + u(40), base - u(6), u(6), u(6), shoe, ow);
+    poly(c, {{cx - u(11), hy + u(18)}, {cx + u(11), hy + u(18)}, {cx + u(18), base - u(16)}, {cx - u(18), base - u(16)}},
+         dress, ow);
+  } else {
+    tube(c, {{cx - u(6), base - u(24)}, {cx - u(6), base - u(5)}}, u(4), [&](int, int) { return skin; }, ow);
+    tube(c, {{cx + u(6), base - u(24)}, {cx + u(6), base - u(5)}}, u(4), [&](int, int) { return skin; }, ow);
+    blob(c, cx - u(7), base - u(3), u(6), u(3.5), shoe, ow);
+    blob(c, cx + u(7), base - u(3), u(6), u(3.5), shoe, ow);
+    poly(c, {{cx - u(10), hy + u(18)}, {cx + u(10), hy + u(18)}, {cx + u(22), base - u(20)}, {cx - u(22), base - u(20)}},
+         dress, ow);
+    tube(c, {{cx - u(11), hy + u(24)}, {cx - u(20), hy + u(40)}}, u(4), [&](int, int) { return skin; }, ow);
+    tube(c, {{cx + u(11), hy + u(24)}, {cx + u(20), hy + u(40)}}, u(4), [&](int, int) { return skin; }, ow);
+  }
+  // A white collar.
+  blob(c, cx, hy + u(19), u(9), u(4), kWhite, ow, false);
+  blob(c, cx, hy - u(2), u(21), u(20), hair, ow);
+  blob(c, cx, hy + u(3), u(17), u(16), skin, 0);
+  // Bangs.
+  for (int k = -2; k <= 2; ++k)
+    fill_ellipse(c, cx + k * u(7), hy - u(11) + std::abs(k) * u(1), u(5), u(5), hair);
+  eye(c, cx - u(7), hy + u(4), u(3.5), u(4.5), face, Rgb{110, 70, 50}, true);
+  eye(c, cx + u(7), hy + u(4), u(3.5), u(4.5), face, Rgb{110, 70, 50}, false);
+  blush(c, cx - u(12), hy + u(11), u(3));
+  blush(c, cx + u(12), hy + u(11), u(3));
+  if (face == Face::Surprised)
+    blob(c, cx, hy + u(13), u(2), u(2.5), Rgb{200, 80, 100}, 1, false);
+  else
+    arc(c, cx, hy + u(11), u(3.5), u(2.5), 0.2, 2.94, std::max(1, u(1.2)), kLine);
+}
+
+void draw_mother(Canvas& c, int cx, int base, int s, Face face) {
+  Unit u{s / 100.0};
+  const int ow = std::max(2, u(1.6));
+  const Rgb skin{250, 218, 190}, hair{92, 52, 40}, dress{110, 150, 210}, apron{250, 246, 232};
+  const int hy = base - u(84);
+  poly(c, {{cx - u(9), hy + u(12)}, {cx + u(9), hy + u(12)}, {cx + u(20), base - u(4)}, {cx - u(20), base - u(4)}},
+       dress, ow);
+  poly(c, {{cx - u(7), hy + u(24)}, {cx + u(7), hy + u(24)}, {cx + u(14), base - u(10)}, {cx - u(14), base - u(10)}},
+       apron, ow, false);
+  tube(c, {{cx - u(9), hy + u(16)}, {cx - u(15), hy + u(40)}}, u(3.5), [&](int, int) { return dress; }, ow);
+  tube(c, {{cx + u(9), hy + u(16)}, {cx + u(15), hy + u(40)}}, u(3.5), [&](int, int) { return dress; }, ow);
+  blob(c, cx, hy - u(12), u(6), u(5), hair, ow);
+  blob(c, cx, hy, u(12), u(12), hair, ow);
+  blob(c, cx, hy + u(2), u(10), u(10), skin, 0);
+  fill_ellipse(c, cx - u(4), hy - u(7), u(8), u(4), hair);
+  eye(c, cx - u(4.5), hy + u(2), u(2), u(2.5), face, Rgb{90, 60, 50}, true);
+  eye(c, cx + u(4.5), hy + u(2), u(2), u(2.5), face, Rgb{90, 60, 50}, false);
+  arc(c, cx, hy + u(6), u(2.5), u(1.5), 0.2, 2.94, std::max(1, u(0.9)), kLine);
+}
+
+void draw_tororo(Canvas& c, int cx, int base, int s, Face face) {
+  Unit u{s / 100.0};
+  const int ow = std::max(2, u(2.5));
+  const Rgb fluff{236, 232, 250};
+  const int cy = base - u(44), r = u(42);
+  // Little feet, then the fluffy round body with a scalloped rim.
+  blob(c, cx - u(16), base - u(4), u(10), u(6), Rgb{200, 190, 230}, ow);
+  blob(c, cx + u(16), base - u(4), u(10), u(6), Rgb{200, 190, 230}, ow);
+  // A curl of fluff on the top.
+  tube(c, {{cx, cy - r + u(4)}, {cx + u(6), cy - r - u(10)}, {cx + u(14), cy - r - u(12)}}, u(5),
+       [&](int, int) { return fluff; }, ow);
+  fill_shape(
+      c, cx - r - u(6), cy - r - u(6), cx + r + u(6), cy + r + u(6),
+      [=](int x, int y) {
+        double dx = x - cx, dy = y - cy, a = std::atan2(dy, dx);
+        double rr = r + u(4) * std::fabs(std::sin(a * 7));
+        return dx * dx + dy * dy <= rr * rr;
+      },
+      [=](int, int) { return fluff; }, ow);
+  eye(c, cx - u(14), cy - u(2), u(6), u(8), face, Rgb{120, 90, 180}, true);
+  eye(c, cx + u(14), cy - u(2), u(6), u(8), face, Rgb{120, 90, 180}, false);
+  blush(c, cx - u(24), cy + u(10), u(5));
+  blush(c, cx + u(24), cy + u(10), u(5));
+  if (face == Face::Surprised || face == Face::Sad)
+    blob(c, cx, cy + u(14), u(3), u(3.5), Rgb{200, 80, 100}, std::max(1, u(1.2)), false);
+  else
+    arc(c, cx, cy + u(10), u(5), u(4), 0.2, 2.94, std::max(1, u(1.5)), kLine);
+}
+
+void draw_karaage(Canvas& c, int cx, int base, int s, Face face) {
+  Unit u{s / 100.0};
+  const int ow = std::max(2, u(2.2));
+  const Rgb gold{222, 158, 70}, comb{226, 60, 60}, beak{250, 200, 60};
+  const int cy = base - u(42);
+  blob(c, cx - u(14), base - u(4), u(9), u(5), beak, ow);
+  blob(c, cx + u(14), base - u(4), u(9), u(5), beak, ow);
+  // The comb on top, three bumps.
+  for (int k = -1; k <= 1; ++k) blob(c, cx + k * u(9), cy - u(38) - (k == 0 ? u(4) : 0), u(7), u(8), comb, ow);
+  // Crispy golden body: a round shape with a crumbly edge.
+  fill_shape(
+      c, cx - u(44), cy - u(40), cx + u(44), cy + u(42),
+      [=](int x, int y) {
+        double dx = (x - cx) / (u.u * 40.0), dy = (y - cy) / (u.u * 38.0);
+        double wob = 0.05 * ((noise(x / std::max(1, u(4)), y / std::max(1, u(4)), 7) & 255) / 255.0);
+        return dx * dx + dy * dy <= 1.0 + wob;
+      },
+      [=](int x, int y) {
+        return (noise(x / std::max(1, u(3)), y / std::max(1, u(3)), 11) & 7) == 0 ? lighten(gold, 25) : gold;
+      },
+      ow);
+  // A shop apron.
+  poly(c, {{cx - u(18), cy + u(4)}, {cx + u(18), cy + u(4)}, {cx + u(24), cy + u(36)}, {cx - u(24), cy + u(36)}},
+       kWhite, ow, false);
+  thick_line(c, cx - u(18), cy + u(6), cx - u(30), cy - u(4), std::max(2, u(2)), kWhite);
+  // Wings.
+  blob(c, cx - u(40), cy + u(6), u(9), u(14), darken(gold, 10), ow);
+  blob(c, cx + u(40), cy + u(6), u(9), u(14), darken(gold, 10), ow);
+  eye(c, cx - u(13), cy - u(14), u(5), u(6.5), face, Rgb{70, 50, 40}, true);
+  eye(c, cx + u(13), cy - u(14), u(5), u(6.5), face, Rgb{70, 50, 40}, false);
+  poly(c, {{cx - u(7), cy - u(5)}, {cx + u(7), cy - u(5)}, {cx, cy + u(5)}}, beak, ow);
+  blush(c, cx - u(22), cy - u(4), u(4));
+  blush(c, cx + u(22), cy - u(4), u(4));
+}
+
+void draw_lastboss(Canvas& c, int cx, int base, int s, Face face) {
+  Unit u{s / 100.0};
+  const int ow = std::max(2, u(2));
+  const Rgb body{112, 74, 150}, cape{170, 40, 70}, horn{240, 226, 180};
+  const int cy = base - u(46);
+  // Cape behind.
+  poly(c, {{cx - u(26), cy - u(20)}, {cx + u(26), cy - u(20)}, {cx + u(46), base}, {cx - u(46), base}}, cape, ow);
+  // Horns.
+  poly(c, {{cx - u(20), cy - u(30)}, {cx - u(36), cy - u(62)}, {cx - u(8), cy - u(38)}}, horn, ow);
+  poly(c, {{cx + u(20), cy - u(30)}, {cx + u(36), cy - u(62)}, {cx + u(8), cy - u(38)}}, horn, ow);
+  blob(c, cx - u(14), base - u(4), u(10), u(6), darken(body, 20), ow);
+  blob(c, cx + u(14), base - u(4), u(10), u(6), darken(body, 20), ow);
+  blob_patched(c, cx, cy, u(34), u(40), body, cx, cy + u(20), u(20), u(18), lighten(body, 30), ow);
+  // Big yellow eyes and a small fang.
+  Rgb iris{250, 210, 60};
+  eye(c, cx - u(13), cy - u(12), u(8), u(9), face, iris, true);
+  eye(c, cx + u(13), cy - u(12), u(8), u(9), face, iris, false);
+  arc(c, cx, cy + u(4), u(10), u(6), 0.2, 2.94, std::max(2, u(1.6)), kLine);
+  poly(c, {{cx + u(3), cy + u(9)}, {cx + u(8), cy + u(9)}, {cx + u(5), cy + u(15)}}, kWhite, 1, false);
+  // A small crown.
+  poly(c, {{cx - u(12), cy - u(36)}, {cx - u(12), cy - u(48)}, {cx - u(6), cy - u(42)}, {cx, cy - u(50)},
+           {cx + u(6), cy - u(42)}, {cx + u(12), cy - u(48)}, {cx + u(12), cy - u(36)}},
+       Rgb{250, 200, 50}, ow);
+}
+
+void shop_stall(Canvas& c, int x, int y, int w, int h) {
+  const int ow = 2;
+  // Striped awning, posts and a counter with goods.
+  const int aw = h / 5;
+  for (int i = 0; i < 8; ++i) {
+    Rgb col = i % 2 ? kWhite : Rgb{226, 70, 70};
+    int sx = x + w * i / 8, ex = x + w * (i + 1) / 8;
+    poly(c, {{sx, y}, {ex, y}, {ex, y + aw}, {sx, y + aw}}, col, 0);
+    fill_ellipse(c, (sx + ex) / 2, y + aw, (ex - sx) / 2, aw / 4, col);
+  }
+  draw_rect(c, x, y, w, aw + aw / 4, kLine);
+  poly(c, {{x + 6, y + aw}, {x + 14, y + aw}, {x + 14, y + h}, {x + 6, y + h}}, Rgb{170, 110, 60}, ow);
+  poly(c, {{x + w - 14, y + aw}, {x + w - 6, y + aw}, {x + w - 6, y + h}, {x + w - 14, y + h}}, Rgb{170, 110, 60}, ow);
+  const int ty = y + h * 2 / 3;
+  poly(c, {{x, ty}, {x + w, ty}, {x + w, y + h}, {x, y + h}}, Rgb{196, 134, 74}, ow);
+  for (int k = 0; k < 4; ++k) {
+    int gx = x + w * (2 * k + 1) / 8;
+    if (k % 2)
+      rice_ball(c, gx, ty - 10, 22);
+    else
+      blob(c, gx, ty - 10, 11, 9, k ? Rgb{120, 200, 120} : Rgb{130, 170, 240}, 2);
+  }
+}
+
+}  // namespace pack::scene

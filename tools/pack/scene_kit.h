@@ -1,0 +1,115 @@
+// The illustration kit of the story, title and logo pictures: shaded shapes with a dark outline,
+// dithered skies, scenery, the cast drawn large, and big lettering made from bitmap glyphs.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "pack/draw.h"
+#include "pack/image.h"
+#include "pack/pack.h"
+
+namespace pack::scene {
+
+// The cast's colours, shared with the dungeon sprites.
+inline constexpr Rgb kFur{250, 236, 210};
+inline constexpr Rgb kPatch{240, 150, 60};
+inline constexpr Rgb kLine{60, 40, 40};
+inline constexpr Rgb kEye{60, 120, 200};
+inline constexpr Rgb kRibbon{220, 50, 70};
+inline constexpr Rgb kNose{240, 140, 160};
+inline constexpr Rgb kWhite{252, 252, 248};
+inline constexpr Rgb kInk{24, 20, 36};  // the darkest opaque colour; never the colour key
+
+// --- painting -----------------------------------------------------------------------------
+
+// Fills every pixel of the box for which `inside` holds with `colour`, shaded in three to four
+// tones by the pixel's place in the box (light from the upper left), and rings the shape with an
+// outline `ow` pixels wide. ow = 0 draws no outline; shade = false keeps the flat colour.
+using Inside = std::function<bool(int, int)>;
+using Colour = std::function<Rgb(int, int)>;
+void fill_shape(Canvas& c, int x0, int y0, int x1, int y1, const Inside& inside, const Colour& colour,
+                int ow = 2, Rgb ol = kLine, bool shade = true);
+
+void blob(Canvas& c, int cx, int cy, int rx, int ry, Rgb base, int ow = 2, bool shade = true);
+// An ellipse whose colour is `patch` inside the second ellipse (fur markings, clothes).
+void blob_patched(Canvas& c, int cx, int cy, int rx, int ry, Rgb base, int px, int py, int prx,
+                  int pry, Rgb patch, int ow = 2);
+void poly(Canvas& c, const std::vector<std::pair<int, int>>& pts, Rgb base, int ow = 2,
+          bool shade = true);
+void thick_line(Canvas& c, int x0, int y0, int x1, int y1, int width, Rgb col);
+// A rounded rectangle, filled flat.
+void round_rect(Canvas& c, int x, int y, int w, int h, int r, Rgb col);
+// Vertical gradient dithered with a 4x4 ordered pattern between `steps` bands.
+void sky(Canvas& c, int x, int y, int w, int h, Rgb top, Rgb bottom, int steps = 8);
+// Darkens a soft-edged rectangle toward a deep blue so typed white letters read on it.
+void calm_band(Canvas& c, int x, int y, int w, int h, int strength = 150);
+// The storybook frame: everything outside the rounded panel becomes the colour key, and a
+// border is drawn along its edge.
+void frame_panel(Canvas& c, int inset = 2, int radius = 14, Rgb border = {250, 232, 190});
+
+// --- scenery -------------------------------------------------------------------------------
+
+void cloud(Canvas& c, int cx, int cy, int size);
+void hills(Canvas& c, int base_y, int amplitude, int period, Rgb col, uint32_t seed);
+void grass(Canvas& c, int x, int y, int w, int h, Rgb col, uint32_t seed);
+void tree(Canvas& c, int x, int base_y, int h);
+void stars(Canvas& c, int x, int y, int w, int h, int count, uint32_t seed);
+void star(Canvas& c, int cx, int cy, int r, Rgb col);
+void heart(Canvas& c, int cx, int cy, int r, Rgb col);
+void moon(Canvas& c, int cx, int cy, int r);
+// A room of the house: wall paper, skirting, wooden floor from `floor_y`.
+void room(Canvas& c, int floor_y, Rgb wall, uint32_t seed);
+void window_frame(Canvas& c, int x, int y, int w, int h, bool night);
+// The strange staircase going down into the floor, seen from the front.
+void stair_hole(Canvas& c, int cx, int top_y, int w, int h);
+void stone_wall(Canvas& c, int x, int y, int w, int h, Rgb base, uint32_t seed);
+void stone_floor(Canvas& c, int x, int y, int w, int h, Rgb base, uint32_t seed);
+void totem_mountain(Canvas& c, int cx, int base_y, int h);
+void totem_pole(Canvas& c, int cx, int base_y, int w, int h);
+void dark_castle(Canvas& c, int cx, int base_y, int h);
+void cave_gate(Canvas& c, int cx, int base_y, int w, int h);
+void table(Canvas& c, int x, int y, int w, int h);
+void handkerchief(Canvas& c, int cx, int cy, int size);
+void hamburger_plate(Canvas& c, int cx, int cy, int size);
+void rice_ball(Canvas& c, int cx, int cy, int size);
+void bundle(Canvas& c, int cx, int cy, int size);  // a travelling bundle tied with a knot
+void letter(Canvas& c, int cx, int cy, int size);   // a folded note
+void board_game(Canvas& c, int x, int y, int w, int h);
+
+// --- the cast (cx = centre, base = the ground line under the feet, s = size in pixels) ------
+
+enum class Face { Open, Closed, Happy, Sad, Surprised, Dizzy, Sleep, Wink };
+enum class CatPose { Sit, Curl, Raise, Lie, Walk };
+void draw_cat(Canvas& c, int cx, int base, int s, CatPose pose, Face face, bool mirror = false);
+void draw_hina(Canvas& c, int cx, int base, int s, Face face, bool sitting = false);
+void draw_mother(Canvas& c, int cx, int base, int s, Face face);
+void draw_tororo(Canvas& c, int cx, int base, int s, Face face);
+void draw_karaage(Canvas& c, int cx, int base, int s, Face face);
+void draw_lastboss(Canvas& c, int cx, int base, int s, Face face);
+void shop_stall(Canvas& c, int x, int y, int w, int h);
+
+// --- lettering ------------------------------------------------------------------------------
+
+// A 16x16 glyph of the system's bitmap font, looked up by code point (empty when not found).
+struct Glyph {
+  bool on[16][16] = {};
+  int width = 16;
+};
+Glyph glyph(char32_t code);
+// The glyph drawn `scale` times larger with round, bold strokes: a mask of w x h.
+struct Mask {
+  int w = 0, h = 0;
+  std::vector<uint8_t> on;
+  bool at(int x, int y) const { return x >= 0 && y >= 0 && x < w && y < h && on[y * w + x]; }
+};
+Mask big_glyph(char32_t code, double scale, double weight = 0.62);
+// Paints a mask at (x, y): face gradient top to bottom, a light rim at the upper edge, an
+// outline `ow` wide and a drop shadow offset by `shadow`.
+void paint_mask(Canvas& c, const Mask& m, int x, int y, Rgb top, Rgb bottom, Rgb ol, int ow,
+                int shadow, Rgb shadow_col);
+// A line of text in the plain 16x16 glyphs, scaled by a whole factor, with a 1-px outline.
+void small_text(Canvas& c, const std::u32string& text, int x, int y, int factor, Rgb face, Rgb ol);
+
+}  // namespace pack::scene

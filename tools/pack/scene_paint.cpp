@@ -1,0 +1,332 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "pack/scene_kit.h"
+
+namespace pack::scene {
+
+void fill_shape(Canvas& c, int x0, int y0, int x1, int y1, const Inside& inside, const Colour& colour,
+                int ow, Rgb ol, bool shade) {
+  x0 = std::max(x0, -ow);
+  y0 = std::max(y0, -ow);
+  x1 = std::min(x1, c.width() + ow);
+  y1 = std::min(y1, c.height() + ow);
+  if (x1 < x0 || y1 < y0) return;
+  const int mw = x1 - x0 + 1 + 2 * ow, mh = y1 - y0 + 1 + 2 * ow;
+  std::vector<uint8_t> m(static_cast<size_t>(mw) * mh, 0);
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x)
+      if (inside(x, y)) m[static_cast<size_t>(y - y0 + ow) * mw + (x - x0 + ow)] = 1;
+  auto at = [&](int mx, int my) {
+    return mx >= 0 && my >= 0 && mx < mw && my < mh && m[static_cast<size_t>(my) * mw + mx];
+  };
+  const double cx = (x0 + x1) / 2.0, cy = (y0 + y1) / 2.0;
+  const double hw = std::max(1.0, (x1 - x0) / 2.0), hh = std::max(1.0, (y1 - y0) / 2.0);
+  for (int my = 0; my < mh; ++my)
+    for (int mx = 0; mx < mw; ++mx) {
+      const int x = x0 - ow + mx, y = y0 - ow + my;
+      if (at(mx, my)) {
+        Rgb col = colour(x, y);
+        if (shade) {
+          // Light from the upper left; the rim away from it darkens in two steps.
+          double d = ((x - cx) / hw) * 0.55 + ((y - cy) / hh) * 0.8;
+          if (d < -0.72)
+            col = lighten(col, 28);
+          else if (d > 0.78)
+            col = darken(col, 30);
+          else if (d > 0.42)
+            col = darken(col, 15);
+        }
+        c.set(x, y, col);
+      } else if (ow > 0) {
+        bool near = false;
+        for (int dy = -ow; dy <= ow && !near; ++dy)
+          for (int dx = -ow; dx <= ow && !near; ++dx)
+            if (std::abs(dx) + std::abs(dy) <= ow + (ow > 1 ? 1 : 0) && at(mx + dx, my + dy))
+              near = true;
+        if (near) c.set(x, y, ol);
+      }
+    }
+}
+
+static bool in_ellipse(int x, int y, int cx, int cy, int rx, int ry) {
+  if (rx <= 0 || ry <= 0) return false;
+  double u = (x - cx) / (rx + 0.5), v = (y - cy) / (ry + 0.5);
+  return u * u + v * v <= 1.0;
+}
+
+void blob(Canvas& c, int cx, int cy, int rx, int ry, Rgb base, int ow, bool shade) {
+  fill_shape(
+      c, cx - rx, cy - ry, cx + rx, cy + ry,
+      [=](int x, int y) { return in_ellipse(x, y, cx, cy, rx, ry); }, [=](int, int) { return base; },
+      ow, kLine, shade);
+}
+
+void blob_patched(Canvas& c, int cx, int cy, int rx, int ry, Rgb base, int px, int py, int prx,
+                  int pry, Rgb patch, int ow) {
+  fill_shape(
+      c, cx - rx, cy - ry, cx + rx, cy + ry,
+      [=](int x, int y) { return in_ellipse(x, y, cx, cy, rx, ry); },
+      [=](int x, int y) { return in_ellipse(x, y, px, py, prx, pry) ? patch : base; }, ow);
+}
+
+static bool in_polygon(const std::vector<std::pair<int, int>>& pts, double x, double y) {
+  bool in = false;
+  for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+    double xi = pts[i].first, yi = pts[i].second, xj = pts[j].first, yj = pts[j].second;
+    if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) in = !in;
+  }
+  return in;
+}
+
+void poly(Canvas& c, const std::vector<std::pair<int, int>>& pts, Rgb base, int ow, bool shade) {
+  if (pts.size() < 3) return;
+  int x0 = pts[0].first, x1 = x0, y0 = pts[0].second, y1 = y0;
+  for (auto& p : pts) {
+    x0 = std::min(x0, p.first);
+    x1 = std::max(x1, p.first);
+    y0 = std::min(y0, p.second);
+    y1 = std::max(y1, p.second);
+  }
+  fill_shape(
+      c, x0, y0, x1, y1, [&](int x, int y) { return in_polygon(pts, x + 0.5, y + 0.5); },
+      [=](int, int) { return base; }, ow, kLine, shade);
+}
+
+void thick_line(Canvas& c, int x0, int y0, int x1, int y1, int width, Rgb col) {
+  const double r = width / 2.0;
+  const int bx0 = std::min(x0, x1) - width, bx1 = std::max(x0, x1) + width;
+  const int by0 = std::min(y0, y1) - width, by1 = std::max(y0, y1) + width;
+  const double dx = x1 - x0, dy = y1 - y0, len2 = dx * dx + dy * dy;
+  for (int y = by0; y <= by1; ++y)
+    for (int x = bx0; x <= bx1; ++x) {
+      double t = len2 > 0 ? ((x - x0) * dx + (y - y0) * dy) / len2 : 0;
+      t = std::clamp(t, 0.0, 1.0);
+      double ex = x - (x0 + t * dx), ey = y - (y0 + t * dy);
+      if (ex * ex + ey * ey <= r * r) c.set(x, y, col);
+    }
+}
+
+void round_rect(Canvas& c, int x, int y, int w, int h, int r, Rgb col) {
+  for (int j = 0; j < h; ++j)
+    for (int i = 0; i < w; ++i) {
+      int dx = std::max({0, r - i, i - (w - 1 - r)});
+      int dy = std::max({0, r - j, j - (h - 1 - r)});
+      if (dx * dx + dy * dy <= r * r) c.set(x + i, y + j, col);
+    }
+}
+
+void sky(Canvas& c, int x, int y, int w, int h, Rgb top, Rgb bottom, int steps) {
+  static const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+  steps = std::max(steps, 1);
+  for (int j = 0; j < h; ++j) {
+    double t = h > 1 ? static_cast<double>(j) / (h - 1) * steps : 0;
+    int band = static_cast<int>(t);
+    double frac = t - band;
+    for (int i = 0; i < w; ++i) {
+      int b = band + (frac * 16 > bayer[(y + j) & 3][(x + i) & 3] ? 1 : 0);
+      b = std::min(b, steps);
+      c.set(x + i, y + j, mix(top, bottom, b * 256 / steps));
+    }
+  }
+}
+
+void calm_band(Canvas& c, int x, int y, int w, int h, int strength) {
+  const Rgb deep{28, 30, 64};
+  for (int j = y - 6; j < y + h + 6; ++j)
+    for (int i = x - 6; i < x + w + 6; ++i) {
+      Rgb p = c.get(i, j);
+      if (p == Rgb{}) continue;
+      int edge = std::min({i - (x - 6), (x + w + 5) - i, j - (y - 6), (y + h + 5) - j});
+      int s = strength * std::min(edge + 1, 7) / 7;
+      c.set(i, j, mix(p, deep, s));
+    }
+}
+
+void frame_panel(Canvas& c, int inset, int radius, Rgb border) {
+  const int w = c.width(), h = c.height();
+  Canvas mask(w, h);
+  round_rect(mask, inset, inset, w - 2 * inset, h - 2 * inset, radius, Rgb{255, 255, 255});
+  Canvas inner(w, h);
+  round_rect(inner, inset + 4, inset + 4, w - 2 * inset - 8, h - 2 * inset - 8, std::max(1, radius - 4),
+             Rgb{255, 255, 255});
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      if (mask.get(x, y) == Rgb{}) {
+        c.set(x, y, Rgb{});
+      } else if (inner.get(x, y) == Rgb{}) {
+        bool outer = mask.get(x - 1, y) == Rgb{} || mask.get(x + 1, y) == Rgb{} ||
+                     mask.get(x, y - 1) == Rgb{} || mask.get(x, y + 1) == Rgb{};
+        bool in_edge = !(inner.get(x - 1, y) == Rgb{}) || !(inner.get(x + 1, y) == Rgb{}) ||
+                       !(inner.get(x, y - 1) == Rgb{}) || !(inner.get(x, y + 1) == Rgb{});
+        c.set(x, y, outer || in_edge ? kLine : border);
+      } else if (x >= 0) {
+        Rgb p = c.get(x, y);
+        if (p == Rgb{}) c.set(x, y, kInk);
+      }
+    }
+}
+
+// --- glyphs --------------------------------------------------------------------------------
+
+static const std::map<char32_t, Glyph>& font() {
+  static std::map<char32_t, Glyph> glyphs = [] {
+    std::map<char32_t, Glyph> out;
+    for (const char* path : {"/usr/share/unifont/unifont_jp.hex", "/usr/share/unifont/unifont.hex"}) {
+      std::ifstream in(path);
+      std::string line;
+      while (std::getline(in, line)) {
+        auto colon = line.find(':');
+        if (colon == std::string::npos) continue;
+        char32_t code = static_cast<char32_t>(std::strtoul(line.substr(0, colon).c_str(), nullptr, 16));
+        if (out.count(code)) continue;
+        std::string hex = line.substr(colon + 1);
+        Glyph g;
+        if (hex.size() == 64) {
+          g.width = 16;
+        } else if (hex.size() == 32) {
+          g.width = 8;
+        } else {
+          continue;
+        }
+        const int bytes_per_row = g.width / 8;
+        for (int r = 0; r < 16; ++r)
+          for (int b = 0; b < bytes_per_row; ++b) {
+            int v = static_cast<int>(std::strtoul(hex.substr((r * bytes_per_row + b) * 2, 2).c_str(), nullptr, 16));
+            for (int k = 0; k < 8; ++k) g.on[r][b * 8 + k] = (v >> (7 - k)) & 1;
+          }
+        out.emplace(code, g);
+      }
+    }
+    if (out.empty()) {
+      std::fprintf(stderr, "make_pack: the unifont glyphs (package unifont) are missing\n");
+      std::exit(1);
+    }
+    return out;
+  }();
+  return glyphs;
+}
+
+Glyph glyph(char32_t code) {
+  auto it = font().find(code);
+  return it == font().end() ? Glyph{} : it->second;
+}
+
+Mask big_glyph(char32_t code, double scale, double weight) {
+  Glyph g = glyph(code);
+  Mask m;
+  const int pad = static_cast<int>(std::ceil(scale * weight)) + 1;
+  m.w = static_cast<int>(std::ceil(g.width * scale)) + 2 * pad;
+  m.h = static_cast<int>(std::ceil(16 * scale)) + 2 * pad;
+  m.on.assign(static_cast<size_t>(m.w) * m.h, 0);
+  const double r = scale * weight;
+  auto centre = [&](int gx, int gy) {
+    return std::pair<double, double>{pad + (gx + 0.5) * scale, pad + (gy + 0.5) * scale};
+  };
+  auto capsule = [&](double ax, double ay, double bx, double by) {
+    int x0 = static_cast<int>(std::min(ax, bx) - r - 1), x1 = static_cast<int>(std::max(ax, bx) + r + 1);
+    int y0 = static_cast<int>(std::min(ay, by) - r - 1), y1 = static_cast<int>(std::max(ay, by) + r + 1);
+    double dx = bx - ax, dy = by - ay, len2 = dx * dx + dy * dy;
+    for (int y = std::max(0, y0); y <= std::min(m.h - 1, y1); ++y)
+      for (int x = std::max(0, x0); x <= std::min(m.w - 1, x1); ++x) {
+        double px = x + 0.5, py = y + 0.5;
+        double t = len2 > 0 ? std::clamp(((px - ax) * dx + (py - ay) * dy) / len2, 0.0, 1.0) : 0.0;
+        double ex = px - (ax + t * dx), ey = py - (ay + t * dy);
+        if (ex * ex + ey * ey <= r * r) m.on[static_cast<size_t>(y) * m.w + x] = 1;
+      }
+  };
+  auto on = [&](int x, int y) { return x >= 0 && y >= 0 && x < g.width && y < 16 && g.on[y][x]; };
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < g.width; ++x) {
+      if (!on(x, y)) continue;
+      auto [ax, ay] = centre(x, y);
+      capsule(ax, ay, ax, ay);
+      if (on(x + 1, y)) {
+        auto [bx, by] = centre(x + 1, y);
+        capsule(ax, ay, bx, by);
+      }
+      if (on(x, y + 1)) {
+        auto [bx, by] = centre(x, y + 1);
+        capsule(ax, ay, bx, by);
+      }
+      // Diagonal steps join only where no straight neighbour already bridges them.
+      if (on(x + 1, y + 1) && !on(x + 1, y) && !on(x, y + 1)) {
+        auto [bx, by] = centre(x + 1, y + 1);
+        capsule(ax, ay, bx, by);
+      }
+      if (on(x - 1, y + 1) && !on(x - 1, y) && !on(x, y + 1)) {
+        auto [bx, by] = centre(x - 1, y + 1);
+        capsule(ax, ay, bx, by);
+      }
+    }
+  // Two box blurs and a threshold round off the stair steps of the bitmap strokes.
+  const int br = std::max(1, static_cast<int>(scale * 0.45));
+  std::vector<int> v(m.on.begin(), m.on.end());
+  for (int& x : v) x *= 256;
+  for (int pass = 0; pass < 2; ++pass) {
+    std::vector<int> t(v.size(), 0);
+    for (int y = 0; y < m.h; ++y)
+      for (int x = 0; x < m.w; ++x) {
+        long sum = 0;
+        for (int d = -br; d <= br; ++d) sum += (x + d >= 0 && x + d < m.w) ? v[y * m.w + x + d] : 0;
+        t[y * m.w + x] = static_cast<int>(sum / (2 * br + 1));
+      }
+    for (int y = 0; y < m.h; ++y)
+      for (int x = 0; x < m.w; ++x) {
+        long sum = 0;
+        for (int d = -br; d <= br; ++d) sum += (y + d >= 0 && y + d < m.h) ? t[(y + d) * m.w + x] : 0;
+        v[y * m.w + x] = static_cast<int>(sum / (2 * br + 1));
+      }
+  }
+  for (size_t i = 0; i < v.size(); ++i) m.on[i] = v[i] >= 128;
+  return m;
+}
+
+void paint_mask(Canvas& c, const Mask& m, int x, int y, Rgb top, Rgb bottom, Rgb ol, int ow,
+                int shadow, Rgb shadow_col) {
+  auto near = [&](int mx, int my, int r) {
+    for (int dy = -r; dy <= r; ++dy)
+      for (int dx = -r; dx <= r; ++dx)
+        if (dx * dx + dy * dy <= r * r + r && m.at(mx + dx, my + dy)) return true;
+    return false;
+  };
+  if (shadow > 0)
+    for (int my = -ow; my < m.h + ow; ++my)
+      for (int mx = -ow; mx < m.w + ow; ++mx)
+        if (near(mx, my, ow)) c.set(x + mx + shadow, y + my + shadow, shadow_col);
+  for (int my = -ow; my < m.h + ow; ++my)
+    for (int mx = -ow; mx < m.w + ow; ++mx) {
+      if (m.at(mx, my)) {
+        Rgb col = mix(top, bottom, m.h > 1 ? my * 256 / (m.h - 1) : 0);
+        // A light rim along the upper edge of every stroke, a darker one along the lower edge.
+        if (!m.at(mx, my - 2) || !m.at(mx - 1, my - 2))
+          col = lighten(col, 45);
+        else if (!m.at(mx, my + 2))
+          col = darken(col, 18);
+        c.set(x + mx, y + my, col);
+      } else if (near(mx, my, ow)) {
+        c.set(x + mx, y + my, ol);
+      }
+    }
+}
+
+void small_text(Canvas& c, const std::u32string& text, int x, int y, int factor, Rgb face, Rgb ol) {
+  Canvas t(static_cast<int>(text.size()) * 16 * factor + 4, 16 * factor + 4);
+  int pen = 2;
+  for (char32_t ch : text) {
+    Glyph g = glyph(ch);
+    for (int gy = 0; gy < 16; ++gy)
+      for (int gx = 0; gx < g.width; ++gx)
+        if (g.on[gy][gx]) t.fill_rect(pen + gx * factor, 2 + gy * factor, factor, factor, face);
+    pen += g.width * factor;
+  }
+  outline(t, ol);
+  c.paste(t, x - 2, y - 2);
+}
+
+}  // namespace pack::scene

@@ -1,0 +1,317 @@
+// Scenery and props of the story pictures.
+#include <algorithm>
+#include <cmath>
+
+#include "pack/scene_kit.h"
+
+namespace pack::scene {
+
+void cloud(Canvas& c, int cx, int cy, int size) {
+  const Rgb white{250, 250, 255};
+  fill_shape(
+      c, cx - size, cy - size / 2, cx + size, cy + size / 3,
+      [=](int x, int y) {
+        auto in = [&](int ex, int ey, int r) { return (x - ex) * (x - ex) + (y - ey) * (y - ey) <= r * r; };
+        return y <= cy + size / 3 &&
+               (in(cx - size / 2, cy, size / 3) || in(cx, cy - size / 5, size / 2) ||
+                in(cx + size / 2, cy, size / 3) || (y >= cy - size / 6 && x > cx - size * 3 / 4 && x < cx + size * 3 / 4));
+      },
+      [=](int, int y) { return y > cy + size / 8 ? Rgb{214, 226, 246} : white; }, 2, Rgb{130, 150, 200}, false);
+}
+
+void hills(Canvas& c, int base_y, int amplitude, int period, Rgb col, uint32_t seed) {
+  double phase = (seed % 97) / 15.0;
+  for (int x = 0; x < c.width(); ++x) {
+    double t = x * 6.2831853 / period + phase;
+    int top = base_y - static_cast<int>(amplitude * (0.6 + 0.4 * std::sin(t)) * (0.8 + 0.2 * std::sin(t * 2.3 + 1)));
+    for (int y = top; y < c.height(); ++y) {
+      Rgb p = col;
+      if (y < top + 3) p = lighten(col, 22);
+      else if ((noise(x / 3, y / 3, seed) & 31) == 0) p = darken(col, 10);
+      c.set(x, y, p);
+    }
+    c.set(x, top - 1, darken(col, 45));
+  }
+}
+
+void grass(Canvas& c, int x, int y, int w, int h, Rgb col, uint32_t seed) {
+  for (int j = 0; j < h; ++j)
+    for (int i = 0; i < w; ++i) {
+      uint32_t n = noise(x + i, (y + j) / 2, seed);
+      Rgb p = mix(col, darken(col, 25), j * 256 / std::max(1, h));
+      if ((n & 63) == 0) p = lighten(col, 25);
+      c.set(x + i, y + j, p);
+    }
+  for (int i = 0; i < w; i += 5) {
+    int hgt = 4 + static_cast<int>(noise(x + i, y, seed + 1) % 6);
+    draw_line(c, x + i, y, x + i + 2, y - hgt, darken(col, 20));
+  }
+}
+
+void tree(Canvas& c, int x, int base_y, int h) {
+  const int ow = 2;
+  poly(c, {{x - h / 14, base_y}, {x - h / 20, base_y - h / 2}, {x + h / 20, base_y - h / 2}, {x + h / 14, base_y}},
+       Rgb{150, 100, 60}, ow);
+  const Rgb leaf{96, 178, 90};
+  blob(c, x - h / 6, base_y - h * 9 / 16, h / 5, h / 6, leaf, ow);
+  blob(c, x + h / 6, base_y - h * 9 / 16, h / 5, h / 6, leaf, ow);
+  blob(c, x, base_y - h * 3 / 4, h / 4, h / 4, leaf, ow);
+}
+
+void star(Canvas& c, int cx, int cy, int r, Rgb col) {
+  std::vector<std::pair<int, int>> p;
+  for (int k = 0; k < 10; ++k) {
+    double a = -1.5707963 + k * 3.14159265 / 5;
+    double rr = k % 2 ? r * 0.45 : r;
+    p.emplace_back(cx + static_cast<int>(std::lround(rr * std::cos(a))), cy + static_cast<int>(std::lround(rr * std::sin(a))));
+  }
+  poly(c, p, col, r > 5 ? 2 : 1, r > 5);
+}
+
+void stars(Canvas& c, int x, int y, int w, int h, int count, uint32_t seed) {
+  for (int k = 0; k < count; ++k) {
+    int sx = x + static_cast<int>(noise(k, 1, seed) % std::max(1, w));
+    int sy = y + static_cast<int>(noise(k, 2, seed) % std::max(1, h));
+    int kind = static_cast<int>(noise(k, 3, seed) % 8);
+    Rgb col = kind < 3 ? Rgb{255, 240, 160} : Rgb{220, 230, 255};
+    if (kind == 0) {
+      star(c, sx, sy, 6, col);
+    } else {
+      c.set(sx, sy, col);
+      if (kind < 4) {
+        c.set(sx + 1, sy, col);
+        c.set(sx - 1, sy, col);
+        c.set(sx, sy + 1, col);
+        c.set(sx, sy - 1, col);
+      }
+    }
+  }
+}
+
+void heart(Canvas& c, int cx, int cy, int r, Rgb col) {
+  fill_shape(
+      c, cx - r * 2, cy - r * 2, cx + r * 2, cy + r * 2,
+      [=](int x, int y) {
+        double u = (x - cx) / static_cast<double>(r), v = -(y - cy) / static_cast<double>(r) + 0.3;
+        double a = u * u + v * v - 1;
+        return a * a * a - u * u * v * v * v <= 0;
+      },
+      [=](int, int) { return col; }, r > 6 ? 2 : 1);
+}
+
+void moon(Canvas& c, int cx, int cy, int r) {
+  fill_shape(
+      c, cx - r, cy - r, cx + r, cy + r,
+      [=](int x, int y) {
+        int dx = x - cx, dy = y - cy, ex = x - cx - r / 2, ey = y - cy + r / 4;
+        return dx * dx + dy * dy <= r * r && ex * ex + ey * ey > r * r * 2 / 3;
+      },
+      [](int, int) { return Rgb{255, 236, 150}; }, 2, Rgb{170, 130, 60});
+}
+
+void room(Canvas& c, int floor_y, Rgb wall, uint32_t seed) {
+  const int w = c.width(), h = c.height();
+  for (int y = 0; y < floor_y; ++y)
+    for (int x = 0; x < w; ++x) {
+      // Wall paper with soft vertical stripes and little dots.
+      Rgb p = ((x / 12) % 2) ? wall : lighten(wall, 10);
+      if ((x % 24) == 6 && (y % 24) == 12) p = darken(wall, 15);
+      c.set(x, y, p);
+    }
+  c.fill_rect(0, floor_y - 10, w, 10, Rgb{200, 160, 120});
+  c.fill_rect(0, floor_y - 10, w, 2, Rgb{150, 110, 80});
+  for (int y = floor_y; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      int board = (y - floor_y) / 14;
+      int shift = board % 2 ? 40 : 0;
+      Rgb p = Rgb{196, 140, 92};
+      if ((y - floor_y) % 14 == 0 || (x + shift) % 80 == 0) p = Rgb{150, 100, 66};
+      else if ((noise(x / 6, y, seed) & 15) == 0) p = Rgb{184, 128, 84};
+      c.set(x, y, p);
+    }
+}
+
+void window_frame(Canvas& c, int x, int y, int w, int h, bool night) {
+  c.fill_rect(x - 6, y - 6, w + 12, h + 12, Rgb{170, 120, 80});
+  draw_rect(c, x - 6, y - 6, w + 12, h + 12, kLine);
+  if (night) {
+    sky(c, x, y, w, h, Rgb{30, 36, 90}, Rgb{70, 60, 130}, 6);
+    stars(c, x + 4, y + 4, w - 8, h - 8, w * h / 300, 5);
+    moon(c, x + w * 3 / 4, y + h / 4, std::min(w, h) / 7);
+  } else {
+    sky(c, x, y, w, h, Rgb{120, 190, 250}, Rgb{200, 236, 255}, 6);
+    cloud(c, x + w / 3, y + h / 3, std::min(w, h) / 4);
+  }
+  c.fill_rect(x + w / 2 - 3, y, 6, h, Rgb{170, 120, 80});
+  c.fill_rect(x, y + h / 2 - 3, w, 6, Rgb{170, 120, 80});
+  // Curtains.
+  poly(c, {{x - 10, y - 8}, {x + w / 5, y - 8}, {x + 2, y + h + 10}, {x - 10, y + h + 10}}, Rgb{240, 170, 180}, 2);
+  poly(c, {{x + w + 10, y - 8}, {x + w - w / 5, y - 8}, {x + w - 2, y + h + 10}, {x + w + 10, y + h + 10}},
+       Rgb{240, 170, 180}, 2);
+}
+
+void stair_hole(Canvas& c, int cx, int top_y, int w, int h) {
+  // A dark opening in the floor with steps going down into a purple glow.
+  const int x0 = cx - w / 2;
+  poly(c, {{x0, top_y}, {x0 + w, top_y}, {x0 + w + w / 6, top_y + h}, {x0 - w / 6, top_y + h}}, Rgb{60, 40, 80}, 3, false);
+  const int steps = 6;
+  for (int k = 0; k < steps; ++k) {
+    int y = top_y + h * k / steps;
+    int inset = w * k / (steps * 3);
+    Rgb col = mix(Rgb{190, 170, 210}, Rgb{54, 36, 84}, k * 256 / steps);
+    c.fill_rect(x0 + inset + 4, y + 3, w - 2 * inset - 8, h / steps - 3, col);
+    c.fill_rect(x0 + inset + 4, y + 3, w - 2 * inset - 8, 2, lighten(col, 30));
+  }
+  for (int k = 0; k < 6; ++k)
+    star(c, x0 + static_cast<int>(noise(k, 9, 3) % w), top_y - 10 - static_cast<int>(noise(k, 8, 3) % 30), 4,
+         Rgb{230, 200, 255});
+}
+
+void stone_wall(Canvas& c, int x, int y, int w, int h, Rgb base, uint32_t seed) {
+  for (int j = 0; j < h; ++j)
+    for (int i = 0; i < w; ++i) {
+      int row = j / 20, off = row % 2 ? 16 : 0;
+      bool mortar = j % 20 == 0 || (i + off) % 32 == 0;
+      Rgb p = mortar ? darken(base, 35) : base;
+      if (!mortar && j % 20 == 1) p = lighten(base, 15);
+      if (!mortar && (noise((i + off) / 32, row, seed) & 3) == 0) p = darken(p, 8);
+      c.set(x + i, y + j, p);
+    }
+}
+
+void stone_floor(Canvas& c, int x, int y, int w, int h, Rgb base, uint32_t seed) {
+  for (int j = 0; j < h; ++j)
+    for (int i = 0; i < w; ++i) {
+      bool line = j % 24 == 0 || i % 48 == 0;
+      Rgb p = line ? darken(base, 25) : base;
+      if (!line && (noise(i / 2, j / 2, seed) & 31) == 0) p = lighten(base, 10);
+      c.set(x + i, y + j, p);
+    }
+}
+
+void totem_pole(Canvas& c, int cx, int base_y, int w, int h) {
+  const Rgb cols[3] = {{200, 120, 70}, {90, 160, 200}, {220, 180, 70}};
+  const int seg = h / 3;
+  for (int k = 0; k < 3; ++k) {
+    int top = base_y - (k + 1) * seg;
+    poly(c, {{cx - w / 2, top}, {cx + w / 2, top}, {cx + w / 2, top + seg}, {cx - w / 2, top + seg}}, cols[k], 2);
+    // A carved face on every segment.
+    fill_ellipse(c, cx - w / 5, top + seg / 3, std::max(2, w / 8), std::max(2, seg / 8), kWhite);
+    fill_ellipse(c, cx + w / 5, top + seg / 3, std::max(2, w / 8), std::max(2, seg / 8), kWhite);
+    fill_ellipse(c, cx - w / 5, top + seg / 3, std::max(1, w / 16), std::max(1, seg / 14), kInk);
+    fill_ellipse(c, cx + w / 5, top + seg / 3, std::max(1, w / 16), std::max(1, seg / 14), kInk);
+    c.fill_rect(cx - w / 4, top + seg * 2 / 3, w / 2, std::max(2, seg / 10), kLine);
+  }
+  poly(c, {{cx - w, base_y - 3 * seg + seg / 3}, {cx - w / 2, base_y - 3 * seg + seg / 2}, {cx - w / 2, base_y - 3 * seg + seg / 4}},
+       Rgb{230, 90, 80}, 2);
+  poly(c, {{cx + w, base_y - 3 * seg + seg / 3}, {cx + w / 2, base_y - 3 * seg + seg / 2}, {cx + w / 2, base_y - 3 * seg + seg / 4}},
+       Rgb{230, 90, 80}, 2);
+}
+
+void totem_mountain(Canvas& c, int cx, int base_y, int h) {
+  // A tall steep mountain with a totem pole standing on the peak.
+  const int w = h * 6 / 5;
+  fill_shape(
+      c, cx - w / 2, base_y - h, cx + w / 2, base_y,
+      [=](int x, int y) {
+        double t = (base_y - y) / static_cast<double>(h);
+        double half = (1.0 - t) * w / 2 * (0.9 + 0.1 * std::sin(y * 0.15));
+        return std::abs(x - cx) <= half + 4;
+      },
+      [=](int x, int y) {
+        bool snow = y < base_y - h * 3 / 4 + static_cast<int>(6 * std::sin(x * 0.2));
+        return snow ? Rgb{240, 244, 250} : ((x + y / 2) / 14 % 2 ? Rgb{120, 150, 110} : Rgb{110, 138, 100});
+      },
+      2);
+  totem_pole(c, cx, base_y - h + 8, std::max(8, h / 10), h / 4);
+}
+
+void dark_castle(Canvas& c, int cx, int base_y, int h) {
+  const Rgb wall{90, 70, 120}, roof{150, 50, 90};
+  const int w = h;
+  poly(c, {{cx - w / 2, base_y}, {cx - w / 2, base_y - h / 2}, {cx + w / 2, base_y - h / 2}, {cx + w / 2, base_y}}, wall, 2);
+  for (int k = -1; k <= 1; ++k) {
+    int tx = cx + k * w * 2 / 5, tw = w / 6, th = k == 0 ? h * 3 / 4 : h * 5 / 8;
+    poly(c, {{tx - tw, base_y - h / 3}, {tx - tw, base_y - th}, {tx + tw, base_y - th}, {tx + tw, base_y - h / 3}}, wall, 2);
+    poly(c, {{tx - tw - 4, base_y - th}, {tx, base_y - th - h / 4}, {tx + tw + 4, base_y - th}}, roof, 2);
+    fill_ellipse(c, tx, base_y - th + h / 10, std::max(2, tw / 3), std::max(3, tw / 2), Rgb{250, 220, 90});
+  }
+  cave_gate(c, cx, base_y, w / 4, h / 4);
+}
+
+void cave_gate(Canvas& c, int cx, int base_y, int w, int h) {
+  fill_shape(
+      c, cx - w / 2, base_y - h, cx + w / 2, base_y,
+      [=](int x, int y) {
+        double u = (x - cx) / (w / 2.0), v = (base_y - y) / static_cast<double>(h);
+        return v <= 1.0 - (u * u) * 0.45 && std::abs(u) <= 1.0;
+      },
+      [=](int, int y) { return mix(Rgb{70, 50, 90}, Rgb{26, 20, 44}, (y - (base_y - h)) * 256 / std::max(1, h)); },
+      3, Rgb{50, 40, 50}, false);
+}
+
+void table(Canvas& c, int x, int y, int w, int h) {
+  poly(c, {{x, y}, {x + w, y}, {x + w, y + h / 5}, {x, y + h / 5}}, Rgb{200, 140, 90}, 2);
+  poly(c, {{x + 10, y + h / 5}, {x + 22, y + h / 5}, {x + 22, y + h}, {x + 10, y + h}}, Rgb{170, 110, 70}, 2);
+  poly(c, {{x + w - 22, y + h / 5}, {x + w - 10, y + h / 5}, {x + w - 10, y + h}, {x + w - 22, y + h}}, Rgb{170, 110, 70}, 2);
+}
+
+void handkerchief(Canvas& c, int cx, int cy, int size) {
+  const int r = size / 2;
+  poly(c, {{cx - r, cy - r / 3}, {cx + r / 3, cy - r}, {cx + r, cy + r / 4}, {cx - r / 4, cy + r}}, Rgb{250, 200, 220}, 2);
+  for (int k = -2; k <= 2; ++k) heart(c, cx + k * r / 4, cy + k * r / 8, std::max(2, r / 8), Rgb{230, 80, 120});
+  // The embroidered initial corner.
+  blob(c, cx - r / 2, cy + r / 4, std::max(2, r / 7), std::max(2, r / 7), Rgb{250, 220, 90}, 1);
+}
+
+void hamburger_plate(Canvas& c, int cx, int cy, int size) {
+  blob(c, cx, cy + size / 6, size, size / 3, kWhite, 2);
+  blob(c, cx, cy + size / 8, size * 3 / 4, size / 4, Rgb{226, 232, 240}, 0, false);
+  blob(c, cx, cy, size / 2, size / 4, Rgb{150, 84, 50}, 2);
+  fill_ellipse(c, cx - size / 6, cy - size / 12, size / 6, size / 14, Rgb{190, 120, 70});
+  blob(c, cx + size / 2, cy + size / 8, size / 6, size / 8, Rgb{250, 150, 60}, 2);
+  blob(c, cx - size / 2, cy + size / 8, size / 6, size / 8, Rgb{110, 190, 90}, 2);
+  // Steam.
+  for (int k = -1; k <= 1; ++k)
+    for (int t = 0; t < size / 2; ++t)
+      c.set(cx + k * size / 4 + static_cast<int>(3 * std::sin(t * 0.4)), cy - size / 3 - t, Rgb{240, 240, 250});
+}
+
+void rice_ball(Canvas& c, int cx, int cy, int size) {
+  poly(c, {{cx, cy - size / 2}, {cx + size / 2, cy + size / 3}, {cx - size / 2, cy + size / 3}}, kWhite, 2);
+  c.fill_rect(cx - size / 5, cy + size / 12, size * 2 / 5, size / 4, Rgb{40, 70, 50});
+}
+
+void bundle(Canvas& c, int cx, int cy, int size) {
+  blob(c, cx, cy, size / 2, size * 2 / 5, Rgb{90, 160, 110}, 2);
+  for (int y = cy - size / 3; y < cy + size / 3; y += 6)
+    for (int x = cx - size / 3; x < cx + size / 3; x += 6)
+      if (c.get(x, y) == Rgb{90, 160, 110}) c.set(x, y, kWhite);
+  blob(c, cx, cy - size * 2 / 5, size / 5, size / 7, Rgb{90, 160, 110}, 2);
+  blob(c, cx - size / 5, cy - size / 2, size / 7, size / 9, Rgb{90, 160, 110}, 2);
+  blob(c, cx + size / 5, cy - size / 2, size / 7, size / 9, Rgb{90, 160, 110}, 2);
+}
+
+void letter(Canvas& c, int cx, int cy, int size) {
+  poly(c, {{cx - size / 2, cy - size / 3}, {cx + size / 2, cy - size / 3}, {cx + size / 2, cy + size / 3},
+           {cx - size / 2, cy + size / 3}},
+       Rgb{250, 246, 230}, 2, false);
+  for (int k = 0; k < 3; ++k)
+    c.fill_rect(cx - size / 3, cy - size / 6 + k * size / 7, size * 2 / 3 - k * size / 8, 2, Rgb{120, 110, 160});
+  heart(c, cx + size / 3, cy + size / 5, std::max(2, size / 14), kRibbon);
+}
+
+void board_game(Canvas& c, int x, int y, int w, int h) {
+  poly(c, {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}, Rgb{226, 180, 100}, 2, false);
+  for (int k = 1; k < 6; ++k) {
+    c.fill_rect(x + w * k / 6, y + 2, 1, h - 4, Rgb{120, 80, 40});
+    c.fill_rect(x + 2, y + h * k / 6, w - 4, 1, Rgb{120, 80, 40});
+  }
+  for (int k = 0; k < 5; ++k) {
+    int px = x + w * (1 + static_cast<int>(noise(k, 1, 4) % 5)) / 6;
+    int py = y + h * (1 + static_cast<int>(noise(k, 2, 4) % 5)) / 6;
+    poly(c, {{px - 5, py + 4}, {px, py - 6}, {px + 5, py + 4}}, k % 2 ? Rgb{250, 240, 220} : Rgb{200, 90, 80}, 1, false);
+  }
+}
+
+}  // namespace pack::scene

@@ -1,0 +1,377 @@
+// The story pictures: the opening, the three endings, the shop keeper's introduction and the
+// staff roll. Each leaves a calm, darker band where its pages are typed without a backing box.
+#include <cmath>
+
+#include "pack/scene_kit.h"
+#include "pack/scene_pictures.h"
+
+namespace pack::scene {
+namespace {
+
+const Rgb kWallPink{250, 222, 214}, kWallBlue{214, 226, 246};
+
+Canvas house(int w, int h, int floor_y, Rgb wall, bool night, int win_x) {
+  Canvas c(w, h);
+  room(c, floor_y, wall, 3);
+  if (win_x >= 0) window_frame(c, win_x, 40, 120, 100, night);
+  return c;
+}
+
+Canvas outdoors(int w, int h, int horizon, Rgb top, Rgb bottom, Rgb ground, uint32_t seed) {
+  Canvas c(w, h);
+  sky(c, 0, 0, w, horizon + 40, top, bottom, 8);
+  hills(c, horizon, 40, w * 2 / 3 + 50, mix(ground, Rgb{150, 190, 230}, 110), seed);
+  hills(c, horizon + 30, 30, w / 2 + 30, ground, seed + 5);
+  return c;
+}
+
+Canvas dungeon(int w, int h, int floor_y, Rgb stone, uint32_t seed) {
+  Canvas c(w, h);
+  stone_wall(c, 0, 0, w, floor_y, stone, seed);
+  stone_floor(c, 0, floor_y, w, h - floor_y, darken(stone, 12), seed + 1);
+  // Torches on the wall.
+  for (int x = w / 6; x < w; x += w / 3) {
+    c.fill_rect(x - 3, floor_y / 2, 6, 22, Rgb{120, 80, 50});
+    blob(c, x, floor_y / 2 - 8, 7, 10, Rgb{250, 180, 60}, 2, false);
+    fill_ellipse(c, x, floor_y / 2 - 6, 3, 5, Rgb{255, 244, 170});
+  }
+  return c;
+}
+
+// --- the opening ----------------------------------------------------------------------------
+
+Canvas opg01() {  // つふぃる asleep on ひなちゃん's lap
+  Canvas c = house(428, 400, 300, kWallPink, false, 280);
+  // A sofa.
+  poly(c, {{40, 190}, {330, 190}, {330, 310}, {40, 310}}, Rgb{150, 190, 230}, 2);
+  blob(c, 40, 250, 22, 60, Rgb{150, 190, 230}, 2);
+  blob(c, 330, 250, 22, 60, Rgb{150, 190, 230}, 2);
+  draw_hina(c, 170, 300, 250, Face::Happy, true);
+  draw_cat(c, 232, 252, 110, CatPose::Curl, Face::Sleep);
+  heart(c, 310, 150, 10, Rgb{250, 120, 150});
+  heart(c, 334, 126, 7, Rgb{250, 150, 170});
+  calm_band(c, 8, 8, 412, 84);
+  calm_band(c, 160, 336, 260, 56);
+  frame_panel(c);
+  return c;
+}
+
+Canvas opg02() {  // lately ひなちゃん is always busy; つふぃる waits alone
+  Canvas c = house(504, 400, 290, kWallBlue, false, 330);
+  draw_hina(c, 140, 290, 170, Face::Closed, false);
+  table(c, 40, 240, 200, 90);
+  for (int k = 0; k < 4; ++k)
+    poly(c, {{60 + k * 30, 226 - k * 3}, {86 + k * 30, 226 - k * 3}, {86 + k * 30, 240}, {60 + k * 30, 240}},
+         k % 2 ? Rgb{230, 110, 110} : Rgb{110, 170, 230}, 2, false);
+  draw_cat(c, 380, 360, 150, CatPose::Sit, Face::Sad);
+  calm_band(c, 8, 8, 488, 84);
+  calm_band(c, 156, 360, 340, 32);
+  frame_panel(c);
+  return c;
+}
+
+Canvas opg03() {  // one day she is gone, and a strange staircase has appeared
+  Canvas c = house(500, 400, 250, kWallPink, true, 60);
+  stair_hole(c, 330, 270, 150, 90);
+  draw_cat(c, 140, 360, 150, CatPose::Sit, Face::Surprised);
+  for (int k = 0; k < 3; ++k) thick_line(c, 214 + k * 10, 180 - k * 12, 226 + k * 12, 170 - k * 14, 4, kLine);
+  calm_band(c, 8, 8, 484, 84);
+  calm_band(c, 160, 360, 330, 32);
+  frame_panel(c);
+  return c;
+}
+
+Canvas opg04() {  // so she sets off to look for her
+  Canvas c = house(456, 400, 230, kWallPink, true, 300);
+  stair_hole(c, 150, 250, 160, 90);
+  draw_cat(c, 330, 330, 170, CatPose::Raise, Face::Open, true);
+  star(c, 420, 90, 12, Rgb{255, 230, 100});
+  calm_band(c, 32, 336, 416, 56);
+  frame_panel(c);
+  return c;
+}
+
+Canvas opg05() {  // the cat meows at mother until she answers
+  Canvas c = house(416, 400, 300, kWallBlue, false, -1);
+  draw_mother(c, 100, 390, 370, Face::Surprised);
+  draw_cat(c, 300, 318, 140, CatPose::Raise, Face::Surprised, true);
+  for (int k = 0; k < 3; ++k) {
+    thick_line(c, 232 - k * 14, 200 - k * 20, 218 - k * 14, 190 - k * 20, 4, kLine);
+    star(c, 360 - k * 22, 220 - k * 16, 6, Rgb{255, 220, 90});
+  }
+  calm_band(c, 184, 8, 224, 84);
+  calm_band(c, 12, 328, 392, 64);
+  frame_panel(c);
+  return c;
+}
+
+Canvas opg07_08(bool second) {
+  Canvas c = house(432, 480, 340, kWallBlue, false, second ? -1 : 280);
+  if (!second) {  // mother thinks it over, a travelling bundle in her hands
+    draw_mother(c, 160, 470, 420, Face::Closed);
+    bundle(c, 220, 300, 80);
+    draw_cat(c, 330, 460, 140, CatPose::Sit, Face::Open, true);
+  } else {  // she gives in and ties the bundle on the cat
+    draw_mother(c, 110, 470, 420, Face::Happy);
+    draw_cat(c, 270, 300, 200, CatPose::Raise, Face::Happy);
+    bundle(c, 350, 220, 90);
+    heart(c, 370, 80, 12, Rgb{250, 120, 150});
+  }
+  frame_panel(c);
+  return c;
+}
+
+Canvas opg06_scene(Face face) {  // a contented ぐふー with a rice ball
+  // The cat's eyes must fall inside (68, 60, 120, 88), where the blinking overlay is drawn.
+  Canvas c = house(456, 400, 200, kWallPink, false, 300);
+  stair_hole(c, 360, 290, 120, 70);
+  blob(c, 128, 244, 110, 18, Rgb{236, 120, 150}, 3);
+  bundle(c, 300, 222, 70);
+  draw_cat(c, 128, 245, 220, CatPose::Sit, face);
+  rice_ball(c, 226, 236, 40);
+  heart(c, 240, 60, 12, Rgb{250, 120, 150});
+  calm_band(c, 160, 364, 290, 28, 110);
+  frame_panel(c);
+  return c;
+}
+
+// --- ending 1 -------------------------------------------------------------------------------
+
+Canvas opg10() {  // the handkerchief on the dungeon floor
+  Canvas c = dungeon(272, 330, 150, Rgb{150, 140, 130}, 21);
+  handkerchief(c, 90, 240, 90);
+  draw_cat(c, 190, 320, 150, CatPose::Sit, Face::Surprised, true);
+  frame_panel(c);
+  return c;
+}
+
+Canvas opg11() {  // a message addressed to つふぃる
+  Canvas c(328, 320);
+  sky(c, 0, 0, 328, 320, Rgb{250, 238, 214}, Rgb{236, 210, 180}, 6);
+  letter(c, 164, 130, 220);
+  draw_cat(c, 260, 316, 120, CatPose::Sit, Face::Surprised, true);
+  frame_panel(c);
+  return c;
+}
+
+Canvas opg12() {  // someone calls: とろろ peeks in
+  Canvas c = dungeon(480, 200, 110, Rgb{140, 150, 140}, 23);
+  draw_cat(c, 130, 196, 130, CatPose::Sit, Face::Surprised, true);
+  draw_tororo(c, 380, 196, 120, Face::Open);
+  for (int k = 0; k < 3; ++k) star(c, 300 + k * 16, 40 + k * 14, 5, Rgb{255, 230, 120});
+  frame_panel(c);
+  return c;
+}
+
+Canvas opg13() {  // the cat and とろろ meet; "sorry…"
+  Canvas c = outdoors(484, 324, 170, Rgb{120, 180, 250}, Rgb{210, 236, 255}, Rgb{120, 196, 110}, 31);
+  cloud(c, 80, 60, 40);
+  draw_cat(c, 150, 312, 170, CatPose::Sit, Face::Happy);
+  draw_tororo(c, 340, 312, 150, Face::Sad);
+  heart(c, 246, 120, 10, Rgb{250, 120, 150});
+  frame_panel(c);
+  return c;
+}
+
+Canvas opg14() {  // the totem mountain in the distance
+  Canvas c = outdoors(400, 430, 300, Rgb{110, 170, 246}, Rgb{250, 214, 190}, Rgb{110, 180, 100}, 37);
+  totem_mountain(c, 290, 300, 220);
+  cloud(c, 330, 150, 36);
+  draw_cat(c, 80, 326, 100, CatPose::Sit, Face::Open);
+  draw_tororo(c, 160, 326, 76, Face::Happy);
+  frame_panel(c);
+  return c;
+}
+
+// --- ending 2 -------------------------------------------------------------------------------
+
+Canvas opg18() {  // not here either: the empty mountain top
+  Canvas c(240, 240);
+  sky(c, 0, 0, 240, 240, Rgb{100, 150, 230}, Rgb{220, 226, 250}, 6);
+  cloud(c, 50, 60, 26);
+  poly(c, {{0, 200}, {90, 170}, {160, 176}, {240, 196}, {240, 240}, {0, 240}}, Rgb{230, 236, 244}, 2);
+  totem_pole(c, 190, 196, 26, 110);
+  draw_cat(c, 86, 226, 110, CatPose::Sit, Face::Sad);
+  frame_panel(c);
+  return c;
+}
+
+Canvas opg17() {  // とろろ smells ひなちゃん
+  Canvas c = outdoors(576, 400, 240, Rgb{120, 170, 240}, Rgb{230, 226, 250}, Rgb{130, 186, 120}, 41);
+  totem_pole(c, 500, 330, 40, 200);
+  draw_tororo(c, 150, 300, 150, Face::Closed);
+  draw_cat(c, 300, 300, 130, CatPose::Sit, Face::Surprised);
+  // A wavy trail of scent drifting to the right.
+  for (int k = 0; k < 3; ++k)
+    for (int x = 200; x < 560; ++x) {
+      int y = 120 + k * 22 + static_cast<int>(10 * std::sin(x * 0.05 + k));
+      c.fill_rect(x, y, 2, 3, Rgb{250, 190, 220});
+    }
+  heart(c, 540, 130, 10, Rgb{250, 120, 150});
+  frame_panel(c);
+  return c;
+}
+
+Canvas opg15() {  // what is this? the gate of the last dungeon
+  Canvas c(400, 376);
+  sky(c, 0, 0, 400, 376, Rgb{60, 40, 100}, Rgb{190, 120, 150}, 8);
+  stars(c, 0, 0, 400, 150, 40, 15);
+  poly(c, {{0, 300}, {400, 290}, {400, 376}, {0, 376}}, Rgb{90, 80, 100}, 2);
+  dark_castle(c, 230, 300, 220);
+  draw_cat(c, 90, 366, 130, CatPose::Sit, Face::Surprised);
+  frame_panel(c);
+  return c;
+}
+
+Canvas opg16() {  // beyond here: the way into the last dungeon
+  Canvas c(352, 400);
+  sky(c, 0, 0, 352, 400, Rgb{40, 30, 80}, Rgb{120, 80, 130}, 8);
+  stars(c, 0, 0, 352, 160, 30, 17);
+  poly(c, {{0, 260}, {352, 260}, {352, 400}, {0, 400}}, Rgb{80, 70, 96}, 2);
+  cave_gate(c, 176, 270, 180, 200);
+  poly(c, {{150, 270}, {202, 270}, {260, 400}, {92, 400}}, Rgb{150, 130, 120}, 2);
+  draw_cat(c, 110, 380, 120, CatPose::Sit, Face::Open);
+  draw_tororo(c, 250, 380, 100, Face::Open);
+  frame_panel(c);
+  return c;
+}
+
+// --- ending 3 -------------------------------------------------------------------------------
+
+Canvas nnnn02() {  // ひなちゃん plays a board game with らすぼす
+  Canvas c(320, 360);
+  stone_wall(c, 0, 0, 320, 220, Rgb{110, 90, 130}, 51);
+  stone_floor(c, 0, 220, 320, 140, Rgb{90, 76, 110}, 52);
+  draw_lastboss(c, 230, 300, 190, Face::Surprised);
+  draw_hina(c, 80, 330, 150, Face::Happy, true);
+  board_game(c, 100, 290, 110, 50);
+  frame_panel(c);
+  return c;
+}
+
+Canvas nnnn03() {  // together again
+  Canvas c(376, 400);
+  sky(c, 0, 0, 376, 400, Rgb{250, 210, 230}, Rgb{250, 240, 210}, 6);
+  for (int k = 0; k < 7; ++k)
+    heart(c, 30 + static_cast<int>(noise(k, 1, 61) % 320), 30 + static_cast<int>(noise(k, 2, 61) % 140), 8 + k % 3 * 3,
+          Rgb{250, 130, 160});
+  draw_hina(c, 240, 390, 290, Face::Happy, false);
+  draw_cat(c, 110, 390, 180, CatPose::Raise, Face::Happy);
+  frame_panel(c);
+  return c;
+}
+
+Canvas nnnn01() {  // back home: hamburger steak for dinner
+  Canvas c = house(416, 480, 300, kWallPink, true, 150);
+  draw_hina(c, 300, 330, 200, Face::Happy, false);
+  draw_tororo(c, 90, 306, 100, Face::Happy);
+  table(c, 20, 300, 376, 120);
+  hamburger_plate(c, 190, 290, 56);
+  hamburger_plate(c, 310, 290, 56);
+  draw_cat(c, 100, 470, 150, CatPose::Raise, Face::Happy);
+  frame_panel(c);
+  return c;
+}
+
+// --- the shop keeper's introduction (two halves of one scene) -------------------------------
+
+Canvas shop_half(int w, int h, bool right, bool second) {
+  // Both halves come from one scene so the pair lines up at the seam.
+  const int full_w = 448;
+  Canvas s(full_w, h);
+  stone_wall(s, 0, 0, full_w, h - 90, Rgb{170, 150, 130}, 71);
+  stone_floor(s, 0, h - 90, full_w, 90, Rgb{150, 130, 110}, 72);
+  shop_stall(s, 220, h - 300, 220, 250);
+  if (!second) {
+    draw_cat(s, 100, h - 16, 150, CatPose::Sit, Face::Open, true);
+    draw_karaage(s, 330, h - 40, 170, Face::Happy);
+  } else {
+    draw_cat(s, 100, h - 16, 150, CatPose::Raise, Face::Surprised, true);
+    draw_karaage(s, 320, h - 30, 200, Face::Wink);
+  }
+  frame_panel(s);
+  Canvas c = crop(s, right ? full_w - w : 0, 0, w, h);
+  return c;
+}
+
+// --- staff roll -----------------------------------------------------------------------------
+
+Canvas tufied01() {
+  Canvas c(344, 480);
+  sky(c, 0, 0, 344, 480, Rgb{250, 214, 160}, Rgb{250, 160, 150}, 8);
+  stars(c, 0, 0, 344, 300, 20, 81);
+  draw_cat(c, 180, 440, 300, CatPose::Sit, Face::Happy);
+  frame_panel(c);
+  return c;
+}
+
+Canvas tufied02() {
+  Canvas c(360, 360);
+  sky(c, 0, 0, 360, 360, Rgb{180, 220, 250}, Rgb{236, 246, 255}, 6);
+  grass(c, 0, 290, 360, 70, Rgb{120, 196, 110}, 82);
+  draw_tororo(c, 250, 340, 150, Face::Happy);
+  draw_cat(c, 120, 340, 200, CatPose::Sit, Face::Wink);
+  frame_panel(c);
+  return c;
+}
+
+Canvas tufied03() {
+  Canvas c = outdoors(432, 300, 180, Rgb{250, 190, 140}, Rgb{250, 236, 200}, Rgb{130, 190, 110}, 83);
+  draw_hina(c, 216, 292, 220, Face::Happy, false);
+  draw_cat(c, 90, 292, 130, CatPose::Raise, Face::Happy);
+  draw_tororo(c, 340, 292, 110, Face::Happy);
+  frame_panel(c);
+  return c;
+}
+
+Canvas tufied04() {  // a tower of friends
+  Canvas c(96, 400);
+  sky(c, 0, 0, 96, 400, Rgb{120, 160, 240}, Rgb{250, 220, 230}, 8);
+  draw_karaage(c, 48, 396, 86, Face::Happy);
+  draw_tororo(c, 48, 316, 82, Face::Happy);
+  draw_lastboss(c, 48, 244, 80, Face::Happy);
+  draw_cat(c, 48, 170, 96, CatPose::Raise, Face::Happy);
+  star(c, 48, 30, 10, Rgb{255, 230, 90});
+  frame_panel(c, 2, 10);
+  return c;
+}
+
+}  // namespace
+
+std::vector<Picture> story_pictures() {
+  std::vector<Picture> out;
+  auto add = [&](const char* name, Canvas c) { out.push_back({name, std::move(c)}); };
+  add("n_opg01.opx", opg01());
+  add("n_opg02.opx", opg02());
+  add("n_opg03.opx", opg03());
+  add("n_opg04.opx", opg04());
+  add("n_opg05.opx", opg05());
+  add("n_opg08.opx", opg07_08(false));
+  add("n_opg07.opx", opg07_08(true));
+  add("n_opg06.opx", opg06_scene(Face::Open));
+  // The blinking overlay is the same scene with the eyes shut, cut to where it is drawn.
+  add("n_opg09.opx", crop(opg06_scene(Face::Happy), 68, 60, 120, 88));
+  add("n_opg10.opx", opg10());
+  add("n_opg11.opx", opg11());
+  add("n_opg12.opx", opg12());
+  add("n_opg13.opx", opg13());
+  add("n_opg14.opx", opg14());
+  add("n_opg15.opx", opg15());
+  add("n_opg16.opx", opg16());
+  add("n_opg17.opx", opg17());
+  add("n_opg18.opx", opg18());
+  add("nnnn01.opx", nnnn01());
+  add("nnnn02.opx", nnnn02());
+  add("nnnn03.opx", nnnn03());
+  add("n02_01.opx", shop_half(192, 400, false, false));
+  add("n02_02.opx", shop_half(256, 400, true, false));
+  add("n01_01.opx", shop_half(192, 360, false, true));
+  add("n01_02.opx", shop_half(256, 360, true, true));
+  add("tufied01.opx", tufied01());
+  add("tufied02.opx", tufied02());
+  add("tufied03.opx", tufied03());
+  add("tufied04.opx", tufied04());
+  return out;
+}
+
+}  // namespace pack::scene

@@ -1,0 +1,416 @@
+// The logo sequence, the title sheets, the backdrop tiles, the ranking page and the game-over
+// pictures.
+#include <algorithm>
+#include <cmath>
+
+#include "pack/scene_kit.h"
+#include "pack/scene_pictures.h"
+
+namespace pack::scene {
+namespace {
+
+// Draws `paint` once per wrap offset so a tile of w x h repeats without seams.
+Canvas seamless(int w, int h, Rgb ground, const std::function<void(Canvas&, int, int)>& paint) {
+  Canvas big(w * 3, h * 3, ground);
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i) paint(big, i * w, j * h);
+  return crop(big, w, h, w, h);
+}
+
+void paw(Canvas& c, int x, int y, int r, Rgb col) {
+  fill_ellipse(c, x, y + r * 3 / 5, r, r * 3 / 4, col);
+  const int t = std::max(1, r * 2 / 5);
+  fill_circle(c, x - r * 6 / 5, y - r * 2 / 5, t, col);
+  fill_circle(c, x - r / 2, y - r * 6 / 5, t, col);
+  fill_circle(c, x + r / 2, y - r * 6 / 5, t, col);
+  fill_circle(c, x + r * 6 / 5, y - r * 2 / 5, t, col);
+}
+
+void fish(Canvas& c, int x, int y, int s, Rgb col) {
+  fill_ellipse(c, x, y, s, s / 2, col);
+  fill_polygon(c, {{x + s - 2, y}, {x + s + s / 2, y - s / 2}, {x + s + s / 2, y + s / 2}}, col);
+  c.set(x - s / 2, y - 1, Rgb{250, 250, 250});
+}
+
+// Check cells of 20 x 16, the cells the opening's tile change swaps one by one.
+Canvas check_tile(Rgb a, Rgb b, const std::function<void(Canvas&, int, int)>& motif) {
+  Canvas t = seamless(120, 64, a, [&](Canvas& c, int ox, int oy) {
+    for (int r = 0; r < 4; ++r)
+      for (int k = 0; k < 6; ++k)
+        if ((r + k) % 2) c.fill_rect(ox + 20 * k, oy + 16 * r, 20, 16, b);
+    motif(c, ox, oy);
+  });
+  return t;
+}
+
+// --- lettering -----------------------------------------------------------------------------
+
+struct LetterStyle {
+  Rgb top, bottom;
+};
+
+void lettering(Canvas& c, const std::u32string& text, int x, int y, double scale, int spacing,
+               const std::vector<LetterStyle>& styles, const std::vector<int>& bob, int ow) {
+  int pen = x;
+  for (size_t i = 0; i < text.size(); ++i) {
+    Mask m = big_glyph(text[i], scale, 0.95);
+    // Trim empty columns so the letters sit close together.
+    int first = m.w, last = -1;
+    for (int xx = 0; xx < m.w; ++xx)
+      for (int yy = 0; yy < m.h; ++yy)
+        if (m.at(xx, yy)) {
+          first = std::min(first, xx);
+          last = std::max(last, xx);
+        }
+    if (last < 0) {
+      pen += static_cast<int>(8 * scale);
+      continue;
+    }
+    const LetterStyle& st = styles[i % styles.size()];
+    paint_mask(c, m, pen - first, y + (bob.empty() ? 0 : bob[i % bob.size()]), st.top, st.bottom, kLine, ow,
+               ow + 2, Rgb{40, 28, 44});
+    pen += last - first + 1 + spacing;
+  }
+}
+
+int lettering_width(const std::u32string& text, double scale, int spacing) {
+  int w = 0;
+  for (char32_t ch : text) {
+    Mask m = big_glyph(ch, scale, 0.95);
+    int first = m.w, last = -1;
+    for (int xx = 0; xx < m.w; ++xx)
+      for (int yy = 0; yy < m.h; ++yy)
+        if (m.at(xx, yy)) {
+          first = std::min(first, xx);
+          last = std::max(last, xx);
+        }
+    w += last < 0 ? static_cast<int>(8 * scale) : last - first + 1 + spacing;
+  }
+  return w - spacing;
+}
+
+// --- pictures ------------------------------------------------------------------------------
+
+Canvas sorin() {
+  // The maker's badge: a round emblem with a paw, stars above; the name banner crosses its
+  // middle during the logo sequence, the word "PRESENTS" sits below it.
+  Canvas c(256, 168, kInk);
+  blob(c, 128, 46, 42, 42, Rgb{250, 200, 120}, 3);
+  blob(c, 128, 46, 34, 34, Rgb{252, 236, 200}, 0, false);
+  paw(c, 128, 30, 9, kPatch);
+  // The lower half of the badge below the banner: a ribbon tail in the cat's colours.
+  poly(c, {{96, 112}, {160, 112}, {150, 128}, {106, 128}}, kRibbon, 2);
+  star(c, 40, 26, 10, Rgb{255, 230, 110});
+  star(c, 216, 26, 10, Rgb{255, 230, 110});
+  star(c, 22, 60, 6, Rgb{200, 220, 255});
+  star(c, 234, 60, 6, Rgb{200, 220, 255});
+  small_text(c, U"PRESENTS", 128 - 64, 138, 2, Rgb{250, 236, 210}, Rgb{120, 80, 60});
+  return c;
+}
+
+Canvas tufiru01() {
+  Canvas c(360, 322);
+  // A soft cushion, sparkles, and the cat sitting large.
+  blob(c, 180, 290, 150, 30, Rgb{236, 120, 150}, 3);
+  blob(c, 180, 284, 130, 18, Rgb{250, 160, 180}, 0, false);
+  draw_cat(c, 180, 284, 260, CatPose::Sit, Face::Open);
+  star(c, 30, 40, 12, Rgb{255, 230, 110});
+  star(c, 330, 60, 10, Rgb{255, 230, 110});
+  star(c, 20, 150, 7, Rgb{200, 230, 255});
+  star(c, 344, 170, 7, Rgb{200, 230, 255});
+  heart(c, 318, 22, 8, Rgb{250, 120, 150});
+  return c;
+}
+
+Canvas n_title1() {
+  Canvas c(600, 280);
+  const std::u32string name = U"ぽるてぃか";
+  const double scale = 6.5;
+  const int spacing = 6;
+  const int w = lettering_width(name, scale, spacing);
+  lettering(c, name, (600 - w) / 2, 130, scale, spacing,
+            {{{255, 160, 180}, {230, 70, 110}},
+             {{255, 210, 120}, {240, 130, 40}},
+             {{255, 246, 150}, {230, 190, 40}},
+             {{170, 240, 160}, {70, 180, 90}},
+             {{160, 210, 255}, {70, 120, 230}}},
+            {0, -12, 4, 18, -6}, 5);
+  // Stars and paws beside the cat's head, clear of the letters.
+  star(c, 60, 60, 16, Rgb{255, 230, 110});
+  star(c, 110, 24, 9, Rgb{255, 250, 200});
+  star(c, 540, 60, 16, Rgb{255, 230, 110});
+  star(c, 490, 24, 9, Rgb{255, 250, 200});
+  paw(c, 40, 116, 8, Rgb{250, 200, 160});
+  paw(c, 560, 116, 8, Rgb{250, 200, 160});
+  return c;
+}
+
+Canvas tufiru02() {
+  Canvas c(540, 480);
+  // A chalkboard whose writing area (0 ... 527, 12 ... 387) holds nothing but faint rules.
+  const Rgb board{40, 88, 74}, wood{184, 124, 70};
+  c.fill_rect(0, 0, 540, 400, wood);
+  c.fill_rect(0, 0, 540, 2, kLine);
+  c.fill_rect(0, 398, 540, 2, kLine);
+  c.fill_rect(538, 0, 2, 400, kLine);
+  sky(c, 0, 6, 532, 388, lighten(board, 6), darken(board, 10), 6);
+  for (int r = 0; r < 15; ++r) c.fill_rect(8, 16 + 24 * r + 20, 516, 1, lighten(board, 12));
+  c.fill_rect(320 - 6, 8, 1, 384, lighten(board, 8));
+  // A chalk ledge under the board.
+  c.fill_rect(0, 392, 534, 8, darken(wood, 20));
+  // Below: the title word and the cat with her paws on the ledge.
+  c.fill_rect(0, 400, 540, 80, Rgb{});
+  const std::u32string word = U"らんきんぐ";
+  lettering(c, word, 12, 410, 2.6, 2, {{{255, 240, 150}, {230, 170, 40}}}, {0, 2, 0, 2, 0}, 3);
+  draw_cat(c, 440, 540, 180, CatPose::Sit, Face::Happy);
+  c.fill_rect(368, 384, 22, 6, kWhite);
+  blob(c, 380, 394, 13, 9, kFur, 2);
+  blob(c, 500, 394, 13, 9, kFur, 2);
+  return c;
+}
+
+Canvas gameover() {
+  Canvas c(352, 320);
+  sky(c, 0, 0, 352, 320, Rgb{40, 36, 80}, Rgb{90, 70, 110}, 8);
+  stone_floor(c, 0, 200, 352, 120, Rgb{110, 100, 120}, 91);
+  stars(c, 0, 0, 352, 40, 16, 92);
+  draw_cat(c, 196, 282, 150, CatPose::Lie, Face::Dizzy);
+  // Stars circling over her head.
+  for (int k = 0; k < 4; ++k) {
+    double a = k * 1.5708;
+    star(c, 142 + static_cast<int>(46 * std::cos(a)), 178 + static_cast<int>(8 * std::sin(a)), 7,
+         Rgb{255, 230, 110});
+  }
+  bundle(c, 300, 270, 40);
+  calm_band(c, 20, 292, 312, 26, 90);
+  frame_panel(c);
+  return c;
+}
+
+Canvas logo_g_o() {
+  Canvas c(568, 136);
+  const std::u32string word = U"ゲームオーバー";
+  const double scale = 4.6;
+  const int spacing = 4;
+  const int w = lettering_width(word, scale, spacing);
+  lettering(c, word, (568 - w) / 2, 8, scale, spacing, {{{200, 210, 255}, {110, 90, 200}}}, {}, 4);
+  return c;
+}
+
+}  // namespace
+
+std::vector<Picture> title_pictures() {
+  std::vector<Picture> out;
+  auto add = [&](const char* name, Canvas c) { out.push_back({name, std::move(c)}); };
+  add("sorin.opx", sorin());
+  add("tufiru01.opx", tufiru01());
+  add("n_title1.opx", n_title1());
+  add("n_title3.opx", check_tile(Rgb{70, 96, 170}, Rgb{80, 110, 186}, [](Canvas& c, int ox, int oy) {
+        star(c, ox + 30, oy + 24, 9, Rgb{255, 220, 90});
+        star(c, ox + 90, oy + 56, 6, Rgb{250, 250, 200});
+      }));
+  add("n_title4.opx", check_tile(Rgb{252, 232, 214}, Rgb{250, 214, 200}, [](Canvas& c, int ox, int oy) {
+        heart(c, ox + 30, oy + 24, 6, Rgb{246, 150, 170});
+        paw(c, ox + 90, oy + 52, 5, Rgb{236, 180, 150});
+      }));
+  add("n_title5.opx", check_tile(Rgb{50, 50, 110}, Rgb{62, 58, 126}, [](Canvas& c, int ox, int oy) {
+        star(c, ox + 30, oy + 24, 7, Rgb{255, 230, 120});
+        moon(c, ox + 90, oy + 50, 8);
+      }));
+  add("tufiru02.opx", tufiru02());
+  add("gameover.opx", gameover());
+  add("logo_g_o.opx", logo_g_o());
+  for (auto& p : out)
+    if (p.name == "n_title3.opx" || p.name == "n_title4.opx" || p.name == "n_title5.opx")
+      for (int y = 0; y < p.canvas.height(); ++y)
+        for (int x = 0; x < p.canvas.width(); ++x)
+          if (p.canvas.get(x, y) == Rgb{}) p.canvas.set(x, y, kInk);
+  return out;
+}
+
+// --- 16-colour bitmaps ------------------------------------------------------------------------
+
+namespace {
+
+Canvas velumar(const std::vector<Rgb>& pal) {
+  // The name on a red ribbon banner with folded ends.
+  Canvas c(320, 72);
+  const Rgb red = pal[2], red_dark = pal[3], red_light = pal[4], line = pal[1];
+  fill_polygon(c, {{0, 14}, {30, 14}, {30, 66}, {0, 66}, {12, 40}}, red_dark);
+  fill_polygon(c, {{319, 14}, {290, 14}, {290, 66}, {319, 66}, {307, 40}}, red_dark);
+  c.fill_rect(20, 6, 280, 54, red);
+  c.fill_rect(20, 6, 280, 6, red_light);
+  c.fill_rect(20, 52, 280, 8, red_dark);
+  outline(c, line);
+  outline(c, line);
+  // The letters, bold and cream, from the bitmap font.
+  Canvas word(320, 72);
+  const std::u32string name = U"PORUTIKA";
+  int pen = 34;
+  for (char32_t ch : name) {
+    Glyph g = glyph(ch);
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < g.width; ++x)
+        if (g.on[y][x]) word.fill_rect(pen + x * 4, 4 + y * 3, 4, 3, pal[5]);
+    pen += g.width * 4 - 1;
+  }
+  for (int y = 0; y < 72; ++y)
+    for (int x = 0; x < 320; ++x)
+      if (word.get(x, y) == pal[5] && y > 36 && word.get(x, y - 3) == pal[5]) word.set(x, y, pal[6]);
+  outline(word, line);
+  outline(word, line);
+  c.paste(word, 0, 0);
+  // Gold studs at the ends.
+  fill_circle(c, 26, 34, 3, pal[7]);
+  fill_circle(c, 294, 34, 3, pal[7]);
+  return c;
+}
+
+// The walker: a small cat, side view, 32 x 32 per frame.
+const std::vector<std::pair<char, Rgb>> kWalkPalette = {
+    {'o', kLine}, {'w', kFur}, {'s', Rgb{220, 196, 170}}, {'p', kPatch}, {'r', kRibbon},
+    {'e', kEye},  {'n', kNose}, {'k', Rgb{250, 200, 210}}};
+
+std::vector<const char*> walk_body() {
+  return {
+      "................................",
+      "................................",
+      "................................",
+      "................................",
+      "................................",
+      "................................",
+      "................................",
+      "...o.....o......................",
+      "..opo...owo.....................",
+      "..oppo.owwo...............oo....",
+      ".oppppowwwwo.............owpo...",
+      ".oppwwwwwwwo.............owpo...",
+      "owwwwwwwwwwwo............owpo...",
+      "owweowwweowwo...........owppo...",
+      "owweowwweowwo...........owpo....",
+      "owwwwwnwwwwwo..........owppo....",
+      ".owwwwwwwwwwo.........owppo.....",
+      "..oowwwwwwoorroooooooowppo......",
+      "....oorrrrrowwwwwwpppppppo......",
+      ".....owrrwwwwwwwwwpppppppo......",
+      ".....owwwwwwwwwwwwwppppppo......",
+      ".....owwwwwwwwwwwwwwpppppo......",
+      ".....owssssssssssssssssswo......",
+      "......owwwwwwwwwwwwwwwwwo.......",
+  };
+}
+
+Canvas walk_frame(int phase) {
+  std::vector<const char*> rows = walk_body();
+  if (phase == 0) {
+    rows.push_back("......owwoowwooooowwoowwo.......");
+    rows.push_back(".....owwo..owo....owo..owo......");
+    rows.push_back(".....owwo...owo..owo....owo.....");
+    rows.push_back(".....oooo...ooo..ooo....ooo.....");
+  } else {
+    rows.push_back("......owwooowooooowwooowo.......");
+    rows.push_back("......owwo.owo....owo.owo.......");
+    rows.push_back("......owwo.owo....owo.owo.......");
+    rows.push_back("......oooo.ooo....ooo.ooo.......");
+  }
+  while (rows.size() < 32) rows.insert(rows.begin(), "................................");
+  Canvas c = sprite_from_text(rows, kWalkPalette);
+  if (phase == 1) {  // a one-pixel bob on the second step
+    Canvas b(32, 32);
+    b.paste(crop(c, 0, 0, 32, 31), 0, 1);
+    b.paste(crop(c, 0, 28, 32, 4), 0, 28);
+    return b;
+  }
+  return c;
+}
+
+Canvas sit_frame(bool blink) {
+  std::vector<const char*> rows = {
+      "................................",
+      "................................",
+      "................................",
+      "................................",
+      "................................",
+      "................................",
+      "..........o.........o...........",
+      ".........opo.......owo..........",
+      ".........oppo.....owwo..........",
+      "........oppppooooowwwwo.........",
+      "........oppppwwwwwwwwwo.........",
+      ".......owwwwwwwwwwwwwwwo........",
+      ".......owwwwwwwwwwwwwwwo........",
+      "......owwweeowwwwoeewwwwo.......",
+      "......owwweeowwwwoeewwwwo.......",
+      "......owwwwwwwwnwwwwwwwwo.......",
+      "......okkwwwwwoooowwwwkkwo......",
+      ".......owwwwwwwwwwwwwwwwo.......",
+      "........oowwwwrrrwwwwwoo........",
+      "..........oorrrrrrrooo.......oo.",
+      "..........owrrwwwwwwwo......owpo",
+      ".........owwwwwwwwwppwo.....owpo",
+      ".........owwwwwwwwwpppwo...owppo",
+      "........owwwwwwwwwwpppwwo.owppo.",
+      "........owwwwwwwwwwwppwwoowppo..",
+      "........owwwwwwwwwwwwwwwwwppo...",
+      "........owwwwwwwwwwwwwwwwppo....",
+      "........owwsswwwwwwsswwwwoo.....",
+      "........owwoowwwwwwoowwwo.......",
+      ".........ooo.oooooo.ooo.........",
+      "................................",
+      "................................",
+  };
+  if (blink) {
+    rows[13] = "......owwwwwwwwwwwwwwwwwo.......";
+    rows[14] = "......owwooowwwwoooowwwwo.......";
+  }
+  return sprite_from_text(rows, kWalkPalette);
+}
+
+Canvas olvanto() {
+  Canvas c(224, 32);
+  Canvas left0 = walk_frame(0), left1 = walk_frame(1);
+  c.paste(left0, 0, 0);
+  c.paste(left1, 32, 0);
+  c.paste(mirror(left0), 64, 0);
+  c.paste(mirror(left1), 96, 0);
+  c.paste(sit_frame(false), 128, 0);
+  c.paste(sit_frame(true), 160, 0);
+  // The trail mark: a small paw print.
+  Canvas print(32, 32);
+  paw(print, 16, 20, 4, Rgb{250, 200, 160});
+  c.paste(print, 192, 0);
+  return c;
+}
+
+Canvas n_title2(const std::vector<Rgb>& pal) {
+  return seamless(120, 64, pal[0], [&](Canvas& c, int ox, int oy) {
+    // Diagonal stripes, then paw prints and little fish.
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 120; ++x)
+        if (((x + y) / 10) % 4 == 0 && ((x + y) % 10) < 10) c.set(ox + x, oy + y, pal[1]);
+    paw(c, ox + 30, oy + 20, 5, pal[2]);
+    paw(c, ox + 90, oy + 52, 5, pal[2]);
+    fish(c, ox + 86, oy + 16, 8, pal[3]);
+    fish(c, ox + 26, oy + 50, 8, pal[4]);
+  });
+}
+
+}  // namespace
+
+std::vector<Bitmap> title_bitmaps() {
+  std::vector<Bitmap> out;
+  std::vector<Rgb> banner_pal = {Rgb{},          kLine,          Rgb{212, 52, 70}, Rgb{156, 30, 52},
+                                 Rgb{240, 110, 120}, Rgb{252, 240, 214}, Rgb{236, 196, 150}, Rgb{250, 210, 70}};
+  out.push_back({"velumar.bmp", velumar(banner_pal), banner_pal});
+  std::vector<Rgb> walk_pal = {Rgb{}};
+  for (auto& [k, col] : kWalkPalette) walk_pal.push_back(col);
+  walk_pal.push_back(Rgb{250, 200, 160});
+  out.push_back({"olvanto.bmp", olvanto(), walk_pal});
+  // The title tile is the lowest layer: every entry is opaque, none below 8 in all channels.
+  std::vector<Rgb> tile_pal = {Rgb{252, 230, 220}, Rgb{250, 216, 210}, Rgb{240, 180, 170}, Rgb{130, 180, 240},
+                               Rgb{250, 190, 90},  Rgb{250, 250, 250}};
+  out.push_back({"n_title2.bmp", n_title2(tile_pal), tile_pal});
+  return out;
+}
+
+}  // namespace pack::scene
