@@ -35,8 +35,12 @@ uint32_t frame_period_ms() {
 bool run_frame_pass() {
   auto& b = platform::backend();
   b.pump_one_event();
-  const uint32_t now = b.ticks_ms();
   const uint32_t period = frame_period_ms();
+  // Give the processor away until the next frame is due instead of polling the clock; the
+  // backend wakes early when an event arrives, and the check below decides as before.
+  if (const uint32_t before = b.ticks_ms(); !due(before, g_last_frame_time, period))
+    b.idle(g_last_frame_time + period + 1 - before);
+  const uint32_t now = b.ticks_ms();
   if (due(now, g_last_frame_time, period)) {
     if (g_observer.before_input) g_observer.before_input(frame_counter);
     sample_input();
@@ -46,14 +50,11 @@ bool run_frame_pass() {
     g_last_frame_time = now;
     if (g_observer.after_frame) g_observer.after_frame(frame);
   }
-  if (should_end()) return true;
-  // Give the processor away until the next frame is due instead of polling the clock.
-  const uint32_t later = b.ticks_ms();
-  if (!due(later, g_last_frame_time, period)) b.idle(g_last_frame_time + period + 1 - later);
-  return false;
+  return should_end();
 }
 
 void run_frame_loop() {
+  if (should_end()) return;
   while (!run_frame_pass()) {
   }
 }

@@ -27,7 +27,8 @@ void set_frame_observer(FrameObserver observer);
 
 // Runs passes until the game or a signal asks to quit; the exit sequence is the caller's.
 void run_frame_loop();
-// One pass; then idles until the next frame is due. True when the loop should end.
+// One pass: handles one event, idles until the next frame is due (or an event comes), runs
+// the frame if it is due. True when the loop should end.
 bool run_frame_pass();
 // Draws and discards one random number, then runs the tasks of slots 0 to 3.
 void frame_tick();

@@ -97,6 +97,15 @@ class SdlBackend : public Backend {
       return false;
     }
     inited_ = true;
+    // SDL falls back to a window nobody can see when there is no display; only take that when
+    // it was asked for by name (benchmarks, tests).
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && *asked)) {
+      error = "no display found (set DISPLAY or WAYLAND_DISPLAY, or use --headless)";
+      close();
+      return false;
+    }
     int scale = options.scale;
     if (scale <= 0) {
       SDL_Rect usable{0, 0, SCREEN_WIDTH, SCREEN_HEIGHT};

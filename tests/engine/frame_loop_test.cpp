@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "app/frame_loop.h"
+#include "app/input_sampling.h"
+#include "app/random.h"
+#include "platform/files.h"
+#include "platform/headless_backend.h"
+
+using platform::HeadlessBackend;
+using platform::Key;
+
+namespace {
+
+std::vector<char> g_calls;
+std::vector<InputMask> g_edges;
+std::vector<InputMask> g_held;
+
+void task_a();
+void task_b() { g_calls.push_back('B'); }
+void task_c() { g_calls.push_back('C'); }
+void task_a() {
+  g_calls.push_back('A');
+  install_task(0, task_b);
+  install_task(1, nullptr);
+}
+void counting_task() { g_calls.push_back('.'); }
+void input_task() {
+  g_held.push_back(read_input());
+  g_edges.push_back(read_input_edge());
+}
+
+class FrameLoop : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset_frame_loop();
+    auto b = std::make_unique<HeadlessBackend>();
+    backend = b.get();
+    platform::set_backend(std::move(b));
+    g_calls.clear();
+    g_edges.clear();
+    g_held.clear();
+  }
+  void TearDown() override { reset_frame_loop(); }
+  // One pass at a given clock reading, with the clock left alone by the idle step.
+  void pass_at(uint32_t t) {
+    backend->set_idle_advances_clock(false);
+    backend->set_time(t);
+    run_frame_pass();
+  }
+  HeadlessBackend* backend = nullptr;
+};
+
+TEST_F(FrameLoop, SpeedThirtyTwoRunsFramesAtLeast57msApart) {
+  frame_speed = 32;
+  EXPECT_EQ(frame_period_ms(), 56u);
+  backend->set_time(1000);
+  install_task(0, counting_task);
+  EXPECT_EQ(last_frame_time(), 1000u);
+  pass_at(1056);
+  EXPECT_TRUE(g_calls.empty());
+  EXPECT_EQ(backend->idle_requested_ms(), 1u) << "idles until the frame is due";
+  pass_at(1057);
+  EXPECT_EQ(g_calls.size(), 1u);
+  EXPECT_EQ(last_frame_time(), 1057u);
+  pass_at(1113);
+  EXPECT_EQ(g_calls.size(), 1u);
+  pass_at(1200);
+  EXPECT_EQ(g_calls.size(), 2u);
+  EXPECT_EQ(last_frame_time(), 1200u) << "a late frame restarts the pacing, nothing is made up";
+}
+
+TEST_F(FrameLoop, SpeedZeroRunsAFrameWheneverTheClockMoved) {
+  frame_speed = 0;
+  backend->set_time(50);
+  install_task(0, counting_task);
+  pass_at(50);
+  EXPECT_TRUE(g_calls.empty());
+  pass_at(51);
+  pass_at(52);
+  EXPECT_EQ(g_calls.size(), 2u);
+}
+
+TEST_F(FrameLoop, AWrappedTimerRunsAFrameAtOnce) {
+  frame_speed = 32;
+  backend->set_time(0xFFFFFFF0u);
+  install_task(0, counting_task);
+  pass_at(5);
+  EXPECT_EQ(g_calls.size(), 1u);
+  EXPECT_EQ(last_frame_time(), 5u);
+  pass_at(61);
+  EXPECT_EQ(g_calls.size(), 1u);
+}
+
+TEST_F(FrameLoop, HeadlessClockRunsOneFramePerPassAtThePeriod) {
+  frame_speed = 19;
+  install_task(0, counting_task);
+  const uint64_t draws = random_draw_count();
+  for (int i = 0; i < 10; ++i) run_frame_pass();
+  EXPECT_EQ(g_calls.size(), 10u);
+  EXPECT_EQ(frame_counter, 10u);
+  EXPECT_EQ(backend->ticks_ms(), 10u * (33 + 1));
+  EXPECT_EQ(random_draw_count() - draws, 10u) << "one draw per frame";
+}
+
+TEST_F(FrameLoop, InstallingFromATaskTakesEffectNextFrameAndOtherSlotsStillRun) {
+  install_task(0, task_a);
+  install_task(1, task_c);
+  frame_tick();
+  frame_tick();
+  EXPECT_EQ(std::string(g_calls.begin(), g_calls.end()), "ACB");
+  EXPECT_EQ(installed_task(1), nullptr);
+}
+
+TEST_F(FrameLoop, QuitEndsTheLoop) {
+  install_task(0, [] { quit_requested = true; });
+  run_frame_loop();
+  EXPECT_EQ(frame_counter, 1u);
+}
+
+TEST_F(FrameLoop, JoystickIsInUseOnlyWhenTheFirstReadingAtInstallationSucceeds) {
+  platform::JoystickReading right{65535, 32767, 0};
+  backend->set_joystick(1, right, false);
+  install_task(0, input_task);
+  EXPECT_FALSE(joystick_in_use());
+  backend->set_joystick(1, right, true);
+  run_frame_pass();
+  EXPECT_EQ(g_held.back(), 0) << "a joystick that failed at the probe stays ignored";
+
+  reset_frame_loop();
+  backend->set_joystick(1, right, true);
+  install_task(0, input_task);
+  EXPECT_TRUE(joystick_in_use());
+  run_frame_pass();
+  EXPECT_EQ(g_held.back(), INPUT_RIGHT);
+  backend->set_joystick(1, {0, 0, 0}, false);
+  run_frame_pass();
+  EXPECT_EQ(g_held.back(), INPUT_RIGHT) << "a failed reading keeps the last one";
+}
+
+TEST_F(FrameLoop, EdgeInputReportsEachNewCombinationOnce) {
+  install_task(0, input_task);
+  struct Step {
+    std::vector<Key> keys;
+    InputMask held, edge;
+  };
+  const Step steps[] = {
+      {{Key::Z}, 0x10, 0x10},         {{Key::Z}, 0x10, 0},
+      {{Key::Z, Key::X}, 0x30, 0x30}, {{Key::Z, Key::X}, 0x30, 0},
+      {{}, 0, 0},                     {{Key::Z}, 0x10, 0x10},
+      {{Key::Up, Key::Right}, 0x03, 0x03}, {{Key::KP9}, 0x03, 0},
+  };
+  for (const auto& s : steps) {
+    std::bitset<platform::KEY_COUNT> keys;
+    for (Key k : s.keys) keys.set(static_cast<size_t>(k));
+    backend->set_keys(keys);
+    run_frame_pass();
+    EXPECT_EQ(g_held.back(), s.held);
+    EXPECT_EQ(g_edges.back(), s.edge) << "after " << g_edges.size() << " frames";
+  }
+}
+
+TEST(FirstDecodedByte, FollowsTheDataFileEncoding) {
+  auto bytes = [](std::string_view s) { return platform::Bytes(s.begin(), s.end()); };
+  const std::pair<std::string_view, int> cases[] = {
+      {"13", 0x13},        {"  A5 00", 0xA5},  {"a5", 0xA5},     {"0g", 0x00},
+      {"/speed/ 20", 0x20}, {"\"A\"", 'A'},    {"/\"B\"/", 'B'}, {"\"\" 7f", 0x7F},
+      {"", -1},            {"/only a note/", -1}, {" ,\r\n\t", -1},
+  };
+  for (auto [text, expected] : cases) {
+    auto b = first_decoded_byte(bytes(text));
+    EXPECT_EQ(b ? int(*b) : -1, expected) << text;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FrameSpeed, ComesFromCustomDatWithADefaultForMissingEmptyOrNegative) {
+  const std::string dir = ::testing::TempDir() + "frame_speed_data";
+  std::filesystem::create_directories(dir);
+  const std::string saved = platform::data_dir();
+  platform::set_data_dir(dir);
+  const std::pair<std::optional<std::string_view>, int> cases[] = {
+      {std::nullopt, 19}, {"", 19}, {"F0", 19}, {"20 ff", 32}, {"00", 0}, {"7F", 127}};
+  for (auto [text, expected] : cases) {
+    std::filesystem::remove(dir + "/custom.dat");
+    if (text) std::ofstream(dir + "/custom.dat") << *text;
+    frame_speed = 5;
+    load_frame_speed();
+    EXPECT_EQ(frame_speed, expected) << (text ? *text : "(missing)");
+  }
+  frame_speed = 32;
+  EXPECT_EQ(frame_period_ms(), 56u);
+  frame_speed = 19;
+  EXPECT_EQ(frame_period_ms(), 33u);
+  platform::set_data_dir(saved);
+}
+
+}  // namespace

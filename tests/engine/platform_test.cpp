@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <vector>
+
+#include "app/input_mapping.h"
+#include "app/screenshot.h"
+#include "platform/headless_backend.h"
+#include "platform/resample.h"
+#include "platform/sdl_backend.h"
+
+using platform::Key;
+
+namespace {
+
+TEST(KeyMapping, EveryKeyGivesItsBits) {
+  const std::pair<Key, InputMask> cases[] = {
+      {Key::KP1, 0x0C},   {Key::KP3, 0x06},   {Key::KP7, 0x09},   {Key::KP9, 0x03},
+      {Key::KP8, 0x01},   {Key::Up, 0x01},    {Key::KP6, 0x02},   {Key::Right, 0x02},
+      {Key::KP2, 0x04},   {Key::Down, 0x04},  {Key::KP4, 0x08},   {Key::Left, 0x08},
+      {Key::Z, 0x10},     {Key::Space, 0x10}, {Key::X, 0x20},     {Key::Enter, 0x20},
+      {Key::C, 0x40},     {Key::Escape, 0x40}, {Key::V, 0x80},    {Key::Shift, 0x80},
+      {Key::KP5, 0x00},
+  };
+  for (auto [key, bits] : cases) {
+    EXPECT_EQ(key_bits(key), bits) << static_cast<int>(key);
+    EXPECT_EQ(keyboard_mask([key](Key k) { return k == key; }), bits);
+  }
+  EXPECT_EQ(keyboard_mask([](Key k) { return k == Key::Up || k == Key::Right; }), 0x03);
+  EXPECT_EQ(keyboard_mask([](Key k) { return k == Key::KP1 || k == Key::Z || k == Key::V; }), 0x9C);
+}
+
+TEST(JoystickMapping, ThresholdsAndButtons) {
+  struct Case {
+    uint32_t x, y, buttons;
+    InputMask mask;
+  };
+  const Case cases[] = {
+      {32767, 32767, 0, 0},       {21846, 43689, 0, 0},       {21845, 32767, 0, INPUT_LEFT},
+      {43690, 32767, 0, INPUT_RIGHT}, {32767, 21845, 0, INPUT_UP}, {32767, 43690, 0, INPUT_DOWN},
+      {0, 65535, 0, INPUT_LEFT | INPUT_DOWN}, {65535, 0, 0, INPUT_RIGHT | INPUT_UP},
+      {32767, 32767, 1, INPUT_A}, {32767, 32767, 2, INPUT_C}, {32767, 32767, 4, INPUT_B},
+      {32767, 32767, 8, INPUT_D}, {32767, 32767, 0xF0, 0},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(joystick_mask({c.x, c.y, c.buttons}), c.mask) << c.x << "," << c.y << " b" << c.buttons;
+}
+
+TEST(Resample, KeepsTheLengthAndMakesStereo) {
+  platform::PcmSound mono;
+  mono.rate = 22050;
+  mono.channels = 1;
+  mono.samples.assign(22050, 1000);
+  mono.samples[0] = -32768;
+  auto out = platform::to_stereo_at_rate(mono, 44100);
+  ASSERT_EQ(out.size(), 44100u * 2);
+  EXPECT_EQ(out[0], -32768);
+  EXPECT_EQ(out[1], -32768);
+  EXPECT_EQ(out[1000], 1000);
+  EXPECT_EQ(out.back(), 1000);
+
+  platform::PcmSound stereo{48000, 2, {100, -100, 300, -300}};
+  auto down = platform::to_stereo_at_rate(stereo, 24000);
+  EXPECT_EQ(down, (std::vector<int16_t>{100, -100}));
+  EXPECT_TRUE(platform::to_stereo_at_rate(platform::PcmSound{0, 1, {1, 2}}, 44100).empty());
+}
+
+TEST(HeadlessBackend, WavesPlayForTheirLengthInVirtualTime) {
+  platform::HeadlessBackend b;
+  auto wave = std::make_shared<platform::PcmSound>(platform::PcmSound{1000, 1, std::vector<int16_t>(250)});
+  b.set_time(0xFFFFFF00u);
+  b.play_wave(wave);
+  EXPECT_TRUE(b.wave_playing());
+  b.idle(249);
+  EXPECT_TRUE(b.wave_playing());
+  b.idle(1);
+  EXPECT_FALSE(b.wave_playing());
+  b.play_wave(wave);
+  b.play_wave(nullptr);
+  EXPECT_FALSE(b.wave_playing()) << "a new wave cuts off the one playing";
+}
+
+TEST(Display, WholeScaleFits) {
+  EXPECT_EQ(platform::whole_scale_for(640, 480), 1);
+  EXPECT_EQ(platform::whole_scale_for(1920, 1080), 2);
+  EXPECT_EQ(platform::whole_scale_for(2560, 1440), 3);
+  EXPECT_EQ(platform::whole_scale_for(300, 200), 1);
+}
+
+TEST(Screenshot, WidensBothPixelFormatsToFullRange) {
+  using C = std::array<uint8_t, 3>;
+  EXPECT_EQ(rgb888(0xFFFF, true), (C{255, 255, 255}));
+  EXPECT_EQ(rgb888(0xF800, true), (C{255, 0, 0}));
+  EXPECT_EQ(rgb888(0x07E0, true), (C{0, 255, 0}));
+  EXPECT_EQ(rgb888(0x001F, true), (C{0, 0, 255}));
+  EXPECT_EQ(rgb888(0x7FFF, false), (C{255, 255, 255}));
+  EXPECT_EQ(rgb888(0x7C00, false), (C{255, 0, 0}));
+  EXPECT_EQ(rgb888(0x03E0, false), (C{0, 255, 0}));
+  EXPECT_EQ(rgb888(0x0421, false), (C{8, 8, 8}));
+  EXPECT_EQ(rgb888(0, false), (C{0, 0, 0}));
+}
+
+TEST(Screenshot, WritesAPng) {
+  std::vector<uint16_t> screen(700 * 480, 0xF800);
+  const std::string path = ::testing::TempDir() + "shot.png";
+  std::string error;
+  ASSERT_TRUE(write_screenshot(path, screen.data(), 700, true, error)) << error;
+  std::ifstream in(path, std::ios::binary);
+  char head[24] = {};
+  in.read(head, sizeof head);
+  EXPECT_EQ(std::string(head + 1, 3), "PNG");
+  auto be32 = [&](int at) {
+    return uint32_t(uint8_t(head[at])) << 24 | uint32_t(uint8_t(head[at + 1])) << 16 |
+           uint32_t(uint8_t(head[at + 2])) << 8 | uint8_t(head[at + 3]);
+  };
+  EXPECT_EQ(be32(16), 640u);
+  EXPECT_EQ(be32(20), 480u);
+  EXPECT_FALSE(write_screenshot("/nonexistent-dir/x.png", screen.data(), 700, true, error));
+}
+
+}  // namespace
