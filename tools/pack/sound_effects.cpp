@@ -1,0 +1,237 @@
+// The effect sounds, each a short recipe of oscillators, noise and filters.
+#include <array>
+#include <functional>
+
+#include "pack/sound_parts.h"
+#include "pack/sound_synth.h"
+
+namespace pack {
+namespace {
+
+using namespace sound;
+
+double note(int midi_key) { return 440 * std::pow(2.0, (midi_key - 69) / 12.0); }
+
+// A struck bell-like tone: a sine with a slightly detuned overtone, decaying.
+Wave ping(double freq, double seconds, double decay) {
+  Phase a, b;
+  return render(seconds, [&](double t) {
+    const double end_fade = 1 - smooth_step(t, seconds - 0.03, 0.03);
+    return end_fade * attack_decay(t, 0.002, decay) *
+           (sine(a.step(freq)) + 0.3 * sine(b.step(freq * 2.76)) * std::exp(-t * 30));
+  });
+}
+
+Wave gas_hiss() {  // snd001: gas escaping, swelling then thinning out
+  Noise n(1);
+  BandPass hi, lo;
+  lo.set(700, 900);
+  return render(0.6, [&](double t) {
+    hi.set(glide(t, 3200, 5200, 0.6), 3000);
+    const double w = n.white();
+    const double env = smooth_step(t, 0, 0.06) * (1 - smooth_step(t, 0.3, 0.3));
+    return env * (hi.run(w) + 0.25 * lo.run(w) * std::exp(-t * 4));
+  });
+}
+
+Wave eerie_warble() {  // snd002: a pop, then a wobbling rise
+  Phase pop, warble, lfo;
+  return render(0.55, [&](double t) {
+    double s = attack_decay(t, 0.001, 0.03) * sine(pop.step(glide(t, 900, 200, 0.05)));
+    const double f = glide(t, 280, 720, 0.5) * (1 + 0.08 * sine(lfo.step(13)));
+    const double p = warble.step(f);
+    s += smooth_step(t, 0.03, 0.05) * (1 - smooth_step(t, 0.35, 0.2)) * 0.6 * (sine(p) + 0.4 * triangle(p));
+    return s;
+  });
+}
+
+Wave explosion() {  // snd003: a thump and a roar whose brightness falls
+  Noise n(3);
+  LowPass roar, body;
+  Phase thump;
+  body.set(180);
+  return render(0.9, [&](double t) {
+    roar.set(glide(t, 2400, 140, 0.5));
+    const double w = n.white();
+    const double rumble = roar.run(w) * attack_decay(t, 0.004, 0.22);
+    const double boom = sine(thump.step(glide(t, 110, 32, 0.4))) * attack_decay(t, 0.002, 0.25);
+    return 1.2 * rumble + 0.9 * boom + 0.6 * body.run(w) * attack_decay(t, 0.01, 0.35);
+  });
+}
+
+Wave pit_fall() {  // snd004: a trapdoor snaps open, then a falling whistle
+  Noise n(4);
+  BandPass snap;
+  snap.set(1800, 2500);
+  Phase knock, whistle;
+  return render(0.7, [&](double t) {
+    double s = snap.run(n.white()) * attack_decay(t, 0.001, 0.015) * 1.5;
+    s += sine(knock.step(glide(t, 160, 90, 0.08))) * attack_decay(t, 0.002, 0.05);
+    const double w = smooth_step(t, 0.08, 0.04) * (1 - smooth_step(t, 0.55, 0.15));
+    s += 0.5 * w * sine(whistle.step(glide(t - 0.08, 1600, 260, 0.6)));
+    return s;
+  });
+}
+
+Wave confirm_blip() {  // snd005: very short and soft; the game waits for it in menus
+  Phase a;
+  return render(0.09, [&](double t) {
+    const double p = a.step(glide(t, 1250, 1500, 0.03));
+    return attack_decay(t, 0.003, 0.025) * (sine(p) + 0.15 * sine(2 * p));
+  });
+}
+
+Wave swing_thud() {  // snd006: a short swish ending in a soft thud
+  Noise n(6);
+  BandPass swish;
+  Phase thud;
+  return render(0.2, [&](double t) {
+    swish.set(glide(t, 500, 2600, 0.1), 1200);
+    double s = swish.run(n.white()) * smooth_step(t, 0, 0.05) * (1 - smooth_step(t, 0.06, 0.05)) * 1.4;
+    s += 0.8 * sine(thud.step(glide(t - 0.08, 140, 70, 0.08))) * attack_decay(t - 0.08, 0.003, 0.04);
+    return s;
+  });
+}
+
+Wave stairs_down() {  // snd007: four footsteps, each a little lower, going down
+  Wave out;
+  for (int i = 0; i < 4; ++i) {
+    Noise n(70 + i);
+    BandPass scuff;
+    scuff.set(1200 - 150 * i, 1500);
+    Phase knock;
+    const double f = 170 - 22 * i;
+    add(out, render(0.12, [&](double t) {
+          return sine(knock.step(glide(t, f * 1.3, f, 0.03))) * attack_decay(t, 0.002, 0.035) +
+                 0.5 * scuff.run(n.white()) * attack_decay(t, 0.001, 0.02);
+        }), 0.13 * i, 1.0 - 0.12 * i);
+  }
+  return out;
+}
+
+Wave pickup_chime() {  // snd008: two bright rising bell notes
+  Wave out;
+  add(out, ping(note(88), 0.2, 0.08), 0);
+  add(out, ping(note(95), 0.3, 0.12), 0.07);
+  return out;
+}
+
+Wave creaking_lid() {  // snd009: a wooden creak of irregular ticks through a box resonance
+  Noise n(9);
+  Phase rate;
+  std::array<Resonator, 2> wood;
+  wood[0].set(820, 140);
+  wood[1].set(1700, 220);
+  double last = 0;
+  return render(0.6, [&](double t) {
+    const double f = glide(t, 45, 110, 0.5) * (1 + 0.25 * n.white());
+    const double p = rate.step(f);
+    const double tick = p < last ? 1.0 : 0.0;  // one impulse per cycle
+    last = p;
+    double y = tick + 0.02 * n.white();
+    for (Resonator& r : wood) y = r.run(y);
+    return y * smooth_step(t, 0, 0.04) * (1 - smooth_step(t, 0.45, 0.15));
+  });
+}
+
+Wave whoosh() {  // snd010: air rushing past, up and down in pitch
+  Noise n(10);
+  BandPass air;
+  return render(0.28, [&](double t) {
+    const double x = t / 0.28;
+    air.set(500 + 2600 * std::sin(PI * x), 900 + 900 * x);
+    return air.run(n.white()) * std::pow(std::sin(PI * x), 1.5);
+  });
+}
+
+Wave pot_shatter() {  // snd011: a crack, then shards tinkling down
+  Noise n(11), shards(111);
+  LowPass crack;
+  crack.set(5000);
+  Wave out = render(0.08, [&](double t) { return crack.run(n.white()) * attack_decay(t, 0.001, 0.02) * 1.4; });
+  for (int i = 0; i < 14; ++i) {
+    const double at = 0.01 + 0.4 * std::pow(shards.uniform(), 1.6);
+    const double f = 2200 + 4200 * shards.uniform();
+    add(out, ping(f, 0.09, 0.018 + 0.02 * shards.uniform()), at, 0.35 * (1 - at * 1.5));
+  }
+  return out;
+}
+
+Wave magic_shimmer() {  // snd012: a rising sparkle arpeggio over a soft tremolo pad
+  Wave out;
+  const int steps[] = {72, 76, 79, 84, 88, 91, 96};
+  for (int i = 0; i < 7; ++i) add(out, ping(note(steps[i]), 0.35, 0.1), 0.06 * i, 0.6);
+  Phase pad, lfo;
+  add(out, render(0.75, [&](double t) {
+        return 0.35 * sine(pad.step(note(84))) * (0.6 + 0.4 * sine(lfo.step(9))) * smooth_step(t, 0, 0.15) *
+               (1 - smooth_step(t, 0.45, 0.3));
+      }), 0);
+  return out;
+}
+
+Wave gulp_sparkle() {  // snd013: two gulps, then a twinkle
+  Wave out;
+  for (int i = 0; i < 2; ++i) {
+    Phase p;
+    add(out, render(0.11, [&](double t) {
+          return sine(p.step(glide(t, 180, 420, 0.09))) * std::sin(PI * t / 0.11);
+        }), 0.12 * i);
+  }
+  add(out, ping(note(93), 0.22, 0.06), 0.24, 0.5);
+  add(out, ping(note(100), 0.2, 0.05), 0.3, 0.4);
+  return out;
+}
+
+Wave tinkling_rain() {  // snd014: a cascade of high drops, thick at first, thinning out
+  Wave out;
+  Noise n(14);
+  const int scale[] = {84, 86, 88, 91, 93, 96, 98, 100};
+  for (int i = 0; i < 22; ++i) {
+    const double at = 0.75 * std::pow(n.uniform(), 1.4);
+    const int key = scale[static_cast<int>(n.uniform() * 8) % 8];
+    add(out, ping(note(key), 0.15, 0.035), at, 0.5 * (1 - at));
+  }
+  return out;
+}
+
+Wave level_up() {  // 22as057: a quick rising arpeggio and a held bright chord, about a second
+  Wave out;
+  auto brass = [](double freq, double seconds) {
+    Phase a, b;
+    LowPass mellow;
+    mellow.set(2600);
+    return render(seconds, [&, freq](double t) {
+      const double env = smooth_step(t, 0, 0.015) * (1 - smooth_step(t, seconds - 0.12, 0.12));
+      const double p = a.step(freq), q = b.step(freq * 1.003);
+      return env * mellow.run(0.6 * square(p, freq / RATE, 0.35) + 0.4 * saw(q, freq / RATE)) * 0.5;
+    });
+  };
+  const int run[] = {72, 76, 79, 84};
+  for (int i = 0; i < 4; ++i) add(out, brass(note(run[i]), 0.12), 0.09 * i);
+  for (int key : {84, 88, 91}) add(out, brass(note(key), 0.62), 0.38, 0.6);
+  return out;
+}
+
+struct Effect {
+  const char* file;
+  std::function<Wave()> make;
+  double level;
+};
+
+}  // namespace
+
+void make_effect_sounds(Pack& p) {
+  const Effect effects[] = {
+      {"snd001.wav", gas_hiss, 0.6},       {"snd002.wav", eerie_warble, 0.65},
+      {"snd003.wav", explosion, 0.85},     {"snd004.wav", pit_fall, 0.7},
+      {"snd005.wav", confirm_blip, 0.45},  {"snd006.wav", swing_thud, 0.7},
+      {"snd007.wav", stairs_down, 0.7},    {"snd008.wav", pickup_chime, 0.6},
+      {"snd009.wav", creaking_lid, 0.65},  {"snd010.wav", whoosh, 0.6},
+      {"snd011.wav", pot_shatter, 0.7},    {"snd012.wav", magic_shimmer, 0.6},
+      {"snd013.wav", gulp_sparkle, 0.65},  {"snd014.wav", tinkling_rain, 0.6},
+      {"22as057.wav", level_up, 0.7},
+  };
+  for (const Effect& e : effects) p.write(e.file, sound::to_wav_file(e.make(), e.level));
+}
+
+}  // namespace pack

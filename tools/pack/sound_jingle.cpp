@@ -1,0 +1,102 @@
+// kd_logo.mid: the cheerful four-second jingle of the logo, written as a format 0 MIDI file.
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "pack/sound_parts.h"
+
+namespace pack {
+namespace {
+
+constexpr int TICKS_PER_BEAT = 480;
+constexpr uint32_t TEMPO_US = 400000;  // 150 beats a minute
+
+struct Event {
+  uint32_t tick;
+  int order;  // note-offs before note-ons at the same tick
+  std::vector<uint8_t> bytes;
+};
+
+class Score {
+ public:
+  void program(int channel, int program) { events_.push_back({0, 0, {uint8_t(0xC0 | channel), uint8_t(program)}}); }
+  // A note from `beat` for `beats`, both in beats.
+  void note(int channel, int key, double beat, double beats, int velocity) {
+    const auto on = static_cast<uint32_t>(beat * TICKS_PER_BEAT);
+    const auto off = static_cast<uint32_t>((beat + beats) * TICKS_PER_BEAT) - 10;
+    events_.push_back({on, 2, {uint8_t(0x90 | channel), uint8_t(key), uint8_t(velocity)}});
+    events_.push_back({off, 1, {uint8_t(0x80 | channel), uint8_t(key), 0}});
+  }
+
+  Bytes file() {
+    std::stable_sort(events_.begin(), events_.end(), [](const Event& a, const Event& b) {
+      return a.tick != b.tick ? a.tick < b.tick : a.order < b.order;
+    });
+    Bytes track = {0x00, 0xFF, 0x51, 0x03, uint8_t(TEMPO_US >> 16), uint8_t(TEMPO_US >> 8), uint8_t(TEMPO_US)};
+    uint32_t last = 0;
+    for (const Event& e : events_) {
+      put_vlq(track, e.tick - last);
+      last = e.tick;
+      track.insert(track.end(), e.bytes.begin(), e.bytes.end());
+    }
+    track.insert(track.end(), {0x00, 0xFF, 0x2F, 0x00});
+    Bytes out = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, uint8_t(TICKS_PER_BEAT >> 8), uint8_t(TICKS_PER_BEAT & 0xFF),
+                 'M', 'T', 'r', 'k'};
+    put_be32(out, static_cast<uint32_t>(track.size()));
+    out.insert(out.end(), track.begin(), track.end());
+    return out;
+  }
+
+ private:
+  static void put_vlq(Bytes& b, uint32_t v) {
+    uint8_t buf[5];
+    int n = 0;
+    buf[n++] = v & 0x7F;
+    while (v >>= 7) buf[n++] = static_cast<uint8_t>(0x80 | (v & 0x7F));
+    while (n) b.push_back(buf[--n]);
+  }
+  static void put_be32(Bytes& b, uint32_t v) {
+    for (int i = 3; i >= 0; --i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+  }
+  std::vector<Event> events_;
+};
+
+}  // namespace
+
+void make_logo_jingle(Pack& p) {
+  enum { MELODY = 0, BELLS = 1, CHORDS = 2, BASS = 3, DRUMS = 9 };
+  Score s;
+  s.program(MELODY, 0);   // piano
+  s.program(BELLS, 9);    // glockenspiel
+  s.program(CHORDS, 4);   // electric piano
+  s.program(BASS, 33);    // finger bass
+
+  // Melody in eighths (key, beats): up the C major chord, a little turn, and home to a held C.
+  const std::pair<int, double> tune[] = {{67, .5}, {72, .5}, {76, .5}, {79, .5}, {81, .5}, {79, .5},
+                                         {76, 1},  {77, .5}, {76, .5}, {74, .5}, {71, .5}, {72, .5},
+                                         {74, .5}, {76, .5}, {79, .5}, {84, 2}};
+  double beat = 0;
+  for (auto [key, beats] : tune) {
+    s.note(MELODY, key, beat, beats, 100);
+    s.note(BELLS, key + 12, beat, std::min(beats, 0.5), 60);
+    beat += beats;
+  }
+  // Two beats a chord: C, A minor, F, G, then C held.
+  const int chords[][3] = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}, {55, 60, 64}};
+  const int roots[] = {36, 33, 41, 43, 36};
+  for (int c = 0; c < 5; ++c) {
+    for (int k : chords[c]) s.note(CHORDS, k, 2 * c, 2, 55);
+    s.note(BASS, roots[c], 2 * c, 1, 90);
+    s.note(BASS, roots[c] + (c == 4 ? 0 : 7), 2 * c + 1, 1, 80);
+  }
+  for (int b = 0; b < 8; ++b) {
+    s.note(DRUMS, b % 2 ? 38 : 36, b, 0.25, b % 2 ? 80 : 100);
+    s.note(DRUMS, 42, b, 0.25, 50);
+    s.note(DRUMS, 42, b + 0.5, 0.25, 35);
+  }
+  s.note(DRUMS, 36, 8, 0.5, 110);
+  s.note(DRUMS, 49, 8, 1, 90);
+  p.write("kd_logo.mid", s.file());
+}
+
+}  // namespace pack

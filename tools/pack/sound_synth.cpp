@@ -1,0 +1,72 @@
+#include "pack/sound_synth.h"
+
+#include <algorithm>
+
+#include "audio/wav_file.h"
+
+namespace pack::sound {
+namespace {
+
+// The polynomial correction that takes the aliasing edge off a jump at phase 0.
+double blep(double phase, double dt) {
+  if (phase < dt) {
+    const double x = phase / dt;
+    return x + x - x * x - 1;
+  }
+  if (phase > 1 - dt) {
+    const double x = (phase - 1) / dt;
+    return x * x + x + x + 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void Resonator::set(double freq, double bandwidth) {
+  const double t = 1.0 / RATE;
+  c_ = -std::exp(-2 * PI * bandwidth * t);
+  b_ = 2 * std::exp(-PI * bandwidth * t) * std::cos(2 * PI * freq * t);
+  a_ = 1 - b_ - c_;
+}
+
+void BandPass::set(double freq, double bandwidth) {
+  const double r = std::exp(-PI * bandwidth / RATE);
+  b_ = 2 * r * std::cos(2 * PI * freq / RATE);
+  c_ = -r * r;
+  g_ = (1 - r * r) / 2;
+}
+
+double saw(double phase, double dt) { return 1 - 2 * phase + blep(phase, dt); }
+
+double square(double phase, double dt, double duty) {
+  double shifted = phase + (1 - duty);
+  shifted -= std::floor(shifted);
+  return (phase < duty ? 1.0 : -1.0) + blep(phase, dt) - blep(shifted, dt);
+}
+
+void add(Wave& into, const Wave& w, double at, double gain) {
+  const size_t first = samples_in(at);
+  if (into.size() < first + w.size()) into.resize(first + w.size(), 0.0f);
+  for (size_t i = 0; i < w.size(); ++i) into[first + i] += static_cast<float>(w[i] * gain);
+}
+
+std::vector<uint8_t> to_wav_file(Wave w, double level) {
+  const size_t fade = std::min(w.size() / 4, samples_in(0.004));
+  for (size_t i = 0; i < fade; ++i) {
+    const float g = static_cast<float>(i) / static_cast<float>(fade);
+    w[i] *= g;
+    w[w.size() - 1 - i] *= g;
+  }
+  float peak = 0;
+  for (float v : w) peak = std::max(peak, std::fabs(v));
+  const double scale = peak > 0 ? level * 32767.0 / peak : 0;
+  platform::PcmSound pcm;
+  pcm.rate = RATE;
+  pcm.channels = 1;
+  pcm.samples.resize(w.size());
+  for (size_t i = 0; i < w.size(); ++i)
+    pcm.samples[i] = static_cast<int16_t>(std::lround(std::clamp(w[i] * scale, -32767.0, 32767.0)));
+  return audio::encode_wav(pcm);
+}
+
+}  // namespace pack::sound

@@ -1,0 +1,32 @@
+// The voices of the pack: a small formant synthesizer that speaks a line written as romaji morae,
+// each speaker with its own pitch, vocal-tract size and manner.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "pack/sound_synth.h"
+
+namespace pack::sound {
+
+struct Speaker {
+  std::string_view name;
+  double f0;             // speaking pitch, Hz
+  double tract;          // formant scale: above 1 is a smaller creature
+  double morae_per_second;
+  double breath;         // noise mixed into the voicing
+  double vibrato;        // depth, fraction of the pitch
+  double meow;           // size of the rise-and-fall on "nya"-like morae
+  double brightness;     // cutoff of the voice source, Hz
+};
+
+// The speakers by name ("cat", "cat_weak", "tororo", "shop", "hina", "mama", "boss"); null if unknown.
+const Speaker* find_speaker(std::string_view name);
+
+// Speaks a line: morae separated by spaces ("nya", "tsu", "fi", "n", "-" lengthens the vowel
+// before, "q" is a glottal stop), "," "." "..." pauses, "!" "?" "~" shape the mora before, and
+// "@name" hands the line to another speaker. Unknown morae are an error reported through `error`.
+Wave speak(std::string_view line, const Speaker& first_speaker, uint32_t seed, std::string& error);
+
+}  // namespace pack::sound
