@@ -1,0 +1,63 @@
+// The dungeon tile sheets: shared colours and small drawing helpers for the objects, effects,
+// the cat, the themes and the faces.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "pack/draw.h"
+#include "pack/image.h"
+
+namespace pack::tiles {
+
+// The heroine's colours; the large story pictures use the same ones.
+inline constexpr Rgb OUTLINE{60, 40, 40};
+inline constexpr Rgb FUR{250, 236, 210};
+inline constexpr Rgb FUR_SHADE{224, 204, 176};
+inline constexpr Rgb FUR_DEEP{196, 172, 146};
+inline constexpr Rgb PATCH{240, 150, 60};
+inline constexpr Rgb PATCH_SHADE{204, 112, 44};
+inline constexpr Rgb EYE{60, 120, 200};
+inline constexpr Rgb EYE_DARK{30, 50, 110};
+inline constexpr Rgb NOSE{240, 130, 150};
+inline constexpr Rgb RIBBON{220, 50, 70};
+inline constexpr Rgb RIBBON_SHADE{160, 28, 50};
+inline constexpr Rgb WHITE{255, 255, 248};
+inline constexpr Rgb INK{16, 12, 20};  // the darkest opaque colour (pure black is the colour key)
+inline constexpr Rgb GOLD{244, 200, 60};
+inline constexpr Rgb GOLD_SHADE{196, 140, 30};
+inline constexpr Rgb SHADOW{54, 46, 60};
+
+// A filled ellipse with a darker lower-right rim and a highlight at the upper left.
+void shaded_ellipse(Canvas& c, int cx, int cy, int rx, int ry, Rgb base);
+// A thick line (a row of filled circles of radius r).
+void thick_line(Canvas& c, int x0, int y0, int x1, int y1, int r, Rgb col);
+// The sprite's dark outline all around.
+void outlined(Canvas& c, Rgb col = OUTLINE);
+// A soft oval shadow on the floor, drawn under an item.
+void floor_shadow(Canvas& c, int cx, int cy, int rx, int ry);
+// Nearest-pixel reduction to w x h (for the small copies of item pictures).
+Canvas shrink(const Canvas& c, int w, int h);
+// A polygon given in a frame turned by the unit vector (ux, uy): a point (a, b) lies at
+// centre + a·u + b·v, v being u turned a quarter to the right.
+void turned_polygon(Canvas& c, double cx, double cy, double ux, double uy,
+                    const std::vector<std::pair<double, double>>& pts, Rgb col);
+// A star with `points` rays of outer radius ro and inner radius ri.
+void star(Canvas& c, double cx, double cy, double ro, double ri, int points, Rgb col,
+          double turn = 0);
+
+// An arrow of length `len` centred on (cx, cy), pointing along the unit vector (ux, uy).
+void arrow_shape(Canvas& c, double cx, double cy, double ux, double uy, double len);
+
+// Object and item pictures, 48 x 48 on the colour key, by object kind group.
+Canvas item_picture(int kind);
+// The whole sheets.
+Canvas make_ptns03();
+Canvas make_ptns04();
+Canvas make_ptns05();
+Canvas make_ptns01();
+Canvas make_floor_tiles(int theme);       // 240 x 36
+Canvas make_background_pattern(int theme);  // 120 x 64
+Canvas make_face(int bracket);              // 124 x 120; 1 = healthy ... 5 = exhausted
+
+}  // namespace pack::tiles

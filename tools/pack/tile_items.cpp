@@ -1,0 +1,381 @@
+// The 48 x 48 pictures of the objects lying on the floor: features, items and traps. Each one
+// stands with its foot near row 44, since the map draws it 39 px above the cell's last sub-row.
+#include <cmath>
+
+#include "pack/tile_art.h"
+
+namespace pack::tiles {
+namespace {
+
+constexpr Rgb WOOD{176, 104, 52}, WOOD_LIGHT{206, 136, 72}, WOOD_DARK{120, 66, 36};
+constexpr Rgb STEEL{206, 216, 232}, STEEL_DARK{128, 140, 164};
+constexpr Rgb STONE{150, 146, 160}, STONE_DARK{100, 96, 116};
+
+Canvas blank() { return Canvas(48, 48); }
+
+Canvas finished(Canvas c, int shadow_rx = 14) {
+  outlined(c);
+  if (shadow_rx > 0) floor_shadow(c, 24, 44, shadow_rx, 3);
+  return c;
+}
+
+Canvas chest() {
+  Canvas c = blank();
+  c.fill_rect(7, 25, 34, 18, WOOD);
+  c.fill_rect(7, 39, 34, 4, WOOD_DARK);
+  for (int y = 30; y < 40; y += 5) c.fill_rect(8, y, 32, 1, WOOD_DARK);
+  fill_ellipse(c, 24, 24, 17, 9, WOOD_LIGHT);
+  c.fill_rect(7, 24, 34, 2, WOOD_LIGHT);
+  for (int x = 0; x < 48; ++x)
+    for (int y = 25; y < 48; ++y)
+      if (y > 25 && y < 28 && !(c.get(x, y) == Rgb{})) c.set(x, y, GOLD_SHADE);
+  for (int bx : {11, 34}) {
+    for (int y = 15; y < 43; ++y)
+      for (int x = bx; x < bx + 3; ++x)
+        if (!(c.get(x, y) == Rgb{})) c.set(x, y, x == bx ? lighten(GOLD, 30) : GOLD);
+  }
+  c.fill_rect(20, 24, 8, 9, GOLD);
+  c.fill_rect(27, 24, 1, 9, GOLD_SHADE);
+  c.fill_rect(23, 27, 2, 2, INK);
+  c.fill_rect(23, 29, 2, 2, INK);
+  c.fill_rect(12, 17, 6, 1, lighten(WOOD_LIGHT, 40));
+  return finished(c, 18);
+}
+
+void coin(Canvas& c, int cx, int cy) {
+  fill_ellipse(c, cx, cy + 1, 5, 3, GOLD_SHADE);
+  fill_ellipse(c, cx, cy, 5, 3, GOLD);
+  fill_ellipse(c, cx, cy, 3, 1, darken(GOLD, 12));
+  c.set(cx - 3, cy - 1, WHITE);
+}
+
+Canvas money() {
+  Canvas c = blank();
+  const int pile[][2] = {{12, 41}, {20, 42}, {28, 42}, {36, 41}, {16, 37}, {24, 37},
+                         {32, 37}, {20, 33}, {28, 33}, {24, 29}};
+  for (auto& p : pile) coin(c, p[0], p[1]);
+  // one coin standing on its edge
+  fill_ellipse(c, 36, 30, 3, 6, GOLD_SHADE);
+  fill_ellipse(c, 35, 30, 3, 6, GOLD);
+  c.fill_rect(35, 27, 1, 6, lighten(GOLD, 40));
+  return finished(c);
+}
+
+Canvas big_fish_meal() {
+  Canvas c = blank();
+  fill_ellipse(c, 24, 38, 21, 7, Rgb{200, 208, 226});
+  fill_ellipse(c, 24, 37, 19, 5, Rgb{240, 244, 250});
+  const Rgb fish{214, 150, 90}, belly{240, 206, 150};
+  fill_polygon(c, {{33, 33}, {43, 26}, {44, 40}}, darken(fish, 10));
+  fill_ellipse(c, 21, 33, 14, 7, fish);
+  fill_ellipse(c, 21, 35, 12, 4, belly);
+  for (int x = 14; x <= 28; x += 5) draw_line(c, x, 28, x + 3, 35, darken(fish, 35));
+  fill_circle(c, 11, 31, 2, WHITE);
+  c.set(11, 31, INK);
+  fill_ellipse(c, 35, 40, 3, 1, Rgb{120, 190, 90});  // a little garnish
+  return finished(c, 0);
+}
+
+Canvas rice_ball() {
+  Canvas c = blank();
+  fill_polygon(c, {{24, 16}, {40, 40}, {8, 40}}, Rgb{236, 236, 232});
+  fill_ellipse(c, 24, 36, 16, 7, Rgb{246, 246, 242});
+  fill_circle(c, 24, 20, 5, Rgb{246, 246, 242});
+  fill_ellipse(c, 20, 26, 4, 3, WHITE);
+  c.fill_rect(17, 33, 14, 10, Rgb{44, 72, 56});
+  c.fill_rect(18, 34, 4, 8, Rgb{64, 100, 76});
+  for (int i = 0; i < 6; ++i) c.set(12 + 5 * i, 30 + (i % 2), Rgb{210, 208, 200});
+  return finished(c);
+}
+
+void question_mark(Canvas& c, int x, int y, Rgb col) {
+  Canvas q = sprite_from_text({".####.", "##..##", "....##", "...##.", "..##..", "..##..",
+                               "......", "..##..", "..##.."},
+                              {{'#', col}});
+  c.paste(q, x, y);
+}
+
+Canvas mystery_meal() {
+  Canvas c = blank();
+  const Rgb tin{160, 96, 200};
+  c.fill_rect(12, 22, 24, 19, tin);
+  c.fill_rect(30, 22, 6, 19, darken(tin, 20));
+  c.fill_rect(12, 22, 3, 19, lighten(tin, 25));
+  fill_ellipse(c, 24, 41, 12, 3, darken(tin, 20));
+  fill_ellipse(c, 24, 22, 12, 4, Rgb{210, 210, 222});
+  fill_ellipse(c, 24, 22, 9, 2, Rgb{176, 176, 192});
+  c.fill_rect(16, 27, 16, 11, Rgb{252, 232, 120});
+  question_mark(c, 21, 28, Rgb{200, 40, 80});
+  return finished(c);
+}
+
+Canvas drink() {
+  Canvas c = blank();
+  const Rgb glass{186, 226, 244}, liquid{96, 200, 110};
+  fill_circle(c, 24, 33, 11, glass);
+  for (int y = 31; y <= 44; ++y)
+    for (int x = 13; x <= 35; ++x)
+      if (c.get(x, y) == glass) c.set(x, y, y == 31 ? lighten(liquid, 30) : liquid);
+  fill_ellipse(c, 28, 38, 5, 4, darken(liquid, 20));
+  c.fill_rect(21, 16, 7, 9, glass);
+  c.fill_rect(20, 12, 9, 5, WOOD_LIGHT);
+  c.fill_rect(20, 15, 9, 1, WOOD);
+  fill_ellipse(c, 19, 28, 2, 3, WHITE);
+  c.set(21, 36, WHITE);
+  // a sprig of herb tied to the neck
+  const Rgb leaf{70, 170, 70};
+  fill_ellipse(c, 33, 17, 5, 2, leaf);
+  fill_ellipse(c, 31, 12, 2, 4, lighten(leaf, 20));
+  draw_line(c, 28, 20, 35, 14, darken(leaf, 30));
+  c.fill_rect(20, 21, 9, 2, RIBBON);
+  return finished(c);
+}
+
+Canvas scroll() {
+  Canvas c = blank();
+  const Rgb paper{246, 232, 190}, roll{222, 196, 140};
+  c.fill_rect(12, 19, 24, 21, paper);
+  c.fill_rect(12, 37, 24, 3, darken(paper, 10));
+  for (int x : {10, 38}) {
+    fill_ellipse(c, x, 29, 4, 12, roll);
+    fill_ellipse(c, x - 1, 28, 2, 10, lighten(roll, 25));
+    fill_ellipse(c, x, 17, 3, 2, WOOD);
+    fill_ellipse(c, x, 41, 3, 2, WOOD);
+  }
+  for (int y = 23; y <= 35; y += 4)
+    for (int x = 15; x < 33; ++x)
+      if (noise(x, y, 7) % 5 != 0) c.set(x, y, Rgb{150, 110, 80});
+  fill_circle(c, 24, 29, 4, RIBBON);
+  fill_circle(c, 23, 28, 1, lighten(RIBBON, 40));
+  return finished(c, 16);
+}
+
+Canvas ring() {
+  Canvas c = blank();
+  fill_ellipse(c, 24, 36, 12, 8, GOLD_SHADE);
+  fill_ellipse(c, 24, 35, 12, 7, GOLD);
+  fill_ellipse(c, 24, 36, 8, 4, Rgb{});
+  fill_ellipse(c, 24, 35, 8, 4, Rgb{});
+  for (int x = 14; x < 22; ++x) c.set(x, 30 + (x - 14) / 4, lighten(GOLD, 50));
+  // the gem
+  fill_polygon(c, {{24, 18}, {31, 24}, {24, 30}, {17, 24}}, Rgb{70, 140, 230});
+  fill_polygon(c, {{24, 19}, {29, 24}, {24, 24}}, Rgb{150, 200, 250});
+  c.set(22, 22, WHITE);
+  return finished(c);
+}
+
+Canvas sword() {
+  Canvas c = blank();
+  thick_line(c, 18, 33, 38, 9, 2, STEEL);
+  draw_line(c, 19, 30, 37, 9, WHITE);
+  draw_line(c, 20, 35, 39, 12, STEEL_DARK);
+  thick_line(c, 11, 27, 23, 39, 1, GOLD);
+  draw_line(c, 11, 26, 22, 37, lighten(GOLD, 40));
+  thick_line(c, 15, 37, 10, 43, 2, WOOD);
+  fill_circle(c, 9, 44, 2, GOLD);
+  return finished(c);
+}
+
+void paw(Canvas& c, int cx, int cy, Rgb col) {
+  fill_ellipse(c, cx, cy + 2, 4, 3, col);
+  for (int i = -1; i <= 1; ++i) fill_circle(c, cx + 4 * i, cy - 3 - (i == 0 ? 1 : 0), 1, col);
+}
+
+Canvas shield() {
+  Canvas c = blank();
+  fill_polygon(c, {{8, 14}, {40, 14}, {40, 28}, {24, 45}, {8, 28}}, STEEL_DARK);
+  fill_polygon(c, {{10, 16}, {38, 16}, {38, 27}, {24, 42}, {10, 27}}, Rgb{70, 112, 206});
+  fill_polygon(c, {{10, 16}, {24, 16}, {24, 42}, {10, 27}}, Rgb{96, 140, 226});
+  paw(c, 24, 27, GOLD);
+  c.fill_rect(11, 17, 8, 1, WHITE);
+  return finished(c);
+}
+
+Canvas entrance() {
+  Canvas c = blank();
+  fill_ellipse(c, 24, 38, 20, 8, Rgb{90, 150, 210});
+  fill_ellipse(c, 24, 38, 17, 6, Rgb{150, 210, 246});
+  fill_ellipse(c, 24, 38, 12, 4, Rgb{210, 240, 255});
+  // an upward arrow: the way back
+  fill_polygon(c, {{24, 14}, {33, 24}, {28, 24}, {28, 36}, {20, 36}, {20, 24}, {15, 24}},
+               Rgb{255, 250, 220});
+  c.fill_rect(26, 24, 2, 12, Rgb{230, 214, 150});
+  star(c, 10, 22, 4, 1.5, 4, WHITE);
+  star(c, 39, 28, 3, 1, 4, WHITE);
+  return finished(c, 0);
+}
+
+Canvas stairs() {
+  Canvas c = blank();
+  fill_polygon(c, {{4, 20}, {44, 20}, {46, 46}, {2, 46}}, STONE_DARK);
+  fill_polygon(c, {{7, 22}, {41, 22}, {42, 44}, {6, 44}}, Rgb{30, 24, 44});
+  for (int k = 0; k < 4; ++k) {
+    int y = 38 - 6 * k;
+    Rgb top = mix(Rgb{210, 206, 220}, Rgb{60, 56, 84}, k * 70);
+    c.fill_rect(8 + k, y, 32 - 2 * k, 3, top);
+    c.fill_rect(8 + k, y + 3, 32 - 2 * k, 2, darken(top, 35));
+  }
+  c.fill_rect(4, 20, 40, 2, lighten(STONE, 20));
+  return finished(c, 0);
+}
+
+Canvas pot() {
+  Canvas c = blank();
+  const Rgb clay{206, 118, 72};
+  shaded_ellipse(c, 24, 33, 14, 12, clay);
+  c.fill_rect(18, 16, 12, 8, clay);
+  c.fill_rect(26, 16, 4, 8, darken(clay, 20));
+  fill_ellipse(c, 24, 16, 9, 3, lighten(clay, 20));
+  fill_ellipse(c, 24, 16, 6, 2, Rgb{60, 30, 30});
+  for (int x = 11; x <= 37; ++x) {
+    int y = 31 + static_cast<int>(std::lround(2 * std::sin(x * 0.7)));
+    if (!(c.get(x, y) == Rgb{})) c.set(x, y, Rgb{250, 220, 150});
+  }
+  return finished(c);
+}
+
+Canvas missiles() {
+  Canvas c = blank();
+  const double r = std::sqrt(0.5);
+  arrow_shape(c, 24, 30, r, -r, 34);
+  arrow_shape(c, 21, 32, 0.6, -0.8, 32);
+  arrow_shape(c, 27, 32, 0.8, -0.6, 32);
+  c.fill_rect(20, 30, 8, 3, RIBBON);
+  return finished(c);
+}
+
+Canvas handkerchief() {
+  Canvas c = blank();
+  const Rgb cloth{252, 178, 206};
+  fill_polygon(c, {{24, 14}, {44, 30}, {24, 46}, {4, 30}}, WHITE);
+  fill_polygon(c, {{24, 17}, {40, 30}, {24, 43}, {8, 30}}, cloth);
+  fill_polygon(c, {{24, 30}, {40, 30}, {24, 43}}, darken(cloth, 12));
+  for (int i = 0; i < 12; ++i) {
+    double t = i / 12.0 * 2 * M_PI;
+    c.set(24 + static_cast<int>(18 * std::cos(t)), 30 + static_cast<int>(14 * std::sin(t)),
+          cloth);
+  }
+  fill_circle(c, 21, 28, 2, RIBBON);
+  fill_circle(c, 26, 28, 2, RIBBON);
+  fill_polygon(c, {{19, 29}, {28, 29}, {24, 34}}, RIBBON);
+  return finished(c, 0);
+}
+
+Canvas floor_plate(Rgb col) {
+  Canvas c = blank();
+  fill_ellipse(c, 24, 38, 18, 7, darken(col, 30));
+  fill_ellipse(c, 24, 37, 17, 6, col);
+  return c;
+}
+
+Canvas mine() {
+  Canvas c = floor_plate(Rgb{150, 156, 170});
+  fill_ellipse(c, 24, 36, 11, 4, Rgb{110, 116, 130});
+  for (int i = 0; i < 6; ++i) {
+    double t = i * M_PI / 3;
+    c.set(24 + static_cast<int>(14 * std::cos(t)), 37 + static_cast<int>(5 * std::sin(t)), INK);
+  }
+  fill_ellipse(c, 24, 34, 5, 3, Rgb{200, 30, 40});
+  fill_ellipse(c, 23, 33, 2, 1, Rgb{255, 140, 140});
+  return finished(c, 0);
+}
+
+Canvas gas_vent(Rgb gas) {
+  Canvas c = floor_plate(Rgb{136, 132, 150});
+  for (int x = 12; x <= 36; x += 4) draw_line(c, x, 34, x, 40, Rgb{70, 66, 84});
+  const int bubbles[][3] = {{16, 26, 4}, {26, 22, 5}, {33, 28, 3}, {21, 15, 3}, {31, 12, 2}};
+  for (auto& b : bubbles) {
+    fill_circle(c, b[0], b[1], b[2], gas);
+    c.set(b[0] - b[2] / 2, b[1] - b[2] / 2, WHITE);
+  }
+  return finished(c, 0);
+}
+
+Canvas trap_door() {
+  Canvas c = blank();
+  fill_polygon(c, {{8, 28}, {40, 28}, {43, 46}, {5, 46}}, WOOD_DARK);
+  fill_polygon(c, {{10, 30}, {38, 30}, {40, 44}, {8, 44}}, WOOD);
+  for (int x = 15; x < 40; x += 7) draw_line(c, x, 30, x + 1, 44, WOOD_DARK);
+  draw_line(c, 12, 31, 36, 43, darken(WOOD, 40));
+  draw_line(c, 36, 31, 12, 43, darken(WOOD, 40));
+  return finished(c, 0);
+}
+
+Canvas summon_circle() {
+  Canvas c = blank();
+  const Rgb glow{230, 60, 90};
+  draw_ellipse(c, 24, 37, 19, 8, glow);
+  draw_ellipse(c, 24, 37, 16, 6, glow);
+  std::vector<std::pair<int, int>> p;
+  for (int i = 0; i < 5; ++i) {
+    double t = i * 4 * M_PI / 5 - M_PI / 2;
+    p.emplace_back(24 + static_cast<int>(15 * std::cos(t)), 37 + static_cast<int>(6 * std::sin(t)));
+  }
+  for (int i = 0; i < 5; ++i)
+    draw_line(c, p[i].first, p[i].second, p[(i + 1) % 5].first, p[(i + 1) % 5].second,
+              Rgb{255, 150, 170});
+  for (int i = 0; i < 4; ++i) star(c, 10 + 9 * i, 20 + (i % 2) * 6, 3, 1, 4, Rgb{255, 200, 210});
+  return finished(c, 0);
+}
+
+Canvas open_pit() {
+  Canvas c = blank();
+  fill_ellipse(c, 24, 38, 19, 8, Rgb{120, 86, 60});
+  fill_ellipse(c, 24, 38, 17, 7, Rgb{44, 30, 40});
+  fill_ellipse(c, 24, 39, 13, 5, Rgb{24, 16, 28});
+  fill_ellipse(c, 24, 40, 8, 3, INK);
+  for (int x = 8; x < 40; x += 5) c.set(x, 33 + (x % 3), Rgb{160, 120, 90});
+  return finished(c, 0);
+}
+
+Canvas multiply_trap() {
+  Canvas c = floor_plate(Rgb{170, 120, 200});
+  fill_ellipse(c, 17, 37, 5, 2, Rgb{110, 70, 140});
+  fill_ellipse(c, 31, 37, 5, 2, Rgb{110, 70, 140});
+  c.fill_rect(21, 20, 6, 14, Rgb{255, 220, 90});
+  c.fill_rect(17, 24, 14, 6, Rgb{255, 220, 90});
+  c.fill_rect(22, 21, 2, 12, WHITE);
+  return finished(c, 0);
+}
+
+}  // namespace
+
+void arrow_shape(Canvas& c, double cx, double cy, double ux, double uy, double len) {
+  double h = len / 2;
+  turned_polygon(c, cx, cy, ux, uy, {{-h, -1}, {h - 6, -1}, {h - 6, 1}, {-h, 1}}, Rgb{206, 136, 72});
+  turned_polygon(c, cx, cy, ux, uy, {{h - 7, -4}, {h, 0}, {h - 7, 4}}, Rgb{206, 216, 232});
+  turned_polygon(c, cx, cy, ux, uy, {{-h, 0}, {-h + 6, 0}, {-h + 3, -4}, {-h - 2, -4}},
+                 RIBBON);
+  turned_polygon(c, cx, cy, ux, uy, {{-h, 0}, {-h + 6, 0}, {-h + 3, 4}, {-h - 2, 4}},
+                 lighten(RIBBON, 25));
+}
+
+Canvas item_picture(int kind) {
+  switch (kind) {
+    case 1: return entrance();
+    case 2: return stairs();
+    case 3: return chest();
+    case 4: return money();
+    case 20: return big_fish_meal();
+    case 21: return rice_ball();
+    case 22: return mystery_meal();
+    case 26: case 27: case 28: return pot();
+    case 29: return mine();
+    case 30: return gas_vent(Rgb{240, 160, 230});
+    case 31: return gas_vent(Rgb{150, 220, 80});
+    case 32: return trap_door();
+    case 33: return summon_circle();
+    case 34: return open_pit();
+    case 35: return multiply_trap();
+    case 48: return handkerchief();
+    default: break;
+  }
+  if (kind >= 5 && kind <= 9) return sword();
+  if (kind >= 10 && kind <= 12) return shield();
+  if ((kind >= 13 && kind <= 19) || kind == 36 || kind == 37) return drink();
+  if (kind >= 39 && kind <= 41) return missiles();
+  if (kind >= 42 && kind <= 44) return ring();
+  return scroll();  // every chant
+}
+
+}  // namespace pack::tiles

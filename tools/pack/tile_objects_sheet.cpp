@@ -1,0 +1,269 @@
+// The first two pieces of the tile sheet: object pictures, icons, markers, the fullness gauge,
+// the rain cells and the window frame (ptns03), and the trap pictures (ptns04).
+#include <cmath>
+#include <algorithm>
+#include <cstdlib>
+
+#include "pack/tile_art.h"
+
+namespace pack::tiles {
+namespace {
+
+Canvas icon(const std::vector<const char*>& rows, const std::vector<std::pair<char, Rgb>>& pal) {
+  std::vector<std::pair<char, Rgb>> full = pal;
+  full.emplace_back('o', OUTLINE);
+  full.emplace_back('w', WHITE);
+  return sprite_from_text(rows, full);
+}
+
+Canvas heart() {
+  return icon({"................", "..ooo.....ooo...", ".orrroo..oorrro.", "orwwrrroorrrrrro",
+               "orwrrrrrrrrrrrro", "orrrrrrrrrrrrrro", "orrrrrrrrrrrrdro", ".orrrrrrrrrrdro.",
+               "..orrrrrrrrddo..", "...orrrrrrddo...", "....orrrrddo....", ".....orrrdo.....",
+               "......orro......", ".......oo.......", "................", "................"},
+              {{'r', Rgb{236, 60, 80}}, {'d', Rgb{170, 30, 60}}});
+}
+
+Canvas coin_icon() {
+  return icon({"................", ".....oooooo.....", "...oogggggyoo...", "..ogggwwggggyo..",
+               ".oggwggggggggyo.", ".oggwgggddggggo.", "oggggggdggggggyo", "oggggggdddgggyyo",
+               "oggggggggdgggyyo", "ogggggggdgggggyo", ".ogggggdddggyyo.", ".oggggggdggyyyo.",
+               "..ogggggggyyyo..", "...ooyyyyyyoo...", ".....oooooo.....", "................"},
+              {{'g', GOLD}, {'y', GOLD_SHADE}, {'d', Rgb{170, 110, 20}}});
+}
+
+Canvas sleep_icon() {
+  return icon({"................", ".......oooooooo.", ".......obbbbbbo.", ".......ooooobbo.",
+               "..........obbo..", ".........obbo...", "..oooooooobbooo.", "..obbbbbobbbbbo.",
+               "..oooobbooooooo.", ".....obbo.......", "....obbo........", "...obbooooo.....",
+               "...obbbbbbo.....", "...oooooooo.....", "................", "................"},
+              {{'b', Rgb{140, 190, 255}}});
+}
+
+Canvas confused_icon() {
+  Canvas c(16, 16);
+  for (int i = 0; i < 60; ++i) {
+    double t = i * 0.22;
+    double r = 1.0 + i * 0.11;
+    c.set(8 + static_cast<int>(std::lround(r * std::cos(t))),
+          8 + static_cast<int>(std::lround(r * std::sin(t) * 0.9)), Rgb{255, 220, 60});
+  }
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x)
+      if (c.get(x, y) == Rgb{255, 220, 60} && c.get(x + 1, y) == Rgb{})
+        c.set(x + 1, y, Rgb{240, 150, 40});
+  outline(c, OUTLINE);
+  return c;
+}
+
+Canvas blind_icon() {
+  return icon({"................", "................", "...oooooooooo...", "..ossssssssssoo.",
+               ".osssssssssssso.", "oooooooooooooooo", "oddddoo..oodddo.", "odddddo..odddddo",
+               ".oddddo..oddddo.", "..oooo....oooo..", "................", "....o..o..o.....",
+               "...o..o..o......", "................", "................", "................"},
+              {{'s', Rgb{120, 120, 150}}, {'d', Rgb{40, 36, 60}}});
+}
+
+Canvas slow_icon() {
+  return icon({"................", "................", ".....oooo.......", "....osssso......",
+               "...osssSsso.....", "...ossSoSso.....", "...osssSSso..o.o", "....osssso...oo.",
+               "..ooooooooooooo.", ".okkkkkkkkkkkko.", "oooooooooooooo..", "................",
+               "................", "................", "................", "................"},
+              {{'s', Rgb{220, 150, 80}}, {'S', Rgb{150, 90, 40}}, {'k', Rgb{170, 220, 120}}});
+}
+
+Canvas poison_icon() {
+  return icon({"................", ".......oo.......", "......oppo......", ".....oppppo.....",
+               "....opwppppo....", "...oppwpppppo...", "...oppppppppo...", "..opppppppppqo..",
+               "..opppppppppqo..", "..oppppppppqqo..", "...oppppppqqo...", "....oppppqqo....",
+               ".....oooooo.....", "................", "................", "................"},
+              {{'p', Rgb{170, 90, 220}}, {'q', Rgb{110, 50, 160}}});
+}
+
+Canvas marker(Rgb col) {
+  return icon({"................", "................", ".oooooooooooooo.", ".ocwcccccccccco.",
+               "..ocwcccccccdo..", "..occcccccccdo..", "...occcccccdo...", "....occcccdo....",
+               ".....occcdo.....", "......ocdo......", ".......oo.......", "................",
+               "................", "................", "................", "................"},
+              {{'c', col}, {'d', darken(col, 30)}});
+}
+
+Canvas trap_marker() {
+  return icon({"................", "................", ".oooooooooooooo.", ".orrrrrwwrrrrro.",
+               "..orrrrwwrrrro..", "..orrrrwwrrrro..", "...orrrwwrrro...", "....orrrrrro....",
+               ".....orwwro.....", "......orro......", ".......oo.......", "................",
+               "................", "................", "................", "................"},
+              {{'r', Rgb{236, 60, 60}}});
+}
+
+Canvas spark(int k) {
+  Canvas c(16, 16);
+  const Rgb core = mix(Rgb{255, 255, 230}, Rgb{255, 200, 90}, k * 60);
+  const double size[] = {7.5, 6, 4, 2};
+  star(c, 8, 8, size[k], size[k] / 3.2, 4, mix(Rgb{255, 230, 120}, Rgb{240, 140, 60}, k * 70));
+  if (k < 3) star(c, 8, 8, size[k] * 0.55, size[k] / 5, 4, core);
+  if (k == 0) c.set(8, 8, WHITE);
+  return c;
+}
+
+Canvas defeated_mark() {
+  Canvas c(48, 32);
+  draw_ellipse(c, 24, 18, 18, 6, Rgb{255, 230, 120});
+  draw_ellipse(c, 24, 18, 17, 5, Rgb{255, 200, 80});
+  star(c, 8, 18, 5, 2, 5, Rgb{255, 240, 110});
+  star(c, 30, 11, 5, 2, 5, Rgb{255, 240, 110});
+  star(c, 38, 23, 4, 1.6, 5, Rgb{255, 240, 110});
+  outline(c, OUTLINE);
+  return c;
+}
+
+Canvas ice_cell(int v) {
+  Canvas c(16, 16);
+  const Rgb ice{200, 236, 255};
+  for (int i = 0; i < 3; ++i) {
+    double t = i * M_PI / 3 + v * M_PI / 6;
+    int dx = static_cast<int>(std::lround(6 * std::cos(t))),
+        dy = static_cast<int>(std::lround(6 * std::sin(t)));
+    draw_line(c, 8 - dx, 8 - dy, 8 + dx, 8 + dy, ice);
+  }
+  fill_circle(c, 8, 8, 1, WHITE);
+  outline(c, Rgb{60, 90, 150});
+  return c;
+}
+
+Canvas poison_drop(int v) {
+  Canvas c(16, 16);
+  const Rgb p{150, 220, 80}, q{170, 90, 220};
+  int ox = v ? 1 : 0;
+  fill_polygon(c, {{7 + ox, 2}, {11 + ox, 9}, {3 + ox, 9}}, v ? q : p);
+  fill_circle(c, 7 + ox, 10, 4, v ? q : p);
+  c.set(5 + ox, 9, WHITE);
+  outline(c, OUTLINE);
+  return c;
+}
+
+// The fullness gauge: a fish on a panel; the empty gauge shows its bones at the same place.
+Rgb panel_pixel(int x, int y) {
+  const int w = 160, h = 42;
+  bool corner = (x < 2 || x >= w - 2) && (y < 2 || y >= h - 2);
+  if (corner) return Rgb{};
+  if (x == 0 || y == 0 || x == w - 1 || y == h - 1) return OUTLINE;
+  if (x == 1 || y == 1 || x == w - 2 || y == h - 2) return Rgb{250, 236, 210};
+  return y < 36 ? Rgb{36, 48, 104} : Rgb{30, 40, 90};
+}
+
+bool in_fish(int x, int y) {
+  double dx = (x - 74) / 62.0, dy = (y - 19) / 13.0;
+  if (dx * dx + dy * dy <= 1.0) return true;
+  // the tail
+  if (x >= 128 && x <= 154) {
+    double spread = (x - 128) * 0.62;
+    return std::abs(y - 19) <= spread && std::abs(y - 19) <= 15;
+  }
+  return false;
+}
+
+Canvas gauge(bool full) {
+  Canvas c(160, 42);
+  for (int y = 0; y < 42; ++y)
+    for (int x = 0; x < 160; ++x) c.set(x, y, panel_pixel(x, y));
+  const Rgb back{80, 140, 214}, belly{232, 240, 250}, stripe{50, 96, 170};
+  for (int y = 3; y < 36; ++y)
+    for (int x = 6; x < 156; ++x) {
+      if (!in_fish(x, y)) continue;
+      bool edge = !in_fish(x - 1, y) || !in_fish(x + 1, y) || !in_fish(x, y - 1) ||
+                  !in_fish(x, y + 1);
+      if (full) {
+        Rgb col = y < 20 ? back : belly;
+        if (y < 16 && ((x + y / 2) % 9) < 2) col = stripe;
+        if (y == 20 || y == 21) col = mix(back, belly, 128);
+        c.set(x, y, edge ? OUTLINE : col);
+      } else {
+        c.set(x, y, edge ? Rgb{110, 120, 160} : Rgb{26, 34, 76});
+      }
+    }
+  if (full) {
+    fill_circle(c, 26, 16, 4, WHITE);
+    fill_circle(c, 27, 16, 2, INK);
+    draw_line(c, 38, 8, 42, 30, darken(back, 30));
+    fill_ellipse(c, 60, 10, 10, 2, lighten(back, 40));
+  } else {
+    const Rgb bone{236, 232, 220};
+    thick_line(c, 40, 19, 130, 19, 1, bone);
+    for (int x = 50; x <= 124; x += 9) {
+      draw_line(c, x, 19, x + 4, 9, bone);
+      draw_line(c, x, 19, x + 4, 29, bone);
+    }
+    draw_ellipse(c, 26, 18, 12, 10, bone);
+    fill_circle(c, 24, 16, 3, bone);
+    c.set(24, 16, INK);
+    draw_line(c, 130, 19, 150, 8, bone);
+    draw_line(c, 130, 19, 150, 30, bone);
+    draw_line(c, 150, 8, 150, 30, bone);
+  }
+  return c;
+}
+
+// Nine window-frame tiles cut from one 48 x 48 framed box; every pixel depends only on its
+// distance to the box's edges, so the edge tiles repeat seamlessly.
+Canvas window_frame() {
+  Canvas c(48, 48);
+  const Rgb inside{30, 46, 124};
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 48; ++x) {
+      int dx = std::min(x, 47 - x), dy = std::min(y, 47 - y);
+      int d = std::min(dx, dy);
+      if (dx < 4 && dy < 4) {  // rounded corners
+        double r = std::hypot(4 - dx, 4 - dy);
+        if (r > 4.6) continue;
+        d = std::min(d, static_cast<int>(std::lround(std::max(0.0, 4 - r))));
+      }
+      Rgb col = d == 0 ? OUTLINE : d <= 2 ? Rgb{250, 236, 210} : d == 3 ? Rgb{200, 150, 110}
+              : d == 4 ? Rgb{20, 30, 80} : inside;
+      c.set(x, y, col);
+    }
+  return c;
+}
+
+}  // namespace
+
+Canvas make_ptns03() {
+  Canvas s(544, 144);
+  const int kinds[][3] = {{3, 0, 0},    {4, 48, 0},   {20, 96, 0},  {21, 144, 0},
+                          {22, 192, 0}, {13, 240, 0}, {23, 288, 0}, {42, 336, 0},
+                          {5, 0, 48},   {10, 48, 48}, {1, 96, 48},  {2, 144, 48},
+                          {26, 384, 96}, {35, 480, 96}};
+  for (auto& k : kinds) s.paste(item_picture(k[0]), k[1], k[2]);
+  s.paste(gauge(true), 384, 0, false);
+  s.paste(gauge(false), 384, 42, false);
+  s.paste(marker(Rgb{255, 220, 60}), 256, 48);
+  for (int k = 0; k < 4; ++k) s.paste(spark(k), 272 + 16 * (k % 2), 48 + 16 * (k / 2));
+  s.paste(defeated_mark(), 304, 48);
+  s.paste(sleep_icon(), 352, 48);
+  s.paste(slow_icon(), 368, 48);
+  s.paste(confused_icon(), 352, 64);
+  s.paste(blind_icon(), 368, 64);
+  s.paste(heart(), 240, 64);
+  s.paste(coin_icon(), 256, 64);
+  s.paste(ice_cell(0), 368, 80);
+  s.paste(ice_cell(1), 368, 96);
+  s.paste(poison_drop(0), 368, 112);
+  s.paste(poison_drop(1), 368, 128);
+  s.paste(window_frame(), 432, 96, false);
+  s.paste(poison_icon(), 528, 96);
+  s.paste(trap_marker(), 528, 112);
+  for (int y = 0; y < 12; ++y)
+    for (int x = 0; x < 16; ++x)
+      if ((x + y) % 2 == 0) s.set(528 + x, 128 + y, Rgb{8, 8, 8});
+  return s;
+}
+
+Canvas make_ptns04() {
+  Canvas s(96, 144);
+  const int traps[][3] = {{29, 0, 0}, {30, 48, 0}, {31, 0, 48}, {32, 48, 48}, {33, 0, 96},
+                          {34, 48, 96}};
+  for (auto& t : traps) s.paste(item_picture(t[0]), t[1], t[2]);
+  return s;
+}
+
+}  // namespace pack::tiles

@@ -1,0 +1,263 @@
+// preview_pack --data DIR --out DIR: PNG contact sheets of the off-screen surfaces as the game fills
+// them from a pack (the dungeon tile sheet with each theme, the monster sheets of every monster
+// window, the special sheets, the title sheets). Each sheet is written twice: as the game sees it,
+// and with every rectangle the game reads outlined and numbered; "legend.txt" names the numbers.
+#include <png.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/screenshot.h"
+#include "gfx/image.h"
+#include "gfx/surface.h"
+#include "pack/tile_layout.h"
+#include "platform/files.h"
+
+namespace {
+
+struct Rect {
+  int x, y, w, h;
+  std::string what;
+};
+
+// A picture of one or more surfaces side by side, in 16-bit display pixels.
+struct Sheet {
+  int w, h;
+  std::vector<uint16_t> px;
+  Sheet(int width, int height) : w(width), h(height), px(static_cast<size_t>(width) * height) {}
+  void put(int x, int y, uint16_t v) {
+    if (x >= 0 && y >= 0 && x < w && y < h) px[static_cast<size_t>(y) * w + x] = v;
+  }
+  void copy_surface(int k, int ox) {
+    const uint16_t* s = surface_pixels(k);
+    for (int y = 0; y < SURFACE_HEIGHT; ++y)
+      for (int x = 0; x < SURFACE_WIDTH; ++x) put(ox + x, y, s[y * SURFACE_WIDTH + x]);
+  }
+};
+
+bool write_png(const std::string& path, const Sheet& s) {
+  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
+  if (!file) return false;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!png || !info) {
+    png_destroy_write_struct(&png, nullptr);
+    return false;
+  }
+  std::vector<uint8_t> row(static_cast<size_t>(s.w) * 3);
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_init_io(png, file.get());
+  png_set_IHDR(png, info, s.w, s.h, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  for (int y = 0; y < s.h; ++y) {
+    for (int x = 0; x < s.w; ++x) {
+      auto c = rgb888(s.px[static_cast<size_t>(y) * s.w + x], true);
+      std::memcpy(&row[static_cast<size_t>(x) * 3], c.data(), 3);
+    }
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+// 3 x 5 digits for the rectangle numbers.
+const char* const DIGITS[10] = {"111101101101111", "010110010010111", "111001111100111",
+                                "111001111001111", "101101111001001", "111100111001111",
+                                "111100111101111", "111001001001001", "111101111101111",
+                                "111101111001111"};
+
+void draw_number(Sheet& s, int x, int y, int n) {
+  std::string t = std::to_string(n);
+  int w = 4 * static_cast<int>(t.size()) + 1;
+  for (int j = 0; j < 7; ++j)
+    for (int i = 0; i < w; ++i) s.put(x + i, y + j, 0x0000);
+  for (size_t d = 0; d < t.size(); ++d)
+    for (int j = 0; j < 5; ++j)
+      for (int i = 0; i < 3; ++i)
+        if (DIGITS[t[d] - '0'][j * 3 + i] == '1') s.put(x + 1 + 4 * static_cast<int>(d) + i, y + 1 + j, 0xFFE0);
+}
+
+// Outlines alternate magenta and green so they show on every colour.
+void outline_rects(Sheet& s, const std::vector<Rect>& rects, int ox) {
+  for (const Rect& r : rects) {
+    for (int i = 0; i < r.w; ++i) {
+      uint16_t c = (i / 2) % 2 ? 0xF81F : 0x07E0;
+      s.put(ox + r.x + i, r.y, c);
+      s.put(ox + r.x + i, r.y + r.h - 1, c);
+    }
+    for (int j = 0; j < r.h; ++j) {
+      uint16_t c = (j / 2) % 2 ? 0xF81F : 0x07E0;
+      s.put(ox + r.x, r.y + j, c);
+      s.put(ox + r.x + r.w - 1, r.y + j, c);
+    }
+  }
+  for (size_t n = 0; n < rects.size(); ++n) draw_number(s, ox + rects[n].x + 1, rects[n].y + 1, static_cast<int>(n));
+}
+
+std::string out_dir;
+FILE* legend = nullptr;
+int missing = 0;
+
+void load(int k, int x, int y, const std::string& name) {
+  lock_surface(k);
+  if (!draw_image16_file(x, y, name.c_str())) {
+    std::fprintf(stderr, "preview_pack: %s is missing or does not fit\n", name.c_str());
+    ++missing;
+  }
+  unlock_surface(k);
+}
+
+void clear_surface(int k) { std::memset(surface_pixels(k), 0, 2u * SURFACE_WIDTH * SURFACE_HEIGHT); }
+
+// Writes NAME.png and NAME_rects.png from the surfaces given (side by side) and their rectangles.
+void emit(const std::string& name, const std::vector<int>& surfaces,
+          const std::vector<std::vector<Rect>>& rects) {
+  Sheet s(SURFACE_WIDTH * static_cast<int>(surfaces.size()), SURFACE_HEIGHT);
+  for (size_t i = 0; i < surfaces.size(); ++i) s.copy_surface(surfaces[i], SURFACE_WIDTH * static_cast<int>(i));
+  write_png(out_dir + "/" + name + ".png", s);
+  std::fprintf(legend, "%s_rects.png\n", name.c_str());
+  for (size_t i = 0; i < surfaces.size(); ++i) {
+    outline_rects(s, rects[i], SURFACE_WIDTH * static_cast<int>(i));
+    for (size_t n = 0; n < rects[i].size(); ++n) {
+      const Rect& r = rects[i][n];
+      std::fprintf(legend, "  surface %d #%zu (%d, %d, %d, %d) %s\n", surfaces[i], n, r.x, r.y, r.w,
+                   r.h, r.what.c_str());
+    }
+  }
+  write_png(out_dir + "/" + name + "_rects.png", s);
+}
+
+struct SheetPlace {
+  const char* file;
+  int surface, y;
+  std::vector<int> rows;  // surface rows of the frames the kind uses
+};
+
+// The thirteen monster positions: their file, surface and half, and the rows the game reads.
+const SheetPlace MONSTERS[13] = {
+    {"ptns02.opx", 2, 0, {0, 48, 96}},        {"ptns07.opx", 2, 192, {192, 256, 320, 384}},
+    {"ptns06.opx", 3, 0, {0, 48, 96}},        {"ptns08.opx", 3, 192, {192, 256, 320, 384}},
+    {"ptns10.opx", 4, 0, {0, 48, 96, 144}},   {"ptns11.opx", 4, 192, {192, 256, 320, 384}},
+    {"ptns09.opx", 2, 0, {0, 48, 96, 144}},   {"ptns12.opx", 2, 192, {192, 256, 320, 384}},
+    {"ptns14.opx", 3, 0, {0, 48, 96}},        {"ptns15.opx", 3, 192, {192, 256, 320, 384}},
+    {"ptns17.opx", 4, 0, {0, 48}},            {"ptns18.opx", 4, 192, {192, 256, 320, 384}},
+    {"ptns19.opx", 2, 192, {192, 256, 320, 384}}};
+
+void frame_rects(std::vector<Rect>& out, const std::vector<int>& rows, int x0, int columns,
+                 const std::string& what) {
+  for (int y : rows)
+    for (int c = 0; c < columns; ++c)
+      out.push_back({x0 + 48 * c, y, 48, y >= 192 ? 64 : 48, what + " row " + std::to_string(y)});
+}
+
+void tile_sheets() {
+  for (int theme = 1; theme <= 7; ++theme) {
+    clear_surface(1);
+    load(1, 0, 0, "ptns03.opx");
+    load(1, 544, 0, "ptns04.opx");
+    load(1, 384, 160, "ptns05.opx");
+    load(1, 0, 160, "ptns01.opx");
+    load(1, 0, 96, "floor00" + std::to_string(theme) + ".opx");
+    load(1, 240, 80, "fish_00" + std::to_string(theme) + ".opx");
+    std::vector<Rect> reads;
+    for (const auto& r : pack::tiles::surface1_reads()) reads.push_back({r.x, r.y, r.w, r.h, r.what});
+    emit("surface1_theme" + std::to_string(theme), {1}, {reads});
+  }
+}
+
+void monster_windows() {
+  for (int w = 0; w <= 9; ++w) {
+    for (int k : {2, 3, 4}) clear_surface(k);
+    std::vector<std::vector<Rect>> rects(3);
+    for (int p = w; p < w + 4; ++p) {
+      const SheetPlace& m = MONSTERS[p];
+      load(m.surface, 0, m.y, m.file);
+      frame_rects(rects[m.surface - 2], m.rows, 0, 8, m.file);
+    }
+    // the status face shares surface 2
+    load(2, 384, 0, "nface1.opx");
+    rects[0].push_back({384, 0, 124, 120, "face"});
+    emit("monster_window" + std::to_string(w), {2, 3, 4}, rects);
+  }
+}
+
+void special_sheets() {
+  const char* partners[] = {"ptns13.opx", "ptns13_2.opx", "ptns13_3.opx"};
+  for (int g = 0; g < 3; ++g) {
+    clear_surface(5);
+    load(5, 0, 0, partners[g]);
+    load(5, 384, 0, "ptns20.opx");
+    load(5, 0, 192, "ptns16.opx");
+    std::vector<Rect> r;
+    frame_rects(r, {0, 48, 96}, 0, 8, partners[g]);
+    r.push_back({384, 0, 48, 64, "shop keeper A"});
+    r.push_back({384, 64, 48, 64, "shop keeper B"});
+    frame_rects(r, {192, 256, 320, 384}, 0, 8, "ptns16.opx");
+    emit(std::string("surface5_partner") + std::to_string(2 - g), {5}, {r});
+  }
+  for (int f = 1; f <= 5; ++f) {
+    clear_surface(2);
+    load(2, 384, 0, "nface" + std::to_string(f) + ".opx");
+    emit("face" + std::to_string(f), {2}, {{{384, 0, 124, 120, "face"}}});
+  }
+}
+
+void title_sheets() {
+  clear_surface(1);
+  clear_surface(2);
+  load(1, 0, 0, "tufiru01.opx");
+  lock_surface(1);
+  if (auto bmp = load_file_bytes("n_title2.bmp"))
+    draw_bitmap4(360, 416, *bmp, 0, 0, 120, 64);
+  else
+    ++missing, std::fprintf(stderr, "preview_pack: n_title2.bmp is missing\n");
+  unlock_surface(1);
+  load(1, 480, 0, "n_title3.opx");
+  load(2, 0, 0, "n_title1.opx");
+  load(2, 384, 416, "n_title4.opx");
+  emit("title_sheets", {1, 2},
+       {{{0, 0, 360, 322, "title cat"}, {360, 0, 120, 64, "title tile"}, {480, 0, 120, 64, "ranking tile"}},
+        {{0, 0, 600, 280, "title logo"}, {384, 416, 120, 64, "opening tile"}}});
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string data;
+  for (int i = 1; i < argc; ++i) {
+    if (!std::strcmp(argv[i], "--data") && i + 1 < argc)
+      data = argv[++i];
+    else if (!std::strcmp(argv[i], "--out") && i + 1 < argc)
+      out_dir = argv[++i];
+    else {
+      std::fprintf(stderr, "usage: preview_pack --data DIR --out DIR\n");
+      return 2;
+    }
+  }
+  if (data.empty() || out_dir.empty()) {
+    std::fprintf(stderr, "usage: preview_pack --data DIR --out DIR\n");
+    return 2;
+  }
+  platform::set_data_dir(data);
+  legend = std::fopen((out_dir + "/legend.txt").c_str(), "w");
+  if (!legend) {
+    std::fprintf(stderr, "preview_pack: cannot write into %s\n", out_dir.c_str());
+    return 1;
+  }
+  reset_surfaces();
+  tile_sheets();
+  monster_windows();
+  special_sheets();
+  title_sheets();
+  std::fclose(legend);
+  std::printf("preview_pack: sheets written to %s (%d pictures missing)\n", out_dir.c_str(), missing);
+  return missing ? 1 : 0;
+}
