@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "audio/midi_file.h"
+#include "audio/wav_file.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+// Every wave the game plays by name.
+const char* const WAVES[] = {
+    "snd001.wav",   "snd002.wav",   "snd003.wav",   "snd004.wav",   "snd005.wav",   "snd006.wav",
+    "snd007.wav",   "snd008.wav",   "snd009.wav",   "snd010.wav",   "snd011.wav",   "snd012.wav",
+    "snd013.wav",   "snd014.wav",   "22as057.wav",  "logo.wav",     "suita.wav",    "gohan.wav",
+    "meshi.wav",    "hunyaa.wav",   "humyy.wav",    "tufiruo.wav",  "doko.wav",     "itainaa.wav",
+    "itaiyoo.wav",  "akerune.wav",  "22modame.wav", "irasshai.wav", "arigato.wav",  "doreokau.wav",
+    "doreouru.wav", "maido.wav",    "mise1.wav",    "mise2.wav",    "mise3.wav",    "prolo1-1.wav",
+    "prolo1-2.wav", "prolo1-3.wav", "prolo1-4.wav", "prolo2-1.wav", "prolo2-2.wav", "prolo2-3.wav",
+    "hina_ed1.wav", "hina_ed2.wav", "hina_ed4.wav", "hina_ed5.wav", "hina_ed6.wav", "ttm_ed1.wav",
+    "ttm_ed2.wav",  "ttm_ed3.wav",  "ttm_ed4.wav",  "ed1.wav",      "ed2.wav",      "ed3.wav",
+    "ed4.wav",      "ed5.wav",
+};
+
+Bytes read_pack_file(const std::string& name) {
+  std::ifstream in(std::string(PK_PACK_DIR) + "/" + name, std::ios::binary);
+  return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST(PackSounds, EveryWaveIsAShortAudibleSixteenBitMonoFile) {
+  EXPECT_EQ(std::size(WAVES), 56u);
+  std::set<Bytes> distinct;
+  for (const char* name : WAVES) {
+    SCOPED_TRACE(name);
+    const Bytes file = read_pack_file(name);
+    ASSERT_GE(file.size(), 44u);
+    EXPECT_EQ(file[34] | file[35] << 8, 16) << "bits per sample";
+    auto pcm = audio::decode_wav(file.data(), file.size());
+    ASSERT_TRUE(pcm);
+    EXPECT_EQ(pcm->channels, 1);
+    EXPECT_GE(pcm->duration_ms(), 60u);
+    EXPECT_LE(pcm->duration_ms(), 5000u);
+    double sum = 0;
+    for (int16_t s : pcm->samples) sum += static_cast<double>(s) * s;
+    EXPECT_GT(std::sqrt(sum / static_cast<double>(pcm->samples.size())), 1000.0) << "root mean square";
+    distinct.insert(file);
+  }
+  EXPECT_EQ(distinct.size(), std::size(WAVES)) << "two sounds are the same file";
+}
+
+TEST(PackSounds, TheSoundsTheGameWaitsForAreShort) {
+  const std::pair<const char*, uint32_t> limits[] = {
+      {"snd005.wav", 200}, {"snd009.wav", 800}, {"akerune.wav", 800}};
+  for (auto [name, max_ms] : limits) {
+    const Bytes file = read_pack_file(name);
+    auto pcm = audio::decode_wav(file.data(), file.size());
+    ASSERT_TRUE(pcm) << name;
+    EXPECT_LE(pcm->duration_ms(), max_ms) << name;
+  }
+}
+
+TEST(PackSounds, TheLogoJingleIsAFewSecondsOfMidi) {
+  const Bytes file = read_pack_file("kd_logo.mid");
+  auto seq = audio::parse_midi(file.data(), file.size());
+  ASSERT_TRUE(seq);
+  EXPECT_GE(seq->notes.size(), 20u);
+  EXPECT_GE(seq->length, 3.0);
+  EXPECT_LE(seq->length, 5.0);
+}
+
+}  // namespace
