@@ -8,6 +8,7 @@
 #include "gfx/bitmap4.h"
 #include "gfx/file_warning.h"
 #include "gfx/locked_area.h"
+#include "gfx/pixel_math.h"
 #include "gfx/surface.h"
 #include "platform/files.h"
 
@@ -21,25 +22,6 @@ int u16_at(const uint8_t* p) { return p[0] | (p[1] << 8); }
 
 uint16_t to_565(uint16_t colour555) {
   return static_cast<uint16_t>((colour555 & 0x7FE0) * 2 + (colour555 & 0x1F));
-}
-
-uint16_t blend_565(uint32_t s, uint32_t d) {
-  return static_cast<uint16_t>(((((s & 0xF800) + (d & 0xF800)) >> 1) & 0xF800) |
-                               ((((s & 0x07C0) + (d & 0x07C0)) >> 1) & 0x07C0) |
-                               ((((s & 0x1F) + (d & 0x1F)) >> 1) & 0x1F));
-}
-
-// A 565 source over a 555 destination.
-uint16_t blend_565_on_555(uint32_t s, uint32_t d) {
-  return static_cast<uint16_t>((((((s & 0xF800) >> 1) + (d & 0x7C00)) >> 1) & 0x7C00) |
-                               (((((s & 0x07C0) >> 1) + (d & 0x03E0)) >> 1) & 0x03E0) |
-                               ((((s & 0x1F) + (d & 0x1F)) >> 1) & 0x1F));
-}
-
-uint16_t blend_555(uint32_t c, uint32_t d) {
-  return static_cast<uint16_t>(((((c & 0x7C00) + (d & 0x7C00)) >> 1) & 0x7C00) |
-                               ((((c & 0x3E0) + (d & 0x3E0)) >> 1) & 0x3E0) |
-                               ((((c & 0x1F) + (d & 0x1F)) >> 1) & 0x1F));
 }
 
 enum class OpxMode { Copy, Blend };
@@ -73,9 +55,9 @@ void draw_opx(int x, int y, const std::vector<uint8_t>& bytes, OpxMode mode, con
         dst[c] = is565 ? p : static_cast<uint16_t>((p & 0x1F) | ((p >> 1) & 0xFFE0));
       }
     } else if (is565) {
-      for (int c = 0; c < n; ++c) dst[c] = blend_565(u16_at(src + 2 * c), dst[c]);
+      blend_row(dst, src, n, [](auto s, auto d) { return average_565(s, d); });
     } else {
-      for (int c = 0; c < n; ++c) dst[c] = blend_565_on_555(u16_at(src + 2 * c), dst[c]);
+      blend_row(dst, src, n, [](auto s, auto d) { return average_565_on_555(s, d); });
     }
   }
 }
@@ -183,14 +165,14 @@ void blend_rect(int x, int y, int w, int h, uint16_t colour555) {
   Clip clip = clip_rect(area, x, y, w, h);
   if (clip.empty()) return;
   const bool is565 = display_is_565;
-  const uint32_t c = is565 ? to_565(colour555) : colour555;
+  const uint16_t c = is565 ? to_565(colour555) : colour555;
+  const int n = clip.c1 - clip.c0;
   for (int r = clip.r0; r < clip.r1; ++r) {
-    uint16_t* row = area.row(y + r) + x;
-    if (is565) {
-      for (int i = clip.c0; i < clip.c1; ++i) row[i] = blend_565(c, row[i]);
-    } else {
-      for (int i = clip.c0; i < clip.c1; ++i) row[i] = blend_555(c, row[i]);
-    }
+    uint16_t* row = area.row(y + r) + x + clip.c0;
+    if (is565)
+      blend_row_colour(row, c, n, [](auto s, auto d) { return average_565(s, d); });
+    else
+      blend_row_colour(row, c, n, [](auto s, auto d) { return average_555(s, d); });
   }
 }
 

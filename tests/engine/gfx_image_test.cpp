@@ -57,6 +57,50 @@ TEST_F(Pictures, BlendAveragesPerChannel) {
   }
 }
 
+// The averages exactly as the drawing layer states them, in 32-bit arithmetic.
+uint16_t spec_565(uint32_t s, uint32_t d) {
+  return static_cast<uint16_t>(((((s & 0xF800) + (d & 0xF800)) >> 1) & 0xF800) |
+                               ((((s & 0x07C0) + (d & 0x07C0)) >> 1) & 0x07C0) |
+                               ((((s & 0x1F) + (d & 0x1F)) >> 1) & 0x1F));
+}
+uint16_t spec_565_on_555(uint32_t s, uint32_t d) {
+  return static_cast<uint16_t>((((((s & 0xF800) >> 1) + (d & 0x7C00)) >> 1) & 0x7C00) |
+                               (((((s & 0x07C0) >> 1) + (d & 0x03E0)) >> 1) & 0x03E0) |
+                               ((((s & 0x1F) + (d & 0x1F)) >> 1) & 0x1F));
+}
+uint16_t spec_555(uint32_t c, uint32_t d) {
+  return static_cast<uint16_t>(((((c & 0x7C00) + (d & 0x7C00)) >> 1) & 0x7C00) |
+                               ((((c & 0x3E0) + (d & 0x3E0)) >> 1) & 0x3E0) |
+                               ((((c & 0x1F) + (d & 0x1F)) >> 1) & 0x1F));
+}
+
+TEST_F(Pictures, BlendsMatchTheirFormulasAlongWholeRows) {
+  // 37 pixels: whole blocks and a tail, with every bit pattern mixed in.
+  const int n = 37;
+  std::vector<uint16_t> src(n), dst(n);
+  for (int i = 0; i < n; ++i) {
+    src[i] = static_cast<uint16_t>(0xFFFF - i * 1777);
+    dst[i] = static_cast<uint16_t>(i * 2903 + 0x8421);
+  }
+  auto image = opx(n, 1, src);
+  for (bool is565 : {true, false}) {
+    display_is_565 = is565;
+    uint16_t d555[n];
+    for (int i = 0; i < n; ++i) d555[i] = dst[i] & 0x7FFF;
+    for (int i = 0; i < n; ++i) {
+      px(0, 3 + i, 7) = is565 ? dst[i] : d555[i];
+      px(0, 3 + i, 8) = is565 ? dst[i] : d555[i];
+    }
+    draw_image16_blend(3, 7, *image);
+    blend_rect(3, 8, n, 1, 0x5A5A);
+    const uint16_t c565 = static_cast<uint16_t>((0x5A5A & 0x7FE0) * 2 + (0x5A5A & 0x1F));
+    for (int i = 0; i < n; ++i) {
+      EXPECT_EQ(px(0, 3 + i, 7), is565 ? spec_565(src[i], dst[i]) : spec_565_on_555(src[i], d555[i]));
+      EXPECT_EQ(px(0, 3 + i, 8), is565 ? spec_565(c565, dst[i]) : spec_555(0x5A5A, d555[i]));
+    }
+  }
+}
+
 TEST_F(Pictures, FillAndBlendRectangles) {
   fill_rect(3, 4, 5, 2, 0x7FFF);
   EXPECT_EQ(px(0, 3, 4), 0xFFDF);
