@@ -162,10 +162,11 @@ Canvas tufiru02() {
   c.fill_rect(0, 400, 540, 80, Rgb{});
   const std::u32string word = U"らんきんぐ";
   lettering(c, word, 12, 410, 2.6, 2, {{{255, 240, 150}, {230, 170, 40}}}, {0, 2, 0, 2, 0}, 3);
-  draw_cat(c, 440, 540, 180, CatPose::Sit, Face::Happy);
-  c.fill_rect(368, 384, 22, 6, kWhite);
-  blob(c, 380, 394, 13, 9, kFur, 2);
-  blob(c, 500, 394, 13, 9, kFur, 2);
+  // Her ears stay below the writing area; only the head peeks over the bottom edge.
+  draw_cat(c, 440, 529, 130, CatPose::Sit, Face::Happy);
+  c.fill_rect(372, 390, 22, 6, kWhite);
+  blob(c, 384, 400, 12, 8, kFur, 2);
+  blob(c, 496, 400, 12, 8, kFur, 2);
   return c;
 }
 
@@ -384,10 +385,10 @@ Canvas olvanto() {
 
 Canvas n_title2(const std::vector<Rgb>& pal) {
   return seamless(120, 64, pal[0], [&](Canvas& c, int ox, int oy) {
-    // Diagonal stripes, then paw prints and little fish.
+    // Diagonal stripes whose period divides the tile both ways, then paw prints and fish.
     for (int y = 0; y < 64; ++y)
       for (int x = 0; x < 120; ++x)
-        if (((x + y) / 10) % 4 == 0 && ((x + y) % 10) < 10) c.set(ox + x, oy + y, pal[1]);
+        if ((8 * x + 15 * y) % 240 < 100) c.set(ox + x, oy + y, pal[1]);
     paw(c, ox + 30, oy + 20, 5, pal[2]);
     paw(c, ox + 90, oy + 52, 5, pal[2]);
     fish(c, ox + 86, oy + 16, 8, pal[3]);
