@@ -1,9 +1,15 @@
 #include "app/program.h"
+#include "play/item_data.h"
+#include "play/print_floor.h"
+#include "play/state_dump.h"
 
 extern const char* const porutika_version;
 
 int main(int argc, char** argv) {
   GameHooks hooks;
   hooks.version = porutika_version;
+  hooks.check_pack = check_item_tables;
+  hooks.dump_state = dump_state_json;
+  hooks.options.push_back(print_floor_option());
   return run_program(argc, argv, hooks);
 }

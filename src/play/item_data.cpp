@@ -59,6 +59,11 @@ std::string load_item_tables() {
                              load_data_table("custom.dat"));
 }
 
+bool check_item_tables(std::string& error) {
+  error = load_item_tables();
+  return error.empty();
+}
+
 std::string install_item_tables(DataTable items, DataTable subnames, DataTable docs,
                                 DataTable roll, DataTable custom) {
   struct Named {

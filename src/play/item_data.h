@@ -68,6 +68,8 @@ TextTable load_text_table(std::string_view file_name);
 // Loads all five files through the platform's data directory and checks each against what the
 // game indexes. Returns "" when the pack is usable, else one line naming the file and the fault.
 std::string load_item_tables();
+// The start-up check of the game: load_item_tables, false with the line in `error`.
+bool check_item_tables(std::string& error);
 // The same checks on tables given as decoded bytes (tests; an absent file is an absent optional
 // in the arguments' sense: pass a DataTable with length -1).
 std::string install_item_tables(DataTable items, DataTable subnames, DataTable docs,

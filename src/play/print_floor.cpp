@@ -1,6 +1,7 @@
 #include "play/print_floor.h"
 
 #include <charconv>
+#include <cstdio>
 
 #include "app/random.h"
 #include "creatures/creature.h"
@@ -49,4 +50,24 @@ std::optional<FloorRequest> parse_floor_request(std::string_view text) {
     return std::nullopt;
   if (r.dungeon < 0 || r.dungeon > 2 || r.floor < 1) return std::nullopt;
   return r;
+}
+
+GameOption print_floor_option() {
+  GameOption o;
+  o.name = "--print-floor";
+  o.value_name = "D:F";
+  o.help = "print floor F of dungeon D (0-2) as JSON, built from --seed (default 1), and exit";
+  o.handle = [](std::string_view value, const CommandLine& args) {
+    auto request = parse_floor_request(value);
+    if (!request) {
+      std::fprintf(stderr, "--print-floor wants D:F with D 0, 1 or 2 and F 1 or more, not \"%.*s\"\n",
+                   static_cast<int>(value.size()), value.data());
+      return EXIT_BAD_ARGUMENTS;
+    }
+    std::string json = print_floor_json(request->dungeon, request->floor, args.seed.value_or(1));
+    std::fwrite(json.data(), 1, json.size(), stdout);
+    std::fputc('\n', stdout);
+    return 0;
+  };
+  return o;
 }

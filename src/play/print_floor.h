@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/game_hooks.h"
+
 // {"terrain": [...], "objects": [...], "start": [x, y], "creatures": [...]} for dungeon d
 // (0 ... 2), floor f (1 ...) and the seed. The item tables must be loaded.
 std::string print_floor_json(int dungeon, int floor, uint32_t seed);
@@ -16,3 +18,7 @@ struct FloorRequest {
 };
 // "D:F" with D in 0 ... 2 and F at least 1; nothing for anything else.
 std::optional<FloorRequest> parse_floor_request(std::string_view text);
+
+// "--print-floor D:F": prints the catalog of that floor (seeded with --seed, default 1) to
+// standard output and ends the program.
+GameOption print_floor_option();
