@@ -228,6 +228,58 @@ void title_sheets() {
         {{0, 0, 600, 280, "title logo"}, {384, 416, 120, 64, "opening tile"}}});
 }
 
+
+// A small room drawn the way the map view layers its pictures (floor, then row by row objects,
+// wall tops, wall fronts and the cat), to judge a theme as the player sees it.
+void map_mocks() {
+  const char* grid[] = {"             ", " ########### ", " #.........# ", " #..C...$..# ",
+                        " #.........# ", " #...@..f..# ", " #..T......##", " #.....S....,",
+                        " #.........##", " #.w...p...# ", " ########### ", "             "};
+  const int rows = 12, cols = 13;
+  auto at = [&](int x, int y) { return x < 0 || y < 0 || x >= cols || y >= rows ? ' ' : grid[y][x]; };
+  auto rock = [&](char ch) { return ch == '#'; };
+  auto seen = [&](char ch) { return ch != ' '; };
+  for (int theme = 1; theme <= 7; ++theme) {
+    load(1, 0, 0, "ptns03.opx");
+    load(1, 544, 0, "ptns04.opx");
+    load(1, 384, 160, "ptns05.opx");
+    load(1, 0, 160, "ptns01.opx");
+    load(1, 0, 96, "floor00" + std::to_string(theme) + ".opx");
+    load(1, 240, 80, "fish_00" + std::to_string(theme) + ".opx");
+    lock_surface(SURFACE_BACK);
+    for (int y = 0; y < 480; y += 64)
+      for (int x = 0; x < 640; x += 120) blit_keyed_clipped(x, y, 1, 240, 80, 120, 64);
+    for (int cy = 0; cy < rows; ++cy)
+      for (int cx = 0; cx < cols; ++cx) {
+        char ch = at(cx, cy), below = at(cx, cy + 1);
+        if (seen(ch) && !rock(ch) && !rock(below))
+          blit_keyed(48 * cx, 36 * cy + 12, 1, ch == ',' ? 0 : 144, 96, 48, 36);
+      }
+    for (int cy = 0; cy < rows; ++cy)
+      for (int cx = 0; cx < cols; ++cx) {
+        char ch = at(cx, cy);
+        int X = 48 * cx, Y = 36 * cy + 12 + 24;
+        const struct { char ch; int sx, sy; } objects[] = {
+            {'C', 0, 0}, {'$', 48, 0}, {'f', 96, 0}, {'T', 544, 0}, {'S', 144, 48}, {'w', 0, 48}, {'p', 384, 96}};
+        for (auto& o : objects)
+          if (o.ch == ch) {
+            blit_keyed(X, Y - 39, 1, o.sx, o.sy, 48, 48);
+            if (ch != 'T') blit_keyed(X + 16, Y - 55, 1, 256, 48, 16, 16);
+            else blit_keyed(X + 16, Y - 55, 1, 528, 112, 16, 16);
+          }
+        if (rock(ch)) {
+          int v = (cx * cy & 15) == 5 ? 96 : 0;
+          if (cy > 0) blit_keyed(X, Y - 24 - 36, 1, 96 + v, 96, 48, 36);
+          char below = at(cx, cy + 1);
+          if (seen(below) && !rock(below)) blit_keyed(X, Y - 24, 1, 48, 96, 48, 36);
+        }
+        if (ch == '@') blit_keyed(X, Y + 12 - 64 + 9 - 12, 1, 0, 160, 48, 64);
+      }
+    unlock_surface(SURFACE_BACK);
+    emit("map_theme" + std::to_string(theme), {SURFACE_BACK}, {{}});
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -257,6 +309,7 @@ int main(int argc, char** argv) {
   monster_windows();
   special_sheets();
   title_sheets();
+  map_mocks();
   std::fclose(legend);
   std::printf("preview_pack: sheets written to %s (%d pictures missing)\n", out_dir.c_str(), missing);
   return missing ? 1 : 0;

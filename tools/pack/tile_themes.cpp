@@ -51,25 +51,25 @@ enum FrontStyle { HEDGE, BARK, STRATA, BRICKS, ICICLES, TOTEM, LAVA_SEAMS };
 const Theme THEMES[7] = {
     // 1 meadow
     {{206, 170, 116}, {112, 190, 90}, {40, 116, 58}, {36, 96, 50}, {250, 120, 160},
-     SPECKLED, GRASS, LEAFY, HEDGE, {70, 120, 90}, {88, 142, 106}},
+     SPECKLED, GRASS, LEAFY, HEDGE, {46, 92, 128}, {62, 112, 150}},
     // 2 forest
     {{150, 110, 74}, {96, 156, 84}, {30, 84, 54}, {118, 80, 52}, {220, 60, 60},
-     SPECKLED, GRASS, LEAFY, BARK, {40, 72, 56}, {54, 92, 70}},
+     SPECKLED, GRASS, LEAFY, BARK, {28, 64, 72}, {40, 84, 92}},
     // 3 totem rock
     {{214, 170, 116}, {234, 206, 150}, {150, 90, 60}, {140, 84, 56}, {110, 170, 80},
-     SPECKLED, SLABS, ROCKY, TOTEM, {120, 84, 60}, {142, 102, 74}},
+     SPECKLED, SLABS, ROCKY, TOTEM, {74, 52, 76}, {92, 68, 96}},
     // 4 cave
     {{140, 136, 140}, {128, 132, 152}, {62, 58, 78}, {76, 72, 94}, {120, 220, 240},
-     SPECKLED, SLABS, ROCKY, STRATA, {34, 36, 58}, {48, 52, 78}},
+     SPECKLED, SLABS, ROCKY, STRATA, {26, 28, 50}, {40, 44, 70}},
     // 5 ice
     {{236, 244, 252}, {184, 224, 246}, {98, 150, 206}, {74, 122, 182}, {200, 246, 255},
-     SPECKLED, SLABS, SNOWY, ICICLES, {110, 150, 196}, {136, 176, 216}},
+     SPECKLED, SLABS, SNOWY, ICICLES, {54, 84, 136}, {72, 106, 160}},
     // 6 lava
     {{106, 94, 96}, {84, 70, 74}, {62, 42, 42}, {76, 52, 50}, {255, 120, 40},
-     SPECKLED, EMBERS, ROCKY, LAVA_SEAMS, {90, 30, 30}, {120, 44, 36}},
+     SPECKLED, EMBERS, ROCKY, LAVA_SEAMS, {66, 20, 26}, {92, 32, 34}},
     // 7 dark castle
     {{104, 92, 126}, {96, 82, 124}, {150, 140, 182}, {86, 74, 112}, {200, 170, 255},
-     SLABS, CHECKER, BATTLEMENT, BRICKS, {40, 24, 56}, {58, 36, 80}},
+     SLABS, CHECKER, BATTLEMENT, BRICKS, {30, 18, 44}, {46, 30, 66}},
 };
 
 Rgb shade(Rgb base, int n) {  // n 0 ... 255 around 128: darker below, lighter above

@@ -1,0 +1,153 @@
+// The dungeon tile sheet as the floor start builds it from the pack: the theme files and the
+// window frame leave nothing transparent, every rectangle the game reads shows something, nothing
+// drawn lies where the game never reads, and the cat's feet stand near the bottom of her frames.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data_pack_access.h"
+#include "pack/tile_layout.h"
+
+namespace {
+
+using packtest::le16;
+using packtest::read_pack_file;
+
+struct Picture {
+  int w = 0, h = 0;
+  std::vector<uint16_t> px;  // top-down
+  uint16_t at(int x, int y) const { return px[static_cast<size_t>(y) * w + x]; }
+};
+
+// The picture when the file exists with exactly the expected size and length.
+Picture load_opx(const std::string& name, int w, int h) {
+  Picture p;
+  auto file = read_pack_file(name);
+  if (!file || file->size() < 4) {
+    ADD_FAILURE() << name << " is missing";
+    return p;
+  }
+  int fw = static_cast<int>(le16(*file, 0)), fh = static_cast<int>(le16(*file, 2));
+  if (fw != w || fh != h || file->size() != 4 + 2u * w * h) {
+    ADD_FAILURE() << name << " is " << fw << " x " << fh << ", " << file->size() << " bytes";
+    return p;
+  }
+  p.w = w, p.h = h;
+  p.px.resize(static_cast<size_t>(w) * h);
+  for (int stored = 0; stored < h; ++stored)
+    for (int x = 0; x < w; ++x)
+      p.px[static_cast<size_t>(h - 1 - stored) * w + x] =
+          static_cast<uint16_t>(le16(*file, 4 + 2 * (static_cast<size_t>(stored) * w + x)));
+  return p;
+}
+
+// A pixel that stays transparent on one of the two display formats.
+bool keyed(uint16_t v) { return v == 0 || v == 0x0020; }
+
+struct Surface {
+  std::vector<uint16_t> px = std::vector<uint16_t>(640 * 480, 0);
+  void draw(const Picture& p, int x, int y) {
+    for (int j = 0; j < p.h; ++j)
+      for (int i = 0; i < p.w; ++i) px[static_cast<size_t>(y + j) * 640 + x + i] = p.at(i, j);
+  }
+  uint16_t at(int x, int y) const { return px[static_cast<size_t>(y) * 640 + x]; }
+};
+
+Surface tile_sheet(int theme) {
+  Surface s;
+  s.draw(load_opx("ptns03.opx", 544, 144), 0, 0);
+  s.draw(load_opx("ptns04.opx", 96, 144), 544, 0);
+  s.draw(load_opx("ptns05.opx", 256, 320), 384, 160);
+  s.draw(load_opx("ptns01.opx", 384, 320), 0, 160);
+  s.draw(load_opx("floor00" + std::to_string(theme) + ".opx", 240, 36), 0, 96);
+  s.draw(load_opx("fish_00" + std::to_string(theme) + ".opx", 120, 64), 240, 80);
+  return s;
+}
+
+int keyed_pixels(const Surface& s, int x, int y, int w, int h) {
+  int n = 0;
+  for (int j = y; j < y + h; ++j)
+    for (int i = x; i < x + w; ++i) n += keyed(s.at(i, j));
+  return n;
+}
+
+TEST(DungeonArt, ThemeFilesAreFullyOpaque) {
+  for (int theme = 1; theme <= 7; ++theme) {
+    Picture floor = load_opx("floor00" + std::to_string(theme) + ".opx", 240, 36);
+    Picture back = load_opx("fish_00" + std::to_string(theme) + ".opx", 120, 64);
+    for (const Picture* p : {&floor, &back}) {
+      int n = 0;
+      for (uint16_t v : p->px) n += keyed(v);
+      EXPECT_EQ(n, 0) << "theme " << theme << ", " << p->w << " x " << p->h;
+    }
+  }
+}
+
+TEST(DungeonArt, WindowFrameIsOpaqueButForItsRoundedCorners) {
+  Surface s = tile_sheet(1);
+  for (int t = 0; t < 9; ++t) {
+    int x = 432 + 16 * (t % 3), y = 96 + 16 * (t / 3);
+    bool corner = t % 3 != 1 && t / 3 != 1;
+    int n = keyed_pixels(s, x, y, 16, 16);
+    if (corner)
+      EXPECT_LE(n, 8) << "corner tile " << t;
+    else
+      EXPECT_EQ(n, 0) << "tile " << t;
+  }
+}
+
+TEST(DungeonArt, EveryRectangleTheGameReadsShowsSomething) {
+  for (int theme = 1; theme <= 7; ++theme) {
+    Surface s = tile_sheet(theme);
+    for (const auto& r : pack::tiles::surface1_reads())
+      EXPECT_LT(keyed_pixels(s, r.x, r.y, r.w, r.h), r.w * r.h)
+          << "theme " << theme << ": (" << r.x << ", " << r.y << ") " << r.what << " is empty";
+  }
+}
+
+TEST(DungeonArt, NothingIsDrawnWhereTheGameNeverReads) {
+  Surface s = tile_sheet(1);
+  std::vector<bool> read(640 * 480, false);
+  for (const auto& r : pack::tiles::surface1_reads())
+    for (int j = r.y; j < r.y + r.h; ++j)
+      for (int i = r.x; i < r.x + r.w; ++i) read[static_cast<size_t>(j) * 640 + i] = true;
+  int stray = 0, first_x = -1, first_y = -1;
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x)
+      if (!read[static_cast<size_t>(y) * 640 + x] && !keyed(s.at(x, y)) && stray++ == 0)
+        first_x = x, first_y = y;
+  EXPECT_EQ(stray, 0) << "first stray pixel at (" << first_x << ", " << first_y << ")";
+}
+
+TEST(DungeonArt, TheCatStandsOnTheBottomOfHerFrames) {
+  Surface s = tile_sheet(1);
+  for (int pose = 160; pose <= 352; pose += 64)
+    for (int facing = 0; facing < 384; facing += 48) {
+      int lowest = -1;
+      for (int y = 0; y < 64; ++y)
+        if (keyed_pixels(s, facing, pose + y, 48, 1) < 48) lowest = y;
+      EXPECT_GE(lowest, 56) << "pose " << pose << ", facing " << facing;
+    }
+}
+
+TEST(DungeonArt, FullAndEmptyGaugeShareTheirPanel) {
+  // Drawn side by side at the same place, so the panel and the calm band under the dungeon's
+  // name must match pixel for pixel.
+  Surface s = tile_sheet(1);
+  for (int y = 36; y < 42; ++y)
+    for (int x = 0; x < 160; ++x) ASSERT_EQ(s.at(384 + x, y), s.at(384 + x, 42 + y)) << x << ", " << y;
+}
+
+TEST(DungeonArt, FacesAreOpaqueInsideTheirFrame) {
+  for (int f = 1; f <= 5; ++f) {
+    Picture p = load_opx("nface" + std::to_string(f) + ".opx", 124, 120);
+    if (p.w == 0) continue;
+    int n = 0;
+    for (int y = 8; y < 112; ++y)
+      for (int x = 8; x < 116; ++x) n += keyed(p.at(x, y));
+    EXPECT_EQ(n, 0) << "nface" << f;
+  }
+}
+
+}  // namespace
