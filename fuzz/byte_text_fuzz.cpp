@@ -1,0 +1,25 @@
+// Any bytes must decode without reading or writing outside a buffer, and the item tables built
+// from them must either be refused or answer every lookup from inside their data.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "play/byte_text.h"
+#include "play/item_data.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::vector<uint8_t> bytes = decode_byte_text({data, size});
+  DataTable t;
+  t.length = static_cast<int>(bytes.size());
+  t.bytes = bytes;
+  // The same decoded bytes stand in for each table in turn.
+  if (install_item_tables(t, t, t, t, t).empty()) {
+    volatile size_t sink = 0;
+    for (int k = -2; k < 70; ++k) {
+      sink += item_kind(k).price + std::strlen(unidentified_name(k)) + std::strlen(item_description(k));
+      for (int c = -1; c < roll_column_count() + 8; ++c) sink += stock_kind(k, c) + stock_magnitude(k, c);
+    }
+    (void)sink;
+  }
+  return 0;
+}
