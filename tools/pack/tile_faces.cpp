@@ -53,10 +53,14 @@ void eye_half(Canvas& c, int x, int y) {
   c.set(x - 3, y + 4, WHITE);
 }
 
-void eye_arc(Canvas& c, int x, int y) {
-  for (int i = -9; i <= 9; ++i) {
-    int yy = y - static_cast<int>(std::lround(std::sqrt(81.0 - i * i) * 0.6));
-    c.fill_rect(x + i, yy, 1, 3, OUTLINE);
+// Dizzy, spiralling eyes: she can hardly stand.
+void eye_dizzy(Canvas& c, int x, int y) {
+  fill_ellipse(c, x, y, 10, 11, OUTLINE);
+  fill_ellipse(c, x, y, 8, 9, WHITE);
+  for (int i = 0; i < 90; ++i) {
+    double t = i * 0.2, r = 0.6 + i * 0.085;
+    c.set(x + static_cast<int>(std::lround(r * std::cos(t))),
+          y + static_cast<int>(std::lround(r * std::sin(t))), EYE_DARK);
   }
 }
 
@@ -111,10 +115,10 @@ Canvas make_face(int bracket) {
       eye_half(c, cx + ex, ey);
       break;
     default:
-      eye_arc(c, cx - ex, ey + 4);
-      eye_arc(c, cx + ex, ey + 4);
-      fill_ellipse(c, cx - ex + 6, ey + 10, 2, 4, Rgb{150, 200, 250});  // tears
-      fill_ellipse(c, cx + ex - 6, ey + 10, 2, 4, Rgb{150, 200, 250});
+      eye_dizzy(c, cx - ex, ey + 1);
+      eye_dizzy(c, cx + ex, ey + 1);
+      fill_ellipse(c, cx - ex - 9, ey + 14, 2, 4, Rgb{150, 200, 250});  // tears
+      fill_ellipse(c, cx + ex + 9, ey + 14, 2, 4, Rgb{150, 200, 250});
       break;
   }
   // nose and mouth
@@ -141,8 +145,8 @@ Canvas make_face(int bracket) {
     case 4:
       c.fill_rect(cx, cy + 16, 1, 4, OUTLINE);
       for (int i = -7; i <= 7; ++i) c.set(cx + i, cy + 22 + std::abs(i) / 3, OUTLINE);
-      fill_ellipse(c, cx + 38, cy - 24, 4, 6, Rgb{150, 200, 250});  // a drop of sweat
-      fill_ellipse(c, cx + 37, cy - 26, 1, 2, WHITE);
+      fill_ellipse(c, cx - 32, cy - 20, 4, 6, Rgb{150, 200, 250});  // a drop of sweat
+      fill_ellipse(c, cx - 33, cy - 22, 1, 2, WHITE);
       break;
     default:
       fill_ellipse(c, cx, cy + 23, 5, 4, OUTLINE);
