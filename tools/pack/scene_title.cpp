@@ -94,7 +94,8 @@ int lettering_width(const std::u32string& text, double scale, int spacing) {
 Canvas sorin() {
   // The maker's badge: a round emblem with a paw, stars above; the name banner crosses its
   // middle during the logo sequence, the word "PRESENTS" sits below it.
-  Canvas c(256, 168, kInk);
+  // Pure black around the badge: the picture is drawn opaque over the black screen.
+  Canvas c(256, 168);
   blob(c, 128, 46, 42, 42, Rgb{250, 200, 120}, 3);
   blob(c, 128, 46, 34, 34, Rgb{252, 236, 200}, 0, false);
   paw(c, 128, 30, 9, kPatch);
