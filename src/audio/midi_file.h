@@ -23,7 +23,7 @@ struct MidiSequence {
 
 // A sequence longer than this, or with more notes, is cut there: the game's only tune is a jingle,
 // and a hostile file must not make the synthesizer render hours of sound.
-constexpr double MIDI_MAX_SECONDS = 300;
+constexpr double MIDI_MAX_SECONDS = 120;
 constexpr size_t MIDI_MAX_NOTES = 20000;
 
 // Nothing when the header is not a format 0 or 1 file with at least one track. A track that runs

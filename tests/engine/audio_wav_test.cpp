@@ -17,7 +17,9 @@ void put32(Bytes& b, uint32_t v) {
   put16(b, v & 0xFFFF);
   put16(b, v >> 16);
 }
-void tag(Bytes& b, const char* t) { b.insert(b.end(), t, t + 4); }
+void tag(Bytes& b, const char* t) {
+  for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(t[i]));
+}
 void chunk(Bytes& b, const char* t, const Bytes& body, uint32_t claimed_size) {
   tag(b, t);
   put32(b, claimed_size);
