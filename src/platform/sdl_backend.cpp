@@ -261,6 +261,18 @@ class SdlBackend : public Backend {
   void present(const uint16_t* pixels, int pitch, bool is565) override {
     if (!renderer_) return;
     if (is565 != texture_is565_ && !make_texture(is565)) return;
+    // A screen that did not change is not drawn again: the window keeps showing it (and an
+    // exposed window is redrawn from the texture), which keeps a still screen nearly free.
+    bool same = shown_.size() == static_cast<size_t>(SCREEN_WIDTH * SCREEN_HEIGHT);
+    if (!same) shown_.resize(SCREEN_WIDTH * SCREEN_HEIGHT);
+    for (int y = 0; y < SCREEN_HEIGHT; ++y) {
+      const uint16_t* row = pixels + static_cast<size_t>(y) * pitch;
+      uint16_t* kept = shown_.data() + static_cast<size_t>(y) * SCREEN_WIDTH;
+      if (same && std::memcmp(row, kept, SCREEN_WIDTH * 2) == 0) continue;
+      same = false;
+      std::memcpy(kept, row, SCREEN_WIDTH * 2);
+    }
+    if (same) return;
     SDL_UpdateTexture(texture_, nullptr, pixels, pitch * 2);
     render();
   }
@@ -308,6 +320,7 @@ class SdlBackend : public Backend {
     texture_ = SDL_CreateTexture(renderer_, is565 ? SDL_PIXELFORMAT_RGB565 : SDL_PIXELFORMAT_RGB555,
                                  SDL_TEXTUREACCESS_STREAMING, SCREEN_WIDTH, SCREEN_HEIGHT);
     texture_is565_ = is565;
+    shown_.clear();
     if (!texture_) return false;
     std::vector<uint16_t> black(SCREEN_WIDTH * SCREEN_HEIGHT, 0);
     SDL_UpdateTexture(texture_, nullptr, black.data(), SCREEN_WIDTH * 2);
@@ -387,6 +400,7 @@ class SdlBackend : public Backend {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   bool texture_is565_ = true;
+  std::vector<uint16_t> shown_;  // the screen last uploaded
   bool fullscreen_ = false;
   bool inited_ = false;
   bool joy_inited_ = false;

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs what building, testing and fuzzing the game needs on Debian 12. Safe to run again:
+# it asks apt only for packages that are not installed yet.
+set -euo pipefail
+
+packages=(
+  build-essential cmake pkg-config
+  libsdl2-dev libpng-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  unifont            # the bitmap glyphs the asset pack's font is made from
+  clang libclang-rt-14-dev  # the libFuzzer targets
+  xvfb xauth         # tools/measure_idle.sh runs the game in a virtual X server
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+done
+if ((${#missing[@]} == 0)); then
+  exit 0
+fi
+
+echo "setup: installing ${missing[*]}"
+sudo=()
+if [[ $(id -u) -ne 0 ]]; then sudo=(sudo); fi
+"${sudo[@]}" apt-get update
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
