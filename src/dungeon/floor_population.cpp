@@ -227,10 +227,14 @@ StartCell populate_floor(int tier) {
     }
   }
 
+  // Nothing frees a slot during the house loop, so once the table is full it stays full and
+  // the scan for a free slot can stop (an arena has over two thousand house cells).
+  bool table_full = false;
   for (int i = 0; i < MAP_CELLS; ++i) {
     if (region_of(terrain_grid[i]) != REGION_MONSTER_HOUSE || terrain_grid[i] >= 256) continue;
     int x = i % MAP_WIDTH, y = i / MAP_WIDTH;
-    int s = find_free_slot();
+    int s = table_full ? -1 : find_free_slot();
+    table_full = s == -1;
     if (s != -1 && !(x == start.x && y == start.y)) {
       int position = kind_for_floor(floor);
       spawn_creature(x, y, s, position);
