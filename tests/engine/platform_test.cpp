@@ -25,7 +25,7 @@ TEST(KeyMapping, EveryKeyGivesItsBits) {
   };
   for (auto [key, bits] : cases) {
     EXPECT_EQ(key_bits(key), bits) << static_cast<int>(key);
-    EXPECT_EQ(keyboard_mask([key](Key k) { return k == key; }), bits);
+    EXPECT_EQ(keyboard_mask([want = key](Key k) { return k == want; }), bits);
   }
   EXPECT_EQ(keyboard_mask([](Key k) { return k == Key::Up || k == Key::Right; }), 0x03);
   EXPECT_EQ(keyboard_mask([](Key k) { return k == Key::KP1 || k == Key::Z || k == Key::V; }), 0x9C);
