@@ -2,6 +2,8 @@
 #include "creatures/flights.h"
 #include "play/play_task.h"
 
+Flight flight;  // flights.cpp defines it once it exists
+
 int throw_flight_step(int, int) { return PLAY_MONSTER_MOVE; }
 int monster_missile_step() { return PLAY_MONSTER_MOVE; }
 int affect_creature(int, int, int) { return -1; }
