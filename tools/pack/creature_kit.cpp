@@ -1,0 +1,200 @@
+#include "pack/creature_kit.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace pack::creatures {
+namespace {
+
+bool empty(const Canvas& c, int x, int y) { return c.get(x, y) == Rgb{}; }
+
+// Facing direction of each sheet column on the screen (y grows downward).
+constexpr int COLUMN_DX[8] = {0, -1, -1, -1, 0, 1, 1, 1};
+constexpr int COLUMN_DY[8] = {1, 1, 0, -1, -1, -1, 0, 1};
+
+}  // namespace
+
+Canvas layer(const Pose& p) { return Canvas(48, p.height); }
+
+void shade(Canvas& l, int light, int soft, int deep) {
+  Canvas src = l;
+  for (int y = 0; y < src.height(); ++y)
+    for (int x = 0; x < src.width(); ++x) {
+      if (empty(src, x, y)) continue;
+      Rgb c = src.get(x, y);
+      if (empty(src, x + 1, y + 1) || (empty(src, x + 1, y) && empty(src, x, y + 1)))
+        l.set(x, y, darken(c, deep));
+      else if (empty(src, x + 2, y + 2) || empty(src, x + 3, y + 3) || empty(src, x, y + 2))
+        l.set(x, y, darken(c, soft));
+      else if (empty(src, x - 1, y - 1) || (empty(src, x - 1, y) && empty(src, x - 2, y - 2)))
+        l.set(x, y, lighten(c, light));
+    }
+}
+
+void put(Canvas& frame, const Canvas& l, bool edge) {
+  if (edge) {
+    for (int y = 0; y < l.height(); ++y)
+      for (int x = 0; x < l.width(); ++x) {
+        if (!empty(l, x, y) || empty(frame, x, y)) continue;
+        if (!empty(l, x - 1, y) || !empty(l, x + 1, y) || !empty(l, x, y - 1) || !empty(l, x, y + 1))
+          frame.set(x, y, mix(frame.get(x, y), OUTLINE, 170));
+      }
+  }
+  frame.paste(l, 0, 0, true);
+}
+
+void part(Canvas& frame, const Pose& p, const std::function<void(Canvas&)>& paint, bool edge) {
+  Canvas l = layer(p);
+  paint(l);
+  shade(l);
+  put(frame, l, edge);
+}
+
+void finish(Canvas& frame, int scx, int scy, int srx, int sry) {
+  outline(frame, OUTLINE);
+  for (int y = -sry; y <= sry; ++y)
+    for (int x = -srx; x <= srx; ++x)
+      if (x * x * sry * sry + y * y * srx * srx <= srx * srx * sry * sry && ((x + y) & 1) == 0 &&
+          empty(frame, scx + x, scy + y) && scy + y < frame.height() - 1 && scx + x > 0 &&
+          scx + x < frame.width() - 1)
+        frame.set(scx + x, scy + y, SHADOW);
+}
+
+void oval(Canvas& c, int cx, int cy, int rx, int ry, Rgb col) {
+  double ax = rx + 0.45, ay = ry + 0.45;
+  for (int y = -ry; y <= ry; ++y)
+    for (int x = -rx; x <= rx; ++x)
+      if (x * x / (ax * ax) + y * y / (ay * ay) <= 1.0) c.set(cx + x, cy + y, col);
+}
+
+void disc(Canvas& c, int cx, int cy, int r, Rgb col) { oval(c, cx, cy, r, r, col); }
+
+void eye(Canvas& c, int x, int y, int rx, int ry, Rgb iris) {
+  // a rounded block 2rx wide and 2ry tall, centred on (x, y)
+  int x0 = x - rx, y0 = y - ry, w = 2 * rx, h = 2 * ry;
+  if (w < 2) w = 2;
+  if (h < 2) h = 2;
+  c.fill_rect(x0, y0, w, h, iris);
+  if (w >= 4 && h >= 4) {
+    for (int cx : {x0, x0 + w - 1})
+      for (int cy : {y0, y0 + h - 1}) c.set(cx, cy, Rgb{});
+    c.fill_rect(x0 + 1, y0 + 1, 1, h >= 6 ? 2 : 1, WHITE);
+    c.set(x0 + w - 2, y0 + h - 2, lighten(iris, 45));
+  } else {
+    c.set(x0, y0, WHITE);
+  }
+}
+
+int face_x(const Pose& p, int cx, int spacing) {
+  if (p.side()) return cx + p.dx * spacing * 2 / 3;
+  return cx + p.dx * spacing / 3;
+}
+
+void eyes(Canvas& c, const Pose& p, int cx, int cy, int s, int rx, int ry, Rgb iris) {
+  if (p.back()) return;
+  int fx = face_x(p, cx, s);
+  if (p.side()) {
+    eye(c, fx, cy, std::max(1, rx - 1), ry, iris);
+    return;
+  }
+  if (p.dx == 0) {
+    eye(c, cx - s / 2, cy, rx, ry, iris);
+    eye(c, cx + s / 2, cy, rx, ry, iris);
+    return;
+  }
+  int half = s * 3 / 8;
+  eye(c, fx + p.dx * half, cy, std::max(1, rx - 1), ry, iris);  // the far eye, foreshortened
+  eye(c, fx - p.dx * half, cy, rx, ry, iris);
+}
+
+std::pair<Foot, Foot> feet(const Pose& p, int cx, int spread) {
+  int a = p.step == 1 ? 2 : 0, b = p.step == 2 ? 2 : 0;
+  if (p.side()) {
+    if (p.step == 0) return {{cx - 2, 0}, {cx + 2, 0}};
+    int fwd = cx + p.dx * spread, bwd = cx - p.dx * spread;
+    return p.step == 1 ? std::pair<Foot, Foot>{{bwd, 0}, {fwd, 1}} : std::pair<Foot, Foot>{{fwd, 1}, {bwd, 0}};
+  }
+  if (p.dx != 0) {
+    int s = spread * 2 / 3;
+    return {{cx - s + p.dx, a}, {cx + s + p.dx, b}};
+  }
+  return {{cx - spread, a}, {cx + spread, b}};
+}
+
+void dab(Canvas& l, int cx, int cy, int rx, int ry, Rgb col) {
+  Canvas m(l.width(), l.height());
+  oval(m, cx, cy, rx, ry, WHITE);
+  for (int y = 0; y < l.height(); ++y)
+    for (int x = 0; x < l.width(); ++x)
+      if (!empty(m, x, y) && !empty(l, x, y)) l.set(x, y, col);
+}
+
+void clear_below(Canvas& l, int y) { l.fill_rect(0, y + 1, l.width(), l.height(), Rgb{}); }
+
+void thick(Canvas& c, int x0, int y0, int x1, int y1, int r, Rgb col) {
+  int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+  for (int i = 0; i <= steps; ++i) {
+    int x = x0 + (steps ? (x1 - x0) * i / steps : 0);
+    int y = y0 + (steps ? (y1 - y0) * i / steps : 0);
+    if (r <= 0)
+      c.set(x, y, col);
+    else
+      disc(c, x, y, r, col);
+  }
+}
+
+// A short smile, or an open mouth.
+void smile(Canvas& c, int x, int y, int w, Rgb col) {
+  c.set(x - w, y - 1, col);
+  for (int i = -w + 1; i <= w - 1; ++i) c.set(x + i, y, col);
+  c.set(x + w, y - 1, col);
+}
+void open_mouth(Canvas& c, int x, int y, int rx, int ry) {
+  oval(c, x, y, rx, ry, Rgb{120, 30, 50});
+  if (ry >= 2) oval(c, x, y + ry - 1, std::max(1, rx - 1), 1, Rgb{240, 110, 130});
+}
+// Two short slanted brows: an angry look.
+void brows(Canvas& c, const Pose& p, int cx, int y, int s, Rgb col) {
+  if (p.back()) return;
+  int fx = face_x(p, cx, s);
+  auto one = [&](int x, int dir) {
+    c.set(x - 1, y - dir, col);
+    c.set(x, y, col);
+    c.set(x + 1, y + dir, col);
+  };
+  if (p.side()) {
+    one(fx, -p.dx);
+    return;
+  }
+  one(fx - s / 2 + (p.dx ? p.dx : 0), 1);
+  one(fx + s / 2 + (p.dx ? p.dx : 0), -1);
+}
+void cheeks(Canvas& c, const Pose& p, int cx, int y, int s) {
+  if (!p.front()) return;
+  int fx = face_x(p, cx, s);
+  c.fill_rect(fx - s / 2 - 3, y, 3, 1, BLUSH);
+  c.fill_rect(fx + s / 2 + 1, y, 3, 1, BLUSH);
+}
+
+Canvas build_sheet(const Sheet& s, const Drawing& draw) {
+  int h = s.frame_height;
+  Canvas sheet(384, h * static_cast<int>(s.rows.size()));
+  for (size_t r = 0; r < s.rows.size(); ++r)
+    for (int col = 0; col < 8; ++col) {
+      int drawn = col <= 4 ? col : 8 - col;
+      Pose p;
+      p.column = drawn;
+      p.dx = COLUMN_DX[drawn];
+      p.dy = COLUMN_DY[drawn];
+      p.step = s.rows[r].step;
+      p.action = s.rows[r].action;
+      p.variant = s.variant;
+      p.height = h;
+      Canvas f = draw(p);
+      if (col > 4) f = mirror(f);
+      sheet.paste(crop(f, 0, 0, 48, h), 48 * col, h * static_cast<int>(r), true);
+    }
+  return sheet;
+}
+
+}  // namespace pack::creatures

@@ -1,0 +1,213 @@
+// The creatures with a role of their own: the partner, the door monster and the shop keeper.
+#include <cmath>
+
+#include "pack/creature_kit.h"
+
+namespace pack::creatures {
+namespace {
+
+// A fluffy round body: a ring of small puffs around a filled disc.
+void fluff(Canvas& l, int cx, int cy, int rx, int ry, Rgb col) {
+  oval(l, cx, cy, rx - 1, ry - 1, col);
+  for (int i = 0; i < 16; ++i) {
+    double a = i * M_PI / 8;
+    disc(l, cx + static_cast<int>(std::lround(std::cos(a) * (rx - 2))),
+                cy + static_cast<int>(std::lround(std::sin(a) * (ry - 2))), 3, col);
+  }
+}
+
+// A sticking plaster, drawn as a small cross.
+void plaster(Canvas& c, int x, int y) {
+  const Rgb tape{246, 214, 170};
+  for (int i = -3; i <= 3; ++i) {
+    c.set(x + i, y + i, tape);
+    c.set(x + i + 1, y + i, tape);
+    c.set(x + i, y - i, tape);
+    c.set(x + i + 1, y - i, tape);
+  }
+  c.set(x, y, darken(tape, 20));
+  c.set(x + 1, y, darken(tape, 20));
+}
+
+}  // namespace
+
+// The partner: a round, fluffy white creature with big blue eyes and small ears. Its three
+// sheets show it healthy, hurt (a plaster, tired eyes) and badly hurt (bandaged, teary, drooping).
+Canvas partner(const Pose& p) {
+  Canvas f = layer(p);
+  int health = p.variant;
+  Rgb fur = health == 2 ? Rgb{250, 248, 244} : health == 1 ? Rgb{240, 236, 236} : Rgb{222, 216, 224};
+  const Rgb ear{230, 200, 240}, feet_col{236, 180, 200}, eye_col{60, 120, 200};
+  int rx = 15, ry = 13, cx = 24, cy = 29;
+  if (p.step == 1) rx = 16, ry = 12, cy = 30;
+  if (p.action == 2) cx += p.dx * 3, cy += p.dy * 2 - 1, ry = 14;
+  if (health == 0) cy += 1, ry -= 1;
+  auto [f1, f2] = feet(p, 24, 6);
+  for (Foot ft : {f1, f2}) part(f, p, [&](Canvas& l) { oval(l, ft.x, 43 - ft.lift, 4, 2, feet_col); });
+  // two small round ears on top; they droop when it is badly hurt
+  for (int side = -1; side <= 1; side += 2)
+    part(f, p, [&](Canvas& l) {
+      int ex = cx + side * 8 + (p.side() ? -p.dx * 3 : 0), ey = cy - ry + 1;
+      if (health == 0)
+        oval(l, ex + side * 4, ey + 4, 4, 3, fur);
+      else
+        oval(l, ex, ey - 2, 4, 5, fur);
+      dab(l, health == 0 ? ex + side * 4 : ex, health == 0 ? ey + 4 : ey - 2, 2, health == 0 ? 1 : 3, ear);
+    });
+  part(f, p, [&](Canvas& l) {
+    fluff(l, cx, cy, rx, ry, fur);
+    // a lavender tuft of fur on the back, seen from behind
+    if (p.back()) dab(l, cx, cy, 6, 5, Rgb{232, 222, 246});
+  });
+  if (!p.back()) {
+    int fx = face_x(p, cx, 12), ey = cy - 1;
+    if (health == 0) {
+      // eyes squeezed shut in pain, with tears
+      for (int s = -1; s <= 1; s += 2) {
+        if (p.side() && s != p.dx) continue;
+        int x = p.side() ? fx : fx + s * 6;
+        draw_line(f, x - 2, ey - 2, x + 1, ey, OUTLINE);
+        draw_line(f, x + 1, ey, x - 2, ey + 2, OUTLINE);
+        oval(f, x, ey + 4, 1, 2, Rgb{140, 200, 255});
+      }
+      smile(f, fx, cy + 6, -1);  // a wavering frown: drawn below
+      f.fill_rect(fx - 2, cy + 6, 5, 1, OUTLINE);
+      f.set(fx - 3, cy + 7, OUTLINE);
+      f.set(fx + 3, cy + 7, OUTLINE);
+    } else {
+      eyes(f, p, cx, ey, 12, 2, 3, eye_col);
+      if (health == 1) {
+        // tired, half-closed lids
+        int w = p.side() ? 5 : 18;
+        f.fill_rect(fx - w / 2 + (p.side() ? p.dx : 0), ey - 3, w, 2, darken(fur, 15));
+        oval(f, cx + (p.dx ? -p.dx * 10 : 11), cy - 8, 1, 2, Rgb{140, 200, 255});  // sweat
+      }
+      if (p.front()) {
+        f.fill_rect(fx - 11, ey + 4, 3, 1, BLUSH);
+        f.fill_rect(fx + 9, ey + 4, 3, 1, BLUSH);
+      }
+      if (p.action == 2)
+        oval(f, fx, cy + 7, 2, 2, Rgb{120, 30, 50});
+      else
+        smile(f, fx, cy + 6, health == 2 ? 2 : 1);
+    }
+  }
+  if (health <= 1) plaster(f, cx + (p.back() ? -5 : 7), cy - 8);
+  if (health == 0) {
+    plaster(f, cx - 9, cy + 5);
+    // a bandage round the head
+    for (int x = cx - rx + 2; x <= cx + rx - 2; ++x) {
+      f.set(x, cy - ry + 5, WHITE);
+      f.set(x, cy - ry + 6, Rgb{226, 226, 220});
+    }
+  }
+  finish(f, 24, 44, 13, 2);
+  return f;
+}
+
+// The door monster: a walking wooden door with iron bands, glowing eyes and a toothy mouth
+// that opens wide when it strikes.
+Canvas door_monster(const Pose& p) {
+  Canvas f = layer(p);
+  const Rgb wood{150, 92, 54}, band{96, 96, 116}, glow{200, 120, 255}, frame_col{110, 70, 46};
+  int cx = 24 + (p.action == 2 ? p.dx * 2 : 0), half = p.side() ? 7 : p.dx ? 10 : 12;
+  int top = 8 + (p.step ? 1 : 0), bottom = 54;
+  auto [f1, f2] = feet(p, cx, 6);
+  for (Foot ft : {f1, f2})
+    part(f, p, [&](Canvas& l) {
+      l.fill_rect(ft.x - 2, bottom, 5, 4 - ft.lift, Rgb{80, 60, 50});
+      oval(l, ft.x + p.dx, 59 - ft.lift, 4, 2, Rgb{80, 60, 50});
+    });
+  part(f, p, [&](Canvas& l) {
+    oval(l, cx, top + half, half, half, frame_col);
+    l.fill_rect(cx - half, top + half, 2 * half + 1, bottom - top - half, frame_col);
+    oval(l, cx, top + half + 1, half - 2, half - 2, wood);
+    l.fill_rect(cx - half + 2, top + half + 1, 2 * half - 3, bottom - top - half - 2, wood);
+    // planks
+    for (int x = cx - half + 5; x < cx + half - 2; x += 5) dab(l, x, (top + bottom) / 2 + 4, 0, 24, darken(wood, 20));
+    // iron bands
+    for (int y : {top + 12, bottom - 8}) dab(l, cx, y, half - 2, 1, band);
+  });
+  if (p.back()) {
+    // hinges on the back
+    for (int y : {top + 12, bottom - 8}) disc(f, cx - half + 3, y, 2, lighten(band, 30));
+  } else {
+    int fx = face_x(p, cx, 10);
+    eyes(f, p, cx, top + 19, 10, 2, 2, glow);
+    // the brows: carved, angry
+    Pose q = p;
+    (void)q;
+    int my = top + 32;
+    int mw = p.side() ? 3 : p.action == 2 ? 7 : 6, mh = p.action == 2 ? 7 : 2;
+    int mx = fx + (p.side() ? p.dx : 0);
+    oval(f, mx, my, mw, mh, Rgb{40, 20, 50});
+    for (int t = -mw + 1; t <= mw - 1; t += 2) {
+      f.set(mx + t, my - mh + 1, WHITE);
+      if (p.action == 2) f.set(mx + t, my + mh - 1, WHITE);
+    }
+    // the knob
+    disc(f, cx + (p.side() ? p.dx * 3 : half - 4), top + 28, 1, Rgb{244, 200, 60});
+  }
+  finish(f, cx, 60, 14, 3);
+  return f;
+}
+
+// The shop keeper: a plump golden-fried bird in a white apron and a red head band, facing the
+// customer; its second frame blinks and waves a wing.
+Canvas shop_keeper(const Pose& p) {
+  Canvas f = layer(p);
+  const Rgb crust{232, 160, 60}, crumb{196, 118, 40}, apron{252, 250, 240}, beak{250, 200, 60},
+      band{220, 50, 70}, leg{240, 150, 60};
+  bool wave = p.variant == 1;
+  for (int side = -1; side <= 1; side += 2)
+    part(f, p, [&](Canvas& l) {
+      thick(l, 24 + side * 6, 52, 24 + side * 6, 58, 1, leg);
+      l.fill_rect(24 + side * 6 - 3, 58, 7, 2, leg);
+    });
+  // the wings: the right one waves in the second frame
+  part(f, p, [&](Canvas& l) {
+    oval(l, 8, 40, 5, 8, crust);
+    if (wave)
+      oval(l, 40, 26, 5, 8, crust);
+    else
+      oval(l, 40, 40, 5, 8, crust);
+  });
+  part(f, p, [&](Canvas& l) {
+    oval(l, 24, 36, 16, 17, crust);
+    oval(l, 24, 18, 11, 10, crust);
+    // the crisp coating
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 48; ++x)
+        if (noise(x, y, 97) % 9 == 0) dab(l, x, y, 0, 0, crumb);
+    dab(l, 24, 42, 11, 11, apron);
+    fill_polygon(l, {{18, 31}, {30, 31}, {31, 35}, {17, 35}}, apron);
+  });
+  // a pocket on the apron with a coin in it
+  draw_rect(f, 20, 42, 9, 6, darken(apron, 18));
+  disc(f, 24, 41, 2, Rgb{244, 200, 60});
+  // head band with its knot
+  f.fill_rect(13, 11, 23, 3, band);
+  fill_polygon(f, {{34, 11}, {41, 7}, {40, 13}}, band);
+  fill_polygon(f, {{34, 13}, {42, 15}, {37, 18}}, band);
+  // comb on top
+  disc(f, 22, 6, 2, band);
+  disc(f, 26, 5, 2, band);
+  // face
+  if (wave) {
+    for (int s = -1; s <= 1; s += 2) {
+      f.set(24 + s * 5 - 1, 18, OUTLINE);
+      f.set(24 + s * 5, 17, OUTLINE);
+      f.set(24 + s * 5 + 1, 18, OUTLINE);
+    }
+  } else {
+    eyes(f, p, 24, 18, 10, 1, 2);
+  }
+  fill_polygon(f, {{20, 22}, {28, 22}, {24, 27}}, beak);
+  draw_line(f, 21, 23, 27, 23, darken(beak, 25));
+  f.fill_rect(14, 22, 3, 1, BLUSH);
+  f.fill_rect(31, 22, 3, 1, BLUSH);
+  finish(f, 24, 60, 13, 3);
+  return f;
+}
+
+}  // namespace pack::creatures
