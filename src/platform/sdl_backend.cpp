@@ -252,9 +252,15 @@ class SdlBackend : public Backend {
   uint32_t ticks_ms() override { return SDL_GetTicks(); }
 
   void idle(uint32_t ms) override {
-    // Wakes early for an event so that the queue never piles up behind the one-per-pass rule.
+    // Wakes early for an event so that the queue never piles up behind the one-event-per-pass
+    // rule; with events already waiting it still rests a millisecond, so that a caller that does
+    // not take events (a waiting sound) does not spin.
+    if (ms == 0) return;
     SDL_PumpEvents();
-    if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return;
+    if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+      SDL_Delay(1);
+      return;
+    }
     SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
   }
 
