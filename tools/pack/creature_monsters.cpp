@@ -522,9 +522,10 @@ Canvas battle_can(const Pose& p) {
     l.fill_rect(cx - 10, top, 21, bottom - top, tin);
     oval(l, cx, bottom, 10, 3, tin);
     int lx = cx + p.dx * 5 + (p.back() ? 9 : 0);
-    l.fill_rect(cx - 10, top + 9, 21, 12, label);
-    dab(l, lx, top + 15, 4, 4, star);
     for (int y = top + 3; y < bottom; y += 4) dab(l, cx, y, 10, 0, darken(tin, 8));
+    l.fill_rect(cx - 10, top + 9, 21, 12, label);
+    l.fill_rect(cx - 10, top + 10, 21, 1, lighten(label, 30));
+    dab(l, lx, top + 15, 4, 4, star);
   });
   // the lid with its pull tab
   oval(f, cx, top, 10, 3, lighten(tin, 30));

@@ -57,8 +57,8 @@ Canvas partner(const Pose& p) {
   part(f, p, [&](Canvas& l) {
     fluff(l, cx, cy, rx, ry, fur);
     // a lavender tuft of fur on the back, seen from behind
-    if (p.back()) dab(l, cx, cy, 6, 5, Rgb{232, 222, 246});
   });
+  if (p.back()) part(f, p, [&](Canvas& l) { disc(l, cx, cy + 9, 3, Rgb{232, 222, 246}); });  // a puff of a tail
   if (!p.back()) {
     int fx = face_x(p, cx, 12), ey = cy - 1;
     if (health == 0) {
@@ -75,7 +75,23 @@ Canvas partner(const Pose& p) {
       f.set(fx - 3, cy + 7, OUTLINE);
       f.set(fx + 3, cy + 7, OUTLINE);
     } else {
-      eyes(f, p, cx, ey, 12, 2, 3, eye_col);
+      // big round eyes like the heroine's: a dark rim, a blue iris and a bright highlight
+      auto big_eye = [&](int x, int w) {
+        oval(f, x, ey, w, 3, OUTLINE);
+        oval(f, x, ey, w - 1, 2, eye_col);
+        f.set(x, ey + 1, darken(eye_col, 45));
+        f.set(x - w + 1, ey - 1, WHITE);
+        if (w >= 2) f.set(x - w + 2, ey - 1, WHITE);
+      };
+      if (p.side()) {
+        big_eye(fx, 1);
+      } else if (p.dx == 0) {
+        big_eye(cx - 6, 2);
+        big_eye(cx + 6, 2);
+      } else {
+        big_eye(fx + p.dx * 5, 1);
+        big_eye(fx - p.dx * 4, 2);
+      }
       if (health == 1) {
         // tired, half-closed lids
         int w = p.side() ? 5 : 18;
