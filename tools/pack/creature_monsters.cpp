@@ -64,13 +64,11 @@ Canvas mushroom(const Pose& p) {
     clear_below(l, 36 + ty);
     oval(l, cx + tx, 36 + ty, 16, 3, Rgb{236, 200, 170});
     int sx = p.dx * 5 + tx;
-    if (!p.back() || true) {
-      dab(l, cx + sx, 24 + ty, 4, 3, WHITE);
-      dab(l, cx - 11 + sx, 30 + ty, 3, 2, WHITE);
-      dab(l, cx + 11 + sx, 29 + ty, 3, 2, WHITE);
-      dab(l, cx - 21 + sx, 27 + ty, 3, 3, WHITE);
-      dab(l, cx + 21 + sx, 27 + ty, 3, 3, WHITE);
-    }
+    dab(l, cx + sx, 24 + ty, 4, 3, WHITE);
+    dab(l, cx - 11 + sx, 30 + ty, 3, 2, WHITE);
+    dab(l, cx + 11 + sx, 29 + ty, 3, 2, WHITE);
+    dab(l, cx - 21 + sx, 27 + ty, 3, 3, WHITE);
+    dab(l, cx + 21 + sx, 27 + ty, 3, 3, WHITE);
   });
   int ey = 45 + bob;
   eyes(f, p, cx, ey, 8, 1, 2);
@@ -394,8 +392,7 @@ Canvas mummy(const Pose& p) {
     int fx = face_x(p, cx, 8);
     int w = p.side() ? 6 : 14;
     f.fill_rect(fx - w / 2 + (p.side() ? p.dx * 2 : 0), 16, w, 5, slit);
-    Pose q = p;
-    eyes(f, q, cx, 18, 8, 1, 1, glow);
+    eyes(f, p, cx, 18, 8, 1, 1, glow);
   }
   // a loose bandage end fluttering behind
   if (!p.front()) thick(f, cx - p.dx * 6 + (p.dx ? 0 : 4), 44, cx - p.dx * 11 + (p.dx ? 0 : 7), 50 + p.step, 1, cloth);

@@ -70,7 +70,7 @@ Canvas partner(const Pose& p) {
         draw_line(f, x + 1, ey, x - 2, ey + 2, OUTLINE);
         oval(f, x, ey + 4, 1, 2, Rgb{140, 200, 255});
       }
-      smile(f, fx, cy + 6, -1);  // a wavering frown: drawn below
+      // a wavering frown
       f.fill_rect(fx - 2, cy + 6, 5, 1, OUTLINE);
       f.set(fx - 3, cy + 7, OUTLINE);
       f.set(fx + 3, cy + 7, OUTLINE);
@@ -150,9 +150,6 @@ Canvas door_monster(const Pose& p) {
   } else {
     int fx = face_x(p, cx, 10);
     eyes(f, p, cx, top + 19, 10, 2, 2, glow);
-    // the brows: carved, angry
-    Pose q = p;
-    (void)q;
     int my = top + 32;
     int mw = p.side() ? 3 : p.action == 2 ? 7 : 6, mh = p.action == 2 ? 7 : 2;
     int mx = fx + (p.side() ? p.dx : 0);
