@@ -14,12 +14,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   t.bytes = bytes;
   // The same decoded bytes stand in for each table in turn.
   if (install_item_tables(t, t, t, t, t).empty()) {
-    volatile size_t sink = 0;
+    size_t sum = 0;
     for (int k = -2; k < 70; ++k) {
-      sink += item_kind(k).price + std::strlen(unidentified_name(k)) + std::strlen(item_description(k));
-      for (int c = -1; c < roll_column_count() + 8; ++c) sink += stock_kind(k, c) + stock_magnitude(k, c);
+      sum += item_kind(k).price + std::strlen(unidentified_name(k)) + std::strlen(item_description(k));
+      for (int c = -1; c < roll_column_count() + 8; ++c) sum += stock_kind(k, c) + stock_magnitude(k, c);
     }
-    (void)sink;
+    asm volatile("" : : "r"(sum));  // keep the lookups
   }
   return 0;
 }

@@ -241,19 +241,20 @@ int equipped_slot(int category) {
 }
 
 int equipment_value(int category) {
-  int value = 0;
+  // Summed in 64 bits: the modifiers and bonuses come from save files unchecked.
+  int64_t value = 0;
   if (int s = equipped_slot(category); s != -1) {
     const ItemInstance& worn = player.bag[s];
-    value = item_kind(worn.kind).power + worn.modifier;
+    value = int64_t{item_kind(worn.kind).power} + worn.modifier;
     if (int a = equipped_slot(CATEGORY_ACCESSORY); a != -1) {
       const ItemInstance& acc = player.bag[a];
       if ((acc.kind == KIND_WEAPON_ACCESSORY && category == CATEGORY_WEAPON) ||
           (acc.kind == KIND_SHIELD_ACCESSORY && category == CATEGORY_SHIELD))
-        value += item_kind(acc.kind).power + acc.modifier;
+        value += int64_t{item_kind(acc.kind).power} + acc.modifier;
     }
   }
   value += category == CATEGORY_WEAPON ? player.attack_bonus
            : category == CATEGORY_SHIELD ? player.defense_bonus
                                          : 0;
-  return std::max(value, 0);
+  return static_cast<int>(std::clamp<int64_t>(value, 0, INT32_MAX));
 }
