@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -181,7 +183,7 @@ TEST(FirstDecodedByte, FollowsTheDataFileEncoding) {
 namespace {
 
 TEST(FrameSpeed, ComesFromCustomDatWithADefaultForMissingEmptyOrNegative) {
-  const std::string dir = ::testing::TempDir() + "frame_speed_data";
+  const std::string dir = ::testing::TempDir() + "frame_speed_data_" + std::to_string(::getpid());
   std::filesystem::create_directories(dir);
   const std::string saved = platform::data_dir();
   platform::set_data_dir(dir);

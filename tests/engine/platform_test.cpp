@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <vector>
@@ -103,7 +105,7 @@ TEST(Screenshot, WidensBothPixelFormatsToFullRange) {
 
 TEST(Screenshot, WritesAPng) {
   std::vector<uint16_t> screen(700 * 480, 0xF800);
-  const std::string path = ::testing::TempDir() + "shot.png";
+  const std::string path = ::testing::TempDir() + "shot_" + std::to_string(::getpid()) + ".png";
   std::string error;
   ASSERT_TRUE(write_screenshot(path, screen.data(), 700, true, error)) << error;
   std::ifstream in(path, std::ios::binary);
