@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -51,7 +52,10 @@ class FakeBackend : public platform::Backend {
 class SoundModes : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::path(::testing::TempDir()) / "porutika_sound_test";
+    // CTest runs the cases as parallel processes: each needs a directory of its own.
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = std::filesystem::path(::testing::TempDir()) /
+           ("porutika_sound_test_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir_);
     saved_data_dir_ = platform::data_dir();
     platform::set_data_dir(dir_.string());
