@@ -1,0 +1,172 @@
+#include "dungeon/floor_start.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "creatures/creature.h"
+#include "dungeon/floor_generator.h"
+#include "dungeon/floor_map.h"
+#include "dungeon/floor_population.h"
+#include "gfx/effects.h"
+#include "gfx/image.h"
+#include "gfx/surface.h"
+#include "play/messages.h"
+#include "play/play_task.h"
+#include "play/player_record.h"
+#include "play/player_step.h"
+
+namespace {
+
+constexpr int TILE_SHEET = 1;
+constexpr int SPECIAL_SHEETS = 5;
+constexpr int THEME_COUNT = 7;
+constexpr int LAST_WINDOW_START = 9;  // the window of four kind positions stops moving at 9 ... 12
+
+struct SheetPlace {
+  const char* file;
+  int surface;
+  int y;
+};
+
+// Where the sheet of each kind position goes; any four consecutive positions use four different
+// surface halves, so a window of four never overwrites one of its own sheets.
+constexpr SheetPlace MONSTER_SHEETS[] = {
+    {"ptns02.opx", 2, 0},   {"ptns07.opx", 2, 192}, {"ptns06.opx", 3, 0},
+    {"ptns08.opx", 3, 192}, {"ptns10.opx", 4, 0},   {"ptns11.opx", 4, 192},
+    {"ptns09.opx", 2, 0},   {"ptns12.opx", 2, 192}, {"ptns14.opx", 3, 0},
+    {"ptns15.opx", 3, 192}, {"ptns17.opx", 4, 0},   {"ptns18.opx", 4, 192},
+    {"ptns19.opx", 2, 192},
+};
+constexpr int MONSTER_SHEET_COUNT = sizeof MONSTER_SHEETS / sizeof MONSTER_SHEETS[0];
+static_assert(MONSTER_SHEET_COUNT == LAST_WINDOW_START + 4);
+
+void load_into(int surface, int x, int y, const char* file) {
+  lock_surface(surface);
+  draw_image16_file(x, y, file);
+  unlock_surface(surface);
+}
+
+// The first kind position of the floor's window. A floor number from a save file can be
+// anything, so the window is kept inside the table.
+int window_start(int floor) { return std::clamp((floor - 1) / 3, 0, LAST_WINDOW_START); }
+
+void load_monster_sheet(int position) {
+  if (position < 0 || position >= MONSTER_SHEET_COUNT) return;
+  const SheetPlace& p = MONSTER_SHEETS[position];
+  load_into(p.surface, 0, p.y, p.file);
+}
+
+// The cat's arrival on a fresh floor: her occupant mark and what she sees from the start cell.
+void arrive_at(int x, int y) {
+  set_occupant(x, y, OCCUPANT_PLAYER);
+  reveal_at(x, y);
+}
+
+}  // namespace
+
+int floor_theme(int floor) { return std::clamp((floor - 1) / 5, 0, THEME_COUNT - 1) + 1; }
+
+void load_floor_theme() {
+  const int theme = floor_theme(player.floor);
+  char tiles[16];
+  char pattern[16];
+  std::snprintf(tiles, sizeof tiles, "floor00%d.opx", theme);
+  std::snprintf(pattern, sizeof pattern, "fish_00%d.opx", theme);
+  lock_surface(TILE_SHEET);
+  draw_image16_file(0, 96, tiles);
+  draw_image16_file(240, 80, pattern);
+  unlock_surface(TILE_SHEET);
+}
+
+void load_floor_sheets() {
+  const int w = window_start(player.floor);
+  for (int i = 0; i < 4; ++i) load_monster_sheet(w + i);
+  if (player.dungeon == 1 || player.dungeon == 2) {
+    lock_surface(SPECIAL_SHEETS);
+    draw_image16_file(0, 0, "ptns13.opx");
+    draw_image16_file(384, 0, "ptns20.opx");
+    draw_image16_file(0, 192, "ptns16.opx");
+    unlock_surface(SPECIAL_SHEETS);
+  }
+}
+
+void start_floor_intro() {
+  play_state = PLAY_FLOOR_INTRO;
+  wipe_counter = 0;
+}
+
+void begin_adventure_floor() {
+  lock_surface(TILE_SHEET);
+  draw_image16_file(0, 0, "ptns03.opx");
+  draw_image16_file(544, 0, "ptns04.opx");
+  draw_image16_file(384, 160, "ptns05.opx");
+  draw_image16_file(0, 160, "ptns01.opx");
+  draw_image16_file(0, 96, "floor001.opx");
+  draw_image16_file(240, 80, "fish_001.opx");
+  unlock_surface(TILE_SHEET);
+
+  player.floor = 1;
+  load_floor_sheets();
+  clear_creatures(false);
+  terrain_grid = generate_terrain(1);
+  const StartCell start = populate_floor(1);
+  camera_x = start.x;
+  camera_y = start.y;
+  begin_adventure_player(start.x, start.y);
+  arrive_at(start.x, start.y);
+
+  last_arrival_x = -1;
+  last_arrival_y = -1;
+  last_region = 0;
+  message_frames = 0;
+  level_up_show = 0;
+  camera_x = 3 * start.x;
+  camera_y = 3 * start.y;
+  clear_pages();
+  reset_sparks_and_explosions();
+  reset_particles();
+  ending_flag = 0;
+  goal_reached = 0;
+  end_cause = "";
+  floor_lit = 0;
+  shop_intro_pending = 1;
+}
+
+void next_floor() {
+  player.floor += 1;
+
+  const int w0 = window_start(player.floor - 1);
+  const int w1 = window_start(player.floor);
+  if (w1 == w0 + 1) load_monster_sheet(w1 + 3);
+
+  switch (player.floor) {
+    case 6: case 11: case 16: case 21: case 26: case 31:
+      load_floor_theme();
+      break;
+    default:
+      break;
+  }
+
+  clear_creatures(true);
+  const int tier = item_tier();
+  terrain_grid = generate_terrain(tier);
+  const StartCell start = populate_floor(tier);
+  player.x = start.x;
+  player.y = start.y;
+  camera_x = start.x;
+  camera_y = start.y;
+  arrive_at(start.x, start.y);
+
+  message_frames = 0;
+  last_arrival_x = -1;
+  last_arrival_y = -1;
+  player.facing = 0;
+  player.pose = POSE_STANDING;
+  walk_counter = 0;
+  step_frame = 0;
+  camera_x = 3 * start.x;
+  camera_y = 3 * start.y;
+  start_floor_intro();
+  clear_remembered_commands();
+  floor_lit = 0;
+}

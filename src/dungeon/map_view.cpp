@@ -1,0 +1,350 @@
+#include "dungeon/map_view.h"
+
+#include <cstdlib>
+
+#include "creatures/blows.h"
+#include "creatures/creature.h"
+#include "dungeon/floor_map.h"
+#include "dungeon/map_view_shared.h"
+#include "gfx/surface.h"
+#include "gfx/text.h"
+#include "play/play_task.h"
+#include "play/player_record.h"
+#include "play/player_step.h"
+
+int map_anim_counter = 0;
+int scroll_x = 0, scroll_y = 0;
+int pit_fall_counter = 0;
+int pit_x = -1, pit_y = -1;
+
+namespace {
+
+constexpr int TILE_SHEET = 1;
+constexpr int SUB_COLUMNS = 40;
+constexpr int SUB_ROWS = 43;  // three rows below the screen so tall things standing there show
+constexpr int FIRST_COLUMN_OFFSET = 18;
+constexpr int FIRST_ROW_OFFSET = 19;
+constexpr int SW = SUBCELL_WIDTH;
+constexpr int SH = SUBCELL_HEIGHT;
+constexpr int UNSEEN = -1;
+constexpr int bob_offsets[4] = {0, -2, 0, 2};
+constexpr int FALL_FRAMES = 28;
+
+constexpr int PATTERN_X = 240, PATTERN_Y = 80, PATTERN_W = 120, PATTERN_H = 64;
+
+int floor_div3(int v) { return v >= 0 ? v / 3 : -((2 - v) / 3); }
+
+// The region of a cell the player knows, UNSEEN for unexplored cells and cells off the grid.
+int shown_region(int x, int y) {
+  if (!in_map(x, y)) return UNSEEN;
+  const uint16_t t = terrain_grid[cell_index(x, y)];
+  return (t & TERRAIN_EXPLORED) ? region_of(t) : UNSEEN;
+}
+
+struct ObjectPicture {
+  int x = -1, y = -1;
+};
+
+// The 48 x 48 picture of each object kind on the tile sheet; kinds without one draw nothing.
+constexpr std::array<ObjectPicture, 64> object_pictures() {
+  std::array<ObjectPicture, 64> p{};
+  auto set = [&](int from, int to, int x, int y) {
+    for (int k = from; k <= to; ++k) p[k] = {x, y};
+  };
+  set(1, 1, 96, 48);
+  set(2, 2, 144, 48);
+  set(3, 3, 0, 0);
+  set(4, 4, 48, 0);
+  set(5, 9, 0, 48);
+  set(10, 12, 48, 48);
+  set(13, 19, 240, 0);
+  set(20, 20, 96, 0);
+  set(21, 21, 144, 0);
+  set(22, 22, 192, 0);
+  set(23, 25, 288, 0);
+  set(26, 28, 384, 96);
+  set(29, 29, 544, 0);
+  set(30, 30, 592, 0);
+  set(31, 31, 544, 48);
+  set(32, 32, 592, 48);
+  set(33, 33, 544, 96);
+  set(34, 34, 592, 96);
+  set(35, 35, 480, 96);
+  set(36, 37, 240, 0);
+  set(38, 38, 288, 0);
+  set(39, 41, 384, 208);
+  set(42, 44, 336, 0);
+  set(45, 47, 288, 0);
+  set(48, 48, 432, 208);
+  set(49, 53, 288, 0);
+  return p;
+}
+constexpr std::array<ObjectPicture, 64> OBJECT_PICTURES = object_pictures();
+
+bool is_trap_kind(int kind) { return kind >= TRAP_MINE && kind <= TRAP_MULTIPLY; }
+
+struct MapMode {
+  bool falling = false;
+  int pit_x = -1, pit_y = -1, frame = 0;
+};
+
+// One pass of the map: the floor, then row by row the objects and the walls with who stands
+// among them, then the floating numbers.
+class MapPainter {
+ public:
+  explicit MapPainter(const MapMode& mode)
+      : mode_(mode),
+        sight_(mode.falling ? Sight::everything() : Sight::now()),
+        blind_(!mode.falling && player.status == STATUS_BLIND),
+        bob_(bob_offsets[map_anim_counter % 4]) {}
+
+  void draw() {
+    for (int row = 0; row < SUB_ROWS; ++row) floor_row(row);
+    for (int row = 0; row < SUB_ROWS; ++row) {
+      object_row(row);
+      wall_and_creature_row(row);
+    }
+    floating_numbers();
+  }
+
+ private:
+  struct Spot {
+    int cx, cy, sx3, sy3, X, Y;
+  };
+
+  Spot spot(int column, int row) const {
+    const int s = camera_x - FIRST_COLUMN_OFFSET + column;
+    const int r = camera_y - FIRST_ROW_OFFSET + row;
+    Spot p;
+    p.cx = floor_div3(s);
+    p.cy = floor_div3(r);
+    p.sx3 = s - 3 * p.cx;
+    p.sy3 = r - 3 * p.cy;
+    p.X = SW * column;
+    p.Y = SH * row;
+    return p;
+  }
+
+  bool in_sight(int cx, int cy, int region) const { return sight_.sees(cx, cy, region); }
+
+  void floor_row(int row) {
+    for (int column = 0; column < SUB_COLUMNS; ++column) {
+      const Spot p = spot(column, row);
+      const int region = shown_region(p.cx, p.cy);
+      if (region == UNSEEN || region == REGION_ROCK) continue;
+      if (shown_region(p.cx, p.cy + 1) == REGION_ROCK) continue;
+      const int tile_x = region == REGION_CORRIDOR ? 0 : 144;
+      blit_keyed(p.X, p.Y, TILE_SHEET, tile_x + SW * p.sx3, 96 + SH * p.sy3, SW, SH);
+      if (!in_sight(p.cx, p.cy, region)) blit_keyed(p.X, p.Y, TILE_SHEET, 528, 128, SW, SH);
+    }
+  }
+
+  void object_row(int row) {
+    if (spot(0, row).sy3 != 2) return;
+    for (int column = 0; column < SUB_COLUMNS; ++column) {
+      const Spot p = spot(column, row);
+      const int region = shown_region(p.cx, p.cy);
+      if (region == UNSEEN || !in_sight(p.cx, p.cy, region)) continue;
+      const ItemWord word = object_grid[cell_index(p.cx, p.cy)];
+      if (word == 0 || (word & ITEM_HIDDEN)) continue;
+      const int kind = word_kind(word);
+      if (p.sx3 == 1) {
+        const int marker_x = is_trap_kind(kind) ? 528 : 256;
+        const int marker_y = is_trap_kind(kind) ? 112 : 48;
+        blit_keyed_clipped(p.X, p.Y - 55 + bob_, TILE_SHEET, marker_x, marker_y, 16, 16);
+      }
+      int picture_x, picture_y;
+      if (!blind_ && object_picture(kind, picture_x, picture_y))
+        blit_keyed_clipped(p.X, p.Y - 39, TILE_SHEET, picture_x + SW * p.sx3, picture_y, SW, 48);
+      if (mode_.falling && p.cx == mode_.pit_x && p.cy == mode_.pit_y) falling_player(p);
+    }
+  }
+
+  void falling_player(const Spot& p) {
+    const int sink = mode_.frame > 20 ? mode_.frame - 20 : 0;
+    const int source_x = (5 + mode_.frame % 2) * 48 + SW * p.sx3;
+    blit_keyed_clipped(p.X, p.Y + 8 * sink - 55, TILE_SHEET, source_x, 416, SW, 64 - 8 * sink);
+  }
+
+  void wall_and_creature_row(int row) {
+    for (int column = 0; column < SUB_COLUMNS; ++column) {
+      const Spot p = spot(column, row);
+      const int region = shown_region(p.cx, p.cy);
+      if (region == REGION_ROCK) {
+        const int variant = ((p.cx * p.cy) & 15) == 5 ? 96 : 0;
+        blit_keyed_clipped(p.X, p.Y - 36, TILE_SHEET, 96 + SW * p.sx3 + variant, 96 + SH * p.sy3,
+                           SW, SH);
+        if (p.sy3 == 2) {
+          const int below = shown_region(p.cx, p.cy + 1);
+          if (below != UNSEEN && below != REGION_ROCK)
+            blit_keyed_clipped(p.X, p.Y - 24, TILE_SHEET, 48 + SW * p.sx3, 96, SW, 3 * SH);
+        }
+      }
+      if (p.sy3 != 2 || region == UNSEEN) continue;
+      const int occupant = occupant_of(terrain_grid[cell_index(p.cx, p.cy)]);
+      if (occupant == OCCUPANT_NONE || !in_sight(p.cx, p.cy, region)) continue;
+      if (occupant == OCCUPANT_PLAYER) {
+        if (!mode_.falling) player_column(p);
+      } else if (occupant - OCCUPANT_FIRST_CREATURE < CREATURE_SLOTS) {
+        creature_column(p, creature_table[occupant - OCCUPANT_FIRST_CREATURE]);
+      }
+    }
+  }
+
+  void player_column(const Spot& p) {
+    const int h = player.frame_height;
+    const int x = p.X + player.step_offset_x;
+    const int y = p.Y + player.step_offset_y;
+    blit_keyed_clipped(x + player.draw_shift_x, y + player.bob - h + 9, TILE_SHEET,
+                       player.facing + SW * p.sx3, player.pose, SW, h);
+    if (p.sx3 != 1) return;
+    int icon_x, icon_y;
+    if (status_icon(player.status, icon_x, icon_y))
+      blit_keyed_clipped(x, y - bob_ - h + 8, TILE_SHEET, icon_x, icon_y, 16, 16);
+    if (player.poisoned == 1) blit_keyed_clipped(x, y + bob_ - h + 8, TILE_SHEET, 528, 96, 16, 16);
+  }
+
+  void creature_column(const Spot& p, const Creature& c) {
+    const int h = c.frame_height;
+    const int x = p.X + c.step_offset_x;
+    const int y = p.Y + c.step_offset_y;
+    if (!blind_ && c.surface >= 1 && c.surface < SURFACE_COUNT)
+      blit_keyed_clipped(x + c.shift_x, y + c.shift_y - h + 9, c.surface, c.sprite_x + SW * p.sx3,
+                         c.sprite_y, SW, h);
+    if (c.hp <= 0) {
+      blit_keyed_clipped(x, y - h - bob_, TILE_SHEET, 304 + SW * p.sx3, 48, SW, 32);
+      return;
+    }
+    if (p.sx3 != 1 || mode_.falling) return;
+    int icon_x, icon_y;
+    if (status_icon(c.status, icon_x, icon_y))
+      blit_keyed_clipped(x, y - h - bob_ + 8, TILE_SHEET, icon_x, icon_y, 16, 16);
+    if (c.poisoned == 1) blit_keyed_clipped(x, y - h + bob_ + 8, TILE_SHEET, 528, 96, 16, 16);
+  }
+
+  // A number rises 4 pixels a frame for six frames; one lying off the screen waits there.
+  void floating_numbers() {
+    for (DamageNumber& n : damage_numbers) {
+      if (n.age >= 6) continue;
+      if (n.screen_x < 0 || n.screen_x > SURFACE_WIDTH - n.width - 1) continue;
+      if (n.screen_y < 0 || n.screen_y > 463) continue;
+      lock_surface(SURFACE_BACK);
+      draw_text(n.screen_x, n.screen_y, format_fullwidth(n.value));
+      n.age += 1;
+      n.screen_y -= 4;
+      unlock_surface(SURFACE_BACK);
+    }
+  }
+
+  MapMode mode_;
+  Sight sight_;
+  bool blind_;
+  int bob_;
+};
+
+void draw_map(const MapMode& mode) {
+  MapPainter(mode).draw();
+  map_anim_counter = (map_anim_counter + 1) % 400;
+}
+
+}  // namespace
+
+bool object_picture(int kind, int& sx, int& sy) {
+  if (kind < 0 || kind >= static_cast<int>(OBJECT_PICTURES.size()) || OBJECT_PICTURES[kind].x < 0)
+    return false;
+  sx = OBJECT_PICTURES[kind].x;
+  sy = OBJECT_PICTURES[kind].y;
+  return true;
+}
+
+bool status_icon(int status, int& sx, int& sy) {
+  switch (status) {
+    case STATUS_ASLEEP: sx = 352, sy = 48; return true;
+    case STATUS_CONFUSED: sx = 352, sy = 64; return true;
+    case STATUS_BLIND: sx = 368, sy = 64; return true;
+    case STATUS_SLOWED: sx = 368, sy = 48; return true;
+    default: return false;
+  }
+}
+
+Sight Sight::everything() {
+  Sight s;
+  s.all = true;
+  return s;
+}
+
+Sight Sight::now() {
+  Sight s;
+  s.all = player.dungeon != 2 || floor_lit == 1;
+  s.player_x = player.x;
+  s.player_y = player.y;
+  s.player_region = region_at(player.x, player.y);
+  const Creature& partner = creature_table[0];
+  s.partner = partner.x != -1;
+  s.partner_x = partner.x;
+  s.partner_y = partner.y;
+  s.partner_region = s.partner ? region_at(partner.x, partner.y) : 0;
+  return s;
+}
+
+bool Sight::sees(int cx, int cy, int region) const {
+  if (all) return true;
+  if (std::abs(cx - player_x) <= 1 && std::abs(cy - player_y) <= 1) return true;
+  if (is_room_region(region) && region == player_region) return true;
+  if (!partner) return false;
+  if (std::abs(cx - partner_x) <= 1 && std::abs(cy - partner_y) <= 1) return true;
+  return is_room_region(region) && region == partner_region;
+}
+
+bool cell_in_sight(int x, int y) { return Sight::now().sees(x, y, region_at(x, y)); }
+
+void draw_background() {
+  for (int c = 0; c <= 720; c += PATTERN_W)
+    for (int d = -63; d <= 449; d += PATTERN_H)
+      blit_keyed_clipped(c - scroll_x, d + scroll_y, TILE_SHEET, PATTERN_X, PATTERN_Y, PATTERN_W,
+                         PATTERN_H);
+  scroll_x = (scroll_x + 1) % PATTERN_W;
+  scroll_y = (scroll_y + 1) % PATTERN_H;
+}
+
+void draw_map_view() { draw_map(MapMode{}); }
+
+void draw_map_view_falling(int x, int y, int frame) {
+  MapMode mode;
+  mode.falling = true;
+  mode.pit_x = x;
+  mode.pit_y = y;
+  mode.frame = frame;
+  draw_map(mode);
+}
+
+void draw_play_screen() {
+  draw_background();
+  draw_map_view();
+  draw_status_bar();
+}
+
+void pit_fall_frame() {
+  draw_background();
+  draw_map_view_falling(pit_x, pit_y, pit_fall_counter);
+  draw_status_bar();
+  unlock_surface(SURFACE_BACK);
+  flip_screen();
+  pit_fall_counter += 1;
+  if (pit_fall_counter < FALL_FRAMES) return;
+  player.x = -1;
+  player.y = -1;
+  if (in_map(pit_x, pit_y)) terrain_grid[cell_index(pit_x, pit_y)] &= 0x3F;
+  play_state = PLAY_DESCEND;
+  wipe_counter = 0;
+  fell_flag = 1;
+}
+
+bool object_picture(int kind, int& sx, int& sy) {
+  if (kind < 0 || kind >= static_cast<int>(OBJECT_PICTURES.size())) return false;
+  const ObjectPicture& p = OBJECT_PICTURES[kind];
+  if (p.x < 0) return false;
+  sx = p.x;
+  sy = p.y;
+  return true;
+}
