@@ -16,8 +16,12 @@ namespace {
 constexpr int PIXELS = SURFACE_WIDTH * SURFACE_HEIGHT;
 constexpr int PITCH_BYTES = SURFACE_WIDTH * 2;
 
-alignas(64) uint16_t g_surfaces[SURFACE_COUNT][PIXELS];
-alignas(64) uint16_t g_visible[PIXELS];
+alignas(64) uint16_t g_store[SURFACE_COUNT + 1][PIXELS];
+// The flip exchanges the back buffer and the visible screen by exchanging these two pointers,
+// as a flipping chain does, instead of copying 600 KB every frame.
+uint16_t* g_surfaces[SURFACE_COUNT] = {g_store[0], g_store[1], g_store[2],
+                                       g_store[3], g_store[4], g_store[5]};
+uint16_t* g_visible = g_store[SURFACE_COUNT];
 
 bool valid_index(int k) { return k >= 0 && k < SURFACE_COUNT; }
 
@@ -71,7 +75,7 @@ void lock_surface(int k) {
 void unlock_surface(int) {}
 
 void flip_screen() {
-  std::swap_ranges(g_surfaces[SURFACE_BACK], g_surfaces[SURFACE_BACK] + PIXELS, g_visible);
+  std::swap(g_surfaces[SURFACE_BACK], g_visible);
   if (platform::has_backend())
     platform::backend().present(g_visible, SURFACE_WIDTH, display_is_565);
 }
@@ -108,7 +112,7 @@ void blit_between(int dest, int x, int y, int src, int sx, int sy, int w, int h)
 
 void capture_screen(int k) {
   if (!valid_index(k)) return;
-  std::memcpy(g_surfaces[k], g_visible, sizeof g_visible);
+  std::memcpy(g_surfaces[k], g_visible, PIXELS * sizeof(uint16_t));
 }
 
 uint16_t* surface_pixels(int k) { return valid_index(k) ? g_surfaces[k] : nullptr; }
@@ -116,6 +120,5 @@ uint16_t* surface_pixels(int k) { return valid_index(k) ? g_surfaces[k] : nullpt
 const uint16_t* visible_pixels() { return g_visible; }
 
 void reset_surfaces() {
-  std::memset(g_surfaces, 0, sizeof g_surfaces);
-  std::memset(g_visible, 0, sizeof g_visible);
+  std::memset(g_store, 0, sizeof g_store);
 }
