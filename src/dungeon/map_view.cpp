@@ -249,14 +249,6 @@ void draw_map(const MapMode& mode) {
 
 }  // namespace
 
-bool object_picture(int kind, int& sx, int& sy) {
-  if (kind < 0 || kind >= static_cast<int>(OBJECT_PICTURES.size()) || OBJECT_PICTURES[kind].x < 0)
-    return false;
-  sx = OBJECT_PICTURES[kind].x;
-  sy = OBJECT_PICTURES[kind].y;
-  return true;
-}
-
 bool status_icon(int status, int& sx, int& sy) {
   switch (status) {
     case STATUS_ASLEEP: sx = 352, sy = 48; return true;

@@ -20,5 +20,8 @@ void draw_status_bar();
 void pit_fall_frame();
 extern int pit_fall_counter;
 extern int pit_x, pit_y;
+// The tile-sheet cell of an object kind's 48 x 48 picture (also drawn for an item in flight);
+// false for kinds without one.
+bool object_picture(int kind, int& sx, int& sy);
 // True when cell (x, y) is in sight of the player (only the last dungeon has unlit cells).
 bool cell_in_sight(int x, int y);
