@@ -1,0 +1,191 @@
+#include "app/random.h"
+#include "creatures/blows.h"
+#include "creatures/flights.h"
+#include "creatures/monster_kinds.h"
+#include "creatures/monster_turns.h"
+#include "dungeon/floor_map.h"
+#include "play/messages.h"
+#include "play/play_task.h"
+#include "play/player_record.h"
+
+namespace {
+
+constexpr int NO_CLONE = -1;
+// The missile of "アーチャ" and the herbs that "ベジタン" throws.
+constexpr int ARCHER_MISSILE_KIND = 41;
+constexpr int HERB_KINDS[8] = {13, 15, 16, 17, 18, 19, 36, 37};
+
+bool waits_to_strike(int slot) {
+  const Creature& c = creature_table[slot];
+  return creature_done[slot] == 0 && creature_action[slot] == ACT_STRIKE && c.x != -1 && c.hp > 0;
+}
+
+int next_striker_after(int slot) {
+  int next = slot + 1;
+  while (next < CREATURE_SLOTS && !waits_to_strike(next)) ++next;
+  return next;
+}
+
+int strike_dir(int slot) {
+  int d = creature_dir[slot];
+  return d >= 1 && d <= 8 ? d : DIR_NONE;
+}
+
+// A lunge of n pixels toward the target: out at sub-step 0, back at 1, rest row at 2.
+void lunge(int slot, int s, int out_row, int n, int rest_row) {
+  Creature& c = creature_table[slot];
+  int d = strike_dir(slot);
+  if (s == 0) {
+    c.sprite_x = DIR_COLUMN[d];
+    c.sprite_y = out_row;
+    c.shift_x = n * DIR_DX[d];
+    c.shift_y = n * DIR_DY[d];
+  } else if (s == 1) {
+    c.shift_x = 0;
+    c.shift_y = 0;
+  } else {
+    c.sprite_y = rest_row;
+  }
+}
+
+void shoot(int slot, int item_kind, int mode) {
+  const Creature& c = creature_table[slot];
+  flight.item = item_kind;
+  flight.mode = mode;
+  flight.shooter = slot;
+  start_monster_shot(c.x, c.y, strike_dir(slot), camera_x, camera_y);
+}
+
+// "バイバンイ": on one strike in four a copy of it slides out onto a free cell beside it.
+void try_clone(int slot) {
+  Creature& parent = creature_table[slot];
+  int free_slot = find_free_slot();
+  int r = next_random() % 8 + 1;
+  int cx = parent.x + DIR_DX[r], cy = parent.y + DIR_DY[r];
+  if (parent.anim_frame != 0 || free_slot == -1 || !is_free_walkable(cx, cy)) {
+    parent.anim_frame = NO_CLONE;
+    return;
+  }
+  Creature& clone = creature_table[free_slot];
+  clone = parent;
+  clone.x = cx;
+  clone.y = cy;
+  clone.shift_x = -32 * DIR_DX[r];
+  clone.shift_y = -24 * DIR_DY[r];
+  set_creature_mark(free_slot, free_slot + OCCUPANT_FIRST_CREATURE);
+  creature_action[free_slot] = ACT_NONE;
+  creature_done[free_slot] = 0;
+  parent.anim_frame = free_slot;
+}
+
+void clone_or_lunge(int slot, int s) {
+  Creature& c = creature_table[slot];
+  if (s == 0) try_clone(slot);
+  int clone_slot = c.anim_frame;
+  if (clone_slot < 0 || clone_slot >= CREATURE_SLOTS) {
+    lunge(slot, s, 96, 12, 0);
+    return;
+  }
+  Creature& clone = creature_table[clone_slot];
+  if (s == 1) {
+    clone.shift_x /= 2;
+    clone.shift_y /= 2;
+  } else if (s == 2) {
+    clone.shift_x = 0;
+    clone.shift_y = 0;
+  }
+}
+
+bool cat_next_to(const Creature& c) {
+  int dx = player.x - c.x, dy = player.y - c.y;
+  return dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1;
+}
+
+// Plays sub-step s of the creature's strike; returns whether it deals a melee blow.
+bool play_strike(int slot, int s) {
+  Creature& c = creature_table[slot];
+  switch (c.kind) {
+    case 0:
+    case KIND_PARTNER:
+      lunge(slot, s, 96, 8, 0);
+      return true;
+    case 1:
+      lunge(slot, s, 96, 12, 0);
+      return true;
+    case 2:
+    case 3:
+    case 7:
+    case 11:
+    case 12:
+    case KIND_DOOR:
+      lunge(slot, s, 384, 12, 192);
+      return true;
+    case 9:
+      lunge(slot, s, 384, 16, 192);
+      if (s == 0) c.step_offset_x = c.step_offset_y = 0;
+      return true;
+    case 10: {
+      int d = strike_dir(slot);
+      if (s == 0) {
+        c.sprite_x = DIR_COLUMN[d];
+        c.sprite_y = 48 - c.sprite_y;
+        c.shift_x = 16 * DIR_DX[d];
+        c.shift_y = 16 * DIR_DY[d];
+        c.anim_frame += 1;
+      } else {
+        lunge(slot, s, 0, 0, 0);
+      }
+      return true;
+    }
+    case 6: {
+      int d = strike_dir(slot);
+      lunge(slot, s, 320, 6, 192);
+      if (s == 1) {
+        c.sprite_y = 384;
+        c.shift_x = 12 * DIR_DX[d];
+        c.shift_y = 12 * DIR_DY[d];
+      } else if (s == 2) {
+        c.shift_x = c.shift_y = 0;
+      }
+      return true;
+    }
+    case 4:
+      lunge(slot, s, 144, 12, 0);
+      if (s == 2 && !cat_next_to(c)) shoot(slot, HERB_KINDS[next_random() % 8], FLIGHT_THROW);
+      return true;
+    case 5:
+      lunge(slot, s, 144, -4, 144);
+      if (s == 2) shoot(slot, ARCHER_MISSILE_KIND, FLIGHT_SHOOT);
+      return false;
+    case 8:
+      clone_or_lunge(slot, s);
+      return c.anim_frame < 0 || c.anim_frame >= CREATURE_SLOTS;
+    default:
+      return true;
+  }
+}
+
+}  // namespace
+
+int attack_phase_step() {
+  if (step_frame == 0)
+    while (attack_cursor < CREATURE_SLOTS && !waits_to_strike(attack_cursor)) ++attack_cursor;
+  if (attack_cursor < 0 || attack_cursor >= CREATURE_SLOTS) return 0;
+  int slot = attack_cursor;
+  Creature& c = creature_table[slot];
+  bool melee = play_strike(slot, step_frame);
+  if (step_frame == 2) {
+    if (melee) {
+      int d = strike_dir(slot);
+      strike(slot + OCCUPANT_FIRST_CREATURE, c.x + DIR_DX[d], c.y + DIR_DY[d], -1);
+    }
+    // "バトルカン" stays at the cursor for its second blow.
+    if (!(c.kind == 10 && c.anim_frame <= 1)) {
+      creature_done[slot] = 1;
+      attack_cursor = next_striker_after(slot);
+    }
+    if (pages_used > 0) pages_pending = 1;
+  }
+  step_frame = (step_frame + 1) % 3;
+  return 1;
+}
