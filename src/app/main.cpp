@@ -1,6 +1,8 @@
 #include "app/program.h"
 #include "play/item_data.h"
+#include "play/play_task.h"
 #include "play/print_floor.h"
+#include "play/start_option.h"
 #include "play/state_dump.h"
 
 extern const char* const porutika_version;
@@ -11,5 +13,8 @@ int main(int argc, char** argv) {
   hooks.check_pack = check_item_tables;
   hooks.dump_state = dump_state_json;
   hooks.options.push_back(print_floor_option());
+  hooks.options.push_back(start_option());
+  hooks.first_task = start_first_task;
+  add_play_state_dump();
   return run_program(argc, argv, hooks);
 }

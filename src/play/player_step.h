@@ -16,8 +16,9 @@ void mark_player_cell();
 int equipped_kind(int category);
 int equipped_kind_slot();  // the bag slot the last equipped_kind call found, or -1
 int bag_count();
-void arrival_events();
-void pick_up(unsigned word);
+// `dash`: the cat runs over the cell, so an item is only noted, never picked up.
+void arrival_events(bool dash);
+void pick_up(unsigned word, bool dash);
 void stairs_prompt_frame();
 void descend_frame();
 void floor_intro_frame();

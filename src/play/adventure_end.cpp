@@ -1,0 +1,70 @@
+#include "play/adventure_end.h"
+
+#include "app/tasks.h"
+#include "audio/sound.h"
+#include "dungeon/map_view.h"
+#include "gfx/image.h"
+#include "gfx/surface.h"
+#include "platform/files.h"
+#include "play/play_task.h"
+#include "play/player_record.h"
+
+namespace {
+
+constexpr int BOOK_COUNT = 4;
+constexpr int BOOK_FILE_BYTES = 8;
+constexpr int BOOK_ENDED = 1;
+
+// The book's state byte in "is_begun.dat" (eight bytes: four states, four dungeons). A file of
+// another length is rebuilt at the right length, so the byte never lands outside it.
+void mark_book_ended(int book) {
+  if (book < 0 || book >= BOOK_COUNT) return;
+  platform::Bytes bytes = platform::read_file("is_begun.dat").value_or(platform::Bytes{});
+  bytes.resize(BOOK_FILE_BYTES, 0);
+  bytes[book] = BOOK_ENDED;
+  platform::write_player_file("is_begun.dat", bytes);
+}
+
+void draw_victory_screen() {
+  lock_surface(SURFACE_BACK);
+  clear_locked_surface();
+  draw_map_view();
+  draw_status_bar();
+  unlock_surface(SURFACE_BACK);
+  blit_between(3, 0, 0, SURFACE_BACK, 0, 0, SURFACE_WIDTH, SURFACE_HEIGHT);
+  draw_background();
+  blit_keyed(0, 0, 3, 0, 0, SURFACE_WIDTH, SURFACE_HEIGHT);
+  flip_screen();
+}
+
+void load_at_origin(int surface, const char* file) {
+  lock_surface(surface);
+  draw_image16_file(0, 0, file);
+  unlock_surface(surface);
+}
+
+}  // namespace
+
+void end_adventure() {
+  // A run started with --start belongs to no book (the current book is -1): it leaves the save
+  // books alone.
+  if (current_book != -1) mark_book_ended(player.book_index);
+  const bool victory = play_state == PLAY_GOAL || ending_flag || goal_reached;
+  if (victory) {
+    draw_victory_screen();
+  } else {
+    play_sound("22modame.wav", SOUND_ASYNC);
+    draw_dungeon();
+    flip_screen();
+  }
+  capture_screen(1);
+  current_book = -1;
+  if (victory) {
+    install_task(0, placeholder_goal_task);
+  } else {
+    load_at_origin(2, "gameover.opx");
+    load_at_origin(3, "logo_g_o.opx");
+    game_over_counter = 0;
+    install_task(0, placeholder_game_over_task);
+  }
+}

@@ -1,0 +1,157 @@
+// What the cat meets on the cell she arrives on: stairs, chests, money, traps, the handkerchief
+// and items, and the monster house she walks into.
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "app/random.h"
+#include "audio/sound.h"
+#include "dungeon/floor_map.h"
+#include "dungeon/traps.h"
+#include "gfx/sjis.h"
+#include "gfx/text.h"
+#include "play/item_data.h"
+#include "play/item_names.h"
+#include "play/item_words.h"
+#include "play/messages.h"
+#include "play/play_task.h"
+#include "play/player_record.h"
+#include "play/player_step.h"
+
+int last_arrival_x = -1, last_arrival_y = -1;
+int last_region = 0;
+int yes_no_cursor = 0;
+
+namespace {
+
+constexpr int MISSILES_MAX = 99;
+constexpr int LAST_DUNGEON = 2;
+constexpr int LAST_FLOOR = 30;
+
+void stand_still() {
+  yes_no_cursor = 0;
+  player.pose = POSE_STANDING;
+  player.bob = 0;
+  walk_counter = 0;
+}
+
+void clear_object(int x, int y) { object_grid[cell_index(x, y)] = 0; }
+
+void pick_up_money(int x, int y, int magnitude) {
+  clear_object(x, y);
+  const int amount = (next_random() % 10 + 10) * magnitude;
+  player.money += amount;
+  char text[MESSAGE_TEXT_SIZE];
+  std::snprintf(text, sizeof text, "%s%s", format_fullwidth(amount), sj("Ｋひろった"));
+  show_message(40, text);
+  play_sound("snd008.wav", SOUND_ASYNC);
+}
+
+void run_trap(int kind, int x, int y) {
+  switch (kind) {
+    case TRAP_MINE: trap_mine(x, y, camera_x, camera_y); break;
+    case TRAP_SLEEP_GAS: trap_sleep_gas(x, y, camera_x, camera_y); break;
+    case TRAP_CORROSION_GAS: trap_corrosion_gas(x, y, camera_x, camera_y); break;
+    case TRAP_PIT: trap_pit(x, y); break;
+    case TRAP_SUMMON: trap_summon(x, y); break;
+    case TRAP_MULTIPLY: trap_multiply(x, y); break;
+    default: break;
+  }
+}
+
+bool is_placed_trap(int kind) {
+  return kind == TRAP_MINE || kind == TRAP_SLEEP_GAS || kind == TRAP_CORROSION_GAS ||
+         kind == TRAP_PIT || kind == TRAP_SUMMON || kind == TRAP_MULTIPLY;
+}
+
+// The last of the 144 carried instances (bag, then pot contents) holding `kind`, or -1.
+int last_carried_of_kind(int kind) {
+  int found = -1;
+  for (int i = 0; i < FLOOR_ITEM_INDEX; ++i)
+    if (item_at(i).kind == kind) found = i;
+  return found;
+}
+
+}  // namespace
+
+void pick_up(unsigned word, bool dash) {
+  const ItemWord w = static_cast<ItemWord>(word);
+  const int kind = word_kind(w);
+  const int category = item_category(kind);
+  const int magnitude = word_magnitude(w);
+  char text[MESSAGE_TEXT_SIZE];
+
+  sort_bag();
+  const int stack = last_carried_of_kind(kind);
+  if (category == CATEGORY_MISSILE && stack >= 0 && !dash) {
+    clear_object(player.x, player.y);
+    ItemInstance& carried = item_at(stack);
+    carried.modifier = std::min(carried.modifier + magnitude, MISSILES_MAX);
+    std::snprintf(text, sizeof text, "%s%s", item_kind(kind).name.data(), sj("Ｍ"));
+    std::snprintf(text + std::strlen(text), sizeof text - std::strlen(text), "%s%s",
+                  format_fullwidth(magnitude), sj("Ｎをひろった"));
+    show_message(40, text);
+    sort_bag();
+    play_sound("snd008.wav", SOUND_ASYNC);
+    return;
+  }
+
+  if (bag_count() < BAG_SLOTS && !dash) {
+    clear_object(player.x, player.y);
+    const int slot = bag_count();
+    ItemInstance& item = player.bag[slot];
+    item = word_to_item(w, category, item.equipped);
+    std::snprintf(text, sizeof text, "%s%s", item_display_name(slot), sj("をひろった"));
+    show_message(40, text);
+    sort_bag();
+    play_sound("snd008.wav", SOUND_ASYNC);
+    return;
+  }
+
+  player.floor_item = word_to_item(w, category, player.floor_item.equipped);
+  std::snprintf(text, sizeof text, "%s%s", item_display_name(FLOOR_ITEM_INDEX),
+                sj("のうえにいる！"));
+  show_message(40, text);
+}
+
+void arrival_events(bool dash) {
+  const int x = player.x, y = player.y;
+  if (!in_map(x, y)) return;
+  reveal_at(x, y);
+  last_arrival_x = x;
+  last_arrival_y = y;
+
+  const ItemWord w = object_grid[cell_index(x, y)];
+  const int kind = word_kind(w);
+  if (kind == OBJ_STAIRS) {
+    if (player.dungeon == LAST_DUNGEON && player.floor == LAST_FLOOR) {
+      clear_pages();
+      add_page_text(sj("つふぃるー、"));
+      add_page_text(sj("この、すぐしたから、"));
+      add_page_text(sj("ひなちゃんのにおいがする。"));
+      pages_pending = 1;
+    }
+    play_state = PLAY_STAIRS_PROMPT;
+    stand_still();
+  } else if (kind == OBJ_CHEST) {
+    play_state = PLAY_CHEST;
+    stand_still();
+  } else if (kind == OBJ_GOLD) {
+    pick_up_money(x, y, word_magnitude(w));
+  } else if (is_placed_trap(kind)) {
+    run_trap(kind, x, y);
+  } else if (kind == OBJ_HANDKERCHIEF) {
+    show_message(40, sj("ひなのはんかちをひろった"));
+    end_cause = sj("ひなのはんかちをひろう");
+    player.pose = POSE_STANDING;
+    play_state = PLAY_GOAL;
+    play_sound("snd008.wav", SOUND_ASYNC);
+  } else if (kind != OBJ_NONE && kind != OBJ_ENTRANCE) {
+    pick_up(w, dash);
+  }
+
+  const int region = region_of(terrain_grid[cell_index(x, y)]);
+  if (region != last_region && region == REGION_MONSTER_HOUSE)
+    show_message(40, sj("モンスターハウスだ！"));
+  last_region = region;
+}

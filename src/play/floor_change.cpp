@@ -1,0 +1,135 @@
+// Changing floors: the stairs prompt, the closing wipe that builds the next floor, and the
+// opening wipe with the floor banner, the last dungeon's pages and the damage of a fall.
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "app/random.h"
+#include "audio/sound.h"
+#include "dungeon/floor_map.h"
+#include "dungeon/floor_start.h"
+#include "gfx/image.h"
+#include "gfx/sjis.h"
+#include "gfx/surface.h"
+#include "gfx/text.h"
+#include "play/messages.h"
+#include "play/play_states.h"
+#include "play/play_task.h"
+#include "play/player_record.h"
+#include "play/player_step.h"
+
+int wipe_counter = 0;
+int fell_flag = 0;
+char floor_banner_text[64];
+
+namespace {
+
+constexpr int BANDS = 30;
+constexpr int BAND_HEIGHT = 16;
+constexpr int WIPE_END = 46;
+
+// Blackens the first `rows(i)` rows (0 ... 16) of every 16-row band i of the back buffer.
+template <typename Rows>
+void black_bands(Rows rows) {
+  lock_surface(SURFACE_BACK);
+  for (int i = 0; i < BANDS; ++i) {
+    const int a = std::min(rows(i), BAND_HEIGHT);
+    if (a > 0) fill_rect(0, i * BAND_HEIGHT, SURFACE_WIDTH, a, 0);
+  }
+  unlock_surface(SURFACE_BACK);
+}
+
+void compose_floor_banner() {
+  char digits[8];
+  std::snprintf(digits, sizeof digits, "%s", format_fullwidth((player.floor / 10) % 10));
+  std::snprintf(floor_banner_text, sizeof floor_banner_text, "%s%s%s%s",
+                dungeon_name(player.dungeon), digits, format_fullwidth(player.floor % 10),
+                sj("かい"));
+}
+
+// The line "つふぃるー、" leads into on two floors of the last dungeon, or nullptr.
+const char* story_line() {
+  if (player.dungeon != 2) return nullptr;
+  if (player.floor == 26) return sj("ひなちゃんのにおいがしてきたＡ");
+  if (player.floor == 30) return sj("ひなちゃんのにおいがつよくなってきた。");
+  return nullptr;
+}
+
+// The fall through a pit costs 5 ... 9 hit points; returns the damage line.
+const char* take_fall_damage(char* line, size_t size) {
+  end_cause = sj("おとしあなにおちる");
+  const int damage = next_random() % 5 + 5;
+  player.hp = std::max(player.hp - damage, 0);
+  fill_format(line, size, sj("%sのダメージ"), format_fullwidth(damage));
+  return line;
+}
+
+void finish_floor_intro() {
+  compose_floor_banner();
+  char damage_line[PAGE_LINE_SIZE];
+  if (const char* line = story_line()) {
+    clear_pages();
+    if (fell_flag) {
+      show_banner(floor_banner_text);
+      add_page_text(take_fall_damage(damage_line, sizeof damage_line));
+    } else {
+      show_banner(floor_banner_text);
+    }
+    add_page_text(sj("つふぃるー、"));
+    add_page_text(line);
+    pages_pending = 1;
+  } else {
+    if (fell_flag) show_message(40, take_fall_damage(damage_line, sizeof damage_line));
+    show_banner(floor_banner_text);
+  }
+}
+
+}  // namespace
+
+void stairs_prompt_frame() {
+  const Command c = menu_command();
+  if (c == 1 || c == 5) {
+    yes_no_cursor ^= 1;
+  } else if (c == CMD_STATUS) {
+    set_play_state(PLAY_WAIT_RELEASE);
+    play_sound("snd005.wav", SOUND_ASYNC);
+  } else if (c == CMD_ATTACK || c == CMD_BAG) {
+    play_sound("snd005.wav", SOUND_ASYNC);
+    if (yes_no_cursor != 0) {
+      set_play_state(PLAY_WAIT_RELEASE);
+    } else {
+      play_state = PLAY_DESCEND;
+      wipe_counter = 0;
+      fell_flag = 0;
+      play_sound("snd007.wav", SOUND_ASYNC);
+    }
+  }
+
+  draw_dungeon();
+  const int left = 3 * player.x < camera_x ? 32 : 488;
+  const int top = 3 * player.y < camera_y ? 32 : 336;
+  const int x = left + 12;
+  lock_surface(SURFACE_BACK);
+  blend_rect(left, top, 120, 112, WINDOW_BLUE);
+  draw_text(x, top + 12, sj("おりますか？"));
+  draw_menu_text(x, top + 60, sj("はいＪ"), anim_counter, yes_no_cursor == 0);
+  draw_menu_text(x, top + 84, sj("いいえＡ"), anim_counter, yes_no_cursor == 1);
+  unlock_surface(SURFACE_BACK);
+  flip_screen();
+}
+
+void descend_frame() {
+  draw_dungeon();
+  black_bands([](int i) { return wipe_counter - i; });
+  flip_screen();
+  wipe_counter += 2;
+  if (wipe_counter > WIPE_END) next_floor();
+}
+
+void floor_intro_frame() {
+  draw_dungeon();
+  black_bands([](int i) { return i - wipe_counter + 30; });
+  flip_screen();
+  wipe_counter += 2;
+  if (wipe_counter > WIPE_END) finish_floor_intro();
+}

@@ -1,0 +1,145 @@
+// The shop keeper's introduction the first time the cat meets him: two pictures wiped in band
+// by band, a typed greeting, a second pair of pictures and his answer, then the shop opens.
+#include <algorithm>
+
+#include "app/input.h"
+#include "audio/sound.h"
+#include "gfx/image.h"
+#include "gfx/sjis.h"
+#include "gfx/surface.h"
+#include "play/messages.h"
+#include "play/play_states.h"
+#include "play/play_task.h"
+
+namespace {
+
+constexpr int BANDS = 30;
+constexpr int BAND_HEIGHT = 16;
+constexpr int WIPE_END = 46;
+constexpr int STRIP_X = 384;
+constexpr int STRIP_W = 256;
+
+int text_position = 0;
+int text_x = 0, text_y = 0;
+
+const char* first_page() { return sj("「こんにちは！」\n「いらっしゃい、ねこさん。」"); }
+const char* second_page() { return sj("「からあげ！」\n「へい、なんでもあるよ！」"); }
+
+void draw_band_lines(int band, int lines) {
+  lines = std::clamp(lines, 0, BAND_HEIGHT);
+  if (lines == 0) return;
+  const int y = band * BAND_HEIGHT;
+  blit_keyed(64, y, 3, STRIP_X, y, STRIP_W, lines);
+  blit_keyed(320, y, 4, STRIP_X, y, STRIP_W, lines);
+}
+
+void draw_pictures() {
+  for (int i = 0; i < BANDS; ++i) draw_band_lines(i, BAND_HEIGHT);
+}
+
+void advance_wipe() {
+  shop_intro_counter += 1;
+  if (read_input() & INPUT_A) shop_intro_counter += 3;
+}
+
+void wipe_in() {
+  for (int i = 0; i < BANDS; ++i) draw_band_lines(i, shop_intro_counter - i);
+  advance_wipe();
+}
+
+void wipe_out() {
+  for (int i = 0; i < BANDS; ++i) draw_band_lines(i, i - shop_intro_counter + 14);
+  advance_wipe();
+}
+
+void start_page() {
+  shop_intro_counter = 0;
+  text_position = 0;
+  text_x = 400;
+  text_y = 80;
+}
+
+void clear_strips() {
+  for (int k : {3, 4}) {
+    lock_surface(k);
+    fill_rect(STRIP_X, 0, STRIP_W, 480, 0);
+    unlock_surface(k);
+  }
+}
+
+void load_strip(int surface, int x, int y, const char* file) {
+  lock_surface(surface);
+  draw_image16_file(x, y, file);
+  unlock_surface(surface);
+}
+
+}  // namespace
+
+void shop_intro_frame() {
+  draw_dungeon();
+  switch (play_state) {
+    case 43:
+      wipe_in();
+      if (shop_intro_counter > WIPE_END) {
+        start_page();
+        play_sound("mise1.wav", SOUND_ASYNC);
+        play_state = 44;
+      }
+      break;
+    case 44:
+      draw_pictures();
+      if (type_text_page(first_page(), text_position, text_x, text_y, STRIP_X, 3, 0) == 0)
+        play_state = 45;
+      break;
+    case 45:
+      draw_pictures();
+      draw_hit_space(anim_counter, 1, 432);
+      if (read_input() & INPUT_A) {
+        shop_intro_counter = 0;
+        play_state = 46;
+      }
+      break;
+    case 46:
+      wipe_out();
+      if (shop_intro_counter > WIPE_END) {
+        clear_strips();
+        load_strip(3, 448, 120, "n01_01.opx");
+        load_strip(4, 384, 120, "n01_02.opx");
+        shop_intro_counter = 0;
+        play_state = 47;
+      }
+      break;
+    case 47:
+      wipe_in();
+      if (shop_intro_counter > WIPE_END) {
+        start_page();
+        play_sound("mise2.wav", SOUND_ASYNC);
+        play_state = 48;
+      }
+      break;
+    case 48:
+      draw_pictures();
+      if (type_text_page(second_page(), text_position, text_x, text_y, STRIP_X, 4, 0) == 0)
+        play_state = 49;
+      break;
+    case 49:
+      draw_pictures();
+      draw_hit_space(anim_counter, 1, 432);
+      if (read_input() & INPUT_A) {
+        shop_intro_counter = 0;
+        play_state = 50;
+      }
+      break;
+    default:
+      wipe_out();
+      if (shop_intro_counter > WIPE_END) {
+        // return_state was set to the shop by the bump that started the introduction.
+        play_state = PLAY_WAIT_RELEASE;
+        shop_intro_pending = 0;
+        play_sound("mise3.wav", SOUND_ASYNC);
+      }
+      break;
+  }
+  unlock_surface(SURFACE_BACK);
+  flip_screen();
+}
