@@ -15,3 +15,24 @@ void draw_window_frame(int x, int y, int w, int h);
 void drop_at(int x, int y, unsigned word);
 void drop_item_at(int x, int y, int item_index, int sort);
 void lose_random_item();
+
+// The screens' cursors; they survive from one screen to the next (not saved).
+extern int bag_cursor;   // the selected bag slot, -1 when the bag is empty
+extern int command_row;  // 0 ... 3 in the command list
+extern int quit_cursor;  // 0 "yes", 1 "no"; 1 at start and after every closing of the prompt
+// The pot panel beside the list: shown or not, its highlighted entry (the pot cursor, -1 none)
+// and the number of entries shown (the pot's capacity).
+extern int pot_panel_shown;
+extern int pot_cursor;
+extern int pot_panel_capacity;
+extern int put_cursor;  // the candidate bag slot of "put in", -1 when there is none
+
+// The bag window at x: its title, every slot with the equipped mark, glyph and name, and with
+// `prices` the money and each item's value.
+void draw_bag_list(int x, const char* title, int prices);
+// The entries of the pot under the bag cursor, pot_panel_capacity of them.
+void draw_pot_panel(int x);
+// The four command words of the selected item's category beside its row.
+void draw_command_box(int x);
+// The wavy one-line notice over the lists ("のろわれている！", the pot notices) in row r.
+void draw_list_notice(int box_x, int r, const char* text);
