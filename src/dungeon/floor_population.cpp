@@ -171,6 +171,15 @@ void place_rolled_item(int x, int y, int tier) {
   object_grid[cell_index(x, y)] = roll_item_word(tier);
 }
 
+void scatter_hidden_traps() {
+  for (int n = 0; n < TRAP_ATTEMPTS; ++n) {
+    Cell c = random_cell();
+    int i = cell_index(c.x, c.y);
+    if (terrain_grid[i] >= 1 && object_grid[i] == 0)
+      object_grid[i] = make_item_word(trap_kinds[next_random() % TRAP_KIND_COUNT], 0, ITEM_HIDDEN);
+  }
+}
+
 StartCell populate_floor(int tier) {
   object_grid.fill(0);
   clear_damage_numbers();
@@ -193,12 +202,7 @@ StartCell populate_floor(int tier) {
   scatter(Scatter::Item, tier);
   scatter(Scatter::Item, tier);
 
-  for (int n = 0; n < TRAP_ATTEMPTS; ++n) {
-    Cell c = random_cell();
-    int i = cell_index(c.x, c.y);
-    if (terrain_grid[i] >= 1 && object_grid[i] == 0)
-      object_grid[i] = make_item_word(trap_kinds[next_random() % TRAP_KIND_COUNT], 0, ITEM_HIDDEN);
-  }
+  scatter_hidden_traps();
 
   if (d > 0) next_slot = place_partner(next_slot, start);
 

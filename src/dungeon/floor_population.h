@@ -14,6 +14,11 @@ struct StartCell {
 // caller has emptied the table with clear_creatures, keeping a living partner between floors.
 StartCell populate_floor(int tier);
 
+// The trap attempts of a floor: random cells with nothing on them (room or corridor, occupied or
+// not) get a hidden random trap; attempts that miss are lost. The trap that multiplies traps
+// runs them again.
+void scatter_hidden_traps();
+
 // A random item of the tier for the player's dungeon.
 ItemWord roll_item_word(int tier);
 // Writes roll_item_word(tier) into object_grid at (x, y), replacing what lay there.

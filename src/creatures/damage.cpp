@@ -1,0 +1,50 @@
+#include <cstdlib>
+
+#include "app/random.h"
+#include "creatures/blows.h"
+#include "creatures/creature.h"
+#include "creatures/monster_kinds.h"
+#include "dungeon/floor_map.h"
+#include "gfx/sjis.h"
+#include "gfx/text.h"
+#include "play/messages.h"
+#include "play/play_task.h"
+#include "play/player_record.h"
+
+int damage_creature(int slot, int amount, int camera_x, int camera_y) {
+  if (slot < 0 || slot >= CREATURE_SLOTS) return 0;
+  Creature& c = creature_table[slot];
+  add_damage_number(amount, c.x, c.y, camera_x, camera_y, c.frame_height);
+  wake_by_blow(c.status, c.status_counter);
+  if (c.hp < 1) return c.hp;
+  c.hp -= amount;
+  if (c.hp > 0) return c.hp;
+  c.hp = 0;
+  add_page_format(sj("%sはたおれた"), c.name);
+  // Only the cat learns from these deaths; the partner gains nothing.
+  player.experience += c.experience;
+  add_page_format(sj("%sのけいけんちをてにいれた"), format_fullwidth(c.experience));
+  check_cat_level();
+  check_door_fallen(slot + 2);
+  return 0;
+}
+
+void damage_area(int x, int y, int base, int camera_x, int camera_y) {
+  const int region = region_at(x, y);
+  for (int slot = 0; slot < CREATURE_SLOTS; ++slot) {
+    const Creature& c = creature_table[slot];
+    if (c.x == -1) continue;
+    const bool hit = region == REGION_CORRIDOR
+                         ? std::abs(c.x - x) <= 1 && std::abs(c.y - y) <= 1
+                         : region_at(c.x, c.y) == region;
+    if (hit) damage_creature(slot, next_random() % (base + 1) + base + 1, camera_x, camera_y);
+  }
+}
+
+void check_door_fallen(int occupant) {
+  const int slot = occupant - 2;
+  if (slot < 0 || slot >= CREATURE_SLOTS) return;
+  if (creature_table[slot].kind != KIND_DOOR) return;
+  ending_flag = 1;
+  end_cause = sj("とーてむやまをせいあつする");
+}

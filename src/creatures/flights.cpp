@@ -1,0 +1,301 @@
+#include "creatures/flights.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "app/random.h"
+#include "audio/sound.h"
+#include "creatures/blow_text.h"
+#include "creatures/blows.h"
+#include "creatures/creature.h"
+#include "creatures/monster_turns.h"
+#include "dungeon/floor_map.h"
+#include "dungeon/map_view.h"
+#include "gfx/effects.h"
+#include "gfx/sjis.h"
+#include "gfx/surface.h"
+#include "gfx/text.h"
+#include "play/inventory.h"
+#include "play/item_data.h"
+#include "play/item_effects.h"
+#include "play/messages.h"
+#include "play/play_task.h"
+#include "play/player_record.h"
+
+Flight flight;
+
+namespace {
+
+constexpr int MESSAGE_FRAMES = 40;
+constexpr int LAST_FREE_DISTANCE = 20;
+constexpr int KIND_PIERCING_MISSILE = 39;  // flies through every creature and never lands
+constexpr int TILE_SHEET = 1;
+
+int power_of(int kind) { return item_kind(kind).power; }
+
+bool is_missile(int kind) { return item_category(kind) == CATEGORY_MISSILE; }
+
+int occupant_at(int x, int y) {
+  return in_map(x, y) ? occupant_of(terrain_grid[cell_index(x, y)]) : OCCUPANT_NONE;
+}
+
+// Whoever stands at (x, y) and has not fallen; 0 for nobody.
+int living_occupant_at(int x, int y) {
+  const int occ = occupant_at(x, y);
+  if (occ == OCCUPANT_PLAYER) return player.hp > 0 ? occ : OCCUPANT_NONE;
+  const int slot = occ - 2;
+  if (slot < 0 || slot >= CREATURE_SLOTS) return OCCUPANT_NONE;
+  return creature_table[slot].hp > 0 ? occ : OCCUPANT_NONE;
+}
+
+void draw_flight_at(int cx, int cy, int kind) {
+  int sx = 0, sy = 0;
+  if (flight.mode == FLIGHT_THROW) {
+    if (!object_picture(kind, sx, sy)) return;
+  } else {
+    sx = (8 + (flight.dir - 1) % 2) * 48;
+    sy = 256 + 48 * ((flight.dir - 1) / 2);
+  }
+  blit_keyed((3 * cx + 18 - flight.camera_x) * 16, (3 * cy + 17 - flight.camera_y) * 12,
+             TILE_SHEET, sx, sy, 48, 48);
+}
+
+ItemInstance& flying_item() { return item_at(flight.item); }
+
+void empty_entry(ItemInstance& item) { item = EMPTY_ITEM; }
+
+void use_up_one_missile() {
+  ItemInstance& stack = flying_item();
+  if (stack.modifier >= 2)
+    stack.modifier -= 1;
+  else
+    empty_entry(stack);
+}
+
+// The end of a cat's flight at (x, y) without a blow that landed.
+void land_cat_flight(int x, int y) {
+  if (flight.mode == FLIGHT_THROW) {
+    drop_item_at(x, y, flight.item, 1);
+    return;
+  }
+  const int kind = flying_item().kind;
+  if (kind != KIND_PIERCING_MISSILE) drop_at(x, y, make_item_word(kind, 1));
+  use_up_one_missile();
+}
+
+// What a monster's shot leaves at (x, y): a single missile, or the herb itself.
+void land_monster_flight(int x, int y) {
+  const int kind = flight.item;
+  if (is_missile(kind)) {
+    if (kind != KIND_PIERCING_MISSILE) drop_at(x, y, make_item_word(kind, 1));
+    return;
+  }
+  uint16_t flags = 0;
+  if (player.dungeon >= 1 && next_random() % 2 == 0) flags = ITEM_UNIDENTIFIED;
+  drop_at(x, y, make_item_word(kind, 0, flags));
+}
+
+// The power of the blow of a thrown item: weapons and shields add their modifier.
+int thrown_power(const ItemInstance& item) {
+  const int category = item_category(item.kind);
+  if (category == CATEGORY_WEAPON || category == CATEGORY_SHIELD)
+    return power_of(item.kind) + item.modifier + 5;
+  if (category == CATEGORY_MISSILE) return power_of(item.kind) + 5;
+  return 5;
+}
+
+// A blow may confuse its shooter through the cat's shield; that ring is shown before the
+// creatures go on.
+int after_blow(int state) { return play_state == PLAY_FX_RING ? PLAY_FX_RING : state; }
+
+char message_line[MESSAGE_TEXT_SIZE];
+
+void message(const char* format, const char* name, const char* amount = nullptr) {
+  show_message(MESSAGE_FRAMES, format_text(message_line, sizeof message_line, format,
+                                           {name, amount ? amount : ""}));
+}
+
+// hp += gain, not above max_hp (a creature already above it keeps what it has).
+int heal(Creature& c, int gain) {
+  const int before = c.hp;
+  c.hp = std::min(c.hp + gain, std::max(c.hp, c.max_hp));
+  return c.hp - before;
+}
+
+}  // namespace
+
+int affect_creature(int occupant, int kind, int power) {
+  const int slot = occupant - 2;
+  if (slot < 0 || slot >= CREATURE_SLOTS) return -1;
+  Creature& c = creature_table[slot];
+  const int fcx = flight.camera_x, fcy = flight.camera_y;
+  auto sparkles = [&](int row) {
+    sparkle_start((3 * c.x - fcx) * 16 + 296, (3 * c.y - fcy) * 12 + 222, row);
+  };
+  auto scan = [&](int row) {
+    picture_start((3 * c.x + 18 - fcx) * 16, (3 * c.y + 22 - fcy) * 12 - c.frame_height, row);
+  };
+  switch (kind) {
+    case 13: case 14: case 15: case 16: case 17: case 18: case 19: case 36: case 37:
+      play_sound("snd013.wav", SOUND_ASYNC);
+      break;
+    default:
+      return -1;
+  }
+  switch (kind) {
+    case 13: {
+      // An item table with a negative power heals as power 0 would.
+      const int p = std::max(0, power);
+      message(sj("%sは%sかいふくした"), c.name,
+              format_fullwidth(heal(c, p + next_random() % (p + 1))));
+      sparkles(160);
+      return PLAY_FX_GATHER;
+    }
+    case 14:
+      c.strength += 1;
+      message(sj("%sはちからがふえた！"), c.name);
+      sparkles(192);
+      return PLAY_FX_GATHER;
+    case 15:
+      c.status = STATUS_ASLEEP;
+      c.status_counter += 100;
+      message(sj("%sはねむくなってきた！"), c.name);
+      burst_start((3 * c.x + 18 - fcx) * 16, (3 * c.y + 18 - fcy) * 12);
+      return PLAY_FX_BURST;
+    case 16:
+      if (c.poisoned == 1 || c.status != STATUS_NORMAL) {
+        c.poisoned = 0;
+        c.status = STATUS_NORMAL;
+        c.status_counter = 0;
+        message(sj("%sのどくがきえた！"), c.name);
+      }
+      sparkles(224);
+      return PLAY_FX_GATHER;
+    case 17:
+      c.poisoned = 1;
+      message(sj("%sはどくにおかされた！"), c.name);
+      scan(160);
+      return PLAY_FX_SCAN;
+    case 18:
+      c.status = STATUS_SLOWED;
+      c.status_counter += 100;
+      message(sj("%sはうごきがおそくなった！"), c.name);
+      scan(208);
+      return PLAY_FX_SCAN;
+    case 19:
+      c.status = STATUS_BLIND;
+      c.status_counter += 100;
+      message(sj("%sはめがみえなくなった！"), c.name);
+      scan(256);
+      return PLAY_FX_WAVE;
+    case 36:
+      message(sj("%sは%sかいふくした"), c.name,
+              format_fullwidth(heal(c, 65536 + next_random() % 65537)));
+      sparkles(160);
+      return PLAY_FX_RING;
+    default:  // 37
+      c.status = STATUS_CONFUSED;
+      c.status_counter += 100;
+      message(sj("%sはこんらんした！"), c.name);
+      sparkles(256);
+      return PLAY_FX_RING;
+  }
+}
+
+int throw_flight_step(int cat_x, int cat_y) {
+  const int dir = std::clamp(flight.dir, 1, 8);
+  const int dx = DIR_DX[dir], dy = DIR_DY[dir];
+  const int d = flight.distance;
+  const int cx = cat_x + d * dx, cy = cat_y + d * dy;
+  const int bx = cx - dx, by = cy - dy;
+  ItemInstance& item = flying_item();
+  const int kind = item.kind;
+
+  if (region_at(cx, cy) == REGION_ROCK) {
+    draw_flight_at(bx, by, kind);
+    land_cat_flight(bx, by);
+    return PLAY_MONSTER_MOVE;
+  }
+  if (const int occ = living_occupant_at(cx, cy)) {
+    draw_flight_at(cx, cy, kind);
+    if (flight.mode == FLIGHT_THROW) {
+      const int r = affect_creature(occ, kind, power_of(kind));
+      if (r != -1) {
+        empty_entry(item);
+        return r;
+      }
+      clear_pages();
+      if (strike(OCCUPANT_PLAYER, cx, cy, thrown_power(item)) == 1)
+        empty_entry(item);
+      else
+        drop_item_at(cx, cy, flight.item, 1);
+      return PLAY_MONSTER_MOVE;
+    }
+    clear_pages();
+    const int landed = strike(OCCUPANT_PLAYER, cx, cy, power_of(kind));
+    if (kind == KIND_PIERCING_MISSILE) {
+      flight.distance += 1;
+      return PLAY_THROW;
+    }
+    if (landed != 1) drop_at(cx, cy, make_item_word(kind, 1));
+    use_up_one_missile();
+    return PLAY_MONSTER_MOVE;
+  }
+  draw_flight_at(cx, cy, kind);
+  if (d <= LAST_FREE_DISTANCE) {
+    flight.distance += 1;
+    return PLAY_THROW;
+  }
+  land_cat_flight(cx, cy);
+  return PLAY_MONSTER_MOVE;
+}
+
+int monster_missile_step() {
+  const int dir = std::clamp(flight.dir, 1, 8);
+  const int dx = DIR_DX[dir], dy = DIR_DY[dir];
+  const int d = flight.distance;
+  const int cx = flight.origin_x + d * dx, cy = flight.origin_y + d * dy;
+  const int bx = cx - dx, by = cy - dy;
+  const int kind = flight.item;
+
+  if (region_at(cx, cy) == REGION_ROCK) {
+    draw_flight_at(bx, by, kind);
+    land_monster_flight(bx, by);
+    return PLAY_MONSTER_MOVE;
+  }
+  if (const int occ = living_occupant_at(cx, cy)) {
+    draw_flight_at(cx, cy, kind);
+    if (flight.mode == FLIGHT_THROW) {
+      const int r = occ == OCCUPANT_PLAYER ? apply_item_effect(kind)
+                                           : affect_creature(occ, kind, power_of(kind));
+      return r == -1 ? PLAY_MONSTER_MOVE : r;
+    }
+    const int category = item_category(kind);
+    const int power = category == CATEGORY_WEAPON || category == CATEGORY_SHIELD ||
+                              category == CATEGORY_MISSILE
+                          ? power_of(kind) + 5
+                          : 5;
+    const int shooter = std::clamp(flight.shooter, 0, CREATURE_SLOTS - 1);
+    if (strike(shooter + 2, cx, cy, power) != 1) land_monster_flight(cx, cy);
+    return after_blow(PLAY_MONSTER_MOVE);
+  }
+  draw_flight_at(cx, cy, kind);
+  if (d <= LAST_FREE_DISTANCE) {
+    flight.distance += 1;
+    return PLAY_MONSTER_SHOT;
+  }
+  land_monster_flight(cx, cy);
+  return PLAY_MONSTER_MOVE;
+}
+
+void poison_cloud() {
+  player.poisoned = 1;
+  const int region = region_at(player.x, player.y);
+  for (Creature& c : creature_table) {
+    if (c.x == -1) continue;
+    const bool reached = region == REGION_CORRIDOR
+                             ? std::abs(c.x - player.x) <= 1 && std::abs(c.y - player.y) <= 1
+                             : region_at(c.x, c.y) == region;
+    if (reached) c.poisoned = 1;
+  }
+}

@@ -1,0 +1,128 @@
+#include "dungeon/traps.h"
+
+#include <algorithm>
+
+#include "app/random.h"
+#include "audio/sound.h"
+#include "creatures/creature.h"
+#include "creatures/monster_kinds.h"
+#include "dungeon/floor_map.h"
+#include "dungeon/floor_population.h"
+#include "dungeon/map_view.h"
+#include "gfx/effects.h"
+#include "gfx/sjis.h"
+#include "play/item_data.h"
+#include "play/messages.h"
+#include "play/play_task.h"
+#include "play/player_record.h"
+
+namespace {
+
+constexpr int MESSAGE_FRAMES = 40;
+constexpr int STATUS_COUNTER_CAP = 600;
+constexpr int KIND_ANTI_WEAR_SHIELD = 11;
+
+// Every trap shows itself when stepped on, and fires two times in three.
+bool trap_fires(int x, int y) {
+  if (in_map(x, y)) object_grid[cell_index(x, y)] &= static_cast<uint16_t>(~ITEM_HIDDEN);
+  return next_random() % 3 != 0;
+}
+
+void start_burst_at(int x, int y, int camera_x, int camera_y) {
+  burst_start((3 * x - camera_x + 18) * 16, (3 * y - camera_y + 18) * 12);
+}
+
+}  // namespace
+
+void trap_mine(int x, int y, int camera_x, int camera_y) {
+  if (!trap_fires(x, y)) return;
+  play_sound("snd003.wav", SOUND_ASYNC);
+  explosion_start((3 * x - camera_x + 19) * 16, (3 * y - camera_y) * 12 + 222);
+  show_message(MESSAGE_FRAMES, sj("じらいをふんだ！"));
+  player.hp = 1;
+}
+
+void trap_sleep_gas(int x, int y, int camera_x, int camera_y) {
+  if (!trap_fires(x, y)) return;
+  play_sound("snd001.wav", SOUND_ASYNC);
+  start_burst_at(x, y, camera_x, camera_y);
+  show_message(MESSAGE_FRAMES, sj("さいみんガスだ！"));
+  player.status = STATUS_ASLEEP;
+  player.status_counter = std::min(player.status_counter + 100, STATUS_COUNTER_CAP);
+  play_state = PLAY_TRAP_FX;
+}
+
+void trap_corrosion_gas(int x, int y, int camera_x, int camera_y) {
+  if (!trap_fires(x, y)) return;
+  play_sound("snd001.wav", SOUND_ASYNC);
+  start_burst_at(x, y, camera_x, camera_y);
+  int first_break = 1;
+  for (int category : {CATEGORY_WEAPON, CATEGORY_SHIELD}) {
+    const int slot = equipped_slot(category);
+    if (slot >= 0) wear_equipment(slot, first_break);
+  }
+  if (first_break == 1) show_message(MESSAGE_FRAMES, sj("ふしょくガスだ！"));
+  play_state = PLAY_TRAP_FX;
+}
+
+void wear_equipment(int bag_slot, int& first_break) {
+  if (bag_slot < 0 || bag_slot >= BAG_SLOTS) return;
+  const int shield = equipped_slot(CATEGORY_SHIELD);
+  if (shield >= 0 && player.bag[shield].kind == KIND_ANTI_WEAR_SHIELD) return;
+  ItemInstance& item = player.bag[bag_slot];
+  if (item.modifier > 0) {
+    item.modifier -= 1;
+    return;
+  }
+  if (first_break == 1) {
+    add_page_text(sj("ふしょくガスだ！"));
+    first_break = 0;
+  }
+  // The display name with its modifier and identification comes with the item names; until
+  // then the kind's own name.
+  add_page_format(sj("%sがこわれた"), item_kind(item.kind).name.data());
+  item = EMPTY_ITEM;
+}
+
+void trap_pit(int x, int y) {
+  if (!trap_fires(x, y)) return;
+  play_sound("snd004.wav", SOUND_ASYNC);
+  if (in_map(x, y)) object_grid[cell_index(x, y)] = TRAP_PIT_OPEN;
+  play_state = PLAY_FALL;
+  pit_x = x;
+  pit_y = y;
+  pit_fall_counter = 0;
+  show_message(MESSAGE_FRAMES, sj("おとしあなだ！"));
+}
+
+void trap_summon(int x, int y) {
+  if (!trap_fires(x, y)) return;
+  play_sound("snd002.wav", SOUND_ASYNC);
+  show_message(MESSAGE_FRAMES, sj("モンスターがあらわれた！"));
+  static constexpr int DX[8] = {0, 1, 1, 1, 0, -1, -1, -1};
+  static constexpr int DY[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
+  const int position = kind_for_floor(player.floor);
+  int j = 0;
+  for (int i = 0; i < 8; ++i) {
+    const int nx = x + DX[i], ny = y + DY[i];
+    if (!in_map(nx, ny)) continue;
+    const uint16_t t = terrain_grid[cell_index(nx, ny)];
+    if (occupant_of(t) != OCCUPANT_NONE || region_of(t) == REGION_ROCK) continue;
+    // Slot 0 is never used: it belongs to the partner.
+    do ++j;
+    while (j < CREATURE_SLOTS && creature_table[j].x != -1);
+    if (j >= CREATURE_SLOTS) continue;
+    spawn_creature(nx, ny, j, position);
+    Creature& c = creature_table[j];
+    c.status = STATUS_NORMAL;
+    c.status_counter = 0;
+    c.sprite_x = i * c.frame_width;
+  }
+}
+
+void trap_multiply(int x, int y) {
+  if (!trap_fires(x, y)) return;
+  play_sound("snd002.wav", SOUND_ASYNC);
+  show_message(MESSAGE_FRAMES, sj("わながふえるわなだ！"));
+  scatter_hidden_traps();
+}
