@@ -4,6 +4,8 @@
 #include "play/print_floor.h"
 #include "play/start_option.h"
 #include "play/state_dump.h"
+#include "save/save_file.h"
+#include "scenes/logo.h"
 
 extern const char* const porutika_version;
 
@@ -14,7 +16,11 @@ int main(int argc, char** argv) {
   hooks.dump_state = dump_state_json;
   hooks.options.push_back(print_floor_option());
   hooks.options.push_back(start_option());
-  hooks.first_task = start_first_task;
+  hooks.first_task = []() -> FrameTask {
+    if (FrameTask start = start_first_task()) return start;
+    return first_logo_task();
+  };
+  hooks.save_on_exit = save_on_exit;
   add_play_state_dump();
   return run_program(argc, argv, hooks);
 }

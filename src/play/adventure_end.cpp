@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "play/play_task.h"
 #include "play/player_record.h"
+#include "scenes/end_screens.h"
 
 namespace {
 
@@ -60,11 +61,11 @@ void end_adventure() {
   capture_screen(1);
   current_book = -1;
   if (victory) {
-    install_task(0, placeholder_goal_task);
+    install_task(0, goal_task);
   } else {
     load_at_origin(2, "gameover.opx");
     load_at_origin(3, "logo_g_o.opx");
-    game_over_counter = 0;
-    install_task(0, placeholder_game_over_task);
+    game_over_frame = 0;
+    install_task(0, game_over_task);
   }
 }

@@ -1,0 +1,57 @@
+// The ranking of the fifteen finished runs with the most money: "ranking.dat" (one result text
+// per line, best first) and "scores.dat" (six bytes per run in the same order: dungeon, floor,
+// money big-endian).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/files.h"
+
+constexpr int RANKING_SIZE = 15;
+constexpr int RANK_TEXT_BYTES = 100;  // a result text is at most 99 bytes
+constexpr int SCORE_RECORD_BYTES = 6;
+
+struct RankEntry {
+  std::string text;  // Shift_JIS, no blanks
+  int dungeon = 0;
+  int floor = 0;
+  int32_t score = 0;
+};
+
+// The fifteen stored entries read from the two files' bytes; an entry without a text scores 0.
+std::array<RankEntry, RANKING_SIZE> parse_ranking(const platform::Bytes& ranking,
+                                                  const platform::Bytes& scores);
+// Adds the run to the entries, best first; returns its position, RANKING_SIZE when it dropped out.
+int rank_run(std::array<RankEntry, RANKING_SIZE + 1>& entries);
+// The two files' contents for the entries that scored more than 0.
+platform::Bytes ranking_text(const RankEntry* entries, int count);
+platform::Bytes score_records(const RankEntry* entries, int count);
+
+// Enters the finished run (end_cause, money, floor and dungeon of the player record) into both
+// files; returns its position 0 ... 14, or 15 when it is not in the ranking.
+int record_run();
+// "らんきんぐをけす": "ranking.dat" becomes empty; "scores.dat" is left as it is.
+void erase_ranking();
+
+// A ranking file read in step by the ranking page: one holder for each file.
+class RankingHolder {
+ public:
+  // Forgets what it held and takes the whole named file (nothing when it is missing).
+  void reopen(const char* name);
+  void close();
+  bool is_open() const { return open_; }
+  // The next byte, or -1 at the end (and when nothing is open).
+  int next_byte();
+
+ private:
+  platform::Bytes bytes_;
+  size_t at_ = 0;
+  bool open_ = false;
+};
+extern RankingHolder ranking_holder;  // "ranking.dat"
+extern RankingHolder score_holder;    // "scores.dat"
+
+// Reads one six-byte score record from the holder; bytes past its end count as 0.
+RankEntry next_score_record(RankingHolder& holder);

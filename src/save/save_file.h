@@ -1,0 +1,45 @@
+// The save file of each book ("savedat1.dat" ... "savedat4.dat"): the whole game state of an
+// adventure left between turns, as nine little-endian blocks back to back. The blank
+// "savedat0.dat" is copied over a book's file when the book is erased.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/files.h"
+
+constexpr int SAVE_CAMERA_OFFSET = 0;
+constexpr int SAVE_PLAYER_OFFSET = 8;
+constexpr int SAVE_CREATURES_OFFSET = 2432;
+constexpr int SAVE_TERRAIN_OFFSET = 6432;
+constexpr int SAVE_OBJECTS_OFFSET = 11432;
+constexpr int SAVE_SUBNAMES_OFFSET = 16432;
+constexpr int SAVE_FLOOR_LIT_OFFSET = 17350;
+constexpr int SAVE_SHOP_INTRO_OFFSET = 17354;
+constexpr int SAVE_FILE_BYTES = 17358;
+
+// "savedat1.dat" for book 0 ... "savedat4.dat" for book 3; "" for any other book.
+std::string save_file_name(int book);
+
+// The game state as the save file holds it, and back. decode_save changes nothing and returns
+// false when the bytes cannot be a game the program could continue (too short, a cat without hit
+// points or stomach, or a cat or creature off the floor); otherwise it replaces the camera, the
+// player record, the creature table, both grids, the unidentified names, floor_lit and
+// shop_intro_pending. Bytes past the layout are ignored.
+platform::Bytes encode_save();
+bool decode_save(const platform::Bytes& bytes);
+
+// Writes the save file of the player record's book_index.
+void save_adventure();
+// Reads the save file of book_index into the game state; false (and nothing changed) when the
+// file is missing or unreadable.
+bool load_adventure();
+// Copies the blank over book b's save file, then empties both of its bytes in "is_begun.dat".
+void erase_book(int b);
+// Copies a file into a player file of the save directory; a missing source leaves the target
+// empty.
+void copy_file(const char* source, const char* target);
+
+// Step 1 of the exit sequence: saves when current_book names a book whose adventure is in
+// progress and the turn cycle is between turns.
+void save_on_exit();

@@ -1,0 +1,40 @@
+#include "scenes/dungeon_entry.h"
+
+#include <algorithm>
+
+#include "app/tasks.h"
+#include "dungeon/map_view.h"
+#include "gfx/sjis.h"
+#include "gfx/text.h"
+#include "play/play_states.h"
+#include "play/play_task.h"
+#include "play/player_record.h"
+
+namespace {
+constexpr int GAUGE_LENGTH = 160;
+}
+
+void show_floor_banner() {
+  static const char* const FORMATS[3] = {"ひなのダンジョン%sかい", "とーてむやま%sかい",
+                                         "ラストダンジョン%sかい"};
+  const int d = std::clamp(player.dungeon, 0, 2);
+  char banner[64];
+  fill_format(banner, sizeof banner, sj(FORMATS[d]), format_fullwidth(player.floor));
+  show_banner(banner);
+}
+
+void enter_dungeon() {
+  // The face of the cat's health fifth, loaded into surface 2 at (384, 0).
+  shown_player_face = -1;
+  update_player_face();
+  shown_partner_face = 2;
+  shown_fullness =
+      player.max_fullness > 0 ? player.fullness * GAUGE_LENGTH / player.max_fullness : 0;
+  shown_damage = 2 * player.hp;
+  step_frame = 0;
+  walk_counter = 0;
+  latched_command = CMD_NONE;
+  idle_frames = 0;
+  anim_counter = 0;
+  install_task(0, play_task);
+}

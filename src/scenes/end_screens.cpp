@@ -1,0 +1,106 @@
+#include "scenes/end_screens.h"
+
+#include <cstring>
+
+#include "app/input.h"
+#include "app/sine.h"
+#include "app/tasks.h"
+#include "gfx/image.h"
+#include "gfx/surface.h"
+#include "gfx/text.h"
+#include "gfx/transitions.h"
+#include "play/play_task.h"
+#include "play/player_record.h"
+#include "save/ranking.h"
+#include "scenes/scene_machine.h"
+
+int game_over_frame = 0;
+int new_rank = -1;
+int pending_ending = 0;
+int ranking_done = 0;
+int wipe_surface = -1;
+int ranking_wipe_counter = 0;
+
+namespace {
+
+void draw_end_cause() {
+  const char* cause = end_cause ? end_cause : "";
+  const int n = static_cast<int>(std::strlen(cause));
+  lock_surface(SURFACE_BACK);
+  blend_rect(312 - 4 * n, 374, 8 * n + 16, 32, WINDOW_BLUE);
+  draw_text(320 - 4 * n, 382, cause);
+  unlock_surface(SURFACE_BACK);
+}
+
+// The ranking page's sheets and holders, shared by both ways in.
+void open_ranking_page() {
+  lock_surface(2);
+  draw_image16_file(0, 0, "tufiru02.opx");
+  unlock_surface(2);
+  text_x = 48;
+  text_y = 16;
+  ranking_holder.reopen("ranking.dat");
+  score_holder.reopen("scores.dat");
+  scene_state = SCENE_RANKING;
+  ranking_done = 0;
+  ranking_wipe_counter = 0;
+}
+
+}  // namespace
+
+void game_over_task() {
+  const int g = game_over_frame;
+  if (g == 0) new_rank = record_run();
+  blit_opaque(0, 0, 1, 0, 0, SURFACE_WIDTH, SURFACE_HEIGHT);
+  if (g <= 31) {
+    strip_reveal(2, 180, 80, 352, 20, g);
+  } else {
+    blit_keyed(180, 80, 2, 0, 0, 352, 320);
+    if (g <= 47) {
+      const int a = 16 * (g - 32);
+      if (a < 136)
+        blit_keyed(64, 0, 3, 0, 136 - a, 568, a);
+      else
+        blit_keyed(64, a - 136, 3, 0, 0, 568, 136);
+    } else if (g <= 63) {
+      for (int i = 0; i < 136; ++i) {
+        const int d = 2 * sine_at(17 * g + 19 * i) / 100;
+        blit_keyed(64 + d, 56 + i + (g - 56) * (g - 56), 3, 0, i, 568, 1);
+      }
+    } else {
+      wavy_rows(3, 0, 0, 568, 136, 64, 120, 2, 17 * g, 19);
+    }
+    if (g >= 80) {
+      draw_end_cause();
+      if (read_input() != 0 || g > 128) {
+        capture_screen(4);
+        show_ranking(0);
+      }
+    }
+  }
+  game_over_frame = g + 1;
+  flip_screen();
+}
+
+void goal_task() {
+  new_rank = record_run();
+  blit_opaque(0, 0, 1, 0, 0, SURFACE_WIDTH, SURFACE_HEIGHT);
+  capture_screen(4);
+  show_ranking(player.dungeon + 1);
+  flip_screen();
+}
+
+void show_ranking(int ending) {
+  prepare_title_sheets();
+  scene_counter = 0;
+  open_ranking_page();
+  wipe_surface = 4;
+  install_task(0, scene_task);
+  pending_ending = ending >= 0 && ending <= 3 ? ending : 0;
+}
+
+void open_ranking_from_title() {
+  open_ranking_page();
+  wipe_surface = -1;
+  new_rank = -1;
+}

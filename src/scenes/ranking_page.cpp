@@ -1,0 +1,111 @@
+// The ranking page: the stored runs typed one character a frame over the scrolling ranking tile,
+// the finished run's line underlaid in blue.
+#include <algorithm>
+
+#include "dungeon/floor_start.h"
+#include "gfx/image.h"
+#include "gfx/sjis.h"
+#include "gfx/surface.h"
+#include "gfx/text.h"
+#include "gfx/transitions.h"
+#include "play/messages.h"
+#include "save/ranking.h"
+#include "scenes/scene_machine.h"
+
+namespace {
+
+constexpr int PAGE = 2;
+constexpr int LINE_HEIGHT = 24;
+constexpr int TEXT_LEFT = 48;
+
+bool is_lead_byte(int c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+
+int next_text_byte() {
+  int c = ranking_holder.next_byte();
+  while (c == '\r') c = ranking_holder.next_byte();  // a line end written as CR LF
+  return c;
+}
+
+void finish_line() {
+  const RankEntry e = next_score_record(score_holder);
+  static const char* const MARKS[3] = {"Ｔ", "Ｕ", "Ｖ"};
+  lock_surface(PAGE);
+  if (e.dungeon >= 0 && e.dungeon <= 2) draw_text(320, text_y, sj(MARKS[e.dungeon]));
+  draw_number(336, text_y, e.floor, 2);
+  draw_number(384, text_y, e.score, 8);
+  draw_text(512, text_y, sj("Ｋ"));
+  const int r = text_y / LINE_HEIGHT;
+  if (r > 8)
+    draw_number(0, text_y, r + 1, 2);
+  else
+    draw_number(16, text_y, r + 1, 1);
+  unlock_surface(PAGE);
+  text_x = TEXT_LEFT;
+  text_y += LINE_HEIGHT;
+}
+
+void type_next_character() {
+  const int c = next_text_byte();
+  if (c == '\n') {
+    finish_line();
+    return;
+  }
+  if (c < 0) {
+    ranking_done = 1;
+    return;
+  }
+  // The finished run's line is underlaid before its first character (once: never at the end of
+  // the file, where the page has no line for a run that did not enter the ranking).
+  if (text_x == TEXT_LEFT && text_y / LINE_HEIGHT == new_rank && new_rank < 15) {
+    lock_surface(PAGE);
+    blend_rect(0, text_y - 4, 540, 24, WINDOW_BLUE);
+    unlock_surface(PAGE);
+  }
+  char glyph[3] = {static_cast<char>(c), 0, 0};
+  if (is_lead_byte(c)) {
+    const int d = next_text_byte();
+    if (d > 0 && d != '\n') glyph[1] = static_cast<char>(d);
+  }
+  lock_surface(PAGE);
+  draw_text(text_x, text_y, glyph);
+  text_x += 16;
+  unlock_surface(PAGE);
+}
+
+}  // namespace
+
+void ranking_input() {
+  if (!(scene_edge & (INPUT_A | INPUT_C))) return;
+  play_confirm_sound();
+  if (pending_ending >= 1 && pending_ending <= 3) {
+    static constexpr int FIRST_STEPS[4] = {0, 0, 100, 200};
+    scene_step = FIRST_STEPS[pending_ending];
+    pending_ending = 0;
+    scene_state = SCENE_ENDING;
+    scene_counter = 47;
+    capture_screen(4);
+    load_floor_theme();
+  } else {
+    scene_state = SCENE_TITLE;
+  }
+  lock_surface(2);
+  draw_image16_file(384, 416, "n_title4.opx");
+  draw_image16_file(0, 0, "n_title1.opx");
+  unlock_surface(2);
+  ranking_holder.close();
+  score_holder.close();
+}
+
+void ranking_frame() {
+  type_next_character();
+  tiled_backdrop(1, 480, 0, t120 - 119, -t64);
+  blit_keyed(50, 0, PAGE, 0, 0, 540, 480);
+  if (wipe_surface != -1) {
+    for (int j = 0; j < 30; ++j) {
+      const int rows = std::min(16, 48 - j - ranking_wipe_counter);
+      if (rows > 0) blit_keyed(0, 16 * j, wipe_surface, 0, 16 * j, 640, rows);
+    }
+    if (ranking_wipe_counter < 48) ranking_wipe_counter += 1;  // gone after 48 frames
+  }
+  if (ranking_done) draw_hit_space(t400, 1, 440);
+}

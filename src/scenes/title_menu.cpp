@@ -1,0 +1,145 @@
+// The title: its picture, the main menu, the save-book menus and the two confirmations.
+#include "app/tasks.h"
+#include "dungeon/floor_start.h"
+#include "gfx/effects.h"
+#include "gfx/image.h"
+#include "gfx/sjis.h"
+#include "gfx/surface.h"
+#include "gfx/text.h"
+#include "gfx/transitions.h"
+#include "play/player_record.h"
+#include "save/book_file.h"
+#include "save/ranking.h"
+#include "save/save_file.h"
+#include "scenes/scene_machine.h"
+
+namespace {
+
+constexpr int TITLE_ENTRIES = 5;
+
+void move_cursor(int& cursor, int count) {
+  if (scene_edge & INPUT_UP) cursor = (cursor + count - 1) % count;
+  if (scene_edge & INPUT_DOWN) cursor = (cursor + 1) % count;
+}
+
+void choose_title_entry() {
+  switch (title_cursor) {
+    case 0: book_cursor = 0; scene_state = SCENE_BOOK_START; break;
+    case 1: book_cursor = 0; scene_state = SCENE_BOOK_ERASE; break;
+    case 2: open_ranking_from_title(); break;
+    case 3: erase_ranking(); scene_state = SCENE_RANKING_ERASED; break;
+    default: quit_requested = true; break;
+  }
+}
+
+struct MenuText {
+  int x, y;
+  const char* text;
+};
+
+void draw_window(int x, int y, int w, int h, const MenuText* texts, int count, int selected) {
+  lock_surface(SURFACE_BACK);
+  blend_rect(x, y, w, h, WINDOW_BLUE);
+  for (int k = 0; k < count; ++k)
+    draw_menu_text(texts[k].x, texts[k].y, sj(texts[k].text), t400, k == selected ? 1 : 0);
+  unlock_surface(SURFACE_BACK);
+}
+
+}  // namespace
+
+void title_input() {
+  switch (scene_state) {
+    case SCENE_TITLE:
+      move_cursor(title_cursor, TITLE_ENTRIES);
+      if (scene_edge & INPUT_A) {
+        play_confirm_sound();
+        choose_title_entry();
+      }
+      break;
+    case SCENE_BOOK_START:
+    case SCENE_BOOK_ERASE:
+      move_cursor(book_cursor, BOOK_COUNT);
+      if (scene_edge & INPUT_A) {
+        play_confirm_sound();
+        if (scene_state == SCENE_BOOK_START) {
+          start_book(book_cursor);
+        } else {
+          erase_book(book_cursor);
+          scene_state = SCENE_BOOK_ERASED;
+        }
+      } else if (scene_edge & INPUT_C) {
+        play_confirm_sound();
+        scene_state = SCENE_TITLE;
+      }
+      break;
+    case SCENE_BOOK_ERASED:
+    case SCENE_RANKING_ERASED:
+      if (scene_edge & (INPUT_A | INPUT_C)) {
+        play_confirm_sound();
+        scene_state = SCENE_TITLE;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void start_book(int b) {
+  load_picture(2, 0, 0, "n_opg01.opx");
+  load_picture(4, 0, 0, "n_title5.opx");
+  player.dungeon = book_dungeon(b);
+  const int s = book_state(b);
+  if (s == BOOK_EMPTY) {
+    scene_counter = 0;
+    text_index = 0;
+    scene_step = 0;
+  } else {
+    scene_step = 33;
+    scene_counter = 32;
+    set_book_byte(b, BOOK_IN_PROGRESS);
+    begin_adventure_floor();
+    if (s == BOOK_IN_PROGRESS) {
+      player.book_index = b;
+      current_book = b;
+      // A save file that cannot be continued leaves the fresh adventure just begun.
+      if (load_adventure()) {
+        load_floor_theme();
+        load_floor_sheets();
+      }
+      reset_sparks_and_explosions();
+      reset_particles();
+    }
+  }
+  text_x = 32;
+  text_y = 16;
+  scene_state = SCENE_OPENING;
+  scene_edge = 0;
+}
+
+void draw_title_picture() {
+  tiled_backdrop(1, 360, 0, t120 - 119, t64 - 63);
+  blit_keyed(140, 71, 1, 0, 0, 360, 322);
+  wavy_rows(2, 0, 0, 600, 280, 20, 92, 8, 17 * t400, 9);
+}
+
+void draw_title_window() {
+  static constexpr MenuText MAIN_MENU[] = {{248, 348, "ぼうけんをはじめる"},
+                                           {240, 372, "ぼうけんのほんをけす"},
+                                           {252, 396, "らんきんぐをみる"},
+                                           {252, 420, "らんきんぐをけす"},
+                                           {252, 444, "しゅうりょうする"}};
+  static constexpr MenuText BOOK_MENU[] = {{264, 348, "いわしのほん"},
+                                           {264, 372, "さんまのほん"},
+                                           {264, 396, "ささみのほん"},
+                                           {264, 420, "つくねのほん"}};
+  static constexpr MenuText BOOK_ERASED[] = {{216, 372, "ぼうけんのほんをけしました"}};
+  static constexpr MenuText RANKING_ERASED[] = {{232, 372, "らんきんぐをけしました"}};
+  switch (scene_state) {
+    case SCENE_TITLE: draw_window(232, 340, 176, 128, MAIN_MENU, 5, title_cursor); break;
+    case SCENE_BOOK_START:
+    case SCENE_BOOK_ERASE: draw_window(256, 340, 112, 104, BOOK_MENU, 4, book_cursor); break;
+    case SCENE_BOOK_ERASED: draw_window(208, 364, 224, 32, BOOK_ERASED, 1, 0); break;
+    case SCENE_RANKING_ERASED: draw_window(224, 364, 192, 32, RANKING_ERASED, 1, 0); break;
+    default: break;
+  }
+}
