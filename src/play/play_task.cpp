@@ -13,6 +13,7 @@
 #include "creatures/monster_turns.h"
 #include "dungeon/floor_population.h"
 #include "dungeon/map_view.h"
+#include "dungeon/shop.h"
 #include "dungeon/traps.h"
 #include "gfx/image.h"
 #include "gfx/sjis.h"
@@ -241,13 +242,6 @@ void walking_turn() {
   walk_counter = (walk_counter + 1) % 256;
 }
 
-// Screens of parts of the game not built yet close at once, back to walking.
-void unbuilt_screen() {
-  set_play_state(PLAY_WAIT_RELEASE);
-  draw_dungeon();
-  flip_screen();
-}
-
 void run_state() {
   switch (play_state) {
     case PLAY_WALK: walking_turn(); break;
@@ -269,8 +263,7 @@ void run_state() {
     case PLAY_FALL: pit_fall_frame(); break;
     case PLAY_WAIT_RELEASE: wait_release_frame(); break;
     case PLAY_CURSED: cursed_frame(); break;
-    // The shop plugs in here.
-    case PLAY_SHOP: unbuilt_screen(); break;
+    case PLAY_SHOP: shop_frame(); break;
     case PLAY_SUSPEND_PROMPT: suspend_prompt_frame(); break;
     default:
       if (play_state >= PLAY_SHOP_INTRO && play_state <= PLAY_SHOP_INTRO_LAST) {
