@@ -8,6 +8,7 @@
 #include "creatures/creature.h"
 #include "creatures/monster_kinds.h"
 #include "dungeon/floor_map.h"
+#include "dungeon/shop.h"
 #include "dungeon/traps.h"
 #include "gfx/effects.h"
 #include "gfx/sjis.h"
@@ -16,6 +17,7 @@
 #include "play/inventory.h"
 #include "play/item_data.h"
 #include "play/messages.h"
+#include "play/play_states.h"
 #include "play/play_task.h"
 #include "play/player_record.h"
 #include "play/player_step.h"
@@ -51,9 +53,17 @@ bool is_creature(int occupant) {
   return occupant >= OCCUPANT_FIRST_CREATURE && occupant < OCCUPANT_FIRST_CREATURE + CREATURE_SLOTS;
 }
 
-// The shop keeper's bump. The shop is not built yet: until it is, he only greets the cat and
-// nothing changes. Stocking for the tier and the introduction (or PLAY_SHOP) plug in here.
-void bump_shop_keeper() { show_message(40, sj("からあげ「いまは おみせの じゅんびちゅう」")); }
+// The shop keeper's bump opens his shop, the first time after his introduction.
+void bump_shop_keeper() {
+  open_shop(item_tier());
+  return_state = PLAY_SHOP;
+  if (shop_intro_pending) {
+    prepare_shop_intro();
+    play_state = PLAY_SHOP_INTRO;
+  } else {
+    play_state = PLAY_WAIT_RELEASE;
+  }
+}
 
 void stomach_blow() {
   const int old = player.fullness;

@@ -12,6 +12,7 @@
 #include "gfx/effects.h"
 #include "gfx/sjis.h"
 #include "play/item_data.h"
+#include "play/item_names.h"
 #include "play/messages.h"
 #include "play/play_task.h"
 #include "play/player_record.h"
@@ -78,9 +79,7 @@ void wear_equipment(int bag_slot, int& first_break) {
     add_page_text(sj("ふしょくガスだ！"));
     first_break = 0;
   }
-  // The display name with its modifier and identification comes with the item names; until
-  // then the kind's own name.
-  add_page_format(sj("%sがこわれた"), item_kind(item.kind).name.data());
+  add_page_format(sj("%sがこわれた"), item_display_name(bag_slot));
   item = EMPTY_ITEM;
 }
 

@@ -9,6 +9,9 @@
 bool effect_state_frame();
 // One frame of the shop keeper's introduction (states 43 ... 50).
 void shop_intro_frame();
+// Before the first state of the introduction: its first pictures into surfaces 3 and 4, the
+// shop as the state after it, the wipe counter at 0.
+void prepare_shop_intro();
 // Reloads the cat's face into surface 2 when her health fifth changed.
 void update_player_face();
 // The banner's text and the frames it still shows (for the state dump and tests).

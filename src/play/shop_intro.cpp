@@ -143,3 +143,11 @@ void shop_intro_frame() {
   unlock_surface(SURFACE_BACK);
   flip_screen();
 }
+
+void prepare_shop_intro() {
+  clear_strips();
+  load_strip(3, 448, 80, "n02_01.opx");
+  load_strip(4, 384, 80, "n02_02.opx");
+  return_state = PLAY_SHOP;
+  shop_intro_counter = 0;
+}

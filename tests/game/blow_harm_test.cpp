@@ -2,10 +2,16 @@
 
 #include "blow_fixture.h"
 #include "play/item_data.h"
+#include "play/item_names.h"
 
 namespace {
 
 using namespace combat;
+
+// The page of a shield of kind k at +0 that breaks.
+std::string broken(int kind) {
+  return from_sjis(display_name_of({kind, 0, 1, 1})) + "がこわれた";
+}
 
 // Draws of a landed blow of a level-L creature on the level-1 cat with no damage draws, or
 // with four; returns false when the blow would miss.
@@ -57,7 +63,7 @@ TEST_F(Harm, PoisonHungerAndWearByTheStrikingKind) {
   EXPECT_EQ(player.hp, hp);
   EXPECT_EQ(player.bag[0].modifier, 1);
   EXPECT_EQ(player.bag[1], EMPTY_ITEM);
-  EXPECT_EQ(pages(), (std::vector<std::string>{"K10がこわれた"}));  // no gas line from a blow
+  EXPECT_EQ(pages(), (std::vector<std::string>{broken(10)}));  // no gas line from a blow
 
   // A shield of kind 11 keeps both from wearing.
   player.bag[1] = {11, 0, 1, 1};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "blow_fixture.h"
+#include "dungeon/shop.h"
 #include "play/item_data.h"
 
 namespace {
@@ -143,11 +144,19 @@ TEST_F(Strike, BumpingTheGirlWinsAndTheShopKeeperIsNoBlow) {
   EXPECT_EQ(cause(), "ひなちゃんをつれもどす");
   EXPECT_EQ(hina.hp, 9999);  // defence 9999: no blow hurts her
 
-  put_special(1, KIND_SHOPKEEPER, 14, 15);
-  const uint64_t before = random_draw_count();
-  EXPECT_EQ(strike(OCCUPANT_PLAYER, 14, 15, -1), 0);
-  EXPECT_EQ(random_draw_count(), before);
-  EXPECT_EQ(play_state, PLAY_WALK);
+  // The shop keeper opens his shop, after his introduction the first time; no blow is struck.
+  Creature& keeper = put_special(1, KIND_SHOPKEEPER, 14, 15);
+  for (int intro : {1, 0}) {
+    shop_intro_pending = intro;
+    play_state = PLAY_WALK;
+    EXPECT_EQ(strike(OCCUPANT_PLAYER, 14, 15, -1), 0);
+    EXPECT_TRUE(shop_stock.open);
+    EXPECT_EQ(return_state, PLAY_SHOP);
+    EXPECT_EQ(play_state, intro ? PLAY_SHOP_INTRO : PLAY_WAIT_RELEASE);
+    EXPECT_EQ(keeper.hp, 9999);
+    shop_stock = ShopStock{};
+  }
+  play_state = PLAY_WALK;
   // A monster bumping the girl is an ordinary (harmless) blow.
   goal_reached = 0;
   put_monster(2, 0, 16, 16);

@@ -11,14 +11,14 @@ using namespace combat;
 
 class Flights : public Floor {
  protected:
-  // A flight of the cat's bag slot 0 in direction `dir`, run until it ends; returns its last state.
+  // A flight of the cat's bag slot 0 started as the aim starts it, run until it ends; returns
+  // its last state.
   int throw_slot0(int mode, int dir, int* frames = nullptr) {
     flight = Flight{};
     flight.item = 0;
     flight.mode = mode;
-    flight.dir = dir;
-    flight.camera_x = camera_x;
-    flight.camera_y = camera_y;
+    start_throw(dir, camera_x, camera_y);
+    EXPECT_EQ(play_state, PLAY_THROW);
     int state = PLAY_THROW, n = 0;
     while (state == PLAY_THROW && n < 100) {
       state = throw_flight_step(player.x, player.y);
@@ -32,12 +32,8 @@ class Flights : public Floor {
     flight = Flight{};
     flight.item = kind;
     flight.mode = mode;
-    flight.dir = dir;
-    flight.origin_x = c.x;
-    flight.origin_y = c.y;
     flight.shooter = slot;
-    flight.camera_x = camera_x;
-    flight.camera_y = camera_y;
+    start_monster_shot(c.x, c.y, dir, camera_x, camera_y);
     int state = PLAY_MONSTER_SHOT, n = 0;
     while (state == PLAY_MONSTER_SHOT && n < 100) {
       state = monster_missile_step();

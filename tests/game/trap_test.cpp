@@ -7,10 +7,16 @@
 #include "dungeon/traps.h"
 #include "gfx/effects.h"
 #include "play/item_data.h"
+#include "play/item_names.h"
 
 namespace {
 
 using namespace combat;
+
+// The page of a shield of kind k at +0 that breaks.
+std::string broken(int kind) {
+  return from_sjis(display_name_of({kind, 0, 1, 1})) + "がこわれた";
+}
 
 class Traps : public Floor {
  protected:
@@ -58,7 +64,7 @@ TEST_F(Traps, CorrosionGasWearsAndBreaks) {
   trap_corrosion_gas(15, 15, camera_x, camera_y);
   EXPECT_EQ(player.bag[0].modifier, 1);
   EXPECT_EQ(player.bag[1], EMPTY_ITEM);
-  EXPECT_EQ(pages(), (std::vector<std::string>{"ふしょくガスだ！", "K10がこわれた"}));
+  EXPECT_EQ(pages(), (std::vector<std::string>{"ふしょくガスだ！", broken(10)}));
   EXPECT_EQ(message(), "");
   EXPECT_EQ(play_state, PLAY_TRAP_FX);
 
