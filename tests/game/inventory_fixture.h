@@ -1,0 +1,48 @@
+// The play floor with a bag to fill and the inventory screens run one frame at a time, each frame
+// with a fresh press (or none).
+#pragma once
+
+#include <memory>
+
+#include "creatures/flights.h"
+#include "platform/headless_backend.h"
+#include "platform/platform.h"
+#include "play/inventory.h"
+#include "play/messages.h"
+#include "play_fixture.h"
+#include "play/player_step.h"
+
+namespace inventory {
+
+class Bag : public play::PlayFloor {
+ protected:
+  void SetUp() override {
+    // Installing the play task samples the joystick, which needs a backend.
+    if (!platform::has_backend()) platform::set_backend(std::make_unique<platform::HeadlessBackend>());
+    play::PlayFloor::SetUp();
+    bag_cursor = 0;
+    command_row = 0;
+    quit_cursor = 1;
+    quit_requested = false;
+  }
+
+  static void fill(std::initializer_list<ItemInstance> items) {
+    int s = 0;
+    for (const ItemInstance& item : items) player.bag[s++] = item;
+  }
+  // One frame of the current state with `command`'s mask pressed afresh.
+  static void press(InputMask mask) {
+    inject_input(mask);
+    installed_task(0)();
+  }
+  static void idle() { press(0); }
+  // Opens the command list of bag slot s and runs its row.
+  static void run_row(int s, int row) {
+    bag_cursor = s;
+    command_row = row;
+    play_state = PLAY_ITEM_MENU;
+    press(INPUT_A);
+  }
+};
+
+}  // namespace inventory
