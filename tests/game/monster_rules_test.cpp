@@ -253,5 +253,24 @@ TEST_F(KindRule, ConfusedSpecialsKeepTheirPlace) {
   EXPECT_EQ(occupant(15, 15), 9);
 }
 
+TEST_F(KindRule, AConfusedBreakerStaggersLikeItsSisters) {
+  place_cat(28, 28);
+  Creature& m = place(6, 12, 20, 20);
+  m.status = STATUS_BLIND;
+  m.status_counter = 90;
+  int moved = 0;
+  for (int n = 0; n < 12; ++n) {
+    int x = m.x, y = m.y;
+    turn();
+    if (creature_action[6] == ACT_STEP) {
+      ++moved;
+      EXPECT_TRUE(m.x != x || m.y != y);
+      EXPECT_EQ(occupant(m.x, m.y), 8);
+      EXPECT_NE(m.sprite_y, 0);  // one of its walking rows
+    }
+  }
+  EXPECT_GT(moved, 3);
+}
+
 }  // namespace
 }  // namespace monsters
