@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "dungeon/map_view.h"
+#include "gfx/surface.h"
+#include "play_fixture.h"
+
+namespace play {
+namespace {
+
+InputMask g_mask = 0;
+InputMask fixed_mask() { return g_mask; }
+
+Command command_of(InputMask mask) {
+  g_mask = mask;
+  return command_from_input(fixed_mask);
+}
+
+TEST(PlayCommands, OnlyTheListedMasksGiveACommand) {
+  struct Case {
+    InputMask mask;
+    Command command;
+  };
+  const Case cases[] = {
+      {0x01, 1},   {0x03, 2},   {0x02, 3},   {0x06, 4},   {0x04, 5},   {0x0C, 6},  {0x08, 7},
+      {0x09, 8},   {0x10, -1},  {0x20, -2},  {0x30, -5},  {0x40, -3},  {0x81, 11}, {0x83, 12},
+      {0x82, 13},  {0x86, 14},  {0x84, 15},  {0x8C, 16},  {0x88, 17},  {0x89, 18}, {0x00, 0},
+      {0x11, 0},   {0x80, 0},   {0x05, 0},   {0x0A, 0},   {0x50, 0},   {0x90, 0},  {0x0F, 0},
+      {0xC0, 0},   {0x70, 0},   {0xFF, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(command_of(c.mask), c.command) << int{c.mask};
+}
+
+TEST(PlayCommands, ThePreviousCommandIsRememberedUntilCleared) {
+  clear_remembered_commands();
+  command_of(0x40);
+  command_of(0x40);
+  EXPECT_EQ(previous_command(), CMD_STATUS);
+  command_of(0x01);
+  EXPECT_EQ(previous_command(), CMD_STATUS);
+  clear_remembered_commands();
+  EXPECT_EQ(previous_command(), CMD_NONE);
+  inject_input(0x10);
+  EXPECT_EQ(command_of(0x01), CMD_ATTACK);  // the injected mask wins once
+  EXPECT_EQ(command_of(0x01), 1);
+}
+
+TEST_F(PlayFloor, SetPlayStateZeroesTheTurnCounters) {
+  return_state = PLAY_BAG;
+  step_frame = 2;
+  idle_frames = turn_counter = walk_counter = anim_counter = 7;
+  set_play_state(PLAY_AIM);
+  EXPECT_EQ(play_state, PLAY_AIM);
+  for (int v : {return_state, step_frame, idle_frames, turn_counter, walk_counter, anim_counter})
+    EXPECT_EQ(v, 0);
+}
+
+TEST_F(PlayFloor, TheBannerShowsForThirtyOneFrames) {
+  show_banner(sj("ひなのダンジョン０１かい"));
+  int shown = 0;
+  while (play_state == PLAY_BANNER && shown < 100) {
+    frame();
+    ++shown;
+  }
+  EXPECT_EQ(shown, 31);
+  EXPECT_EQ(play_state, PLAY_WALK);
+}
+
+TEST_F(PlayFloor, ThePagerWaitsForAFreshConfirmAndThenForTheRelease) {
+  std::strcpy(page_line, sj("いち"));
+  add_page();
+  std::strcpy(page_line, sj("に"));
+  add_page();
+  pages_pending = 1;
+  set_frame_input(0x10);
+  read_input_edge();  // confirm was already held on the frame before the pages opened
+
+  frames(3, 0x10);
+  frame(0x11);  // confirm with a direction
+  frame(0x20);
+  frame(0x40);
+  EXPECT_EQ(pages_read, 0);
+  frame(0);
+  frame(0x10);
+  EXPECT_EQ(pages_read, static_cast<int>(std::strlen(sj("いち"))) + 1);
+  EXPECT_EQ(pages_pending, 1);
+  frame(0);
+  frame(0x10);
+  EXPECT_EQ(pages_pending, 0);
+  EXPECT_EQ(pages_used, 0);
+  EXPECT_EQ(play_state, PLAY_WAIT_RELEASE);
+  EXPECT_EQ(return_state, PLAY_WALK);
+  frames(5, 0x10);  // still held: the cat does not strike
+  EXPECT_EQ(play_state, PLAY_WAIT_RELEASE);
+  EXPECT_EQ(player.pose, POSE_STANDING);
+  frame(0);
+  EXPECT_EQ(play_state, PLAY_WALK);
+}
+
+TEST_F(PlayFloor, ZeroHitPointsEndTheAdventureOnlyOnceThePagesAreRead) {
+  std::strcpy(page_line, sj("いたい"));
+  add_page();
+  pages_pending = 1;
+  player.hp = 0;
+  frames(3);
+  EXPECT_EQ(installed_task(0), play_task);
+  frame(0x10);
+  EXPECT_EQ(installed_task(0), play_task);  // the pager closed in this frame
+  frame(0);
+  EXPECT_NE(installed_task(0), play_task);
+  EXPECT_EQ(current_book, -1);
+}
+
+TEST_F(PlayFloor, IdleFramesCountUpWithoutACommandAndAnyCommandResetsThem) {
+  frames(601, 0x80);  // the modifier alone is no command
+  EXPECT_EQ(idle_frames, 601);
+  EXPECT_EQ(turn_counter, 0);
+  EXPECT_EQ(player.x, 20);
+  frame(0x01);
+  EXPECT_EQ(idle_frames, 0);
+}
+
+TEST_F(PlayFloor, TheStatusWindowCoversTheMapAfterSixHundredIdleFrames) {
+  // The floor has no pictures here, so the map is black and only the window's blue shows.
+  auto window_pixel = [](int idle) {
+    idle_frames = idle;
+    frame(0);
+    return visible_pixels()[200 * SURFACE_WIDTH + 104];
+  };
+  EXPECT_EQ(window_pixel(599), 0);  // 600 after this frame: not yet
+  EXPECT_NE(window_pixel(600), 0);  // 601: drawn
+}
+
+}  // namespace
+}  // namespace play

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include "play_fixture.h"
+
+namespace play {
+namespace {
+
+constexpr InputMask UP = 0x01, RIGHT = 0x02, DOWN = 0x04, LEFT = 0x08, DASH = 0x80;
+
+TEST_F(PlayFloor, HoldingADirectionWalksACellPerTurnInThirds) {
+  frame(RIGHT);
+  EXPECT_EQ(player.x, 21);  // the logical cell changes on the first frame
+  EXPECT_EQ(player.step_offset_x, -32);
+  EXPECT_EQ(occupant(20, 20), 0);
+  EXPECT_EQ(occupant(21, 20), OCCUPANT_PLAYER);
+  EXPECT_EQ(step_frame, 1);
+  frame(RIGHT);
+  EXPECT_EQ(player.step_offset_x, -16);
+  frame(RIGHT);
+  EXPECT_EQ(player.step_offset_x, 0);
+  EXPECT_EQ(step_frame, 0);
+  EXPECT_EQ(player.facing, 288);
+  frames(3, RIGHT);
+  EXPECT_EQ(player.x, 22);
+  EXPECT_EQ(turn_counter, 6);
+  EXPECT_EQ(last_arrival_x, 22);
+}
+
+TEST_F(PlayFloor, OffsetsRunFromTheFarSideForEveryAxis) {
+  frame(UP);
+  EXPECT_EQ(player.step_offset_y, 24);
+  frame(UP);
+  EXPECT_EQ(player.step_offset_y, 12);
+  frame(UP);
+  EXPECT_EQ(player.step_offset_y, 0);
+  EXPECT_EQ(player.y, 19);
+  frame(DOWN | LEFT);
+  EXPECT_EQ(player.step_offset_x, 32);
+  EXPECT_EQ(player.step_offset_y, -24);
+  EXPECT_EQ(player.facing, 48);
+}
+
+TEST_F(PlayFloor, ADirectionPressedDuringATurnDoesNotChangeIt) {
+  frame(RIGHT);
+  frame(DOWN);
+  frame(0);
+  EXPECT_EQ(player.x, 21);
+  EXPECT_EQ(player.y, 20);
+  EXPECT_EQ(player.step_offset_x, 0);
+  EXPECT_EQ(step_frame, 0);
+}
+
+TEST_F(PlayFloor, WalkingIntoAWallOrACreatureOnlyTurnsTheCat) {
+  place_cat(10, 20);
+  frame(LEFT);
+  EXPECT_EQ(player.x, 10);
+  EXPECT_EQ(player.facing, 96);
+  EXPECT_EQ(step_frame, 0);
+  EXPECT_EQ(turn_counter, 0);
+  block_with_creature(10, 21);
+  frame(DOWN);
+  EXPECT_EQ(player.y, 20);
+  EXPECT_EQ(player.facing, 0);
+  EXPECT_EQ(turn_counter, 0);
+}
+
+TEST_F(PlayFloor, DiagonalsPastCornersAreRefused) {
+  struct Case {
+    const char* what;
+    void (*block)();
+  };
+  const Case cases[] = {
+      {"wall beside in x", [] { rock(21, 20); }},
+      {"wall beside in y", [] { rock(20, 19); }},
+      {"wall and creature", [] { rock(21, 20); block_with_creature(20, 19); }},
+      {"two creatures", [] { block_with_creature(21, 20, 3); block_with_creature(20, 19, 4); }},
+      {"the target itself", [] { block_with_creature(21, 19); }},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    c.block();
+    frame(UP | RIGHT);
+    EXPECT_EQ(player.x, 20) << c.what;
+    EXPECT_EQ(player.y, 20) << c.what;
+    EXPECT_EQ(player.facing, 240) << c.what;
+    EXPECT_EQ(turn_counter, 0) << c.what;
+  }
+  SetUp();
+  frames(3, UP | RIGHT);
+  EXPECT_EQ(player.x, 21);
+  EXPECT_EQ(player.y, 19);
+}
+
+TEST_F(PlayFloor, ADashRunsAWholeTurnInOneFrame) {
+  frame(DASH | RIGHT);
+  EXPECT_EQ(player.x, 21);
+  EXPECT_EQ(player.step_offset_x, 0);
+  EXPECT_EQ(step_frame, 0);
+  EXPECT_EQ(turn_counter, 3);
+  frames(4, DASH | RIGHT);
+  EXPECT_EQ(player.x, 25);
+}
+
+TEST_F(PlayFloor, TheCameraFollowsOnceTheCatIsEightSubCellsAway) {
+  const int start = camera_x;
+  frames(3 * 3, DASH | RIGHT);  // nine cells, 27 sub-cells
+  EXPECT_EQ(player.x, 29);
+  EXPECT_EQ(camera_x, 3 * 29 - 8);
+  EXPECT_GT(camera_x, start);
+  EXPECT_EQ(camera_y, 60);
+}
+
+TEST_F(PlayFloor, AConfusedCatWalksInARandomDirectionAndABlockedOneOnlyTurns) {
+  player.status = 2;
+  player.status_counter = 100;
+  int moved = 0, turned_only = 0;
+  for (int turn = 0; turn < 40; ++turn) {
+    const int x = player.x, y = player.y, before = turn_counter;
+    frames(3, UP);
+    if (player.x != x || player.y != y) {
+      ++moved;
+      EXPECT_EQ(turn_counter, (before + 3) % 360);
+    } else {
+      ++turned_only;
+    }
+  }
+  EXPECT_GT(moved, 0);
+  // Directions other than up were taken.
+  EXPECT_NE(player.x, 20);
+}
+
+TEST_F(PlayFloor, ThePlayerStepCountsItsOwnTurnBookkeeping) {
+  player.status = 3;
+  player.status_counter = 2;
+  frame(RIGHT);
+  EXPECT_EQ(player.status_counter, 1);
+  frame(RIGHT);
+  EXPECT_EQ(player.status, 0);
+  EXPECT_EQ(player.status_counter, 0);
+  EXPECT_EQ(player.fullness, 10000 - 4);
+}
+
+TEST_F(PlayFloor, TheCommandsThatOpenScreensPassNoTurn) {
+  frame(0x20);
+  EXPECT_EQ(play_state, PLAY_WAIT_RELEASE);
+  EXPECT_EQ(return_state, PLAY_BAG);
+  EXPECT_EQ(after_monsters_state, PLAY_WALK);
+  EXPECT_EQ(turn_counter, 0);
+  SetUp();
+  frame(0x30);
+  EXPECT_EQ(play_state, PLAY_SUSPEND_PROMPT);
+  SetUp();
+  frame(0x40);
+  EXPECT_EQ(play_state, PLAY_STATUS);
+  EXPECT_EQ(step_frame, 0);
+}
+
+TEST_F(PlayFloor, ASleepingCatLetsAWholeTurnPassPerFrameWithTheModifier) {
+  player.status = 1;
+  player.status_counter = 4;
+  frame(DASH);
+  EXPECT_EQ(turn_counter, 3);
+  EXPECT_EQ(step_frame, 0);
+  EXPECT_EQ(player.status, 1);
+  EXPECT_EQ(player.pose, POSE_ASLEEP);
+  frame(DASH);  // the counter runs out during this turn; she wakes on its last frame
+  EXPECT_EQ(player.status, 0);
+  EXPECT_EQ(player.pose, POSE_STANDING);
+  EXPECT_EQ(turn_counter, 6);
+}
+
+}  // namespace
+}  // namespace play
