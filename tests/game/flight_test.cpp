@@ -130,6 +130,21 @@ TEST_F(Flights, AnArchersMissThatMissesLandsAsOneMissile) {
   EXPECT_EQ(object_at(15, 16), make_item_word(41, 1));  // south of the stairs: the first free cell
 }
 
+TEST_F(Flights, AShotThatConfusesItsShooterShowsTheRing) {
+  Creature& archer = put_monster(0, 4, 15, 12);
+  player.bag[0] = {12, 0, 1, 1};  // the confusing shield
+  const int power = item_kind(41).power + 5;
+  seed_where([&] {
+    const int a = next_random() % 6, b = next_random() % 6;
+    const int c = next_random() % 3, d = next_random() % 3;
+    if (a + b < c + d && next_random() % 3 != 0) return false;
+    for (int i = 0; i < 4; ++i) (void)(next_random() % power);
+    return next_random() % 16 == 0;
+  });
+  EXPECT_EQ(shoot_from(0, 41, FLIGHT_SHOOT, DIR_DOWN), PLAY_FX_RING);
+  EXPECT_EQ(archer.status, STATUS_CONFUSED);
+}
+
 TEST_F(Flights, AHerbThatReachesNoOneLandsUnidentifiedHalfTheTimeInTheLaterDungeons) {
   put_monster(0, 6, 15, 12);  // "ベジタン"
   clear_occupant(15, 15);     // the cat is elsewhere
