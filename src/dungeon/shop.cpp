@@ -126,7 +126,7 @@ bool act_on(Command command) {
       shop_direction = 1;
       if (is_bag_row(shop_cursor))
         sell(shop_cursor);
-      else if (shop_cursor > SHOP_FIRST_STOCK_ROW - 1 && shop_cursor < SHOP_LEAVE_ROW)
+      else if (shop_cursor >= SHOP_FIRST_STOCK_ROW && shop_cursor < SHOP_LEAVE_ROW)
         buy(shop_cursor - SHOP_FIRST_STOCK_ROW);
       return false;
     default: return false;
