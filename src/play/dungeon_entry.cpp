@@ -6,6 +6,7 @@
 #include "scenes/dungeon_entry.h"
 
 void start_new_adventure(int dungeon, int floor) {
+  dungeon = std::clamp(dungeon, 0, 2);
   player.dungeon = dungeon;
   player.book_index = 0;
   begin_adventure_floor();
