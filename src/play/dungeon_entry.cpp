@@ -1,5 +1,7 @@
 #include "play/dungeon_entry.h"
 
+#include <algorithm>
+
 #include "dungeon/floor_start.h"
 #include "play/play_task.h"
 #include "play/player_record.h"
