@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "app/input_sampling.h"
+#include "app/random.h"
+#include "app/tasks.h"
+#include "dungeon/floor_start.h"
+#include "gfx/surface.h"
+#include "gfx/text.h"
+#include "play/play_task.h"
+#include "play/player_record.h"
+#include "platform/headless_backend.h"
+#include "save/book_file.h"
+#include "save/ranking.h"
+#include "save/save_file.h"
+#include "save_fixture.h"
+#include "scenes/end_screens.h"
+#include "scenes/scene_machine.h"
+
+namespace {
+
+class Scenes : public savetest::SaveDir {
+ protected:
+  void SetUp() override {
+    SaveDir::SetUp();
+    if (!have_pack()) GTEST_SKIP() << "no pack yet";
+    if (!platform::has_backend()) platform::set_backend(std::make_unique<platform::HeadlessBackend>());
+    load_font_sheet();
+    reset_input();
+    seed_random(3);
+    current_book = -1;
+    prepare_title_sheets();
+    install_task(0, scene_task);
+  }
+  // One frame of the scene machine with `mask` held (released first, so it counts as a press).
+  void press(InputMask mask) {
+    set_frame_input(0);
+    read_input_edge();
+    set_frame_input(mask);
+    scene_task();
+  }
+};
+
+TEST_F(Scenes, TheTitleCursorWrapsAndMovesOncePerPress) {
+  press(INPUT_UP);
+  EXPECT_EQ(title_cursor, 4);
+  press(INPUT_DOWN);
+  EXPECT_EQ(title_cursor, 0);
+  press(INPUT_DOWN);
+  scene_task();  // still held
+  EXPECT_EQ(title_cursor, 1);
+  press(INPUT_C);  // cancel does nothing on the title
+  EXPECT_EQ(scene_state, SCENE_TITLE);
+}
+
+TEST_F(Scenes, ChoosingABookActsOnItsState) {
+  // Book 1 in progress with a real save; book 3 in progress with the blank of zeros.
+  player.dungeon = 1;
+  player.book_index = 1;
+  begin_adventure_floor();
+  player.money = 4321;
+  save_adventure();
+  write("savedat4.dat", platform::Bytes(SAVE_FILE_BYTES, 0));
+  write("is_begun.dat", {0, 2, 1, 2, 0, 1, 2, 0});
+  struct Case {
+    int book, step, dungeon, money, current;
+  } cases[] = {{0, 0, 0, -1, -1}, {1, 33, 1, 4321, 1}, {2, 33, 2, 0, -1}, {3, 33, 0, 0, 3}};
+  for (const Case& c : cases) {
+    prepare_title_sheets();
+    current_book = -1;
+    player.money = -1;
+    scene_state = SCENE_BOOK_START;
+    book_cursor = c.book;
+    press(INPUT_A);
+    EXPECT_EQ(scene_state, SCENE_OPENING) << c.book;
+    EXPECT_EQ(scene_step, c.step) << c.book;
+    EXPECT_EQ(player.dungeon, c.dungeon) << c.book;
+    EXPECT_EQ(player.money, c.money) << c.book;
+    EXPECT_EQ(current_book, c.current) << c.book;
+    EXPECT_EQ(book_state(c.book), c.book == 0 ? BOOK_EMPTY : BOOK_IN_PROGRESS) << c.book;
+    if (c.step == 33) {
+      EXPECT_GT(player.max_hp, 0) << c.book;  // never a cat without hit points
+    }
+  }
+  // The entry counts down 32 frames, then the play task takes over in the chosen book.
+  for (int i = 0; i < 33; ++i) scene_task();
+  EXPECT_EQ(installed_task(0), play_task);
+  EXPECT_EQ(current_book, 3);
+  EXPECT_EQ(player.book_index, 3);
+  current_book = -1;
+}
+
+TEST_F(Scenes, TheBookMenusEraseABookAndReturnOnCancel) {
+  write("is_begun.dat", {2, 2, 2, 2, 1, 1, 1, 1});
+  scene_state = SCENE_BOOK_ERASE;
+  book_cursor = 0;
+  press(INPUT_UP);
+  EXPECT_EQ(book_cursor, 3);
+  press(INPUT_A);
+  EXPECT_EQ(scene_state, SCENE_BOOK_ERASED);
+  EXPECT_EQ(read("is_begun.dat"), (platform::Bytes{2, 2, 2, 0, 1, 1, 1, 0}));
+  press(INPUT_C);
+  EXPECT_EQ(scene_state, SCENE_TITLE);
+  scene_state = SCENE_BOOK_START;
+  press(INPUT_C);
+  EXPECT_EQ(scene_state, SCENE_TITLE);
+  title_cursor = 3;  // らんきんぐをけす
+  write("ranking.dat", {'A', '\n'});
+  press(INPUT_A);
+  EXPECT_EQ(scene_state, SCENE_RANKING_ERASED);
+  EXPECT_EQ(read("ranking.dat").size(), 0u);
+  title_cursor = 4;
+  press(INPUT_DOWN);
+  press(INPUT_A);
+  EXPECT_FALSE(quit_requested);  // the cursor moved to the first entry
+}
+
+TEST_F(Scenes, TheRankingPageTypesItsLinesAndUnderlaysTheNewRun) {
+  write("ranking.dat", {});
+  title_cursor = 2;
+  press(INPUT_A);
+  ASSERT_EQ(scene_state, SCENE_RANKING);
+  EXPECT_EQ(ranking_done, 1);  // an empty ranking shows the prompt from the first frame
+  press(INPUT_C);
+  EXPECT_EQ(scene_state, SCENE_TITLE);
+
+  // A defeat with money: the run is entered and its line is underlaid in blue.
+  player.money = 50;
+  player.floor = 4;
+  player.dungeon = 0;
+  end_cause = "AB";
+  game_over_frame = 0;
+  install_task(0, game_over_task);
+  set_frame_input(0);
+  for (int i = 0; i < 130 && installed_task(0) == game_over_task; ++i) game_over_task();
+  EXPECT_EQ(installed_task(0), scene_task);
+  EXPECT_EQ(new_rank, 0);
+  EXPECT_EQ(pending_ending, 0);
+  const uint16_t page_before = surface_pixels(2)[14 * SURFACE_WIDTH + 2];
+  scene_task();  // the first character, after the underlay
+  EXPECT_NE(surface_pixels(2)[14 * SURFACE_WIDTH + 2], page_before);
+  for (int i = 0; i < 5; ++i) scene_task();
+  EXPECT_EQ(text_y, 40);
+  EXPECT_EQ(ranking_done, 1);
+  press(INPUT_A);
+  EXPECT_EQ(scene_state, SCENE_TITLE);
+}
+
+TEST_F(Scenes, LeavingTheRankingAfterAWinPlaysTheEndingIntoTheNextDungeon) {
+  player.dungeon = 0;
+  player.book_index = 0;
+  begin_adventure_floor();
+  book_cursor = 0;
+  write("is_begun.dat", {1, 0, 0, 0, 0, 0, 0, 0});
+  player.money = 0;
+  install_task(0, goal_task);
+  goal_task();
+  EXPECT_EQ(pending_ending, 1);
+  press(INPUT_A);
+  EXPECT_EQ(scene_state, SCENE_ENDING);
+  // A press every other frame: a reveal hurried by confirm ends in the frame after the press.
+  for (int i = 0; i < 2000 && installed_task(0) == scene_task; ++i) {
+    press(INPUT_A);
+    if (installed_task(0) == scene_task) scene_task();
+  }
+  EXPECT_EQ(installed_task(0), play_task);
+  EXPECT_EQ(player.dungeon, 1);
+  EXPECT_EQ(player.floor, 1);
+  EXPECT_EQ(book_dungeon(0), 1);
+  EXPECT_EQ(book_state(0), BOOK_IN_PROGRESS);
+  current_book = -1;
+}
+
+std::string slurp(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The whole road through the real program: the logos, the title, a new book's opening hurried
+// with the confirm key, the first dungeon frame; then a second run resumes the saved book.
+TEST_F(Scenes, AHeadlessRunGoesFromTheLogosIntoTheDungeonAndResumes) {
+  const std::string input = (dir_ / "keys.txt").string();
+  {
+    std::ofstream keys(input);
+    keys << "70 Z\n72 -\n80 Z\n82 -\n";
+    for (int f = 100; f < 400; f += 6) keys << f << " Z\n" << f + 3 << " -\n";
+  }
+  const std::string game = std::string(PK_GAME_BINARY) + " --headless --data " + PK_PACK_DIR +
+                           " --save-dir " + dir_.string() + " --seed 7 --input " + input;
+  const std::string first = (dir_ / "first.json").string();
+  ASSERT_EQ(std::system((game + " --frames 430 --dump 429:" + first + " >/dev/null 2>&1").c_str()), 0);
+  const std::string a = slurp(first);
+  EXPECT_NE(a.find("\"play_state\""), std::string::npos);
+  EXPECT_EQ(read("is_begun.dat"), (platform::Bytes{2, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(read("savedat1.dat").size(), static_cast<size_t>(SAVE_FILE_BYTES));
+
+  {
+    std::ofstream keys(input);
+    keys << "70 Z\n72 -\n80 Z\n82 -\n";
+  }
+  const std::string second = (dir_ / "second.json").string();
+  ASSERT_EQ(std::system((game + " --frames 140 --dump 139:" + second + " >/dev/null 2>&1").c_str()), 0);
+  const std::string b = slurp(second);
+  auto player_of = [](const std::string& s) {
+    const size_t at = s.find("\"player\"");
+    return s.substr(at, s.find("\"creatures\"") - at);
+  };
+  EXPECT_EQ(player_of(a), player_of(b));
+}
+
+}  // namespace
