@@ -7,12 +7,12 @@
 
 namespace {
 
-using inventory::Bag;
+using Inventory = inventory::Bag;
 
 constexpr InputMask UP = INPUT_UP, DOWN = INPUT_DOWN, LEFT = INPUT_LEFT, CONFIRM = INPUT_A,
                     CANCEL = INPUT_C;
 
-TEST_F(Bag, CursorSkipsEmptySlotsAndWraps) {
+TEST_F(Inventory, CursorSkipsEmptySlotsAndWraps) {
   player.bag[2] = {21, 0, 1, 0};
   player.bag[5] = {22, 0, 1, 0};
   player.bag[9] = {13, 0, 1, 0};
@@ -30,7 +30,7 @@ TEST_F(Bag, CursorSkipsEmptySlotsAndWraps) {
   EXPECT_EQ(command_row, 0);
 }
 
-TEST_F(Bag, EmptyBagIgnoresConfirmAndClosesOnCancel) {
+TEST_F(Inventory, EmptyBagIgnoresConfirmAndClosesOnCancel) {
   play_state = PLAY_BAG;
   press(CONFIRM);
   EXPECT_EQ(bag_cursor, -1);
@@ -40,7 +40,7 @@ TEST_F(Bag, EmptyBagIgnoresConfirmAndClosesOnCancel) {
   EXPECT_EQ(return_state, PLAY_WALK);
 }
 
-TEST_F(Bag, PotUnderTheCursorShowsItsPanel) {
+TEST_F(Inventory, PotUnderTheCursorShowsItsPanel) {
   fill({{21, 0, 1, 0}, {26, 4, 1, 0}});
   play_state = PLAY_BAG;
   idle();
@@ -51,7 +51,7 @@ TEST_F(Bag, PotUnderTheCursorShowsItsPanel) {
   EXPECT_EQ(pot_cursor, -1);
 }
 
-TEST_F(Bag, ExamineOnlyItemOffersTwoRows) {
+TEST_F(Inventory, ExamineOnlyItemOffersTwoRows) {
   // Kind 1 becomes an examine-only item for this test.
   DataTable items = fixture::items();
   items.bytes[1 * ITEM_KIND_BYTES + 17] = CATEGORY_EXAMINE;
@@ -69,7 +69,7 @@ TEST_F(Bag, ExamineOnlyItemOffersTwoRows) {
   EXPECT_EQ(word_kind(object_at(20, 20)), 1);
 }
 
-TEST_F(Bag, DrinkWalksAllFourRows) {
+TEST_F(Inventory, DrinkWalksAllFourRows) {
   fill({{13, 0, 1, 0}});
   play_state = PLAY_ITEM_MENU;
   for (int row : {1, 2, 3, 0}) {
@@ -80,7 +80,7 @@ TEST_F(Bag, DrinkWalksAllFourRows) {
   EXPECT_EQ(play_state, PLAY_BAG);
 }
 
-TEST_F(Bag, EquipExchangesAndCursesHold) {
+TEST_F(Inventory, EquipExchangesAndCursesHold) {
   struct Case {
     const char* what;
     ItemInstance first, second;
@@ -105,14 +105,14 @@ TEST_F(Bag, EquipExchangesAndCursesHold) {
   }
 }
 
-TEST_F(Bag, AccessoryStaysUnidentifiedWhenWorn) {
+TEST_F(Inventory, AccessoryStaysUnidentifiedWhenWorn) {
   fill({{42, 2, 0, 0}});
   run_row(0, 0);
   EXPECT_EQ(player.bag[0].equipped, 1);
   EXPECT_EQ(player.bag[0].identified, 0);
 }
 
-TEST_F(Bag, EquippedItemsCannotBeThrownShotOrDropped) {
+TEST_F(Inventory, EquippedItemsCannotBeThrownShotOrDropped) {
   fill({{5, 0, 1, 1}, {40, 3, 1, 1}});
   for (auto [slot, row] : {std::pair{0, 1}, {0, 3}, {1, 0}, {1, 1}, {1, 3}}) {
     run_row(slot, row);
@@ -123,7 +123,7 @@ TEST_F(Bag, EquippedItemsCannotBeThrownShotOrDropped) {
   EXPECT_EQ(player.bag[1].kind, 40);
 }
 
-TEST_F(Bag, ThrowAndShootChooseTheFlightAndAim) {
+TEST_F(Inventory, ThrowAndShootChooseTheFlightAndAim) {
   fill({{5, 0, 1, 0}, {40, 3, 1, 0}});
   run_row(1, 0);
   EXPECT_EQ(play_state, PLAY_AIM);
@@ -135,7 +135,7 @@ TEST_F(Bag, ThrowAndShootChooseTheFlightAndAim) {
   EXPECT_EQ(flight.mode, FLIGHT_THROW);
 }
 
-TEST_F(Bag, DropLandsOnTheNearestFreeFloorCellAndSorts) {
+TEST_F(Inventory, DropLandsOnTheNearestFreeFloorCellAndSorts) {
   fill({{5, 2, 0, 0}, {13, 0, 1, 0}, {21, 0, 1, 0}});
   put(20, 20, OBJ_STAIRS);  // the cat stands on the stairs: the cell south of her comes first
   run_row(0, 3);
@@ -145,7 +145,7 @@ TEST_F(Bag, DropLandsOnTheNearestFreeFloorCellAndSorts) {
   EXPECT_EQ(player.bag[2].kind, 0);
 }
 
-TEST_F(Bag, DropOnAFloorWithoutRoomFallsOnTheCatsCell) {
+TEST_F(Inventory, DropOnAFloorWithoutRoomFallsOnTheCatsCell) {
   terrain_grid.fill(REGION_ROCK);
   place_cat(20, 20);
   terrain_grid[cell_index(20, 20)] |= 2;
@@ -155,7 +155,7 @@ TEST_F(Bag, DropOnAFloorWithoutRoomFallsOnTheCatsCell) {
   EXPECT_EQ(object_at(20, 20), item_to_word({13, 0, 1, 0}));
 }
 
-TEST_F(Bag, APotThatLeavesTheBagTakesWhatItHeld) {
+TEST_F(Inventory, APotThatLeavesTheBagTakesWhatItHeld) {
   // A pot lands from a throw as a bare word; its entries must not linger for the next item in
   // the slot.
   fill({{26, 4, 1, 0}});
@@ -166,7 +166,7 @@ TEST_F(Bag, APotThatLeavesTheBagTakesWhatItHeld) {
   EXPECT_EQ(player.pot_contents[0], EMPTY_ITEM);
 }
 
-TEST_F(Bag, ExamineAndCurseNoticeReturnToTheCommandList) {
+TEST_F(Inventory, ExamineAndCurseNoticeReturnToTheCommandList) {
   fill({{5, 0, 1, 0}});
   for (int state : {PLAY_EXAMINE, PLAY_CURSED}) {
     for (InputMask key : {LEFT, CANCEL, InputMask{INPUT_B}, CONFIRM}) {
@@ -179,7 +179,7 @@ TEST_F(Bag, ExamineAndCurseNoticeReturnToTheCommandList) {
   }
 }
 
-TEST_F(Bag, SuspendPrompt) {
+TEST_F(Inventory, SuspendPrompt) {
   play_state = PLAY_SUSPEND_PROMPT;
   press(CONFIRM);  // the cursor starts on "no"
   EXPECT_EQ(play_state, PLAY_WAIT_RELEASE);
@@ -199,7 +199,7 @@ TEST_F(Bag, SuspendPrompt) {
   quit_requested = false;
 }
 
-TEST_F(Bag, StatusScreenClosesOnAnyButton) {
+TEST_F(Inventory, StatusScreenClosesOnAnyButton) {
   for (InputMask key : {CANCEL, InputMask{INPUT_B}, CONFIRM}) {
     play_state = PLAY_STATUS;
     press(LEFT);

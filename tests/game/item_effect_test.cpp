@@ -9,7 +9,7 @@
 
 namespace {
 
-using Effects = inventory::Bag;
+using ItemEffects = inventory::Bag;
 
 std::string pages() {
   std::string all;
@@ -18,7 +18,7 @@ std::string pages() {
   return all;
 }
 
-TEST_F(Effects, EachKindStartsItsAnimationState) {
+TEST_F(ItemEffects, EachKindStartsItsAnimationState) {
   const std::pair<int, int> cases[] = {
       {13, PLAY_FX_GATHER}, {14, PLAY_FX_GATHER}, {15, PLAY_FX_BURST}, {16, PLAY_FX_GATHER},
       {17, PLAY_FX_SCAN},   {18, PLAY_FX_SCAN},   {19, PLAY_FX_WAVE},  {20, PLAY_FX_HOP},
@@ -31,7 +31,7 @@ TEST_F(Effects, EachKindStartsItsAnimationState) {
   for (auto [kind, state] : cases) EXPECT_EQ(apply_item_effect(kind), state) << kind;
 }
 
-TEST_F(Effects, DrinksFeedTheCatAndChantsDoNot) {
+TEST_F(ItemEffects, DrinksFeedTheCatAndChantsDoNot) {
   for (int kind : {13, 14, 15, 16, 17, 18, 19, 36, 37, 23, 38, 46, 49}) {
     player.fullness = 2000;
     apply_item_effect(kind);
@@ -43,7 +43,7 @@ TEST_F(Effects, DrinksFeedTheCatAndChantsDoNot) {
   EXPECT_EQ(player.fullness, 10000);
 }
 
-TEST_F(Effects, HealingNamesWhatWasGained) {
+TEST_F(ItemEffects, HealingNamesWhatWasGained) {
   // Kind 13 has power 6 in the test data: 6 ... 12 points.
   for (int seed = 1; seed <= 20; ++seed) {
     seed_random(seed);
@@ -62,7 +62,7 @@ TEST_F(Effects, HealingNamesWhatWasGained) {
   EXPECT_EQ(message(), "たいりょくを４７かいふくした");
 }
 
-TEST_F(Effects, StatusesAddToTheCounterUpToSixHundred) {
+TEST_F(ItemEffects, StatusesAddToTheCounterUpToSixHundred) {
   player.status = STATUS_CONFUSED;
   player.status_counter = 30;
   apply_item_effect(15);
@@ -79,7 +79,7 @@ TEST_F(Effects, StatusesAddToTheCounterUpToSixHundred) {
   EXPECT_EQ(player.status_counter, 600);
 }
 
-TEST_F(Effects, CureSpeaksOnlyWhenThereIsSomethingToCure) {
+TEST_F(ItemEffects, CureSpeaksOnlyWhenThereIsSomethingToCure) {
   message_text[0] = '\0';
   apply_item_effect(16);
   EXPECT_EQ(message(), "");
@@ -93,7 +93,7 @@ TEST_F(Effects, CureSpeaksOnlyWhenThereIsSomethingToCure) {
   EXPECT_EQ(player.status_counter, 0);
 }
 
-TEST_F(Effects, FoodsFillTheStomachInTheEatingPose) {
+TEST_F(ItemEffects, FoodsFillTheStomachInTheEatingPose) {
   struct Case {
     int kind, before, after;
   } cases[] = {{20, 100, 10000}, {21, 1000, 4000}, {21, 8000, 10000}};
@@ -107,7 +107,7 @@ TEST_F(Effects, FoodsFillTheStomachInTheEatingPose) {
   }
 }
 
-TEST_F(Effects, MysteryMealDealsOneOfFiveAndThenFills) {
+TEST_F(ItemEffects, MysteryMealDealsOneOfFiveAndThenFills) {
   const char* expected[5] = {"ちからがさがった|", "おなかをこわした|", "どくにおかされた！|",
                              "うごきがおそくなった！|", "めがみえなくなった！|"};
   bool seen[5] = {};
@@ -143,7 +143,7 @@ TEST_F(Effects, MysteryMealDealsOneOfFiveAndThenFills) {
   }
 }
 
-TEST_F(Effects, ChantsOnWornEquipment) {
+TEST_F(ItemEffects, ChantsOnWornEquipment) {
   fill({{5, 98, 1, 1}, {10, -3, 1, 1}, {6, -2, 1, 0}});
   apply_item_effect(23);
   EXPECT_EQ(player.bag[0].modifier, 99);
@@ -165,7 +165,7 @@ TEST_F(Effects, ChantsOnWornEquipment) {
   EXPECT_EQ(player.defense_bonus, 64);
 }
 
-TEST_F(Effects, ChantsOnTheCreaturesAround) {
+TEST_F(ItemEffects, ChantsOnTheCreaturesAround) {
   block_with_creature(21, 21, 3);
   block_with_creature(23, 20, 4);
   block_with_creature(35, 35, 6);  // in the rock, another region
@@ -179,7 +179,7 @@ TEST_F(Effects, ChantsOnTheCreaturesAround) {
   EXPECT_EQ(creature_table[6].poisoned, 0);
 }
 
-TEST_F(Effects, IdentifyReachesBagAndPotsButNotTheFloorItem) {
+TEST_F(ItemEffects, IdentifyReachesBagAndPotsButNotTheFloorItem) {
   player.bag[0] = {13, 0, 0, 0};
   player.pot_contents[37] = {17, 0, 0, 0};
   player.floor_item = {18, 0, 0, 0};
@@ -189,7 +189,7 @@ TEST_F(Effects, IdentifyReachesBagAndPotsButNotTheFloorItem) {
   EXPECT_EQ(player.floor_item.identified, 0);
 }
 
-TEST_F(Effects, FloorMapRevealsCellsAndTrapsNearFloor) {
+TEST_F(ItemEffects, FloorMapRevealsCellsAndTrapsNearFloor) {
   put(9, 9, TRAP_PIT | ITEM_HIDDEN);    // diagonal to the room's corner
   put(5, 5, TRAP_MINE | ITEM_HIDDEN);   // deep in the rock
   apply_item_effect(50);
@@ -200,7 +200,7 @@ TEST_F(Effects, FloorMapRevealsCellsAndTrapsNearFloor) {
   EXPECT_FALSE(terrain_grid[cell_index(5, 5)] & TERRAIN_EXPLORED);
 }
 
-TEST_F(Effects, UseEmptiesTheSlotWhereItIsAndStartsTheEffect) {
+TEST_F(ItemEffects, UseEmptiesTheSlotWhereItIsAndStartsTheEffect) {
   fill({{5, 0, 1, 0}, {14, 0, 1, 0}, {21, 0, 1, 0}});
   player.strength = 5;
   add_page_text("old");

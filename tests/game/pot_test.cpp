@@ -7,14 +7,14 @@
 
 namespace {
 
-using Pots = inventory::Bag;
+using PotCommands = inventory::Bag;
 
 constexpr InputMask DOWN = INPUT_DOWN, CONFIRM = INPUT_A;
 constexpr int PUT_IN = 0, TAKE_OUT = 1, BREAK = 3;
 
 ItemInstance& pot_entry(int s, int e) { return player.pot_contents[8 * s + e]; }
 
-TEST_F(Pots, FullPotsRefuseAndOnlyTheOpenPotGivesBack) {
+TEST_F(PotCommands, FullPotsRefuseAndOnlyTheOpenPotGivesBack) {
   struct Case {
     const char* what;
     ItemInstance pot;
@@ -43,7 +43,7 @@ TEST_F(Pots, FullPotsRefuseAndOnlyTheOpenPotGivesBack) {
   }
 }
 
-TEST_F(Pots, PuttingInSkipsPotsAndWornItemsAndTheCopyPotCopies) {
+TEST_F(PotCommands, PuttingInSkipsPotsAndWornItemsAndTheCopyPotCopies) {
   fill({{5, 0, 1, 1}, {13, 0, 1, 0}, {21, 0, 1, 0}, {27, 3, 1, 0}});
   run_row(3, PUT_IN);
   ASSERT_EQ(play_state, PLAY_POT_PUT);
@@ -68,7 +68,7 @@ TEST_F(Pots, PuttingInSkipsPotsAndWornItemsAndTheCopyPotCopies) {
   EXPECT_EQ(play_state, PLAY_ITEM_MENU);
 }
 
-TEST_F(Pots, TakingOutTheLastItemReturnsToTheList) {
+TEST_F(PotCommands, TakingOutTheLastItemReturnsToTheList) {
   fill({{26, 4, 1, 0}});
   pot_entry(0, 1) = {13, 0, 1, 0};
   pot_entry(0, 3) = {21, 0, 1, 0};
@@ -86,7 +86,7 @@ TEST_F(Pots, TakingOutTheLastItemReturnsToTheList) {
   EXPECT_EQ(play_state, PLAY_ITEM_MENU);
 }
 
-TEST_F(Pots, TakingOutIntoAFullBagIsRefused) {
+TEST_F(PotCommands, TakingOutIntoAFullBagIsRefused) {
   for (int s = 0; s < BAG_SLOTS; ++s) player.bag[s] = {21, 0, 1, 0};
   player.bag[0] = {26, 4, 1, 0};
   pot_entry(0, 0) = {13, 0, 1, 0};
@@ -97,7 +97,7 @@ TEST_F(Pots, TakingOutIntoAFullBagIsRefused) {
   EXPECT_EQ(pot_entry(0, 0).kind, 13);
 }
 
-TEST_F(Pots, BreakingScattersEveryEntryAlongTheRing) {
+TEST_F(PotCommands, BreakingScattersEveryEntryAlongTheRing) {
   fill({{26, 2, 1, 0}, {21, 0, 1, 0}});
   pot_entry(0, 0) = {13, 0, 0, 0};
   pot_entry(0, 1) = {5, -2, 1, 0};
@@ -114,7 +114,7 @@ TEST_F(Pots, BreakingScattersEveryEntryAlongTheRing) {
   for (int e = 0; e < 16; ++e) EXPECT_EQ(player.pot_contents[e], EMPTY_ITEM);
 }
 
-TEST_F(Pots, TheTrapPotScattersTraps) {
+TEST_F(PotCommands, TheTrapPotScattersTraps) {
   fill({{28, 4, 1, 0}});
   for (int e = 0; e < 3; ++e) pot_entry(0, e) = {13, 0, 1, 0};
   break_pot(0);
@@ -129,7 +129,7 @@ TEST_F(Pots, TheTrapPotScattersTraps) {
   EXPECT_EQ(traps, 3);
 }
 
-TEST_F(Pots, LostItemIsNamedAndAPotBreaks) {
+TEST_F(PotCommands, LostItemIsNamedAndAPotBreaks) {
   struct Case {
     int index;
     const char* page;
