@@ -2,11 +2,7 @@
 // with a fresh press (or none).
 #pragma once
 
-#include <memory>
-
 #include "creatures/flights.h"
-#include "platform/headless_backend.h"
-#include "platform/platform.h"
 #include "play/inventory.h"
 #include "play/messages.h"
 #include "play_fixture.h"
@@ -17,8 +13,6 @@ namespace inventory {
 class Bag : public play::PlayFloor {
  protected:
   void SetUp() override {
-    // Installing the play task samples the joystick, which needs a backend.
-    if (!platform::has_backend()) platform::set_backend(std::make_unique<platform::HeadlessBackend>());
     play::PlayFloor::SetUp();
     bag_cursor = 0;
     command_row = 0;
