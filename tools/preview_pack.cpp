@@ -5,6 +5,7 @@
 #include <png.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -299,6 +300,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   platform::set_data_dir(data);
+  std::error_code made;
+  std::filesystem::create_directories(out_dir, made);
   legend = std::fopen((out_dir + "/legend.txt").c_str(), "w");
   if (!legend) {
     std::fprintf(stderr, "preview_pack: cannot write into %s\n", out_dir.c_str());
