@@ -16,6 +16,7 @@
 #include "gfx/surface.h"
 #include "gfx/text.h"
 #include "play/inventory.h"
+#include "play/inventory_rules.h"
 #include "play/item_data.h"
 #include "play/item_effects.h"
 #include "play/messages.h"
@@ -63,6 +64,15 @@ void draw_flight_at(int cx, int cy, int kind) {
 ItemInstance& flying_item() { return item_at(flight.item); }
 
 void empty_entry(ItemInstance& item) { item = EMPTY_ITEM; }
+
+// A thrown item used up on a creature; a pot takes its contents with it, so that they do not turn
+// up in whatever item fills the slot next.
+void use_up_thrown_item() {
+  if (flight.item >= 0 && flight.item < BAG_SLOTS)
+    empty_bag_slot(flight.item);
+  else
+    empty_entry(flying_item());
+}
 
 void use_up_one_missile() {
   ItemInstance& stack = flying_item();
@@ -221,12 +231,12 @@ int throw_flight_step(int cat_x, int cat_y) {
     if (flight.mode == FLIGHT_THROW) {
       const int r = affect_creature(occ, kind, power_of(kind));
       if (r != -1) {
-        empty_entry(item);
+        use_up_thrown_item();
         return r;
       }
       clear_pages();
       if (strike(OCCUPANT_PLAYER, cx, cy, thrown_power(item)) == 1)
-        empty_entry(item);
+        use_up_thrown_item();
       else
         drop_item_at(cx, cy, flight.item, 1);
       return PLAY_MONSTER_MOVE;

@@ -89,6 +89,23 @@ TEST_F(Flights, AThrownWeaponThatMissesDropsOnTheMonstersCell) {
   EXPECT_EQ(m.hp, m.max_hp);
 }
 
+TEST_F(Flights, AThrownPotThatLandsItsBlowTakesItsContentsAlong) {
+  Creature& m = put_monster(0, 11, 15, 12);
+  const uint32_t seed = seed_where([&] {
+    const int a = next_random() % 5, b = next_random() % 5;
+    const int c = next_random() % (m.level + 2), d = next_random() % (m.level + 2);
+    return !(a + b < c + d && next_random() % 3 != 0);
+  });
+  seed_random(seed);
+  player.bag[0] = {26, 4, 1, 0};
+  player.pot_contents[0] = {13, 0, 1, 0};
+  player.pot_contents[1] = {21, 0, 1, 0};
+  EXPECT_EQ(throw_slot0(FLIGHT_THROW, DIR_UP), PLAY_MONSTER_MOVE);
+  EXPECT_EQ(player.bag[0], EMPTY_ITEM);
+  EXPECT_EQ(player.pot_contents[0], EMPTY_ITEM);
+  EXPECT_EQ(player.pot_contents[1], EMPTY_ITEM);
+}
+
 TEST_F(Flights, ThePiercingMissileStrikesEveryoneInLineAndNeverLands) {
   Creature& a = put_monster(0, 0, 15, 13);
   Creature& b = put_monster(1, 0, 15, 11);
