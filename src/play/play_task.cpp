@@ -136,8 +136,11 @@ void update_faces() {
 }
 
 void pager_frame() {
-  if (player.status != STATUS_ASLEEP) player.pose = POSE_STANDING;
-  player.bob = 0;
+  // A sleeping cat keeps her sleeping bob while the pages are read.
+  if (player.status != STATUS_ASLEEP) {
+    player.pose = POSE_STANDING;
+    player.bob = 0;
+  }
   message_frames = 0;
 
   draw_dungeon();

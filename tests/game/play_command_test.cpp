@@ -98,6 +98,27 @@ TEST_F(PlayFloor, ThePagerWaitsForAFreshConfirmAndThenForTheRelease) {
   EXPECT_EQ(play_state, PLAY_WALK);
 }
 
+TEST_F(PlayFloor, ThePagerStandsAnAwakeCatUpButLeavesASleepingOneAsSheLies) {
+  struct Case {
+    int status;
+    int pose_after, bob_after;
+  };
+  for (const Case& c : {Case{0, POSE_STANDING, 0}, Case{1, POSE_ASLEEP, -1}}) {
+    SetUp();
+    player.status = c.status;
+    player.status_counter = 50;
+    player.pose = c.status == 1 ? POSE_ASLEEP : POSE_STRIKING;
+    player.bob = -1;
+    show_message(40, sj("いち"));
+    add_page_text(sj("に"));
+    pages_pending = 1;
+    frame();
+    EXPECT_EQ(player.pose, c.pose_after) << "status " << c.status;
+    EXPECT_EQ(player.bob, c.bob_after) << "status " << c.status;
+    EXPECT_EQ(message_frames, 0);
+  }
+}
+
 TEST_F(PlayFloor, ZeroHitPointsEndTheAdventureOnlyOnceThePagesAreRead) {
   std::strcpy(page_line, sj("いたい"));
   add_page();
