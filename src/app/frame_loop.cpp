@@ -66,12 +66,15 @@ std::optional<uint8_t> first_decoded_byte(const platform::Bytes& text) {
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return 0;
   };
+  // The file is read as text: CR LF is one newline, a lone CR is an ordinary character.
+  auto crlf = [&text](size_t i) { return text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'; };
   bool comment = false;
   for (size_t i = 0; i < text.size(); ++i) {
+    if (crlf(i)) ++i;
     const uint8_t c = text[i];
     if (c == '"') {
       // A quoted string: its first byte, if it has one, is the first byte of the table.
-      if (i + 1 < text.size() && text[i + 1] != '"') return text[i + 1];
+      if (i + 1 < text.size() && text[i + 1] != '"') return crlf(i + 1) ? '\n' : text[i + 1];
       ++i;
       continue;
     }
@@ -79,7 +82,7 @@ std::optional<uint8_t> first_decoded_byte(const platform::Bytes& text) {
       comment = !comment;
       continue;
     }
-    if (comment || c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == ',') continue;
+    if (comment || c == ' ' || c == '\t' || c == '\n' || c == ',') continue;
     const uint8_t low = i + 1 < text.size() ? text[i + 1] : 0;
     return static_cast<uint8_t>(digit(c) << 4 | digit(low));
   }

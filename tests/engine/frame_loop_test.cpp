@@ -171,6 +171,8 @@ TEST(FirstDecodedByte, FollowsTheDataFileEncoding) {
       {"13", 0x13},        {"  A5 00", 0xA5},  {"a5", 0xA5},     {"0g", 0x00},
       {"/speed/ 20", 0x20}, {"\"A\"", 'A'},    {"/\"B\"/", 'B'}, {"\"\" 7f", 0x7F},
       {"", -1},            {"/only a note/", -1}, {" ,\r\n\t", -1},
+      // Only CR LF is a newline: a lone CR starts a hex pair like any other character.
+      {"\r\n20", 0x20},    {"\r20", 0x02},     {"\"\r\nx\"", '\n'},
   };
   for (auto [text, expected] : cases) {
     auto b = first_decoded_byte(bytes(text));
