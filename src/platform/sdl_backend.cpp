@@ -20,6 +20,24 @@ namespace {
 
 const char* const kTitle = "ぽるてぃか";
 
+// True when the renderer is OpenGL on a software rasterizer (no graphics driver), unless the
+// user chose a render driver himself.
+bool renders_with_software_gl(SDL_Renderer* renderer) {
+  const char* chosen = SDL_getenv("SDL_RENDER_DRIVER");
+  if (chosen && *chosen) return false;
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+  if (std::strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (!get_string) return false;
+  const unsigned char* name = get_string(0x1F01);  // GL_RENDERER
+  if (!name) return false;
+  const char* n = reinterpret_cast<const char*>(name);
+  return std::strstr(n, "llvmpipe") || std::strstr(n, "softpipe") || std::strstr(n, "swrast") ||
+         std::strstr(n, "Software Rasterizer");
+}
+
 // A 32x32 cat face for the window icon: dark fur, two ears, pale eyes and a pink nose.
 SDL_Surface* make_icon() {
   constexpr int N = 32;
@@ -130,6 +148,13 @@ class SdlBackend : public Backend {
     }
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (renderer_ && renders_with_software_gl(renderer_)) {
+      // OpenGL drawn by the processor costs far more per frame than SDL's own copy into the
+      // window's shared-memory surface, so a machine without a graphics driver gets the latter.
+      SDL_DestroyRenderer(renderer_);
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!renderer_) {
       error = std::string("cannot draw into the window: ") + SDL_GetError();
       close();
