@@ -1,4 +1,5 @@
 #include "app/program.h"
+#include "app/tasks.h"
 #include "play/item_data.h"
 #include "play/play_task.h"
 #include "play/print_floor.h"
@@ -8,6 +9,13 @@
 #include "scenes/logo.h"
 
 extern const char* const porutika_version;
+
+namespace {
+
+// Which screen runs: the dungeon's rules (occupant marks and the like) hold only while it does.
+void write_screen(JsonWriter& w) { w.field("in_play", installed_task(0) == play_task); }
+
+}  // namespace
 
 int main(int argc, char** argv) {
   GameHooks hooks;
@@ -22,5 +30,6 @@ int main(int argc, char** argv) {
   };
   hooks.save_on_exit = save_on_exit;
   add_play_state_dump();
+  add_dump_section(write_screen);
   return run_program(argc, argv, hooks);
 }

@@ -52,7 +52,10 @@ bool check_basic_pack(std::string& error) {
 
 std::string dump_text(const GameHooks& hooks, uint64_t frame) {
   std::string body = hooks.dump_state ? hooks.dump_state() : std::string("{}");
-  const std::string head = "{\"frame\": " + std::to_string(frame);
+  // The generator's state tells at a glance where two runs that should agree began to differ.
+  const std::string head = "{\"frame\": " + std::to_string(frame) +
+                           ", \"random_draws\": " + std::to_string(random_draw_count()) +
+                           ", \"random_state\": " + std::to_string(random_state());
   size_t open = body.find('{');
   if (open == std::string::npos) return head + "}\n";
   std::string rest = body.substr(open + 1);
