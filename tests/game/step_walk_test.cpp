@@ -155,6 +155,53 @@ TEST_F(PlayFloor, TheCommandsThatOpenScreensPassNoTurn) {
   EXPECT_EQ(step_frame, 0);
 }
 
+TEST_F(PlayFloor, ASlowedCatGivesTheMonstersASecondTurnAfterEachOfHers) {
+  player.status = 6;
+  player.status_counter = 100;
+  frames(3, RIGHT);
+  EXPECT_EQ(player.x, 21);
+  EXPECT_EQ(play_state, PLAY_MONSTER_MOVE);
+  EXPECT_EQ(after_monsters_state, PLAY_WALK);
+  EXPECT_EQ(slow_bonus_turn, 1);
+  frames(3);  // the monsters' second three move frames
+  EXPECT_EQ(play_state, PLAY_MONSTER_ACT);
+  frame();  // nobody strikes: back to walking, the bonus spent
+  EXPECT_EQ(play_state, PLAY_WALK);
+  EXPECT_EQ(slow_bonus_turn, 0);
+  EXPECT_EQ(player.x, 21);
+
+  SetUp();  // an unslowed cat walks on at once
+  frames(3, RIGHT);
+  EXPECT_EQ(play_state, PLAY_WALK);
+}
+
+// A blow wakes a creature that waits for one, whether it lands or not: the waking shows which
+// cells a strike reached.
+TEST_F(PlayFloor, TheWeaponOfKindEightStrikesTheFrontCellAndItsTwoNeighbours) {
+  struct Case {
+    bool three_way;
+    bool woken_front, woken_down_right, woken_up_right, woken_behind;
+  };
+  for (const Case& c : {Case{false, true, false, false, false}, Case{true, true, true, true, false}}) {
+    SetUp();
+    player.facing = 288;  // right
+    if (c.three_way) player.bag[0] = ItemInstance{8, 0, 1, 1};
+    const int cells[4][2] = {{21, 20}, {21, 21}, {21, 19}, {19, 20}};
+    for (int i = 0; i < 4; ++i) {
+      block_with_creature(cells[i][0], cells[i][1], 5 + i);
+      creature_table[5 + i].level = 1;
+      creature_table[5 + i].hp = creature_table[5 + i].max_hp = 100;
+      creature_table[5 + i].status = STATUS_WAIT_HIT;
+    }
+    frame(0x10);
+    EXPECT_EQ(player.pose, POSE_STRIKING);
+    const bool expected[4] = {c.woken_front, c.woken_down_right, c.woken_up_right, c.woken_behind};
+    for (int i = 0; i < 4; ++i)
+      EXPECT_EQ(creature_table[5 + i].status == STATUS_NORMAL, expected[i])
+          << "three_way " << c.three_way << " cell " << i;
+  }
+}
+
 TEST_F(PlayFloor, ASleepingCatLetsAWholeTurnPassPerFrameWithTheModifier) {
   player.status = 1;
   player.status_counter = 4;
