@@ -105,6 +105,8 @@ void tile_change() {
   scene_counter += 1;
   if (scene_counter < 20) return;
   load_picture(2, 0, 0, "n_opg05.opx");
+  // The next picture is revealed from its first strip, as every other one is.
+  scene_counter = 0;
   scene_step = 19;
 }
 

@@ -93,6 +93,28 @@ TEST_F(Scenes, ChoosingABookActsOnItsState) {
   current_book = -1;
 }
 
+// Left alone, every picture of the opening takes 42 frames to reveal, the one after the tile
+// change too.
+TEST_F(Scenes, EveryOpeningRevealTakesFortyTwoFrames) {
+  struct Case {
+    int step, counter, reveal_step;
+  } cases[] = {{0, 0, 0}, {4, 42, 5}, {50, 0, 19}, {28, 47, 29}};
+  set_frame_input(0);
+  read_input_edge();
+  for (const Case& c : cases) {
+    scene_state = SCENE_OPENING;
+    scene_step = c.step;
+    scene_counter = c.counter;
+    int frames = 0;
+    for (int i = 0; i < 200 && scene_step != c.reveal_step + 1; ++i) {
+      if (scene_step == c.reveal_step) ++frames;
+      scene_task();
+    }
+    EXPECT_EQ(scene_step, c.reveal_step + 1) << c.step;
+    EXPECT_EQ(frames, 42) << c.step;
+  }
+}
+
 TEST_F(Scenes, TheBookMenusEraseABookAndReturnOnCancel) {
   write("is_begun.dat", {2, 2, 2, 2, 1, 1, 1, 1});
   scene_state = SCENE_BOOK_ERASE;
