@@ -5,26 +5,12 @@
 #include "dungeon/map_view.h"
 #include "gfx/image.h"
 #include "gfx/surface.h"
-#include "platform/files.h"
 #include "play/play_task.h"
 #include "play/player_record.h"
+#include "save/book_file.h"
 #include "scenes/end_screens.h"
 
 namespace {
-
-constexpr int BOOK_COUNT = 4;
-constexpr int BOOK_FILE_BYTES = 8;
-constexpr int BOOK_ENDED = 1;
-
-// The book's state byte in "is_begun.dat" (eight bytes: four states, four dungeons). A file of
-// another length is rebuilt at the right length, so the byte never lands outside it.
-void mark_book_ended(int book) {
-  if (book < 0 || book >= BOOK_COUNT) return;
-  platform::Bytes bytes = platform::read_file("is_begun.dat").value_or(platform::Bytes{});
-  bytes.resize(BOOK_FILE_BYTES, 0);
-  bytes[book] = BOOK_ENDED;
-  platform::write_player_file("is_begun.dat", bytes);
-}
 
 void draw_victory_screen() {
   lock_surface(SURFACE_BACK);
@@ -49,7 +35,8 @@ void load_at_origin(int surface, const char* file) {
 void end_adventure() {
   // A run started with --start belongs to no book (the current book is -1): it leaves the save
   // books alone.
-  if (current_book != -1) mark_book_ended(player.book_index);
+  if (current_book != -1 && player.book_index >= 0 && player.book_index < BOOK_COUNT)
+    set_book_byte(player.book_index, BOOK_ENDED);
   const bool victory = play_state == PLAY_GOAL || ending_flag || goal_reached;
   if (victory) {
     draw_victory_screen();
