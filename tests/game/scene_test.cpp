@@ -196,6 +196,57 @@ TEST_F(Scenes, LeavingTheRankingAfterAWinPlaysTheEndingIntoTheNextDungeon) {
   current_book = -1;
 }
 
+// The game over waits 80 frames for a key; left alone it leaves after frame 128.
+TEST_F(Scenes, TheGameOverLeavesOnAHeldKeyFromFrame80OrAfterFrame128) {
+  struct Case {
+    InputMask held;
+    int last_frame;
+  } cases[] = {{0, 129}, {INPUT_B, 80}};
+  player.money = 0;
+  end_cause = "AB";
+  for (const Case& c : cases) {
+    game_over_frame = 0;
+    install_task(0, game_over_task);
+    set_frame_input(c.held);
+    int g = -1;
+    for (int i = 0; i < 200 && installed_task(0) == game_over_task; ++i) {
+      g = game_over_frame;
+      game_over_task();
+    }
+    EXPECT_EQ(g, c.last_frame) << int(c.held);
+    EXPECT_EQ(installed_task(0), scene_task);
+    EXPECT_EQ(scene_state, SCENE_RANKING);
+  }
+  set_frame_input(0);
+}
+
+// Ending 3 leaves no book to save and runs, without a key after its pages, into the staff roll,
+// which stays on its last page.
+TEST_F(Scenes, TheLastEndingRunsIntoTheStaffRollAndStaysOnItsLastPage) {
+  player.dungeon = 2;
+  begin_adventure_floor();
+  current_book = 2;
+  scene_state = SCENE_ENDING;
+  scene_step = 200;
+  scene_counter = 47;
+  for (int i = 0; i < 3000 && scene_step < 218; ++i) {
+    press(INPUT_A);
+    scene_task();
+  }
+  EXPECT_EQ(current_book, -1);
+  ASSERT_EQ(scene_step, 218);
+  set_frame_input(0);
+  int frames = 0;
+  for (; frames < 5000 && scene_step != 267; ++frames) scene_task();
+  EXPECT_EQ(scene_step, 267);
+  // Twelve pages: a hide from 47 (49 frames), a reveal to 48 (48), the credit typed and ended
+  // (one frame a character or line end, one for the end), the hold (61 or 66 frames, plus one).
+  EXPECT_GT(frames, 12 * (49 + 48 + 61));
+  scene_task();
+  EXPECT_EQ(scene_step, 267);
+  EXPECT_EQ(scene_state, SCENE_ENDING);
+}
+
 std::string slurp(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);
   std::stringstream s;
