@@ -120,10 +120,10 @@ bool hide(int next, const char* file = nullptr, int x = 0, int y = 0) {
 // The end of ending 1 or 2: the book moves on to the next dungeon and its first floor is built.
 void begin_next_dungeon(int dungeon, int next) {
   player.dungeon = dungeon;
-  set_book_byte(BOOK_COUNT + book_cursor, dungeon);
+  if (!practice_run) set_book_byte(BOOK_COUNT + book_cursor, dungeon);
   capture_request = PICTURES;
   scene_counter = 47;
-  set_book_byte(book_cursor, BOOK_IN_PROGRESS);
+  if (!practice_run) set_book_byte(book_cursor, BOOK_IN_PROGRESS);
   begin_adventure_floor();
   reset_sparks_and_explosions();
   reset_particles();
@@ -141,7 +141,7 @@ void into_next_dungeon() {
   install_task(0, nullptr);
   // The adventure in the next dungeon is in progress in the same book, so leaving the program
   // from it saves it like any other.
-  current_book = book_cursor;
+  current_book = practice_run ? -1 : book_cursor;
   enter_dungeon();
 }
 

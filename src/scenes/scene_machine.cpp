@@ -10,6 +10,7 @@ int scene_counter = 0;
 InputMask scene_edge = 0;
 int title_cursor = 0;
 int book_cursor = 0;
+bool practice_run = false;
 int t400 = 0, t120 = 0, t64 = 0;
 int capture_request = -1;
 int text_x = 0, text_y = 0, text_index = 0;

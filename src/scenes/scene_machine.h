@@ -22,6 +22,9 @@ extern int scene_counter;
 extern InputMask scene_edge;
 extern int title_cursor;  // 0 ... 4
 extern int book_cursor;   // 0 ... 3
+// Set for a practice adventure started from the command line: it belongs to no save book, so
+// winning a dungeon must not write the book files (the player's real book 0 stays as it was).
+extern bool practice_run;
 extern int t400, t120, t64;
 extern int capture_request;  // a surface to capture the frame into once shown, or -1
 extern int text_x, text_y, text_index;

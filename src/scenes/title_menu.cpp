@@ -85,6 +85,7 @@ void title_input() {
 }
 
 void start_book(int b) {
+  practice_run = false;
   load_picture(2, 0, 0, "n_opg01.opx");
   load_picture(4, 0, 0, "n_title5.opx");
   player.dungeon = book_dungeon(b);

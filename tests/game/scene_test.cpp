@@ -171,29 +171,37 @@ TEST_F(Scenes, TheRankingPageTypesItsLinesAndUnderlaysTheNewRun) {
   EXPECT_EQ(scene_state, SCENE_TITLE);
 }
 
+// A book's win moves the book on to the next dungeon; a practice run from the command line
+// plays the same ending but leaves the book files alone.
 TEST_F(Scenes, LeavingTheRankingAfterAWinPlaysTheEndingIntoTheNextDungeon) {
-  player.dungeon = 0;
-  player.book_index = 0;
-  begin_adventure_floor();
-  book_cursor = 0;
-  write("is_begun.dat", {1, 0, 0, 0, 0, 0, 0, 0});
-  player.money = 0;
-  install_task(0, goal_task);
-  goal_task();
-  EXPECT_EQ(pending_ending, 1);
-  press(INPUT_A);
-  EXPECT_EQ(scene_state, SCENE_ENDING);
-  // A press every other frame: a reveal hurried by confirm ends in the frame after the press.
-  for (int i = 0; i < 2000 && installed_task(0) == scene_task; ++i) {
+  for (bool practice : {false, true}) {
+    SCOPED_TRACE(practice ? "practice run" : "book 0");
+    player.dungeon = 0;
+    player.book_index = 0;
+    begin_adventure_floor();
+    book_cursor = 0;
+    practice_run = practice;
+    write("is_begun.dat", {1, 0, 0, 0, 0, 0, 0, 0});
+    player.money = 0;
+    install_task(0, goal_task);
+    goal_task();
+    EXPECT_EQ(pending_ending, 1);
     press(INPUT_A);
-    if (installed_task(0) == scene_task) scene_task();
+    EXPECT_EQ(scene_state, SCENE_ENDING);
+    // A press every other frame: a reveal hurried by confirm ends in the frame after the press.
+    for (int i = 0; i < 2000 && installed_task(0) == scene_task; ++i) {
+      press(INPUT_A);
+      if (installed_task(0) == scene_task) scene_task();
+    }
+    EXPECT_EQ(installed_task(0), play_task);
+    EXPECT_EQ(player.dungeon, 1);
+    EXPECT_EQ(player.floor, 1);
+    EXPECT_EQ(book_dungeon(0), practice ? 0 : 1);
+    EXPECT_EQ(book_state(0), practice ? BOOK_ENDED : BOOK_IN_PROGRESS);
+    EXPECT_EQ(current_book, practice ? -1 : 0);
+    current_book = -1;
   }
-  EXPECT_EQ(installed_task(0), play_task);
-  EXPECT_EQ(player.dungeon, 1);
-  EXPECT_EQ(player.floor, 1);
-  EXPECT_EQ(book_dungeon(0), 1);
-  EXPECT_EQ(book_state(0), BOOK_IN_PROGRESS);
-  current_book = -1;
+  practice_run = false;
 }
 
 // The game over waits 80 frames for a key; left alone it leaves after frame 128.
