@@ -255,7 +255,8 @@ void draw_mother(Canvas& c, int cx, int base, int s, Face face) {
 void draw_tororo(Canvas& c, int cx, int base, int s, Face face) {
   Unit u{s / 100.0};
   const int ow = std::max(2, u(2.5));
-  const Rgb fluff{236, 232, 250};
+  // The same white fluff and blue eyes as the partner of the dungeon sheets.
+  const Rgb fluff{246, 244, 250};
   const int cy = base - u(44), r = u(42);
   // Little feet, then the fluffy round body with a scalloped rim.
   blob(c, cx - u(16), base - u(4), u(10), u(6), Rgb{200, 190, 230}, ow);
@@ -271,8 +272,8 @@ void draw_tororo(Canvas& c, int cx, int base, int s, Face face) {
         return dx * dx + dy * dy <= rr * rr;
       },
       [=](int, int) { return fluff; }, ow);
-  eye(c, cx - u(14), cy - u(2), u(6), u(8), face, Rgb{120, 90, 180}, true);
-  eye(c, cx + u(14), cy - u(2), u(6), u(8), face, Rgb{120, 90, 180}, false);
+  eye(c, cx - u(14), cy - u(2), u(6), u(8), face, Rgb{60, 120, 200}, true);
+  eye(c, cx + u(14), cy - u(2), u(6), u(8), face, Rgb{60, 120, 200}, false);
   blush(c, cx - u(24), cy + u(10), u(5));
   blush(c, cx + u(24), cy + u(10), u(5));
   if (face == Face::Surprised || face == Face::Sad)
