@@ -15,7 +15,7 @@ using soak::Json;
 
 struct RepeatCase {
   const char* name;
-  const char* start;
+  const char* start;  // "" starts at the logos
   int seed;
   uint32_t keys_seed;
   uint64_t frames;
@@ -30,6 +30,7 @@ const RepeatCase repeat_cases[] = {
     {"descent", "0:1", 5, 5, 1500, true, false, false},
     {"two_game_overs", "0:1", 6, 6, 5000, false, true, true},
     {"partner_game_over", "2:20", 11, 5, 4000, false, true, true},
+    {"from_the_logos", "", 2, 52, 5000, false, true, true},
 };
 
 class RepeatedRun : public ::testing::TestWithParam<RepeatCase> {
@@ -50,14 +51,15 @@ TEST_P(RepeatedRun, GivesTheSameDumpsAndScreens) {
 
   GameRun a(std::string(c.name) + "_a"), b(std::string(c.name) + "_b");
   for (GameRun* r : {&a, &b}) {
-    const std::string options = "--start " + std::string(c.start) + " --seed " +
+    const std::string start = *c.start ? "--start " + std::string(c.start) : "";
+    const std::string options = start + " --seed " +
                                 std::to_string(c.seed) + " --frames " + std::to_string(c.frames) +
                                 " --input " + r->write("keys.txt", script);
     ASSERT_EQ(r->run(options, dumps, shots), 0) << r->output();
   }
 
   std::set<std::string> seen;
-  bool was_in_play = true, left = false;
+  bool was_in_play = *c.start != 0, left = false;
   for (uint64_t f : dumps) {
     const std::string da = soak::slurp(a.dump_file(f)), db = soak::slurp(b.dump_file(f));
     ASSERT_EQ(da.empty(), db.empty()) << "one run ended before frame " << f;
