@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "monkey_input.h"
+#include "play/play_task.h"
 #include "soak_game_run.h"
 
 namespace {
@@ -37,12 +38,16 @@ std::vector<std::string> broken_rules(const Json& d) {
          "fullness " + std::to_string(p["fullness"].num()));
   expect(p["level"].num() >= 1 && p["money"].num() >= 0, "level or money");
   const int64_t px = p["x"].num(), py = p["y"].num();
-  if (!inside(px, py)) {
+  // After a pit fall the cat is off the map (-1, -1) until the next floor is built.
+  const bool fallen = px == -1 && py == -1 && d["play_state"].num() == PLAY_DESCEND;
+  if (!fallen && !inside(px, py)) {
     out.push_back("player off the map");
     return out;
   }
-  expect((cell(px, py) & 31) != 0, "player stands in rock");
-  expect((cell(px, py) >> 8) == 1, "player's cell has occupant " + std::to_string(cell(px, py) >> 8));
+  if (!fallen) {
+    expect((cell(px, py) & 31) != 0, "player stands in rock");
+    expect((cell(px, py) >> 8) == 1, "player's cell has occupant " + std::to_string(cell(px, py) >> 8));
+  }
 
   for (size_t k = 0; k < 40; ++k) {
     const Json& c = creatures[k];
