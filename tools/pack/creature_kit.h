@@ -88,7 +88,7 @@ using Drawing = std::function<Canvas(const Pose&)>;
 // Draws the facings 0 ... 4 and mirrors them into columns 5 ... 7.
 Canvas build_sheet(const Sheet& s, const Drawing& draw);
 
-// The drawings of every creature (creature_monsters.cpp, creature_specials.cpp).
+// The drawings of every creature (creature_monsters.cpp, creature_uniques.cpp).
 Canvas slime(const Pose& p);
 Canvas mushroom(const Pose& p);
 Canvas jellyfish(const Pose& p);
