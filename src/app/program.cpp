@@ -175,7 +175,12 @@ int run_program(int argc, char** argv, const GameHooks& hooks) {
   seed_random(seed);
   x.record.seed = seed;
 
-  for (const auto& [name, value] : line.extra)
+  // A replay starts with the options its recording was made with, unless others are given.
+  const auto& game_options = x.replay && line.extra.empty() ? x.replay->options : line.extra;
+  for (const auto& [name, value] : game_options)
+    if (!value.empty() && value.find_first_of(" \t\n") == std::string::npos)
+      x.record.options.emplace_back(name, value);
+  for (const auto& [name, value] : game_options)
     for (const auto& o : hooks.options)
       if (o.name && name == o.name && o.handle) {
         const int code = o.handle(value, line);

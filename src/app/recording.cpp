@@ -26,8 +26,9 @@ bool number(std::string_view s, T& out, int base = 10) {
 
 std::string recording_text(const Recording& r) {
   static const char* hex = "0123456789abcdef";
-  std::string s = "porutika recording 1\nseed " + std::to_string(r.seed) + "\nframes " +
-                  std::to_string(r.masks.size()) + "\n";
+  std::string s = "porutika recording 1\nseed " + std::to_string(r.seed) + "\n";
+  for (const auto& [name, value] : r.options) s += "option " + name + " " + value + "\n";
+  s += "frames " + std::to_string(r.masks.size()) + "\n";
   for (size_t i = 0; i < r.masks.size(); ++i) {
     s += hex[r.masks[i] >> 4];
     s += hex[r.masks[i] & 15];
@@ -46,8 +47,19 @@ bool parse_recording(std::string_view text, Recording& r, std::string& error) {
     error = "the recording has no seed";
     return false;
   }
+  r.options.clear();
+  std::string_view word = next_word(text);
+  while (word == "option") {
+    const std::string_view name = next_word(text), value = next_word(text);
+    if (name.size() < 3 || name.substr(0, 2) != "--" || value.empty()) {
+      error = "the recording has a broken option line";
+      return false;
+    }
+    r.options.emplace_back(name, value);
+    word = next_word(text);
+  }
   // Each mask takes at least three characters, which bounds the count before reserving.
-  if (next_word(text) != "frames" || !number(next_word(text), frames) || frames > text.size()) {
+  if (word != "frames" || !number(next_word(text), frames) || frames > text.size()) {
     error = "the recording has no usable frame count";
     return false;
   }

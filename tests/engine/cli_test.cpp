@@ -128,7 +128,9 @@ TEST(ScriptedInput, RejectsBadLinesNamingThem) {
 }
 
 TEST(Recording, RoundTripsAndRejectsDamage) {
-  Recording r{123456, {}};
+  Recording r;
+  r.seed = 123456;
+  r.options = {{"--start", "1:4"}};
   for (int i = 0; i < 70; ++i) r.masks.push_back(static_cast<InputMask>(i * 37));
   const std::string text = recording_text(r);
   Recording back;
@@ -136,6 +138,7 @@ TEST(Recording, RoundTripsAndRejectsDamage) {
   ASSERT_TRUE(parse_recording(text, back, error)) << error;
   EXPECT_EQ(back.seed, r.seed);
   EXPECT_EQ(back.masks, r.masks);
+  EXPECT_EQ(back.options, r.options);
 
   const std::string damaged[] = {
       "",
@@ -145,6 +148,7 @@ TEST(Recording, RoundTripsAndRejectsDamage) {
       "porutika recording 1\nseed 1\nframes 1\n00 10\n",
       "porutika recording 1\nseed 1\nframes 1\n0g\n",
       "porutika recording 1\nseed 1\nframes 99999999999999\n00\n",
+      "porutika recording 1\nseed 1\noption start\nframes 0\n",
   };
   for (const auto& d : damaged) EXPECT_FALSE(parse_recording(d, back, error)) << d;
 }

@@ -113,7 +113,8 @@ TEST(RecordedRun, ReplaysFrameForFrame) {
                          dumps, shots),
             0)
       << recorded.output();
-  ASSERT_EQ(replayed.run("--start 1:4 --replay " + recording, dumps, shots), 0) << replayed.output();
+  // Nor the start: the recording carries the options it was made with.
+  ASSERT_EQ(replayed.run("--replay " + recording, dumps, shots), 0) << replayed.output();
   for (uint64_t f : dumps) {
     const std::string d = soak::slurp(recorded.dump_file(f));
     ASSERT_EQ(d, soak::slurp(replayed.dump_file(f))) << "the replay parts at frame " << f << " or before";
