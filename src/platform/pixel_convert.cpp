@@ -1,0 +1,123 @@
+#include "platform/pixel_convert.h"
+
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+// Eight pixels a step: the 16-bit pixels are widened to 32-bit lanes, split into channels, each
+// channel stretched to 8 bits and shifted to its place.
+typedef uint16_t U16x8 __attribute__((vector_size(16)));
+typedef uint32_t U32x8 __attribute__((vector_size(32)));
+
+template <bool IS565>
+__attribute__((always_inline)) inline uint32_t widen_one(uint32_t p, const PixelLayout& l) {
+  const uint32_t r = IS565 ? p >> 11 & 31 : p >> 10 & 31;
+  const uint32_t g = IS565 ? p >> 5 & 63 : p >> 5 & 31;
+  const uint32_t b = p & 31;
+  const uint32_t g8 = IS565 ? (g << 2 | g >> 4) : (g << 3 | g >> 2);
+  return l.fixed_bits | (r << 3 | r >> 2) << l.red_shift | g8 << l.green_shift |
+         (b << 3 | b >> 2) << l.blue_shift;
+}
+
+template <bool IS565>
+__attribute__((always_inline)) inline void widen_pixels(uint32_t* __restrict dst,
+                                                        const uint16_t* __restrict src, int n,
+                                                        const PixelLayout& l) {
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    U16x8 s;
+    std::memcpy(&s, src + i, sizeof s);
+    const U32x8 p = __builtin_convertvector(s, U32x8);
+    const U32x8 r = IS565 ? p >> 11 & 31 : p >> 10 & 31;
+    const U32x8 g = IS565 ? p >> 5 & 63 : p >> 5 & 31;
+    const U32x8 b = p & 31;
+    const U32x8 g8 = IS565 ? (g << 2 | g >> 4) : (g << 3 | g >> 2);
+    const U32x8 out = l.fixed_bits | (r << 3 | r >> 2) << l.red_shift | g8 << l.green_shift |
+                      (b << 3 | b >> 2) << l.blue_shift;
+    std::memcpy(dst + i, &out, sizeof out);
+  }
+  for (; i < n; ++i) dst[i] = widen_one<IS565>(src[i], l);
+}
+
+// The usual layout (red, green, blue from the top byte down to the lowest, as X11 windows and
+// OpenGL textures have it) takes sixteen pixels a step: the channels are worked out in 16-bit
+// lanes, then the green-blue and the alpha-red halves are interleaved into 32-bit pixels.
+typedef uint16_t U16x16 __attribute__((vector_size(32)));
+
+template <bool IS565>
+__attribute__((always_inline)) inline void widen_pixels_xrgb(uint32_t* __restrict dst,
+                                                             const uint16_t* __restrict src, int n,
+                                                             const PixelLayout& l) {
+  const auto top = static_cast<uint16_t>(l.fixed_bits >> 16);
+  int i = 0;
+  for (; i + 16 <= n; i += 16) {
+    U16x16 p;
+    std::memcpy(&p, src + i, sizeof p);
+    const U16x16 r8 = IS565 ? ((p >> 8 & 0xF8) | p >> 13) : ((p >> 7 & 0xF8) | (p >> 12 & 7));
+    const U16x16 g8 = IS565 ? ((p >> 3 & 0xFC) | (p >> 9 & 3)) : ((p >> 2 & 0xF8) | (p >> 7 & 7));
+    const U16x16 b8 = (p << 3 & 0xF8) | (p >> 2 & 7);
+    const U16x16 low = g8 << 8 | b8;
+    const U16x16 high = r8 | top;
+    // Interleaved a quarter at a time, which maps onto the processor's word unpacking.
+    const U16x8 low0 = __builtin_shufflevector(low, low, 0, 1, 2, 3, 4, 5, 6, 7);
+    const U16x8 low1 = __builtin_shufflevector(low, low, 8, 9, 10, 11, 12, 13, 14, 15);
+    const U16x8 high0 = __builtin_shufflevector(high, high, 0, 1, 2, 3, 4, 5, 6, 7);
+    const U16x8 high1 = __builtin_shufflevector(high, high, 8, 9, 10, 11, 12, 13, 14, 15);
+    const U16x8 out[4] = {__builtin_shufflevector(low0, high0, 0, 8, 1, 9, 2, 10, 3, 11),
+                          __builtin_shufflevector(low0, high0, 4, 12, 5, 13, 6, 14, 7, 15),
+                          __builtin_shufflevector(low1, high1, 0, 8, 1, 9, 2, 10, 3, 11),
+                          __builtin_shufflevector(low1, high1, 4, 12, 5, 13, 6, 14, 7, 15)};
+    std::memcpy(dst + i, out, sizeof out);
+  }
+  widen_pixels<IS565>(dst + i, src + i, n - i, l);
+}
+
+template <bool IS565>
+__attribute__((always_inline)) inline void widen_any(uint32_t* __restrict dst,
+                                                     const uint16_t* __restrict src, int n,
+                                                     const PixelLayout& l) {
+  if (l.red_shift == 16 && l.green_shift == 8 && l.blue_shift == 0 && (l.fixed_bits & 0xFFFFFF) == 0)
+    widen_pixels_xrgb<IS565>(dst, src, n, l);
+  else
+    widen_pixels<IS565>(dst, src, n, l);
+}
+
+void widen_565(uint32_t* dst, const uint16_t* src, int n, const PixelLayout& l) {
+  widen_any<true>(dst, src, n, l);
+}
+void widen_555(uint32_t* dst, const uint16_t* src, int n, const PixelLayout& l) {
+  widen_any<false>(dst, src, n, l);
+}
+
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) void widen_565_avx2(uint32_t* dst, const uint16_t* src, int n,
+                                                    const PixelLayout& l) {
+  widen_any<true>(dst, src, n, l);
+}
+__attribute__((target("avx2"))) void widen_555_avx2(uint32_t* dst, const uint16_t* src, int n,
+                                                    const PixelLayout& l) {
+  widen_any<false>(dst, src, n, l);
+}
+#endif
+
+}  // namespace
+
+RowConverter row_converter(bool is565) {
+#if defined(__x86_64__)
+  if (__builtin_cpu_supports("avx2")) return is565 ? widen_565_avx2 : widen_555_avx2;
+#endif
+  return is565 ? widen_565 : widen_555;
+}
+
+void widen_row(uint32_t* dst, const uint32_t* src, int n, int factor) {
+  if (factor == 2) {
+    for (int i = 0; i < n; ++i) dst[2 * i] = dst[2 * i + 1] = src[i];
+    return;
+  }
+  for (int i = 0; i < n; ++i)
+    for (int k = 0; k < factor; ++k) *dst++ = src[i];
+}
+
+}  // namespace platform
