@@ -63,6 +63,8 @@ measure() {  # name target keys options...
 }
 
 common=(--data "$build/pack" --save-dir "$work/save")
+# Other work on the machine makes the figures higher and wider apart; say how much there was.
+echo "measure_idle: load average $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 measure title 3 "" "${common[@]}"
 measure floor 3 "" "${common[@]}" --seed 1 --start 0:1
 measure menu "" "Escape" "${common[@]}" --seed 1 --start 0:1

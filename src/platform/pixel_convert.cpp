@@ -47,41 +47,70 @@ __attribute__((always_inline)) inline void widen_pixels(uint32_t* __restrict dst
 typedef uint16_t U16x16 __attribute__((vector_size(32)));
 
 template <bool IS565>
-__attribute__((always_inline)) inline void widen_pixels_xrgb(uint32_t* __restrict dst,
-                                                             const uint16_t* __restrict src, int n,
-                                                             const PixelLayout& l) {
-  const auto top = static_cast<uint16_t>(l.fixed_bits >> 16);
-  int i = 0;
-  for (; i + 16 <= n; i += 16) {
-    U16x16 p;
-    std::memcpy(&p, src + i, sizeof p);
-    const U16x16 r8 = IS565 ? ((p >> 8 & 0xF8) | p >> 13) : ((p >> 7 & 0xF8) | (p >> 12 & 7));
-    const U16x16 g8 = IS565 ? ((p >> 3 & 0xFC) | (p >> 9 & 3)) : ((p >> 2 & 0xF8) | (p >> 7 & 7));
-    const U16x16 b8 = (p << 3 & 0xF8) | (p >> 2 & 7);
-    const U16x16 low = g8 << 8 | b8;
-    const U16x16 high = r8 | top;
-    // Interleaved a quarter at a time, which maps onto the processor's word unpacking.
-    const U16x8 low0 = __builtin_shufflevector(low, low, 0, 1, 2, 3, 4, 5, 6, 7);
-    const U16x8 low1 = __builtin_shufflevector(low, low, 8, 9, 10, 11, 12, 13, 14, 15);
-    const U16x8 high0 = __builtin_shufflevector(high, high, 0, 1, 2, 3, 4, 5, 6, 7);
-    const U16x8 high1 = __builtin_shufflevector(high, high, 8, 9, 10, 11, 12, 13, 14, 15);
-    const U16x8 out[4] = {__builtin_shufflevector(low0, high0, 0, 8, 1, 9, 2, 10, 3, 11),
-                          __builtin_shufflevector(low0, high0, 4, 12, 5, 13, 6, 14, 7, 15),
-                          __builtin_shufflevector(low1, high1, 0, 8, 1, 9, 2, 10, 3, 11),
-                          __builtin_shufflevector(low1, high1, 4, 12, 5, 13, 6, 14, 7, 15)};
-    std::memcpy(dst + i, out, sizeof out);
-  }
-  widen_pixels<IS565>(dst + i, src + i, n - i, l);
+__attribute__((always_inline)) inline void widen_16_xrgb(uint32_t* __restrict dst, U16x16 p,
+                                                         uint16_t top) {
+  const U16x16 r8 = IS565 ? ((p >> 8 & 0xF8) | p >> 13) : ((p >> 7 & 0xF8) | (p >> 12 & 7));
+  const U16x16 g8 = IS565 ? ((p >> 3 & 0xFC) | (p >> 9 & 3)) : ((p >> 2 & 0xF8) | (p >> 7 & 7));
+  const U16x16 b8 = (p << 3 & 0xF8) | (p >> 2 & 7);
+  const U16x16 low = g8 << 8 | b8;
+  const U16x16 high = r8 | top;
+  // Interleaved a quarter at a time, which maps onto the processor's word unpacking.
+  const U16x8 low0 = __builtin_shufflevector(low, low, 0, 1, 2, 3, 4, 5, 6, 7);
+  const U16x8 low1 = __builtin_shufflevector(low, low, 8, 9, 10, 11, 12, 13, 14, 15);
+  const U16x8 high0 = __builtin_shufflevector(high, high, 0, 1, 2, 3, 4, 5, 6, 7);
+  const U16x8 high1 = __builtin_shufflevector(high, high, 8, 9, 10, 11, 12, 13, 14, 15);
+  const U16x8 out[4] = {__builtin_shufflevector(low0, high0, 0, 8, 1, 9, 2, 10, 3, 11),
+                        __builtin_shufflevector(low0, high0, 4, 12, 5, 13, 6, 14, 7, 15),
+                        __builtin_shufflevector(low1, high1, 0, 8, 1, 9, 2, 10, 3, 11),
+                        __builtin_shufflevector(low1, high1, 4, 12, 5, 13, 6, 14, 7, 15)};
+  std::memcpy(dst, out, sizeof out);
+}
+
+inline bool is_xrgb(const PixelLayout& l) {
+  return l.red_shift == 16 && l.green_shift == 8 && l.blue_shift == 0 && (l.fixed_bits & 0xFFFFFF) == 0;
 }
 
 template <bool IS565>
 __attribute__((always_inline)) inline void widen_any(uint32_t* __restrict dst,
                                                      const uint16_t* __restrict src, int n,
                                                      const PixelLayout& l) {
-  if (l.red_shift == 16 && l.green_shift == 8 && l.blue_shift == 0 && (l.fixed_bits & 0xFFFFFF) == 0)
-    widen_pixels_xrgb<IS565>(dst, src, n, l);
-  else
-    widen_pixels<IS565>(dst, src, n, l);
+  int i = 0;
+  if (is_xrgb(l)) {
+    const auto top = static_cast<uint16_t>(l.fixed_bits >> 16);
+    for (; i + 16 <= n; i += 16) {
+      U16x16 p;
+      std::memcpy(&p, src + i, sizeof p);
+      widen_16_xrgb<IS565>(dst + i, p, top);
+    }
+  }
+  widen_pixels<IS565>(dst + i, src + i, n - i, l);
+}
+
+// Sixteen pixels a step again, but a block equal to the one kept is skipped: neither the kept
+// row nor the window is written there, which spares the memory traffic of the parts of a row
+// that did not move.
+template <bool IS565>
+__attribute__((always_inline)) inline bool update_any(uint32_t* __restrict dst,
+                                                      uint16_t* __restrict kept,
+                                                      const uint16_t* __restrict src, int n,
+                                                      bool whole, const PixelLayout& l) {
+  if (!whole && std::memcmp(src, kept, n * sizeof(uint16_t)) == 0) return false;
+  const bool xrgb = is_xrgb(l);
+  const auto top = static_cast<uint16_t>(l.fixed_bits >> 16);
+  int i = 0;
+  for (; i + 16 <= n; i += 16) {
+    if (!whole && std::memcmp(src + i, kept + i, 32) == 0) continue;
+    U16x16 p;
+    std::memcpy(&p, src + i, sizeof p);
+    std::memcpy(kept + i, &p, sizeof p);
+    if (xrgb) widen_16_xrgb<IS565>(dst + i, p, top);
+    else widen_pixels<IS565>(dst + i, src + i, 16, l);
+  }
+  if (i < n) {
+    std::memcpy(kept + i, src + i, (n - i) * sizeof(uint16_t));
+    widen_pixels<IS565>(dst + i, src + i, n - i, l);
+  }
+  return true;
 }
 
 void widen_565(uint32_t* dst, const uint16_t* src, int n, const PixelLayout& l) {
@@ -89,6 +118,14 @@ void widen_565(uint32_t* dst, const uint16_t* src, int n, const PixelLayout& l) 
 }
 void widen_555(uint32_t* dst, const uint16_t* src, int n, const PixelLayout& l) {
   widen_any<false>(dst, src, n, l);
+}
+bool update_565(uint32_t* dst, uint16_t* kept, const uint16_t* src, int n, bool whole,
+                const PixelLayout& l) {
+  return update_any<true>(dst, kept, src, n, whole, l);
+}
+bool update_555(uint32_t* dst, uint16_t* kept, const uint16_t* src, int n, bool whole,
+                const PixelLayout& l) {
+  return update_any<false>(dst, kept, src, n, whole, l);
 }
 
 #if defined(__x86_64__)
@@ -100,9 +137,26 @@ __attribute__((target("avx2"))) void widen_555_avx2(uint32_t* dst, const uint16_
                                                     const PixelLayout& l) {
   widen_any<false>(dst, src, n, l);
 }
+__attribute__((target("avx2"))) bool update_565_avx2(uint32_t* dst, uint16_t* kept,
+                                                     const uint16_t* src, int n, bool whole,
+                                                     const PixelLayout& l) {
+  return update_any<true>(dst, kept, src, n, whole, l);
+}
+__attribute__((target("avx2"))) bool update_555_avx2(uint32_t* dst, uint16_t* kept,
+                                                     const uint16_t* src, int n, bool whole,
+                                                     const PixelLayout& l) {
+  return update_any<false>(dst, kept, src, n, whole, l);
+}
 #endif
 
 }  // namespace
+
+RowUpdater row_updater(bool is565) {
+#if defined(__x86_64__)
+  if (__builtin_cpu_supports("avx2")) return is565 ? update_565_avx2 : update_555_avx2;
+#endif
+  return is565 ? update_565 : update_555;
+}
 
 RowConverter row_converter(bool is565) {
 #if defined(__x86_64__)

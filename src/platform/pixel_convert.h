@@ -20,6 +20,14 @@ using RowConverter = void (*)(uint32_t* dst, const uint16_t* src, int n, const P
 // The widening loop for one pixel format, picked once for this processor.
 RowConverter row_converter(bool is565);
 
+// Brings one row of the window (dst) and the row kept of the frame shown (kept) up to date with
+// the row src: the blocks of pixels that differ from kept (all of them when `whole`) are widened
+// into dst and copied into kept; the rest of dst and kept is left alone. True when anything
+// differed.
+using RowUpdater = bool (*)(uint32_t* dst, uint16_t* kept, const uint16_t* src, int n, bool whole,
+                            const PixelLayout& layout);
+RowUpdater row_updater(bool is565);
+
 // Repeats each of the n pixels of src `factor` times side by side into dst (n * factor pixels).
 void widen_row(uint32_t* dst, const uint32_t* src, int n, int factor);
 

@@ -85,6 +85,7 @@ bool SdlPresenter::open(SDL_Window* window, std::string& error) {
   close();
   window_ = window;
   convert_ = row_converter(is565_);
+  update_ = row_updater(is565_);
   // A render driver named by the user is his choice; otherwise the graphics card's renderer when
   // there is one, and the window surface when there is none.
   const char* chosen = SDL_getenv("SDL_RENDER_DRIVER");
@@ -152,6 +153,7 @@ void SdlPresenter::present(const uint16_t* pixels, int pitch, bool is565) {
   if (is565 != is565_) {
     is565_ = is565;
     convert_ = row_converter(is565);
+    update_ = row_updater(is565);
     shown_.forget();
   }
   if (renderer_) present_to_renderer(pixels, pitch);
@@ -159,8 +161,8 @@ void SdlPresenter::present(const uint16_t* pixels, int pitch, bool is565) {
 }
 
 void SdlPresenter::present_to_renderer(const uint16_t* pixels, int pitch) {
-  const auto& spans = shown_.take(pixels, pitch, [this](int y, const uint16_t* row) {
-    convert_(staging_.data() + static_cast<size_t>(y) * SCREEN_WIDTH, row, SCREEN_WIDTH, layout_);
+  const auto& spans = shown_.take_rows(pixels, pitch, [this](int y, const uint16_t* row, uint16_t* kept, bool whole) {
+    return update_(staging_.data() + static_cast<size_t>(y) * SCREEN_WIDTH, kept, row, SCREEN_WIDTH, whole, layout_);
   });
   if (spans.empty()) return;
   for (const RowSpan& s : spans) {
@@ -206,16 +208,18 @@ bool SdlPresenter::surface_ready() {
   return true;
 }
 
+// The pixels of window row r of the screen's place.
+uint32_t* SdlPresenter::window_row(int r) {
+  return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface_->pixels) +
+                                     static_cast<size_t>(place_.y + r) * surface_->pitch) + place_.x;
+}
+
 // Writes screen row y into the window rows that show it, scaled.
 void SdlPresenter::put_surface_row(int y, const uint16_t* row) {
   // Window rows r show screen row r * 480 / height, so screen row y covers rows r0 ... r1 - 1.
   const int r0 = (y * place_.h + SCREEN_HEIGHT - 1) / SCREEN_HEIGHT;
   const int r1 = ((y + 1) * place_.h + SCREEN_HEIGHT - 1) / SCREEN_HEIGHT;
   if (r0 >= r1) return;
-  auto window_row = [this](int r) {
-    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface_->pixels) +
-                                       static_cast<size_t>(place_.y + r) * surface_->pitch) + place_.x;
-  };
   uint32_t* out = window_row(r0);
   if (whole_scale_ == 1) {
     convert_(out, row, SCREEN_WIDTH, layout_);
@@ -232,7 +236,15 @@ void SdlPresenter::present_to_surface(const uint16_t* pixels, int pitch) {
   if (!surface_ready()) return;
   const bool locked = SDL_MUSTLOCK(surface_);
   if (locked && SDL_LockSurface(surface_) != 0) return;
-  const auto& spans = shown_.take(pixels, pitch, [this](int y, const uint16_t* row) { put_surface_row(y, row); });
+  // At the screen's own size the rows are compared and widened block by block, straight into the
+  // window; scaled, a changed row is widened whole and repeated.
+  const auto& spans =
+      whole_scale_ == 1
+          ? shown_.take_rows(pixels, pitch,
+                             [this](int y, const uint16_t* row, uint16_t* kept, bool whole) {
+                               return update_(window_row(y), kept, row, SCREEN_WIDTH, whole, layout_);
+                             })
+          : shown_.take(pixels, pitch, [this](int y, const uint16_t* row) { put_surface_row(y, row); });
   if (locked) SDL_UnlockSurface(surface_);
   if (whole_window_due_) {
     whole_window_due_ = false;

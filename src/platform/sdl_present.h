@@ -49,6 +49,7 @@ class SdlPresenter {
  private:
   bool open_renderer(Uint32 flags);
   bool surface_ready();
+  uint32_t* window_row(int r);
   void put_surface_row(int y, const uint16_t* row);
   void present_to_surface(const uint16_t* pixels, int pitch);
   void present_to_renderer(const uint16_t* pixels, int pitch);
@@ -58,6 +59,7 @@ class SdlPresenter {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   RowConverter convert_ = nullptr;
+  RowUpdater update_ = nullptr;
   bool is565_ = true;
   PixelLayout layout_;
   ShownFrame shown_;

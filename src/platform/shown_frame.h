@@ -28,13 +28,22 @@ class ShownFrame {
   // Returns the changed rows as spans from top to bottom; empty when the frame is the same.
   template <typename Put>
   const std::vector<RowSpan>& take(const uint16_t* pixels, int pitch, Put&& put) {
-    spans_.clear();
-    for (int y = 0; y < SCREEN_HEIGHT; ++y) {
-      const uint16_t* row = pixels + static_cast<size_t>(y) * pitch;
-      uint16_t* kept = kept_row(y);
-      if (valid_ && std::memcmp(row, kept, ROW_BYTES) == 0) continue;
+    return take_rows(pixels, pitch, [&](int y, const uint16_t* row, uint16_t* kept, bool whole) {
+      if (!whole && std::memcmp(row, kept, ROW_BYTES) == 0) return false;
       put(y, row);
       std::memcpy(kept, row, ROW_BYTES);
+      return true;
+    });
+  }
+
+  // As take(), for a caller that compares and keeps the changed parts of each row itself:
+  // update(y, row, kept_row, whole) brings kept_row (and whatever it draws) up to date with row,
+  // comparing nothing when `whole`, and says whether anything differed.
+  template <typename Update>
+  const std::vector<RowSpan>& take_rows(const uint16_t* pixels, int pitch, Update&& update) {
+    spans_.clear();
+    for (int y = 0; y < SCREEN_HEIGHT; ++y) {
+      if (!update(y, pixels + static_cast<size_t>(y) * pitch, kept_row(y), !valid_)) continue;
       if (!spans_.empty() && y - spans_.back().end < JOIN_GAP) spans_.back().end = y + 1;
       else spans_.push_back({y, y + 1});
     }

@@ -41,6 +41,32 @@ TEST(PixelConvert, WidensEveryValueAsTheScreenshotsDo) {
     }
 }
 
+// Only the blocks of a row that differ from the row kept are written, into both; a whole update
+// writes everything. The row's length leaves a tail after the last whole block.
+TEST(PixelConvert, UpdateWritesOnlyTheBlocksThatDiffer) {
+  const PixelLayout l{16, 8, 0, 0};
+  for (bool is565 : {true, false}) {
+    const auto update = platform::row_updater(is565);
+    constexpr int N = 16 * 3 + 5;
+    std::vector<uint16_t> src(N, 0x1234), kept(N, 0x1234);
+    std::vector<uint32_t> dst(N, 7);
+    EXPECT_FALSE(update(dst.data(), kept.data(), src.data(), N, false, l));
+    EXPECT_EQ(dst, std::vector<uint32_t>(N, 7));
+
+    src[20] = 0xF800;
+    src[N - 1] = 0x001F;
+    EXPECT_TRUE(update(dst.data(), kept.data(), src.data(), N, false, l));
+    EXPECT_EQ(kept, src);
+    for (int i = 0; i < N; ++i) {
+      const bool written = (i >= 16 && i < 32) || i >= 48;
+      EXPECT_EQ(dst[i], written ? packed(src[i], is565, l) : 7u) << is565 << " " << i;
+    }
+
+    EXPECT_TRUE(update(dst.data(), kept.data(), src.data(), N, true, l));
+    for (int i = 0; i < N; ++i) EXPECT_EQ(dst[i], packed(src[i], is565, l)) << i;
+  }
+}
+
 TEST(PixelConvert, WidenRowRepeatsEachPixel) {
   const uint32_t src[] = {1, 2, 3};
   for (int factor : {2, 3}) {
