@@ -86,6 +86,9 @@ bool SdlPresenter::open(SDL_Window* window, std::string& error) {
   window_ = window;
   convert_ = row_converter(is565_);
   update_ = row_updater(is565_);
+  // SDL would otherwise back a window surface (its own, or its software renderer's) with an
+  // OpenGL texture, loading the very library the surface is there to avoid.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // A render driver named by the user is his choice; otherwise the graphics card's renderer when
   // there is one, and the window surface when there is none.
   const char* chosen = SDL_getenv("SDL_RENDER_DRIVER");
@@ -97,7 +100,6 @@ bool SdlPresenter::open(SDL_Window* window, std::string& error) {
       window_ = window;
     }
   }
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (surface_ready()) {
     // The first thing the window shows is the black screen.
     whole_window_due_ = false;
