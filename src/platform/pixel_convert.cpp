@@ -59,11 +59,14 @@ __attribute__((always_inline)) inline void widen_16_xrgb(uint32_t* __restrict ds
   const U16x8 low1 = __builtin_shufflevector(low, low, 8, 9, 10, 11, 12, 13, 14, 15);
   const U16x8 high0 = __builtin_shufflevector(high, high, 0, 1, 2, 3, 4, 5, 6, 7);
   const U16x8 high1 = __builtin_shufflevector(high, high, 8, 9, 10, 11, 12, 13, 14, 15);
-  const U16x8 out[4] = {__builtin_shufflevector(low0, high0, 0, 8, 1, 9, 2, 10, 3, 11),
-                        __builtin_shufflevector(low0, high0, 4, 12, 5, 13, 6, 14, 7, 15),
-                        __builtin_shufflevector(low1, high1, 0, 8, 1, 9, 2, 10, 3, 11),
-                        __builtin_shufflevector(low1, high1, 4, 12, 5, 13, 6, 14, 7, 15)};
-  std::memcpy(dst, out, sizeof out);
+  const U16x8 q0 = __builtin_shufflevector(low0, high0, 0, 8, 1, 9, 2, 10, 3, 11);
+  const U16x8 q1 = __builtin_shufflevector(low0, high0, 4, 12, 5, 13, 6, 14, 7, 15);
+  const U16x8 q2 = __builtin_shufflevector(low1, high1, 0, 8, 1, 9, 2, 10, 3, 11);
+  const U16x8 q3 = __builtin_shufflevector(low1, high1, 4, 12, 5, 13, 6, 14, 7, 15);
+  std::memcpy(dst, &q0, sizeof q0);
+  std::memcpy(dst + 4, &q1, sizeof q1);
+  std::memcpy(dst + 8, &q2, sizeof q2);
+  std::memcpy(dst + 12, &q3, sizeof q3);
 }
 
 inline bool is_xrgb(const PixelLayout& l) {
