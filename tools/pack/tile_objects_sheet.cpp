@@ -142,64 +142,76 @@ Canvas poison_drop(int v) {
   return c;
 }
 
-// The fullness gauge: a fish on a panel; the empty gauge shows its bones at the same place.
+// The fullness gauge: a fish on a panel; the empty gauge shows its bones at the same place. The
+// panel ends at row 35: the dungeon name and the floor number are typed over rows 36..41 of the
+// gauge's place, which stay see-through.
+constexpr int kGaugeW = 160, kPanelH = 36, kFishY = 17;
+
 Rgb panel_pixel(int x, int y) {
-  const int w = 160, h = 42;
-  bool corner = (x < 2 || x >= w - 2) && (y < 2 || y >= h - 2);
-  if (corner) return Rgb{};
-  if (x == 0 || y == 0 || x == w - 1 || y == h - 1) return OUTLINE;
-  if (x == 1 || y == 1 || x == w - 2 || y == h - 2) return Rgb{250, 236, 210};
-  return y < 36 ? Rgb{36, 48, 104} : Rgb{30, 40, 90};
+  const int w = kGaugeW, h = kPanelH;
+  if (y >= h) return Rgb{};
+  int dx = std::min(x, w - 1 - x), dy = std::min(y, h - 1 - y);
+  if (dx < 3 && dy < 3 && (3 - dx) * (3 - dx) + (3 - dy) * (3 - dy) > 10) return Rgb{};
+  int d = std::min(dx, dy);
+  if (dx < 3 && dy < 3) d = std::min(d, 3 - static_cast<int>(std::lround(std::hypot(3 - dx, 3 - dy))) + 0);
+  if (d <= 0) return OUTLINE;
+  if (d == 1) return Rgb{250, 236, 210};
+  if (d == 2) return Rgb{200, 150, 110};
+  // inner shadow along the top and left, a faint lighter floor of the panel at the bottom
+  if (y <= 3 || x <= 3) return Rgb{22, 30, 70};
+  return mix(Rgb{40, 54, 112}, Rgb{30, 40, 92}, y * 256 / h);
 }
 
 bool in_fish(int x, int y) {
-  double dx = (x - 74) / 62.0, dy = (y - 19) / 13.0;
+  double dx = (x - 72) / 60.0, dy = (y - kFishY) / 12.0;
   if (dx * dx + dy * dy <= 1.0) return true;
   // the tail
-  if (x >= 128 && x <= 154) {
-    double spread = (x - 128) * 0.62;
-    return std::abs(y - 19) <= spread && std::abs(y - 19) <= 15;
+  if (x >= 124 && x <= 150) {
+    double spread = (x - 124) * 0.55;
+    return std::abs(y - kFishY) <= spread && std::abs(y - kFishY) <= 13;
   }
   return false;
 }
 
 Canvas gauge(bool full) {
-  Canvas c(160, 42);
+  Canvas c(kGaugeW, 42);
   for (int y = 0; y < 42; ++y)
-    for (int x = 0; x < 160; ++x) c.set(x, y, panel_pixel(x, y));
+    for (int x = 0; x < kGaugeW; ++x) c.set(x, y, panel_pixel(x, y));
   const Rgb back{80, 140, 214}, belly{232, 240, 250}, stripe{50, 96, 170};
-  for (int y = 3; y < 36; ++y)
-    for (int x = 6; x < 156; ++x) {
+  for (int y = 3; y < kPanelH - 3; ++y)
+    for (int x = 6; x < 154; ++x) {
       if (!in_fish(x, y)) continue;
       bool edge = !in_fish(x - 1, y) || !in_fish(x + 1, y) || !in_fish(x, y - 1) ||
                   !in_fish(x, y + 1);
       if (full) {
-        Rgb col = y < 20 ? back : belly;
-        if (y < 16 && ((x + y / 2) % 9) < 2) col = stripe;
-        if (y == 20 || y == 21) col = mix(back, belly, 128);
+        Rgb col = y < kFishY ? back : belly;
+        if (y < kFishY - 3 && ((x + y / 2) % 9) < 2) col = stripe;
+        if (y == kFishY || y == kFishY + 1) col = mix(back, belly, 128);
+        if (y >= kFishY + 7) col = mix(belly, Rgb{170, 190, 220}, 140);  // shaded belly
         c.set(x, y, edge ? OUTLINE : col);
       } else {
         c.set(x, y, edge ? Rgb{110, 120, 160} : Rgb{26, 34, 76});
       }
     }
   if (full) {
-    fill_circle(c, 26, 16, 4, WHITE);
-    fill_circle(c, 27, 16, 2, INK);
-    draw_line(c, 38, 8, 42, 30, darken(back, 30));
-    fill_ellipse(c, 60, 10, 10, 2, lighten(back, 40));
+    fill_circle(c, 25, 14, 4, WHITE);
+    fill_circle(c, 26, 14, 2, INK);
+    c.set(25, 13, WHITE);
+    draw_line(c, 37, 7, 40, 27, darken(back, 30));
+    fill_ellipse(c, 62, 9, 12, 2, lighten(back, 40));
   } else {
     const Rgb bone{236, 232, 220};
-    thick_line(c, 40, 19, 130, 19, 1, bone);
-    for (int x = 50; x <= 124; x += 9) {
-      draw_line(c, x, 19, x + 4, 9, bone);
-      draw_line(c, x, 19, x + 4, 29, bone);
+    thick_line(c, 38, kFishY, 126, kFishY, 1, bone);
+    for (int x = 48; x <= 120; x += 9) {
+      draw_line(c, x, kFishY, x + 4, kFishY - 9, bone);
+      draw_line(c, x, kFishY, x + 4, kFishY + 9, bone);
     }
-    draw_ellipse(c, 26, 18, 12, 10, bone);
-    fill_circle(c, 24, 16, 3, bone);
-    c.set(24, 16, INK);
-    draw_line(c, 130, 19, 150, 8, bone);
-    draw_line(c, 130, 19, 150, 30, bone);
-    draw_line(c, 150, 8, 150, 30, bone);
+    draw_ellipse(c, 25, kFishY - 1, 11, 9, bone);
+    fill_circle(c, 23, kFishY - 3, 3, bone);
+    c.set(23, kFishY - 3, INK);
+    draw_line(c, 126, kFishY, 146, kFishY - 10, bone);
+    draw_line(c, 126, kFishY, 146, kFishY + 10, bone);
+    draw_line(c, 146, kFishY - 10, 146, kFishY + 10, bone);
   }
   return c;
 }
