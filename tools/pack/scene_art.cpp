@@ -17,9 +17,9 @@ void make_scene_art(Pack& p) {
                      pic.canvas.width(), pic.canvas.height(), want.w, want.h);
         std::exit(1);
       }
-      p.write(pic.name, encode_opx(pic.canvas));
+      p.write_picture(pic.name, pic.canvas);
     }
-  for (const Bitmap& bmp : title_bitmaps()) p.write(bmp.name, encode_bmp4(bmp.canvas, bmp.palette));
+  for (const Bitmap& bmp : title_bitmaps()) p.write_bitmap(bmp.name, bmp.canvas, bmp.palette);
 }
 
 }  // namespace pack
