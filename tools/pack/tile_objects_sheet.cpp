@@ -264,9 +264,15 @@ Canvas make_ptns03() {
   s.paste(window_frame(), 432, 96, false);
   s.paste(poison_icon(), 528, 96);
   s.paste(trap_marker(), 528, 112);
+  // The darkness overlay: a 4x4 ordered dither of two deep navies over 10 of 16 pixels, so the
+  // remembered floor shows through as shadow rather than as a black checkerboard.
+  const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
   for (int y = 0; y < 12; ++y)
-    for (int x = 0; x < 16; ++x)
-      if ((x + y) % 2 == 0) s.set(528 + x, 128 + y, Rgb{8, 8, 8});
+    for (int x = 0; x < 16; ++x) {
+      const int b = bayer[y % 4][x % 4];
+      if (b < 6) s.set(528 + x, 128 + y, Rgb{16, 18, 42});
+      else if (b < 10) s.set(528 + x, 128 + y, Rgb{34, 38, 74});
+    }
   return s;
 }
 

@@ -10,6 +10,7 @@ namespace pack::tiles {
 namespace {
 
 constexpr int TW = 48, TH = 36;
+constexpr int kShadowRows = 5;
 
 int wrap(int v, int n) { return ((v % n) + n) % n; }
 
@@ -50,10 +51,10 @@ enum FrontStyle { HEDGE, BARK, STRATA, BRICKS, ICICLES, TOTEM, LAVA_SEAMS };
 
 const Theme THEMES[7] = {
     // 1 meadow
-    {{206, 170, 116}, {112, 190, 90}, {40, 116, 58}, {36, 96, 50}, {250, 120, 160},
+    {{206, 170, 116}, {112, 184, 90}, {150, 204, 86}, {40, 98, 58}, {250, 120, 160},
      SPECKLED, GRASS, LEAFY, HEDGE, {46, 92, 128}, {62, 112, 150}},
     // 2 forest
-    {{150, 110, 74}, {96, 156, 84}, {30, 84, 54}, {118, 80, 52}, {220, 60, 60},
+    {{150, 110, 74}, {118, 146, 82}, {96, 170, 120}, {104, 70, 48}, {220, 60, 60},
      SPECKLED, GRASS, LEAFY, BARK, {28, 64, 72}, {40, 84, 92}},
     // 3 totem rock
     {{214, 170, 116}, {234, 206, 150}, {150, 90, 60}, {140, 84, 56}, {110, 170, 80},
@@ -79,12 +80,13 @@ Rgb shade(Rgb base, int n) {  // n 0 ... 255 around 128: darker below, lighter a
 void floor_tile(const Tile& t, Rgb base, int style, Rgb accent, uint32_t seed) {
   for (int y = 0; y < TH; ++y)
     for (int x = 0; x < TW; ++x) {
-      int n = periodic_noise(x, y, TW, TH, 12, seed) * 3 / 4 + (noise(x, y, seed + 1) % 64);
+      // Soft large-scale mottling with little pixel noise: the floor is the background.
+      int n = 96 + periodic_noise(x, y, TW, TH, 12, seed) / 4 + (noise(x, y, seed + 1) % 20);
       t.set(x, y, shade(base, n));
     }
   switch (style) {
     case SPECKLED:
-      for (int i = 0; i < 14; ++i) {
+      for (int i = 0; i < 6; ++i) {
         int x = noise(i, 0, seed + 2) % TW, y = noise(i, 1, seed + 2) % TH;
         t.set(x, y, darken(base, 30));
         t.set(x + 1, y, darken(base, 18));
@@ -92,19 +94,16 @@ void floor_tile(const Tile& t, Rgb base, int style, Rgb accent, uint32_t seed) {
       }
       break;
     case GRASS:
-      for (int i = 0; i < 60; ++i) {
+      // Tufts of two or three blades, lit at the tip, spread unevenly.
+      for (int i = 0; i < 16; ++i) {
         int x = noise(i, 0, seed + 3) % TW, y = noise(i, 1, seed + 3) % TH;
-        Rgb blade = i % 2 ? lighten(base, 25) : darken(base, 22);
-        t.set(x, y, blade);
-        t.set(x + (i % 3 == 0 ? 1 : 0), y - 1, blade);
-      }
-      for (int i = 0; i < 3; ++i) {  // small flowers
-        int x = 8 + noise(i, 2, seed) % 32, y = 6 + noise(i, 3, seed) % 24;
-        t.set(x, y - 1, accent);
-        t.set(x - 1, y, accent);
-        t.set(x + 1, y, accent);
-        t.set(x, y + 1, accent);
-        t.set(x, y, Rgb{255, 236, 120});
+        t.set(x, y, darken(base, 18));
+        t.set(x, y - 1, darken(base, 10));
+        t.set(x + 1, y - 1, lighten(base, 18));
+        if (i % 3 == 0) {
+          t.set(x - 1, y, darken(base, 14));
+          t.set(x - 1, y - 2, lighten(base, 22));
+        }
       }
       break;
     case SLABS:
@@ -113,8 +112,15 @@ void floor_tile(const Tile& t, Rgb base, int style, Rgb accent, uint32_t seed) {
           int off = (y / 18) % 2 ? 12 : 0;
           bool joint = y % 18 == 0 || wrap(x + off, 24) == 0;
           bool lit = y % 18 == 1 || wrap(x + off, 24) == 1;
-          if (joint) t.set(x, y, darken(base, 35));
-          else if (lit) t.set(x, y, lighten(t.get(x, y), 12));
+          // every slab a slightly different stone
+          int slab = (wrap(x + off, TW) / 24) + 2 * (y / 18);
+          Rgb p = t.get(x, y);
+          int tone = static_cast<int>(noise(slab, 5, seed) % 3);
+          if (tone == 1) p = darken(p, 6);
+          if (tone == 2) p = lighten(p, 5);
+          if (joint) t.set(x, y, darken(base, 30));
+          else if (lit) t.set(x, y, lighten(p, 10));
+          else t.set(x, y, p);
         }
       break;
     case CHECKER:
@@ -127,7 +133,7 @@ void floor_tile(const Tile& t, Rgb base, int style, Rgb accent, uint32_t seed) {
         }
       break;
     case EMBERS:
-      for (int i = 0; i < 5; ++i) {  // glowing cracks
+      for (int i = 0; i < 2; ++i) {  // glowing cracks
         int x = noise(i, 0, seed + 4) % TW, y = noise(i, 1, seed + 4) % TH;
         for (int k = 0; k < 7; ++k) {
           t.set(x, y, k % 3 ? accent : Rgb{255, 210, 90});
@@ -301,7 +307,17 @@ void front_tile(const Tile& t, const Theme& th, uint32_t seed) {
   for (int x = 0; x < TW; ++x) {
     t.set(x, 0, lighten(th.top, 30));
     t.set(x, 1, lighten(base, 20));
-    t.set(x, TH - 1, darken(base, 55));
+    t.set(x, TH - 1 - kShadowRows, darken(base, 55));
+  }
+}
+
+// The last rows of the wall face show the room floor in the wall's shadow; they continue the
+// floor tile row for row, so the floor below joins them seamlessly.
+void front_shadow(Canvas& c, int front_x, int room_x) {
+  for (int j = 0; j < kShadowRows; ++j) {
+    const int y = TH - kShadowRows + j;
+    for (int x = 0; x < TW; ++x)
+      c.set(front_x + x, y, mix(c.get(room_x + x, y), Rgb{24, 20, 48}, 150 - j * 22));
   }
 }
 
@@ -317,6 +333,7 @@ Canvas make_floor_tiles(int theme) {
   floor_tile(Tile{c, 144}, th.room, th.room_style, th.accent, seed + 4);
   top_tile(Tile{c, 192}, th, seed + 3);  // the same stone, so the two tops join
   top_decoration(Tile{c, 192}, th);
+  front_shadow(c, 48, 144);
   return c;
 }
 
