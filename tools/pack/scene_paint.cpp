@@ -137,14 +137,22 @@ void sky(Canvas& c, int x, int y, int w, int h, Rgb top, Rgb bottom, int steps) 
 }
 
 void calm_band(Canvas& c, int x, int y, int w, int h, int strength) {
-  const Rgb deep{28, 30, 64};
-  for (int j = y - 6; j < y + h + 6; ++j)
-    for (int i = x - 6; i < x + w + 6; ++i) {
+  // A pool of shade: full inside the rectangle, fading out over `reach` pixels around it in
+  // ordered steps, so it reads as shadow in the picture rather than as a box laid on it.
+  const Rgb deep{34, 26, 62};
+  const int reach = 26;
+  constexpr int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+  for (int j = y - reach; j < y + h + reach; ++j)
+    for (int i = x - reach; i < x + w + reach; ++i) {
       Rgb p = c.get(i, j);
       if (p == Rgb{}) continue;
-      int edge = std::min({i - (x - 6), (x + w + 5) - i, j - (y - 6), (y + h + 5) - j});
-      int s = strength * std::min(edge + 1, 7) / 7;
-      c.set(i, j, mix(p, deep, s));
+      const double dx = std::max({x - i, i - (x + w - 1), 0}), dy = std::max({y - j, j - (y + h - 1), 0});
+      const double d = std::hypot(dx, dy) / reach;
+      if (d >= 1) continue;
+      const double f = 1 - d * d * (3 - 2 * d);
+      const double level = f * 6 + bayer[j & 3][i & 3] / 16.0 - 0.5;
+      const int step = std::clamp(static_cast<int>(level), 0, 6);
+      if (step) c.set(i, j, mix(p, deep, strength * step / 6));
     }
 }
 

@@ -57,6 +57,7 @@ Canvas opg01() {  // つふぃる asleep on ひなちゃん's lap
   heart(c, 334, 126, 7, Rgb{250, 150, 170});
   calm_band(c, 8, 8, 412, 84);
   calm_band(c, 160, 336, 260, 56);
+  vignette(c, 50);
   frame_panel(c);
   return c;
 }
@@ -71,6 +72,7 @@ Canvas opg02() {  // lately ひなちゃん is always busy; つふぃる waits a
   draw_cat(c, 380, 360, 150, CatPose::Sit, Face::Sad);
   calm_band(c, 8, 8, 488, 84);
   calm_band(c, 156, 360, 340, 32);
+  vignette(c, 50);
   frame_panel(c);
   return c;
 }
@@ -82,6 +84,7 @@ Canvas opg03() {  // one day she is gone, and a strange staircase has appeared
   for (int k = 0; k < 3; ++k) thick_line(c, 214 + k * 10, 180 - k * 12, 226 + k * 12, 170 - k * 14, 4, kLine);
   calm_band(c, 8, 8, 484, 84);
   calm_band(c, 160, 360, 330, 32);
+  vignette(c, 50);
   frame_panel(c);
   return c;
 }
@@ -92,6 +95,7 @@ Canvas opg04() {  // so she sets off to look for her
   draw_cat(c, 330, 330, 170, CatPose::Raise, Face::Open, true);
   star(c, 420, 90, 12, Rgb{255, 230, 100});
   calm_band(c, 32, 336, 416, 56);
+  vignette(c, 50);
   frame_panel(c);
   return c;
 }
@@ -106,6 +110,7 @@ Canvas opg05() {  // the cat meows at mother until she answers
   }
   calm_band(c, 184, 8, 224, 84);
   calm_band(c, 12, 328, 392, 64);
+  vignette(c, 50);
   frame_panel(c);
   return c;
 }
@@ -122,6 +127,7 @@ Canvas opg07_08(bool second) {
     bundle(c, 350, 220, 90);
     heart(c, 370, 80, 12, Rgb{250, 120, 150});
   }
+  vignette(c, 50);
   frame_panel(c);
   return c;
 }
@@ -136,6 +142,7 @@ Canvas opg06_scene(Face face) {  // a contented ぐふー with a rice ball
   rice_ball(c, 226, 236, 40);
   heart(c, 240, 60, 12, Rgb{250, 120, 150});
   calm_band(c, 160, 364, 290, 28, 110);
+  vignette(c, 50);
   frame_panel(c);
   return c;
 }
@@ -352,6 +359,7 @@ Canvas shop_half(int w, int h, bool right, bool second) {
     draw_cat(s, 100, h - 16, 150, CatPose::Raise, Face::Surprised, true);
     draw_karaage(s, 320, h - 30, 200, Face::Wink);
   }
+  vignette(s, 50);
   frame_panel(s);
   Canvas c = crop(s, right ? full_w - w : 0, 0, w, h);
   return c;
@@ -364,6 +372,7 @@ Canvas tufied01() {
   sky(c, 0, 0, 344, 480, Rgb{250, 214, 160}, Rgb{250, 160, 150}, 8);
   stars(c, 0, 0, 344, 300, 20, 81);
   draw_cat(c, 180, 440, 300, CatPose::Sit, Face::Happy);
+  vignette(c, 50);
   frame_panel(c);
   return c;
 }
@@ -374,6 +383,7 @@ Canvas tufied02() {
   grass(c, 0, 290, 360, 70, Rgb{120, 196, 110}, 82);
   draw_tororo(c, 250, 340, 150, Face::Happy);
   draw_cat(c, 120, 340, 200, CatPose::Sit, Face::Wink);
+  vignette(c, 50);
   frame_panel(c);
   return c;
 }
@@ -383,6 +393,7 @@ Canvas tufied03() {
   draw_hina(c, 216, 292, 220, Face::Happy, false);
   draw_cat(c, 90, 292, 130, CatPose::Raise, Face::Happy);
   draw_tororo(c, 340, 292, 110, Face::Happy);
+  vignette(c, 50);
   frame_panel(c);
   return c;
 }
@@ -395,6 +406,7 @@ Canvas tufied04() {  // a tower of friends
   draw_lastboss(c, 48, 244, 80, Face::Happy);
   draw_cat(c, 48, 170, 96, CatPose::Raise, Face::Happy);
   star(c, 48, 30, 10, Rgb{255, 230, 90});
+  vignette(c, 50);
   frame_panel(c, 2, 10);
   return c;
 }
