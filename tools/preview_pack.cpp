@@ -22,10 +22,12 @@
 #include "app/tasks.h"
 #include "dungeon/floor_start.h"
 #include "gfx/text.h"
+#include "play/adventure_end.h"
 #include "play/play_states.h"
 #include "play/play_task.h"
 #include "play/player_record.h"
 #include "platform/headless_backend.h"
+#include "scenes/end_screens.h"
 #include "scenes/scene_machine.h"
 #include "gfx/image.h"
 #include "gfx/surface.h"
@@ -300,11 +302,11 @@ void map_mocks() {
 // Runs `task` frame by frame; whenever its step has stood still for a while (a typed page waiting
 // for its key, a held credit page) the screen is written once and the confirm key is pressed.
 void shoot_story(const std::string& name, FrameTask task, const int& step,
-                 const std::function<bool()>& done) {
+                 const std::function<bool()>& done, int max_shots = 99, int still_frames = 55) {
   install_task(0, task);
   int still = 0, shots = 0, last = -1;
   bool press = false;
-  for (int frame = 0; frame < 20000 && !done(); ++frame) {
+  for (int frame = 0; frame < 20000 && !done() && shots < max_shots; ++frame) {
     set_frame_input(0);
     read_input_edge();
     set_frame_input(press ? INPUT_A : 0);
@@ -312,7 +314,7 @@ void shoot_story(const std::string& name, FrameTask task, const int& step,
     frame_tick();
     still = step == last ? still + 1 : 0;
     last = step;
-    if (still == 55) {
+    if (still == still_frames) {
       char file[64];
       std::snprintf(file, sizeof file, "/story/%s_%02d.png", name.c_str(), shots++);
       std::string error;
@@ -339,6 +341,17 @@ void story_shots() {
   prepare_shop_intro();
   set_play_state(PLAY_SHOP_INTRO);
   shoot_story("shop", play_task, play_state, [] { return play_state < PLAY_SHOP_INTRO || play_state > PLAY_SHOP_INTRO_LAST; });
+  // The game over and the ranking page that follows it.
+  end_cause = "\x82\xA8\x82\xC8\x82\xA9\x82\xAA\x82\xA7\x82\xA2\x82\xBD";  // おなかがすいた
+  player.money = 1234;
+  set_play_state(PLAY_WALK);
+  current_book = -1;
+  end_adventure();
+  static const int fixed = 0;
+  shoot_story("game_over", game_over_task, fixed, [] { return installed_task(0) != game_over_task; }, 1, 60);
+  set_frame_input(INPUT_A);
+  for (int i = 0; i < 100 && installed_task(0) == game_over_task; ++i) frame_tick();
+  shoot_story("ranking", scene_task, fixed, [] { return false; }, 1, 240);
   const struct { const char* name; int dungeon, step, last; } endings[] = {
       {"ending1", 0, 0, 23}, {"ending2", 1, 100, 116}, {"ending3", 2, 200, 267}};
   for (const auto& e : endings) {
