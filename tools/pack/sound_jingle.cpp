@@ -16,7 +16,7 @@ constexpr uint32_t TEMPO_US = 400000;  // 150 beats a minute
 // the frames fall, and the loud phrase ends it.
 double dynamics(double beat) {
   if (beat < 2) return 1.0;
-  if (beat < 5.5) return 0.42;
+  if (beat < 5.5) return 0.34;
   if (beat < 6.5) return 0.7;
   return 1.0;
 }
