@@ -362,6 +362,9 @@ void story_shots() {
     set_play_state(PLAY_WALK);
     frame_tick();
     capture_screen(3);
+    // As after the ranking page: the title sheets, with the won dungeon's theme over them.
+    prepare_title_sheets();
+    load_floor_theme();
     current_book = -1;
     practice_run = true;
     scene_state = SCENE_ENDING;
