@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "pack/data_pack_access.h"
 #include "pack/picture_sizes.h"
@@ -86,6 +88,43 @@ TEST(SceneArt, WalkerFramesAreAllDrawn) {
     for (int y = 0; y < 32; ++y)
       for (int x = frame * 32; x < frame * 32 + 32; ++x) drawn += walker.index(x, y) != 0;
     EXPECT_GT(drawn, 20) << "frame at x " << frame * 32;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Where the endings draw their pictures and start their typed pages (the first character of
+// each page). Pages that start left of their picture's fixed position cannot be reached by any
+// size and are left out: n_opg10 and n_opg18 start at x 128, nnnn02's second page at 114,
+// nnnn03 at 80 and nnnn01's first at 64.
+struct Placed {
+  const char* name;
+  int x, y;
+  std::vector<std::pair<int, int>> pages;
+};
+
+TEST(SceneArt, EveryEndingPageStartsOnItsPicture) {
+  const Placed endings[] = {
+      {"n_opg10.opx", 184, 75, {{320, 360}}},          {"n_opg11.opx", 156, 80, {{160, 332}, {160, 388}}},
+      {"n_opg12.opx", 80, 191, {{160, 400}}},          {"n_opg13.opx", 78, 78, {{120, 120}, {360, 380}}},
+      {"n_opg14.opx", 120, 25, {{240, 360}}},          {"n_opg17.opx", 32, 40, {{160, 332}}},
+      {"n_opg15.opx", 120, 52, {{160, 332}}},          {"n_opg16.opx", 144, 40, {{160, 360}}},
+      {"nnnn02.opx", 160, 60, {{356, 80}}},            {"nnnn01.opx", 112, 0, {{320, 400}}},
+  };
+  for (const Placed& e : endings) {
+    const pack::PictureSize s = pack::scene_picture_size(e.name);
+    ASSERT_TRUE(s.name) << e.name;
+    EXPECT_LE(e.x + s.w, 640) << e.name;
+    EXPECT_LE(e.y + s.h, 480) << e.name;
+    for (auto [px, py] : e.pages) {
+      // The whole first glyph (16 x 16) lies on the picture.
+      EXPECT_GE(px, e.x) << e.name;
+      EXPECT_GE(py, e.y) << e.name;
+      EXPECT_LE(px + 16, e.x + s.w) << e.name;
+      EXPECT_LE(py + 16, e.y + s.h) << e.name;
+    }
   }
 }
 

@@ -54,7 +54,7 @@ const Theme THEMES[7] = {
     {{206, 170, 116}, {112, 184, 90}, {150, 204, 86}, {40, 98, 58}, {250, 120, 160},
      SPECKLED, GRASS, LEAFY, HEDGE, {46, 92, 128}, {62, 112, 150}},
     // 2 forest
-    {{150, 110, 74}, {118, 146, 82}, {96, 170, 120}, {104, 70, 48}, {220, 60, 60},
+    {{150, 110, 74}, {102, 150, 84}, {96, 170, 120}, {104, 70, 48}, {220, 60, 60},
      SPECKLED, GRASS, LEAFY, BARK, {28, 64, 72}, {40, 84, 92}},
     // 3 totem rock
     {{214, 170, 116}, {234, 206, 150}, {150, 90, 60}, {140, 84, 56}, {110, 170, 80},
@@ -81,7 +81,7 @@ void floor_tile(const Tile& t, Rgb base, int style, Rgb accent, uint32_t seed) {
   for (int y = 0; y < TH; ++y)
     for (int x = 0; x < TW; ++x) {
       // Soft large-scale mottling with little pixel noise: the floor is the background.
-      int n = 96 + periodic_noise(x, y, TW, TH, 12, seed) / 4 + (noise(x, y, seed + 1) % 20);
+      int n = 108 + periodic_noise(x, y, TW, TH, 12, seed) / 8 + (noise(x, y, seed + 1) % 18);
       t.set(x, y, shade(base, n));
     }
   switch (style) {
