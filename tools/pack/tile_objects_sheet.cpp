@@ -242,6 +242,7 @@ Canvas window_frame() {
       else if (d == 3) col = groove;
       else if (d == 4) col = lit ? Rgb{16, 24, 70} : Rgb{24, 36, 100};
       else if (d == 5 && lit) col = Rgb{24, 36, 104};
+      else if ((x + y) % 8 == 0 || (x - y + 48) % 8 == 0) col = Rgb{34, 52, 132};  // a faint woven lattice
       else col = inside;
       c.set(x, y, col);
     }
