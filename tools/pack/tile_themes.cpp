@@ -95,11 +95,11 @@ void floor_tile(const Tile& t, Rgb base, int style, Rgb accent, uint32_t seed) {
       break;
     case GRASS:
       // Tufts of two or three blades, lit at the tip, spread unevenly.
-      for (int i = 0; i < 16; ++i) {
+      for (int i = 0; i < 24; ++i) {
         int x = noise(i, 0, seed + 3) % TW, y = noise(i, 1, seed + 3) % TH;
-        t.set(x, y, darken(base, 18));
-        t.set(x, y - 1, darken(base, 10));
-        t.set(x + 1, y - 1, lighten(base, 18));
+        t.set(x, y, darken(base, 24));
+        t.set(x, y - 1, darken(base, 12));
+        t.set(x + 1, y - 1, lighten(base, 22));
         if (i % 3 == 0) {
           t.set(x - 1, y, darken(base, 14));
           t.set(x - 1, y - 2, lighten(base, 22));
@@ -341,27 +341,32 @@ Canvas make_background_pattern(int theme) {
   const Theme& th = THEMES[theme - 1];
   const int W = 120, H = 64;
   Canvas c(W, H);
+  // Deep water: a calm base with very soft mottling, ...
   for (int y = 0; y < H; ++y)
     for (int x = 0; x < W; ++x)
-      c.set(x, y, shade(th.back, 112 + periodic_noise(x, y, W, H, 8, 77u + theme) / 8));
+      c.set(x, y, shade(th.back, 120 + periodic_noise(x, y, W, H, 20, 77u + theme) / 16));
   auto put = [&](int x, int y, Rgb col) { c.set(wrap(x, W), wrap(y, H), col); };
-  // little fish swimming left, the cat's favourite
-  const int fish[][2] = {{18, 14}, {78, 28}, {44, 50}};
+  // ... little fish swimming left in the shade below the surface, each its own size ...
+  const int fish[][3] = {{18, 14, 9}, {80, 30, 7}, {46, 50, 8}};
+  const Rgb body = mix(th.back, th.fish, 150), belly = mix(th.back, th.fish, 90);
   for (auto& f : fish) {
-    int fx = f[0], fy = f[1];
-    for (int y = -5; y <= 5; ++y)
-      for (int x = -9; x <= 9; ++x)
-        if (x * x * 25 + y * y * 81 <= 81 * 25) put(fx + x, fy + y, th.fish);
-    for (int k = 0; k <= 6; ++k)
-      for (int y = -k; y <= k; ++y) put(fx + 8 + k, fy + y, th.fish);
-    put(fx - 5, fy - 1, lighten(th.back, 20));
-    put(fx - 5, fy - 2, lighten(th.back, 20));
+    const int fx = f[0], fy = f[1], len = f[2], tall = len * 5 / 9;
+    for (int y = -tall; y <= tall; ++y)
+      for (int x = -len; x <= len; ++x)
+        if (x * x * tall * tall + y * y * len * len <= len * len * tall * tall) put(fx + x, fy + y, y > 0 ? belly : body);
+    for (int k = 0; k <= len * 2 / 3; ++k)
+      for (int y = -k * 2 / 3; y <= k * 2 / 3; ++y) put(fx + len - 1 + k, fy + y, body);
+    put(fx - len + 3, fy - 1, lighten(th.fish, 30));
   }
-  const int bubbles[][3] = {{4, 40, 2}, {60, 8, 1}, {100, 50, 2}, {34, 28, 1}, {108, 12, 1}};
-  for (auto& b : bubbles)
-    for (int y = -b[2]; y <= b[2]; ++y)
-      for (int x = -b[2]; x <= b[2]; ++x)
-        if (x * x + y * y <= b[2] * b[2]) put(b[0] + x, b[1] + y, th.fish);
+  // ... and glints of light on the ripples, in short lit strokes with a shade under each.
+  for (int i = 0; i < 14; ++i) {
+    const int x = static_cast<int>(noise(i, 0, 300u + theme) % W), y = static_cast<int>(noise(i, 1, 300u + theme) % H);
+    const int len = 3 + static_cast<int>(noise(i, 2, 300u + theme) % 5);
+    for (int k = 0; k < len; ++k) {
+      put(x + k, y, mix(c.get(wrap(x + k, W), wrap(y, H)), lighten(th.fish, 25), k == 0 || k == len - 1 ? 90 : 160));
+      put(x + k + 1, y + 1, mix(c.get(wrap(x + k + 1, W), wrap(y + 1, H)), darken(th.back, 30), 90));
+    }
+  }
   return c;
 }
 
