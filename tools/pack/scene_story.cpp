@@ -21,8 +21,33 @@ Canvas house(int w, int h, int floor_y, Rgb wall, bool night, int win_x) {
 Canvas outdoors(int w, int h, int horizon, Rgb top, Rgb bottom, Rgb ground, uint32_t seed) {
   Canvas c(w, h);
   sky(c, 0, 0, w, horizon + 40, top, bottom, 8);
+  // Depth: the farthest ridge pale and blue, a nearer one, then the meadow.
+  hills(c, horizon - 22, 34, w / 2 + 90, mix(ground, Rgb{176, 204, 236}, 190), seed + 9);
   hills(c, horizon, 40, w * 2 / 3 + 50, mix(ground, Rgb{150, 190, 230}, 110), seed);
+  // Round trees along the nearer ridge, small with the distance.
+  for (int k = 0; k < 4; ++k) {
+    const int x = static_cast<int>(noise(k, 7, seed) % static_cast<uint32_t>(w));
+    const int size = 14 + static_cast<int>(noise(k, 8, seed) % 10);
+    blob(c, x, horizon - 8, size / 2, size / 2, mix(ground, Rgb{40, 90, 70}, 120), 1);
+  }
   hills(c, horizon + 30, 30, w / 2 + 30, ground, seed + 5);
+  // Small flowers scattered over the near meadow, thicker toward the front.
+  const Rgb petals[] = {{252, 236, 244}, {250, 200, 90}, {246, 150, 180}};
+  for (int k = 0; k < w * (h - horizon) / 900; ++k) {
+    const int x = static_cast<int>(noise(k, 11, seed) % static_cast<uint32_t>(w));
+    const int y = horizon + 60 + static_cast<int>(noise(k, 12, seed) % static_cast<uint32_t>(std::max(1, h - horizon - 60)));
+    const Rgb below = c.get(x, y);
+    if (below == Rgb{} || below.b > below.g) continue;  // only on grass
+    const Rgb col = petals[k % 3];
+    c.set(x, y, col);
+    c.set(x + 1, y, col);
+    c.set(x, y + 1, darken(col, 20));
+    c.set(x + 1, y + 1, darken(below, 25));
+  }
+  // A few clouds drifting high up.
+  for (int k = 0; k < 2; ++k)
+    cloud(c, static_cast<int>(noise(k, 13, seed) % static_cast<uint32_t>(w)), 30 + static_cast<int>(noise(k, 14, seed) % 40),
+          16 + static_cast<int>(noise(k, 15, seed) % 12));
   return c;
 }
 
@@ -209,7 +234,7 @@ Canvas opg13() {  // the cat and とろろ meet; "sorry…" (at (78, 78))
 Canvas opg14() {  // the totem mountain in the distance (at (120, 25))
   constexpr PictureSize z = scene_picture_size("n_opg14.opx");
   Canvas c = outdoors(z.w, z.h, 300, Rgb{110, 170, 246}, Rgb{250, 214, 190}, Rgb{110, 180, 100}, 37);
-  totem_mountain(c, 370, 310, 280);
+  totem_mountain(c, 370, 318, 250);
   cloud(c, 430, 150, 40);
   cloud(c, 230, 60, 30);
   // The staff roll types its credit over the sky here, without a box: a big pale cloud under it.
