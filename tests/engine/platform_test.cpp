@@ -11,6 +11,7 @@
 #include "app/screenshot.h"
 #include "platform/headless_backend.h"
 #include "platform/sound_mixer.h"
+#include "platform/toggle_keys.h"
 #include "platform/sdl_backend.h"
 
 using platform::Key;
@@ -107,6 +108,22 @@ TEST(SoundMixer, AVeryLowRateWaveCostsNoMoreThanItsOwnSamples) {
   }
   EXPECT_NEAR(static_cast<double>(frames), 5 * 48000.0, 1024);
   EXPECT_EQ(block[0], 500);
+}
+
+TEST(ToggleKeys, TheFullScreenTogglesEnterNeverReachesTheGame) {
+  platform::ToggleKeyFilter f;
+  // Enter alone confirms as ever.
+  EXPECT_TRUE(f.shows(Key::Enter, true, false));
+  EXPECT_FALSE(f.shows(Key::Enter, false, false));
+  // Alt goes down, then Enter: hidden before the toggle's event is handled and after it, also
+  // once Alt is let go first, until Enter is released.
+  EXPECT_FALSE(f.shows(Key::Enter, true, true));
+  f.toggled_with(Key::Enter);
+  EXPECT_FALSE(f.shows(Key::Enter, true, true));
+  EXPECT_FALSE(f.shows(Key::Enter, true, false));
+  EXPECT_TRUE(f.shows(Key::Z, true, true)) << "other keys pass with Alt held";
+  EXPECT_FALSE(f.shows(Key::Enter, false, false));
+  EXPECT_TRUE(f.shows(Key::Enter, true, false)) << "the next press is the game's";
 }
 
 TEST(HeadlessBackend, WavesPlayForTheirLengthInVirtualTime) {
