@@ -20,11 +20,14 @@ class SoundMixer {
   void stop_music() { music_.reset(); }
   bool music_playing() const { return music_ != nullptr; }
 
-  // Fills `frames` interleaved stereo frames at `rate` Hz with the sum of both voices.
+  // Fills `frames` interleaved stereo frames at `rate` Hz with the sum of both voices, bent softly
+  // below full scale where it would clip.
   void render(float* out, size_t frames, int rate);
   void render(int16_t* out, size_t frames, int rate);
 
  private:
+  void mix_wave(float* out, size_t frames, int rate);
+
   std::shared_ptr<const PcmSound> wave_;
   uint64_t wave_pos_ = 0;  // in source frames, 32.32 fixed point
   std::shared_ptr<MusicStream> music_;

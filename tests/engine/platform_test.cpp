@@ -77,9 +77,10 @@ TEST(SoundMixer, ResamplesTheWaveAsItPlaysAndAddsTheMusic) {
   mixer.play_wave(mono);
   std::vector<int16_t> out(44100 * 2);
   mixer.render(out.data(), 44100, 44100);
-  EXPECT_EQ(out[0], -32768);
-  EXPECT_EQ(out[1], -32768);
-  EXPECT_EQ(out[1000], 1000);
+  EXPECT_EQ(out[0], out[1]);
+  EXPECT_LT(out[0], -31000) << "full scale comes out just below it";
+  EXPECT_GT(out[0], -32768);
+  EXPECT_EQ(out[1000], 1000) << "quiet sound passes unchanged";
   EXPECT_EQ(out[44099 * 2], 1000) << "one second at 22050 Hz lasts one second at 44100 Hz";
   EXPECT_FALSE(mixer.wave_playing());
 
@@ -93,6 +94,15 @@ TEST(SoundMixer, ResamplesTheWaveAsItPlaysAndAddsTheMusic) {
 
   mixer.play_wave(std::make_shared<platform::PcmSound>(platform::PcmSound{0, 1, {1, 2}}));
   EXPECT_FALSE(mixer.wave_playing());
+
+  // Two loud sounds at once bend below full scale instead of clipping.
+  mixer.play_wave(std::make_shared<platform::PcmSound>(platform::PcmSound{44100, 1, {10000, -30000}}));
+  mixer.play_music(std::make_shared<ConstantMusic>(0.9f, 2));
+  std::vector<int16_t> loud(2 * 2);
+  mixer.render(loud.data(), 2, 44100);
+  EXPECT_GT(loud[0], 32000);  // 1.2 times full scale
+  EXPECT_LT(loud[0], 32767);
+  EXPECT_GT(loud[2], -1000) << "opposite signs cancel as ever";
 }
 
 TEST(SoundMixer, AVeryLowRateWaveCostsNoMoreThanItsOwnSamples) {
