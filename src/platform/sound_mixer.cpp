@@ -38,6 +38,8 @@ void SoundMixer::render(float* out, size_t frames, int rate) {
   if (music_) {
     const size_t made = music_->render(out, frames, rate);
     if (made < frames) music_.reset();
+    if (music_gain_ != 1)
+      for (size_t i = 0; i < made * 2; ++i) out[i] *= music_gain_;
   }
   if (wave_playing()) mix_wave(out, frames, rate);
   for (size_t i = 0; i < frames * 2; ++i) out[i] = limited(out[i]);
@@ -58,7 +60,7 @@ void SoundMixer::mix_wave(float* out, size_t frames, int rate) {
     for (size_t ch = 0; ch < 2; ++ch) {
       const size_t c = ch < channels ? ch : 0;
       const float a = s.samples[f * channels + c], b = s.samples[g * channels + c];
-      out[i * 2 + ch] += (a + (b - a) * t) / 32768.0f;
+      out[i * 2 + ch] += (a + (b - a) * t) * (wave_gain_ / 32768.0f);
     }
     wave_pos_ += step;
   }

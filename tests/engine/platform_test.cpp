@@ -103,6 +103,14 @@ TEST(SoundMixer, ResamplesTheWaveAsItPlaysAndAddsTheMusic) {
   EXPECT_GT(loud[0], 32000);  // 1.2 times full scale
   EXPECT_LT(loud[0], 32767);
   EXPECT_GT(loud[2], -1000) << "opposite signs cancel as ever";
+
+  // The volume settings scale each voice.
+  mixer.set_gains(0.5f, 0.25f);
+  mixer.play_wave(std::make_shared<platform::PcmSound>(platform::PcmSound{44100, 1, {4000}}));
+  mixer.play_music(std::make_shared<ConstantMusic>(0.5f, 1));
+  std::vector<int16_t> quiet(2);
+  mixer.render(quiet.data(), 1, 44100);
+  EXPECT_EQ(quiet[0], 2000 + 4096);
 }
 
 TEST(SoundMixer, AVeryLowRateWaveCostsNoMoreThanItsOwnSamples) {
