@@ -106,6 +106,7 @@ TEST_F(SaveDir, AnUnplayableSaveFileIsRefusedAndChangesNothing) {
       {"the blank of zeros", [](platform::Bytes& b) { std::fill(b.begin(), b.end(), 0); }},
       {"one byte short", [](platform::Bytes& b) { b.pop_back(); }},
       {"empty", [](platform::Bytes& b) { b.clear(); }},
+      {"one byte long", [](platform::Bytes& b) { b.push_back(0); }},
       {"max_hp 0", [](platform::Bytes& b) { put_i32(&b[8 + 4], 0); }},
       {"max_fullness 0", [](platform::Bytes& b) { put_i32(&b[8 + 12], 0); }},
       {"the cat off the floor", [](platform::Bytes& b) { put_i32(&b[8 + 16], 50); }},
@@ -128,18 +129,6 @@ TEST_F(SaveDir, AnUnplayableSaveFileIsRefusedAndChangesNothing) {
   EXPECT_FALSE(load_adventure());
   player.book_index = 7;  // no such book
   EXPECT_FALSE(load_adventure());
-}
-
-TEST_F(SaveDir, ALongerSaveFileLoadsItsFirstBlocks) {
-  make_game_state();
-  platform::Bytes b = encode_save();
-  const platform::Bytes saved = b;
-  b.resize(b.size() + 50, 0xEE);
-  write("savedat1.dat", b);
-  scramble_game_state();
-  player.book_index = 0;
-  ASSERT_TRUE(load_adventure());
-  EXPECT_EQ(encode_save(), saved);
 }
 
 TEST_F(SaveDir, TheBookFileIsRewrittenWholeWithOneByteChanged) {
