@@ -47,9 +47,14 @@ long kill_point() {
   return at;
 }
 
+// Called before every step of the writers: the kill test's hook.
+void step_taken() {
+  if (const long at = kill_point(); at > 0 && ++g_operations == at) std::raise(SIGKILL);
+}
+
 // Called before every operation; false when the seam makes this one fail.
 bool may(FileOp op) {
-  if (const long at = kill_point(); at > 0 && ++g_operations == at) std::raise(SIGKILL);
+  step_taken();
   if (g_fault.remaining > 0 && g_fault.op == op && --g_fault.remaining == 0) {
     errno = op == FileOp::Rename ? EIO : ENOSPC;
     return false;
@@ -133,7 +138,7 @@ bool rename_over(const std::string& from, const std::string& to) {
 }
 
 void remove_quietly(const std::string& path) {
-  may(FileOp::Open);  // a kill point like any other step
+  step_taken();
   ::unlink(path.c_str());
 }
 
@@ -384,5 +389,6 @@ bool prepare_save_dir(std::string& error) {
 
 void fail_file_op(FileOp op, int nth) { g_fault = {op, nth}; }
 void clear_file_faults() { g_fault = {}; }
+bool file_fault_armed() { return g_fault.remaining > 0; }
 
 }  // namespace platform

@@ -84,5 +84,7 @@ void recover_player_files();
 enum class FileOp { Open, Write, Fsync, Close, Rename, SyncDir };
 void fail_file_op(FileOp op, int nth);
 void clear_file_faults();
+// True while an armed fault has not struck yet.
+bool file_fault_armed();
 
 }  // namespace platform

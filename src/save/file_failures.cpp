@@ -11,7 +11,7 @@ bool g_notice = false;
 
 bool noted(bool ok, const char* what) {
   if (ok) return true;
-  std::fprintf(stderr, "porutika: could not save %s in %s (%s); the files keep their last contents\n",
+  std::fprintf(stderr, "porutika: could not save %s in %s (%s)\n",
                what, platform::save_dir().c_str(), platform::last_file_error().c_str());
   g_notice = true;
   return false;
