@@ -311,33 +311,40 @@ bool write_player_files(std::initializer_list<PlayerFileChange> changes) {
 bool player_files_behind() { return !g_behind.empty(); }
 
 
+std::optional<std::vector<std::string>> parse_pending_unit(const Bytes& list) {
+  std::vector<std::string> names;
+  std::string line;
+  for (uint8_t b : list) {
+    if (b != '\n') {
+      if (line.size() > 32) return std::nullopt;
+      line.push_back(static_cast<char>(b));
+      continue;
+    }
+    if (!is_player_file(line)) return std::nullopt;
+    for (const auto& n : names)
+      if (n == line) return std::nullopt;
+    names.push_back(std::move(line));
+    line.clear();
+  }
+  // The list is written whole before it is renamed into place: a broken last line is no list.
+  if (!line.empty() || names.empty()) return std::nullopt;
+  return names;
+}
+
 void recover_player_files() {
   const std::string dir = save_dir();
   const std::string pending = join(dir, PENDING_UNIT);
   if (!is_regular(pending)) return;
-  const auto list = read_regular(pending, 512, true);
-  std::vector<std::string> names;
-  bool sound = list.has_value();
-  if (list) {
-    std::string line;
-    for (uint8_t b : *list) {
-      if (b != '\n') {
-        line.push_back(static_cast<char>(b));
-        continue;
-      }
-      if (!is_player_file(line)) sound = false;
-      names.push_back(std::move(line));
-      line.clear();
-    }
-    if (!line.empty()) sound = false;  // the list is written whole before it is renamed in place
-  }
-  for (const auto& name : names) {
-    const std::string tmp = join(dir, name + TEMP_SUFFIX);
+  const auto list = read_regular(pending, PENDING_UNIT_BYTES, true);
+  const auto names = list ? parse_pending_unit(*list) : std::nullopt;
+  for (auto name : kPlayerFiles) {
+    const std::string tmp = join(dir, std::string(name) + TEMP_SUFFIX);
     if (!is_regular(tmp)) continue;
-    if (sound) {
+    const bool in_unit = names && std::find(names->begin(), names->end(), name) != names->end();
+    if (in_unit) {
       if (!rename_over(tmp, join(dir, name))) return;  // tried again at the next read
-    } else {
-      ::unlink(tmp.c_str());
+    } else if (!names) {
+      ::unlink(tmp.c_str());  // a list nobody wrote: nothing of it can be trusted
     }
   }
   if (!sync_dir(dir)) return;

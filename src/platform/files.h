@@ -79,6 +79,11 @@ bool prepare_save_dir(std::string& error);
 // read. Nothing happens when no unit is pending.
 void recover_player_files();
 
+// The list of a pending unit ("player-files.pending": one player file name per line, each line
+// ended); nothing when it is not such a list.
+constexpr size_t PENDING_UNIT_BYTES = 512;
+std::optional<std::vector<std::string>> parse_pending_unit(const Bytes& list);
+
 // A seam for tests: the nth (1 = the next) call of one operation of the writers fails as a full
 // disk would. The count starts when the fault is armed; one fault is armed at a time.
 enum class FileOp { Open, Write, Fsync, Close, Rename, SyncDir };
