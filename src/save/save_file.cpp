@@ -78,9 +78,9 @@ bool sound_creature(const Creature& c) {
 
 // A game the rest of the program can run: every value the rules compute with lies in a range
 // they cannot overflow from, the cat has hit points and a stomach to divide by and stands on a
-// walkable cell of the floor (so that every search of the floor for a walkable cell ends), every
-// creature in use stands on the floor, and every occupant mark names the cat or a slot of the
-// table.
+// walkable cell of a floor with free walkable cells to spare (so that every search of the floor
+// for one ends), every creature in use stands on the floor, and every occupant mark names the
+// cat or a slot of the table.
 bool playable(const SaveContents& s) {
   const PlayerRecord& p = s.player;
   if (!within(s.camera_x, -CAMERA_LIMIT, CAMERA_LIMIT) ||
@@ -107,8 +107,14 @@ bool playable(const SaveContents& s) {
   if (!sound_item(p.floor_item)) return false;
   for (const Creature& c : s.creatures)
     if (!sound_creature(c)) return false;
-  for (uint16_t cell : s.terrain)
+  int walkable = 0;
+  for (uint16_t cell : s.terrain) {
     if (occupant_of(cell) >= OCCUPANT_FIRST_CREATURE + CREATURE_SLOTS) return false;
+    walkable += region_of(cell) != REGION_ROCK;
+  }
+  // More walkable cells than the cat and every creature can stand on: a search for a free one
+  // (a warp, a wandering monster) always ends.
+  if (walkable < CREATURE_SLOTS + 2) return false;
   return within(s.floor_lit, 0, 1) && within(s.shop_intro_pending, 0, 1);
 }
 

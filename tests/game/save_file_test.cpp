@@ -113,6 +113,21 @@ TEST_F(SaveDir, AnUnplayableSaveFileIsRefusedAndChangesNothing) {
       {"a dungeon beyond the last", [](platform::Bytes& b) { put_i32(&b[8 + 2420], 3); }},
       {"a creature off the floor", [](platform::Bytes& b) { put_i32(&b[2432 + 16 + 4], -2); }},
       {"an occupant past the table", [](platform::Bytes& b) { b[6432 + 1] = 42; }},
+      {"more hit points than their most", [](platform::Bytes& b) { put_i32(&b[8], 41); }},
+      {"hit points that overflow", [](platform::Bytes& b) {
+         put_i32(&b[8], INT32_MAX);
+         put_i32(&b[8 + 4], INT32_MAX);
+       }},
+      {"a camera far out", [](platform::Bytes& b) { put_i32(&b[0], -2000000000); }},
+      {"a step offset far out", [](platform::Bytes& b) { put_i32(&b[8 + 40], 1 << 30); }},
+      {"an item kind past the table", [](platform::Bytes& b) { put_i32(&b[8 + 56], 54); }},
+      {"a floor of rock", [](platform::Bytes& b) {
+         for (int i = 0; i < MAP_CELLS; ++i) put_u16(&b[6432 + 2 * i], 0);
+       }},
+      {"too few walkable cells for a warp to find one free", [](platform::Bytes& b) {
+         for (int i = 0; i < MAP_CELLS; ++i)
+           put_u16(&b[6432 + 2 * i], i < 30 || i == cell_index(12, 34) ? 1 : 0);
+       }},
   };
   for (const Case& c : cases) {
     make_game_state();
