@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 
@@ -77,6 +77,7 @@ struct RunExtras {
   uint64_t frames_run = 0;
   uint64_t recorded_frames_written = 0;
   bool output_failed = false;  // a requested screenshot, dump or recording could not be written
+  bool record_failed = false;  // no more tries at the recording once one failed
 };
 
 // The recording is rewritten as the run goes (the whole file each time, so that it always parses),
@@ -91,12 +92,12 @@ bool write_recording(RunExtras& x) {
 }
 
 void keep_recording_up_to_date(RunExtras& x) {
-  if (!x.line->record_file || x.output_failed) return;
+  if (!x.line->record_file || x.record_failed) return;
   const uint64_t n = x.record.masks.size();
   if (n - x.recorded_frames_written < std::max<uint64_t>(RECORD_EVERY, n / 32)) return;
   if (!write_recording(x)) {
     say("cannot write " + *x.line->record_file + ": " + platform::last_file_error());
-    x.output_failed = true;
+    x.output_failed = x.record_failed = true;
   }
 }
 
@@ -268,7 +269,7 @@ int run_program(int argc, char** argv, const GameHooks& hooks) {
   restore_display();
   set_frame_observer({});
   set_exit_waits_for({});
-  if (line.record_file && !x.output_failed &&
+  if (line.record_file && !x.record_failed &&
       !write_text(*line.record_file, recording_text(x.record))) {
     say("cannot write " + *line.record_file + ": " + platform::last_file_error());
     x.output_failed = true;

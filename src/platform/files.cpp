@@ -131,6 +131,15 @@ bool sync_dir(const std::string& dir) {
   return ok || failed("cannot flush the folder " + dir);
 }
 
+// The same where a failure changes nothing for the caller (the step is done either way).
+void flush_dir_quietly(const std::string& dir) {
+  step_taken();
+  if (const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+}
+
 bool rename_over(const std::string& from, const std::string& to) {
   if (!may(FileOp::Rename) || ::rename(from.c_str(), to.c_str()) != 0)
     return failed("cannot replace " + to);
@@ -292,7 +301,11 @@ bool write_units(std::initializer_list<PlayerFileChange> changes) {
     ++i;
   }
   if (!sync_dir(dir)) return false;
-  if (changes.size() > 1) remove_quietly(pending);
+  if (changes.size() > 1) {
+    // The list goes for good before any later temporary of the same names can appear.
+    remove_quietly(pending);
+    flush_dir_quietly(dir);
+  }
   return true;
 }
 
@@ -309,7 +322,6 @@ bool write_player_files(std::initializer_list<PlayerFileChange> changes) {
 }
 
 bool player_files_behind() { return !g_behind.empty(); }
-
 
 std::optional<std::vector<std::string>> parse_pending_unit(const Bytes& list) {
   std::vector<std::string> names;
@@ -349,6 +361,7 @@ void recover_player_files() {
   }
   if (!sync_dir(dir)) return;
   remove_quietly(pending);
+  flush_dir_quietly(dir);
 }
 
 bool write_file_replacing(const std::string& path, const Bytes& bytes, bool flush_to_disk) {
