@@ -44,7 +44,7 @@ void round_rect(Canvas& c, int x, int y, int w, int h, int r, Rgb col);
 // Vertical gradient dithered with a 4x4 ordered pattern between `steps` bands.
 void sky(Canvas& c, int x, int y, int w, int h, Rgb top, Rgb bottom, int steps = 8);
 // Darkens a soft-edged rectangle toward a deep blue so typed white letters read on it.
-void calm_band(Canvas& c, int x, int y, int w, int h, int strength = 150);
+void calm_band(Canvas& c, int x, int y, int w, int h, int strength = 125);
 // Depth for a finished picture: the edges fall off toward a cool shadow in ordered 4x4 steps.
 void vignette(Canvas& c, int strength = 70);
 // A soft oval shadow on the ground under a standing figure.
