@@ -128,8 +128,12 @@ void floor_tile(const Tile& t, Rgb base, int style, Rgb accent, uint32_t seed) {
         for (int x = 0; x < TW; ++x) {
           bool dark = ((x / 12) + (y / 12)) % 2;
           Rgb p = t.get(x, y);
-          if (dark) t.set(x, y, darken(p, 35));
-          if (x % 12 == 0 || y % 12 == 0) t.set(x, y, darken(base, 45));
+          if (dark) p = darken(p, 22);
+          // Each slab bevelled: lit along its top and left, a seam of shade at its edges.
+          if (x % 12 == 1 || y % 12 == 1) p = lighten(p, 10);
+          if (x % 12 == 11 || y % 12 == 11) p = darken(p, 10);
+          if (x % 12 == 0 || y % 12 == 0) p = darken(base, 40);
+          t.set(x, y, p);
         }
       break;
     case EMBERS:
