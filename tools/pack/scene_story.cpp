@@ -376,6 +376,19 @@ Canvas shop_half(int w, int h, bool right, bool second) {
   Canvas s(full_w, h);
   stone_wall(s, 0, 0, full_w, h - 90, Rgb{170, 150, 130}, 71);
   stone_floor(s, 0, h - 90, full_w, 90, Rgb{150, 130, 110}, 72);
+  for (int j = 0; j < 10; ++j)
+    for (int i = 0; i < full_w; ++i) s.set(i, h - 90 + j, mix(s.get(i, h - 90 + j), Rgb{30, 24, 44}, 110 - j * 11));
+  // A lantern's warm light over the stall, and a string of little flags across the wall, below
+  // the corner where the greeting is typed.
+  glow(s, 330, h - 300, 170, Rgb{255, 214, 140}, 80);
+  const Rgb flags[] = {{230, 80, 90}, {250, 200, 80}, {90, 170, 230}, {120, 200, 110}};
+  for (int k = 0; k < 14; ++k) {
+    const int x = 12 + k * 32, sag = static_cast<int>(10 * std::sin(3.14159 * ((x % 224) / 224.0)));
+    const int y = 60 + sag;
+    poly(s, {{x, y}, {x + 20, y + 1}, {x + 10, y + 18}}, flags[k % 4], 1);
+  }
+  for (int x = 0; x < full_w; ++x)
+    s.set(x, 59 + static_cast<int>(10 * std::sin(3.14159 * ((x % 224) / 224.0))), Rgb{90, 60, 50});
   shop_stall(s, 220, h - 300, 220, 250);
   if (!second) {
     draw_cat(s, 100, h - 16, 150, CatPose::Sit, Face::Open, true);
