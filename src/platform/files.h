@@ -36,4 +36,24 @@ std::optional<Bytes> read_file(std::string_view name);
 // False for names that are not player files, or when writing fails.
 bool write_player_file(std::string_view name, const Bytes& bytes);
 
+// The same writer for a file of the player's kept elsewhere (the settings): `name` (a plain file
+// name) in `dir`, which is created when missing, replaced whole.
+bool write_file_replacing(const std::string& dir, std::string_view name, const Bytes& bytes);
+
+// Files outside the data and save directories: the settings, the pack search, screenshots.
+// Reads a whole file by path, refusing anything that is not a regular file or is larger than
+// `max_bytes`; nothing when it cannot.
+std::optional<Bytes> read_file_at(const std::string& path, size_t max_bytes);
+bool is_regular_file(const std::string& path);
+bool is_directory(const std::string& path);
+
+// Where the running program lies (resolved, without the file name); nothing when unknown.
+std::optional<std::string> executable_dir();
+// The settings directory: $XDG_CONFIG_HOME/porutika, else ~/.config/porutika; empty when neither
+// is known.
+std::string config_dir();
+// The player's pictures folder ($XDG_PICTURES_DIR, or its line in user-dirs.dirs) when it exists,
+// else the save directory.
+std::string pictures_dir();
+
 }  // namespace platform

@@ -3,10 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include "platform/app_identity.h"
+#include "platform/files.h"
+#include "platform/platform_keys.h"
 #include "platform/resample.h"
 #include "platform/signals.h"
 
@@ -38,31 +42,13 @@ bool renders_with_software_gl(SDL_Renderer* renderer) {
          std::strstr(n, "Software Rasterizer");
 }
 
-// A 32x32 cat face for the window icon: dark fur, two ears, pale eyes and a pink nose.
-SDL_Surface* make_icon() {
-  constexpr int N = 32;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, N, N, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!s) return nullptr;
-  auto put = [&](int x, int y, uint8_t r, uint8_t g, uint8_t b) {
-    if (x < 0 || y < 0 || x >= N || y >= N) return;
-    auto* p = static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4;
-    p[0] = r, p[1] = g, p[2] = b, p[3] = 255;
-  };
-  SDL_memset(s->pixels, 0, static_cast<size_t>(s->pitch) * N);
-  for (int y = 0; y < N; ++y)
-    for (int x = 0; x < N; ++x) {
-      const int dx = x - 16, dy = y - 18;
-      const bool head = dx * dx * 100 / (13 * 13) + dy * dy * 100 / (11 * 11) <= 100;
-      // Ears: triangles with their tips at (8, 2) and (23, 2), standing on the head.
-      const bool ear = y >= 2 && y <= 12 && (std::abs(x - 8) * 2 <= y - 2 || std::abs(x - 23) * 2 <= y - 2);
-      if (head || ear) put(x, y, 60, 52, 70);
-    }
-  for (int y = 15; y <= 19; ++y)
-    for (int x : {10, 11, 12, 20, 21, 22}) put(x, y, 240, 220, 120);
-  for (int y = 16; y <= 18; ++y) put(11, y, 20, 20, 20), put(21, y, 20, 20, 20);
-  put(15, 22, 240, 140, 160), put(16, 22, 240, 140, 160), put(17, 22, 240, 140, 160);
-  put(16, 23, 240, 140, 160);
-  return s;
+// The window icon is drawn by the pack generator, so that the menu's icon and the window's are
+// one picture.
+SDL_Surface* load_window_icon() {
+  const auto bytes = read_file(WINDOW_ICON_FILE);
+  if (!bytes) return nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+  return rw ? SDL_LoadBMP_RW(rw, 1) : nullptr;
 }
 
 SDL_Scancode scancode_of(Key key) {
@@ -110,6 +96,10 @@ class SdlBackend : public Backend {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+    // The desktop matches the window to the menu entry by this name.
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", APP_ID, 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", APP_ID, 0);
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, kTitle);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
       error = std::string("cannot open a display: ") + SDL_GetError();
       return false;
@@ -124,13 +114,14 @@ class SdlBackend : public Backend {
       close();
       return false;
     }
-    int scale = options.scale;
-    if (scale <= 0) {
-      SDL_Rect usable{0, 0, SCREEN_WIDTH, SCREEN_HEIGHT};
-      if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, SCREEN_WIDTH, SCREEN_HEIGHT};
-      // Leave room for the window frame and panels.
-      scale = whole_scale_for(usable.w * 9 / 10, usable.h * 9 / 10);
-    }
+    // The largest whole scale that fits the desktop less its panels; a remembered scale that no
+    // longer fits (a smaller screen) shrinks to that.
+    SDL_Rect usable{0, 0, SCREEN_WIDTH, SCREEN_HEIGHT};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, SCREEN_WIDTH, SCREEN_HEIGHT};
+    const int fitting = whole_scale_for(usable.w, usable.h);
+    const int scale = options.scale > 0 ? std::min(options.scale, fitting) : fitting;
+    preferences_.scale = options.scale;
+    preferences_.fullscreen = options.fullscreen;
     fullscreen_ = options.fullscreen;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -142,7 +133,7 @@ class SdlBackend : public Backend {
       return false;
     }
     SDL_SetWindowMinimumSize(window_, SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2);
-    if (SDL_Surface* icon = make_icon()) {
+    if (SDL_Surface* icon = load_window_icon()) {
       SDL_SetWindowIcon(window_, icon);
       SDL_FreeSurface(icon);
     }
@@ -179,6 +170,7 @@ class SdlBackend : public Backend {
     if (SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER) == 0) joy_inited_ = true;
     open_audio();
     clear_window();
+    shown_scale_ = shown_scale();
     return true;
   }
 
@@ -207,6 +199,8 @@ class SdlBackend : public Backend {
     if (!SDL_PollEvent(&e)) return;
     // The window's close button and SDL_QUIT are ignored on purpose: the game ends from its
     // own menus (or a signal), so that the adventure can be saved on the way out.
+    restore_title_when_due();
+    if (e.type == SDL_KEYDOWN) handle_platform_key(e.key.keysym.sym, e.key.keysym.mod, e.key.repeat != 0);
     if (e.type == SDL_KEYDOWN && !e.key.repeat) {
       const auto sym = e.key.keysym.sym;
       const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
@@ -216,6 +210,13 @@ class SdlBackend : public Backend {
       if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
           e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
         render();
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) note_window_size();
+      // Nobody hears a minimised game; its sound waits where it was.
+      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
+        pause_audio(true);
+      else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+               e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+        pause_audio(false);
     }
   }
 
@@ -345,7 +346,70 @@ class SdlBackend : public Backend {
     SDL_UnlockAudioDevice(audio_);
   }
 
+  void set_preferences(const Preferences& p) override {
+    // The window's size and mode were set when it opened; only the sound levels are taken here.
+    preferences_.music_volume = std::clamp(p.music_volume, 0, MAX_VOLUME);
+    preferences_.effect_volume = std::clamp(p.effect_volume, 0, MAX_VOLUME);
+    preferences_.mute = p.mute;
+    update_gains();
+  }
+
+  bool take_screenshot_request() override {
+    const bool asked = screenshot_asked_;
+    screenshot_asked_ = false;
+    return asked;
+  }
+
  private:
+  void handle_platform_key(SDL_Keycode sym, Uint16 mod, bool repeat) {
+    const PlatformKeyAction action = platform_key_action(sym, mod, repeat);
+    if (action == PlatformKeyAction::None) return;
+    if (action == PlatformKeyAction::Screenshot) {
+      screenshot_asked_ = true;
+      return;
+    }
+    apply_volume_key(preferences_, action);
+    update_gains();
+    show_title_for_a_while(volume_title(preferences_));
+  }
+
+  void update_gains() {
+    effect_gain_ = preferences_.mute ? 0 : preferences_.effect_volume;
+    music_gain_ = preferences_.mute ? 0 : preferences_.music_volume;
+  }
+
+  void show_title_for_a_while(const std::string& title) {
+    if (!window_) return;
+    SDL_SetWindowTitle(window_, title.c_str());
+    title_until_ = SDL_GetTicks() + 2000;
+    title_changed_ = true;
+  }
+
+  void restore_title_when_due() {
+    if (!title_changed_ || static_cast<int32_t>(SDL_GetTicks() - title_until_) < 0) return;
+    SDL_SetWindowTitle(window_, kTitle);
+    title_changed_ = false;
+  }
+
+  int shown_scale() {
+    int w = 0, h = 0;
+    if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return 0;
+    return whole_scale_for(w, h);
+  }
+
+  // A window the player resized to show the picture at another scale is remembered at that scale;
+  // full screen and a maximised window are not sizes he chose.
+  void note_window_size() {
+    if (fullscreen_ || !window_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED)) return;
+    const int s = shown_scale();
+    if (s > 0 && s != shown_scale_) preferences_.scale = s;
+    shown_scale_ = s;
+  }
+
+  void pause_audio(bool pause) {
+    if (audio_) SDL_PauseAudioDevice(audio_, pause ? 1 : 0);
+  }
+
   bool make_texture(bool is565) {
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ = SDL_CreateTexture(renderer_, is565 ? SDL_PIXELFORMAT_RGB565 : SDL_PIXELFORMAT_RGB555,
@@ -387,6 +451,7 @@ class SdlBackend : public Backend {
 
   void toggle_fullscreen() {
     fullscreen_ = !fullscreen_;
+    preferences_.fullscreen = fullscreen_;
     SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     SDL_ShowCursor(SDL_DISABLE);
     render();
@@ -419,10 +484,11 @@ class SdlBackend : public Backend {
     auto* self = static_cast<SdlBackend*>(self_ptr);
     auto* out = reinterpret_cast<int16_t*>(stream);
     const size_t n = static_cast<size_t>(len) / 2;
+    const int32_t wave_gain = self->effect_gain_, music_gain = self->music_gain_;
     for (size_t i = 0; i < n; ++i) {
       int32_t v = 0;
-      for (Voice* voice : {&self->wave_, &self->music_})
-        if (voice->active()) v += (*voice->frames)[voice->pos++];
+      if (self->wave_.active()) v += (*self->wave_.frames)[self->wave_.pos++] * wave_gain / MAX_VOLUME;
+      if (self->music_.active()) v += (*self->music_.frames)[self->music_.pos++] * music_gain / MAX_VOLUME;
       out[i] = static_cast<int16_t>(std::clamp(v, -32768, 32767));
     }
   }
@@ -440,6 +506,11 @@ class SdlBackend : public Backend {
   SDL_AudioDeviceID audio_ = 0;
   int rate_ = 44100;
   Voice wave_, music_;
+  std::atomic<int> effect_gain_{MAX_VOLUME}, music_gain_{MAX_VOLUME};  // read by the mixing thread
+  bool screenshot_asked_ = false;
+  int shown_scale_ = 0;
+  uint32_t title_until_ = 0;
+  bool title_changed_ = false;
   uint32_t silent_wave_start_ = 0;
   uint32_t silent_wave_length_ = 0;
 };
