@@ -1,5 +1,5 @@
-// The game's icon: つふぃる's face, dark fur lit from the top left, pale eyes with slit pupils, pink
-// nose and inner ears. One drawing serves every size: the menu icons (PNG at the usual theme
+// The game's icon: つふぃる's face as the title shows her, cream fur with an orange patch lit from
+// the top left, round blue eyes, pink nose and inner ears. One drawing serves every size: the menu icons (PNG at the usual theme
 // sizes) and the window icon, which the game reads from the pack as a 32-bit BMP.
 #include "pack/icon_art.h"
 
@@ -63,27 +63,29 @@ Rgba sample(Point p, bool fine) {
   if (!in_head(p)) return {};
   const double edge = 0.9;
   for (Point d : {Point{edge, 0}, Point{-edge, 0}, Point{0, edge}, Point{0, -edge}})
-    if (!in_head({p.x + d.x, p.y + d.y})) return colour(30, 24, 42);  // the outline
+    if (!in_head({p.x + d.x, p.y + d.y})) return colour(58, 38, 40);  // the outline
   for (Point eye : {Point{11, 17.5}, Point{21, 17.5}}) {
-    if (!in_ellipse(p, eye, 2.7, 2.9)) continue;
-    if (in_ellipse(p, eye, 0.95, 2.3)) return colour(22, 20, 30);
-    if (fine && in_ellipse(p, {eye.x - 1.2, eye.y - 1.2}, 0.6, 0.6)) return colour(255, 250, 230);
-    return colour(240, 218, 110);
+    if (!in_ellipse(p, eye, 3.0, 3.2)) continue;
+    if (in_ellipse(p, eye, 3.0 - 0.55, 3.2 - 0.55) == false) return colour(58, 38, 40);
+    if (in_ellipse(p, {eye.x - 1.0, eye.y - 1.1}, 0.75, 0.75)) return colour(255, 255, 250);
+    if (in_ellipse(p, {eye.x, eye.y + 0.2}, 1.3, 1.6)) return colour(24, 28, 56);
+    return p.y > eye.y + 0.8 ? colour(110, 170, 240) : colour(60, 110, 200);
   }
-  if (in_triangle(p, {14.4, 21.6}, {17.6, 21.6}, {16, 23.4})) return colour(240, 140, 160);
-  if (in_ear(p, true)) return colour(196, 120, 146);
+  if (in_triangle(p, {14.4, 21.4}, {17.6, 21.4}, {16, 23.2})) return colour(240, 130, 150);
+  if (in_ear(p, true)) return colour(240, 170, 180);
   if (fine) {
     for (double side : {-1.0, 1.0})
       for (double dy : {-0.8, 0.9}) {
-        const Point from{16 + side * 4.5, 22.6}, to{16 + side * 14.5, 22.6 + dy * 2.4};
-        if (to_segment(p, from, to) < 0.28) return colour(208, 204, 220);
+        const Point from{16 + side * 4.8, 22.4}, to{16 + side * 14.5, 22.4 + dy * 2.4};
+        if (to_segment(p, from, to) < 0.26) return colour(70, 52, 56);
       }
   }
-  // Light from the top left: warmer highlights, cooler shadows.
+  // Light from the top left: warmer highlights, cooler shadows; an orange patch over the left ear.
   const double light = (p.x - 16) / 13.2 + (p.y - 18.5) / 11.2;
-  if (light < -0.75) return colour(98, 86, 104);
-  if (light > 0.7) return colour(44, 38, 64);
-  return colour(64, 55, 76);
+  const bool patch = in_ellipse(p, {8.5, 10.5}, 6.2, 5.6);
+  if (light < -0.75) return patch ? colour(250, 184, 96) : colour(255, 250, 236);
+  if (light > 0.7) return patch ? colour(214, 120, 60) : colour(222, 204, 206);
+  return patch ? colour(242, 156, 70) : colour(250, 234, 212);
 }
 
 }  // namespace

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds the Debian package in a build folder (default build-deb/, an optimised build of its own;
+# the binary is stripped) and prints its path:
+# the program in /usr/bin, the pack in /usr/share/porutika, the menu entry, icons, AppStream file,
+# manual page and licence, depending on the run-time libraries the program links.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+build=${1:-build-deb}
+if [[ ! -f $build/CMakeCache.txt ]]; then
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPORUTIKA_BENCH=OFF >/dev/null
+fi
+cmake --build "$build" -j"$(nproc)" --target porutika pack man_page >/dev/null
+rm -f "$build"/porutika_*.deb
+if ! log=$(cd "$build" && cpack -G DEB 2>&1); then
+  echo "$log" >&2
+  exit 1
+fi
+ls "$(realpath "$build")"/porutika_*.deb
