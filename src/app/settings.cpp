@@ -1,5 +1,6 @@
 #include "app/settings.h"
 
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 
@@ -80,6 +81,14 @@ std::string_view key_of(std::string_view line) {
   return trim(line.substr(0, line.find('=')));
 }
 
+// Keys are plain names: letters, digits, "_", "-" and ".".
+bool is_key(std::string_view key) {
+  if (key.empty()) return false;
+  for (char c : key)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '.') return false;
+  return true;
+}
+
 const Known* known(std::string_view key) {
   for (const auto& k : kKnown)
     if (k.key == key) return &k;
@@ -118,7 +127,7 @@ bool parse_settings(std::string_view text, SettingsFile& out, std::string& reaso
       continue;
     }
     const size_t eq = line.find('=');
-    if (eq == std::string_view::npos || trim(line.substr(0, eq)).empty()) {
+    if (eq == std::string_view::npos || !is_key(trim(line.substr(0, eq)))) {
       reason = where + "not \"key = value\"";
       return false;
     }

@@ -13,6 +13,7 @@
 #include "platform/platform_keys.h"
 #include "platform/resample.h"
 #include "platform/signals.h"
+#include "platform/window_icon.h"
 
 namespace platform {
 
@@ -46,7 +47,7 @@ bool renders_with_software_gl(SDL_Renderer* renderer) {
 // one picture.
 SDL_Surface* load_window_icon() {
   const auto bytes = read_file(WINDOW_ICON_FILE);
-  if (!bytes) return nullptr;
+  if (!bytes || !plausible_window_icon(*bytes)) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
   return rw ? SDL_LoadBMP_RW(rw, 1) : nullptr;
 }
@@ -195,11 +196,11 @@ class SdlBackend : public Backend {
   }
 
   void pump_one_event() override {
+    restore_title_when_due();
     SDL_Event e;
     if (!SDL_PollEvent(&e)) return;
     // The window's close button and SDL_QUIT are ignored on purpose: the game ends from its
     // own menus (or a signal), so that the adventure can be saved on the way out.
-    restore_title_when_due();
     if (e.type == SDL_KEYDOWN) handle_platform_key(e.key.keysym.sym, e.key.keysym.mod, e.key.repeat != 0);
     if (e.type == SDL_KEYDOWN && !e.key.repeat) {
       const auto sym = e.key.keysym.sym;

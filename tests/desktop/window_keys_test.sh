@@ -13,6 +13,8 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 mkdir -p "$tmp/config" "$tmp/pictures" "$tmp/save"
 fail() { echo "window_keys_test: $*"; exit 1; }
+# Under the sanitizers a real window brings in the desktop's libraries, which keep some memory.
+export LSAN_OPTIONS="suppressions=$(dirname "$(realpath "$0")")/lsan_system_libraries.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 # One run in a 1280x960 desktop; the keys in $2 are sent once the window is there.
 run_window() {
@@ -32,8 +34,8 @@ run_window() {
         xdotool key "$k"; sleep 0.1
       fi
     done
-    wait "$pid"
-  ' _ "$game" "$2" "$1" "$tmp"
+    wait "$pid" || { cat "$4/$3.err"; exit 1; }
+  ' _ "$game" "$2" "$1" "$tmp" || fail "the $1 run did not end cleanly"
 }
 
 run_window first "minus minus minus m F12 hold:z"

@@ -88,3 +88,47 @@ TEST(PlayerScreenshot, NamesByTimeAndNeverOverwrites) {
 }
 
 }  // namespace
+
+#include "platform/window_icon.h"
+
+namespace {
+
+TEST(WindowIcon, OnlyASmallWholeBitmapIsHandedToSdl) {
+  // A 2x2 32-bit bitmap with a 40-byte header, then copies damaged one field at a time.
+  platform::Bytes good(54 + 16, 0);
+  auto put32 = [](platform::Bytes& b, size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(v >> (8 * i));
+  };
+  good[0] = 'B', good[1] = 'M';
+  put32(good, 10, 54);
+  put32(good, 14, 40);
+  put32(good, 18, 2);
+  put32(good, 22, 2);
+  good[26] = 1, good[28] = 32;
+  EXPECT_TRUE(platform::plausible_window_icon(good));
+
+  const struct {
+    size_t at;
+    uint32_t value;
+    const char* fault;
+  } cases[] = {
+      {18, 30000, "huge width"},      {22, 0xFFFF8AD0, "huge height, top row first"},
+      {18, 0, "no width"},            {28, 24, "not 32 bits"},
+      {10, 60, "pixels past the end"}, {10, 20, "pixels inside the header"},
+      {14, 0xFFFFFFFF, "header size"}, {0, 0x00004D42 ^ 0x0101, "not BM"},
+  };
+  for (const auto& c : cases) {
+    platform::Bytes bad = good;
+    if (c.at == 28) bad[28] = static_cast<uint8_t>(c.value);
+    else if (c.at == 0) bad[0] = 'X';
+    else put32(bad, c.at, c.value);
+    EXPECT_FALSE(platform::plausible_window_icon(bad)) << c.fault;
+  }
+  platform::Bytes top_down = good;
+  put32(top_down, 22, static_cast<uint32_t>(-2));
+  EXPECT_TRUE(platform::plausible_window_icon(top_down));
+  EXPECT_FALSE(platform::plausible_window_icon(platform::Bytes(good.begin(), good.begin() + 60)));
+  EXPECT_FALSE(platform::plausible_window_icon({}));
+}
+
+}  // namespace

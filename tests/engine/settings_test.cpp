@@ -75,6 +75,7 @@ TEST(SettingsText, DamagedTextGivesTheDefaults) {
       {"fullscreen = maybe\n", "line 1: \"maybe\" is no value for fullscreen"},
       {"mute =\n", "line 1: \"\" is no value for mute"},
       {"= 3\n", "line 1: not \"key = value\""},
+      {"two words = 3\n", "line 1: not \"key = value\""},
       {"[porutika\n", "line 1: a section name without its ]"},
       {"scale = 2\n\x01\x02\x03", "line 2: a control character"},
   };
