@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -11,7 +10,8 @@
 #include "platform/app_identity.h"
 #include "platform/files.h"
 #include "platform/platform_keys.h"
-#include "platform/resample.h"
+#include "platform/sound_mixer.h"
+#include "platform/toggle_keys.h"
 #include "platform/signals.h"
 #include "platform/window_icon.h"
 
@@ -81,13 +81,6 @@ SDL_Scancode scancode_of(Key key) {
 }
 
 uint32_t axis_to_reading(Sint16 v) { return static_cast<uint32_t>(static_cast<int32_t>(v) + 32768); }
-
-// One sound being played: stereo frames at the device rate and how far it has got.
-struct Voice {
-  std::shared_ptr<const std::vector<int16_t>> frames;
-  size_t pos = 0;
-  bool active() const { return frames && pos < frames->size(); }
-};
 
 class SdlBackend : public Backend {
  public:
@@ -205,8 +198,11 @@ class SdlBackend : public Backend {
     if (e.type == SDL_KEYDOWN && !e.key.repeat) {
       const auto sym = e.key.keysym.sym;
       const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
-      if (sym == SDLK_F11 || (alt && (sym == SDLK_RETURN || sym == SDLK_KP_ENTER)))
+      const bool alt_enter = alt && (sym == SDLK_RETURN || sym == SDLK_KP_ENTER);
+      if (sym == SDLK_F11 || alt_enter) {
+        if (alt_enter) toggle_keys_.toggled_with(Key::Enter);
         toggle_fullscreen();
+      }
     } else if (e.type == SDL_WINDOWEVENT) {
       if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
           e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
@@ -224,15 +220,7 @@ class SdlBackend : public Backend {
   bool termination_requested() const override { return termination_signalled(); }
 
   bool key_down(Key key) const override {
-    int n = 0;
-    const Uint8* state = SDL_GetKeyboardState(&n);
-    if (key == Key::Shift) {
-      return (SDL_SCANCODE_LSHIFT < n && state[SDL_SCANCODE_LSHIFT]) ||
-             (SDL_SCANCODE_RSHIFT < n && state[SDL_SCANCODE_RSHIFT]);
-    }
-    if (key == Key::Enter && SDL_SCANCODE_KP_ENTER < n && state[SDL_SCANCODE_KP_ENTER]) return true;
-    const SDL_Scancode sc = scancode_of(key);
-    return sc != SDL_SCANCODE_UNKNOWN && sc < n && state[sc];
+    return toggle_keys_.shows(key, held(key), (SDL_GetModState() & KMOD_ALT) != 0);
   }
 
   int joystick_count() override { return joy_inited_ ? std::max(0, SDL_NumJoysticks()) : 0; }
@@ -316,36 +304,27 @@ class SdlBackend : public Backend {
       silent_wave_length_ = sound ? sound->duration_ms() : 0;
       return;
     }
-    auto frames = sound ? std::make_shared<const std::vector<int16_t>>(to_stereo_at_rate(*sound, rate_))
-                        : nullptr;
     SDL_LockAudioDevice(audio_);
-    wave_ = Voice{frames, 0};
+    mixer_.play_wave(std::move(sound));
     SDL_UnlockAudioDevice(audio_);
   }
 
   bool wave_playing() override {
     if (!audio_) return SDL_GetTicks() - silent_wave_start_ < silent_wave_length_;
     SDL_LockAudioDevice(audio_);
-    const bool playing = wave_.active();
+    const bool playing = mixer_.wave_playing();
     SDL_UnlockAudioDevice(audio_);
     return playing;
   }
 
-  void play_music(std::shared_ptr<const PcmSound> music) override {
+  void play_music(std::shared_ptr<MusicStream> music) override {
     if (!audio_) return;
-    auto frames = music ? std::make_shared<const std::vector<int16_t>>(to_stereo_at_rate(*music, rate_))
-                        : nullptr;
     SDL_LockAudioDevice(audio_);
-    music_ = Voice{frames, 0};
+    mixer_.play_music(std::move(music));
     SDL_UnlockAudioDevice(audio_);
   }
 
-  void stop_music() override {
-    if (!audio_) return;
-    SDL_LockAudioDevice(audio_);
-    music_ = Voice{};
-    SDL_UnlockAudioDevice(audio_);
-  }
+  void stop_music() override { play_music(nullptr); }
 
   void set_preferences(const Preferences& p) override {
     // The window's size and mode were set when it opened; only the sound levels are taken here.
@@ -375,8 +354,12 @@ class SdlBackend : public Backend {
   }
 
   void update_gains() {
-    effect_gain_ = preferences_.mute ? 0 : preferences_.effect_volume;
-    music_gain_ = preferences_.mute ? 0 : preferences_.music_volume;
+    if (!audio_) return;
+    const float wave = preferences_.mute ? 0.0f : preferences_.effect_volume / float(MAX_VOLUME);
+    const float music = preferences_.mute ? 0.0f : preferences_.music_volume / float(MAX_VOLUME);
+    SDL_LockAudioDevice(audio_);
+    mixer_.set_gains(wave, music);
+    SDL_UnlockAudioDevice(audio_);
   }
 
   void show_title_for_a_while(const std::string& title) {
@@ -409,6 +392,19 @@ class SdlBackend : public Backend {
 
   void pause_audio(bool pause) {
     if (audio_) SDL_PauseAudioDevice(audio_, pause ? 1 : 0);
+  }
+
+  // The keyboard's own state of a game key.
+  static bool held(Key key) {
+    int n = 0;
+    const Uint8* state = SDL_GetKeyboardState(&n);
+    if (key == Key::Shift) {
+      return (SDL_SCANCODE_LSHIFT < n && state[SDL_SCANCODE_LSHIFT]) ||
+             (SDL_SCANCODE_RSHIFT < n && state[SDL_SCANCODE_RSHIFT]);
+    }
+    if (key == Key::Enter && SDL_SCANCODE_KP_ENTER < n && state[SDL_SCANCODE_KP_ENTER]) return true;
+    const SDL_Scancode sc = scancode_of(key);
+    return sc != SDL_SCANCODE_UNKNOWN && sc < n && state[sc];
   }
 
   bool make_texture(bool is565) {
@@ -481,17 +477,10 @@ class SdlBackend : public Backend {
     SDL_PauseAudioDevice(audio_, 0);
   }
 
+  // Runs on SDL's sound thread, which holds the device lock meanwhile.
   static void mix(void* self_ptr, Uint8* stream, int len) {
     auto* self = static_cast<SdlBackend*>(self_ptr);
-    auto* out = reinterpret_cast<int16_t*>(stream);
-    const size_t n = static_cast<size_t>(len) / 2;
-    const int32_t wave_gain = self->effect_gain_, music_gain = self->music_gain_;
-    for (size_t i = 0; i < n; ++i) {
-      int32_t v = 0;
-      if (self->wave_.active()) v += (*self->wave_.frames)[self->wave_.pos++] * wave_gain / MAX_VOLUME;
-      if (self->music_.active()) v += (*self->music_.frames)[self->music_.pos++] * music_gain / MAX_VOLUME;
-      out[i] = static_cast<int16_t>(std::clamp(v, -32768, 32767));
-    }
+    self->mixer_.render(reinterpret_cast<int16_t*>(stream), static_cast<size_t>(len) / 4, self->rate_);
   }
 
   SDL_Window* window_ = nullptr;
@@ -506,8 +495,8 @@ class SdlBackend : public Backend {
   SDL_Joystick* joystick_ = nullptr;
   SDL_AudioDeviceID audio_ = 0;
   int rate_ = 44100;
-  Voice wave_, music_;
-  std::atomic<int> effect_gain_{MAX_VOLUME}, music_gain_{MAX_VOLUME};  // read by the mixing thread
+  SoundMixer mixer_;
+  mutable ToggleKeyFilter toggle_keys_;  // key_down() is a query, but it also notes releases
   bool screenshot_asked_ = false;
   int shown_scale_ = 0;
   uint32_t title_until_ = 0;

@@ -204,6 +204,29 @@ TEST_F(Scenes, LeavingTheRankingAfterAWinPlaysTheEndingIntoTheNextDungeon) {
   practice_run = false;
 }
 
+// A practice run from the command line shows the ranking after its end but never enters itself.
+TEST_F(Scenes, APracticeRunLeavesTheRankingAlone) {
+  write("ranking.dat", {});
+  write("scores.dat", {});
+  practice_run = true;
+  for (auto task : {game_over_task, goal_task}) {
+    player.money = 500;
+    player.dungeon = 0;
+    end_cause = "AB";
+    game_over_frame = 0;
+    new_rank = 7;
+    install_task(0, task);
+    set_frame_input(0);
+    for (int i = 0; i < 130 && installed_task(0) == task; ++i) task();
+    EXPECT_EQ(installed_task(0), scene_task);
+    EXPECT_EQ(scene_state, SCENE_RANKING);
+    EXPECT_EQ(new_rank, -1);
+    EXPECT_TRUE(read("ranking.dat").empty());
+    EXPECT_TRUE(read("scores.dat").empty());
+  }
+  practice_run = false;
+}
+
 // The game over waits 80 frames for a key; left alone it leaves after frame 128.
 TEST_F(Scenes, TheGameOverLeavesOnAHeldKeyFromFrame80OrAfterFrame128) {
   struct Case {
