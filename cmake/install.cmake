@@ -50,8 +50,9 @@ four save books keep your adventures. All text in the game is Japanese.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 include(CPack)
 
-# The menu entry and AppStream file against Debian's validators, and the platform keys in a real
-# window under Xvfb; both skip (77) when their tools are missing.
+# The menu entry and AppStream file against Debian's validators, the platform keys in a real
+# window under Xvfb, and the volume settings measured with sox; each skips (77) without its tools.
 add_test(NAME Desktop.FilesValidate COMMAND ${CMAKE_SOURCE_DIR}/tests/desktop/desktop_files_test.sh ${CMAKE_SOURCE_DIR})
 add_test(NAME Desktop.WindowKeys COMMAND ${CMAKE_SOURCE_DIR}/tests/desktop/window_keys_test.sh $<TARGET_FILE:porutika>)
-set_tests_properties(Desktop.FilesValidate Desktop.WindowKeys PROPERTIES SKIP_RETURN_CODE 77)
+add_test(NAME Desktop.Volume COMMAND ${CMAKE_SOURCE_DIR}/tests/desktop/volume_test.sh $<TARGET_FILE:porutika>)
+set_tests_properties(Desktop.FilesValidate Desktop.WindowKeys Desktop.Volume PROPERTIES SKIP_RETURN_CODE 77)
