@@ -165,6 +165,7 @@ class SdlBackend : public Backend {
     open_audio();
     clear_window();
     shown_scale_ = shown_scale();
+    settle_sizes();
     return true;
   }
 
@@ -375,9 +376,11 @@ class SdlBackend : public Backend {
     title_changed_ = false;
   }
 
+  // In window units, the units a new window is opened in.
   int shown_scale() {
     int w = 0, h = 0;
-    if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return 0;
+    if (!window_) return 0;
+    SDL_GetWindowSize(window_, &w, &h);
     return whole_scale_for(w, h);
   }
 
@@ -385,10 +388,15 @@ class SdlBackend : public Backend {
   // full screen and a maximised window are not sizes he chose.
   void note_window_size() {
     if (fullscreen_ || !window_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED)) return;
+    if (static_cast<int32_t>(SDL_GetTicks() - settle_until_) < 0) return;
     const int s = shown_scale();
     if (s > 0 && s != shown_scale_) preferences_.scale = s;
     shown_scale_ = s;
   }
+
+  // Sizes the window passes through just after it opened or changed mode (the full screen's size
+  // on the way back, a window manager placing it) are not the player's.
+  void settle_sizes() { settle_until_ = SDL_GetTicks() + 500; }
 
   void pause_audio(bool pause) {
     if (audio_) SDL_PauseAudioDevice(audio_, pause ? 1 : 0);
@@ -449,7 +457,11 @@ class SdlBackend : public Backend {
   void toggle_fullscreen() {
     fullscreen_ = !fullscreen_;
     preferences_.fullscreen = fullscreen_;
+    if (fullscreen_) SDL_GetWindowSize(window_, &windowed_w_, &windowed_h_);
     SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // Back at the size it had, whatever the window manager does (or, without one, does not).
+    if (!fullscreen_ && windowed_w_ > 0) SDL_SetWindowSize(window_, windowed_w_, windowed_h_);
+    settle_sizes();
     SDL_ShowCursor(SDL_DISABLE);
     render();
   }
@@ -499,6 +511,8 @@ class SdlBackend : public Backend {
   mutable ToggleKeyFilter toggle_keys_;  // key_down() is a query, but it also notes releases
   bool screenshot_asked_ = false;
   int shown_scale_ = 0;
+  uint32_t settle_until_ = 0;
+  int windowed_w_ = 0, windowed_h_ = 0;
   uint32_t title_until_ = 0;
   bool title_changed_ = false;
   uint32_t silent_wave_start_ = 0;

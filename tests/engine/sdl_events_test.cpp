@@ -69,6 +69,29 @@ TEST_F(SdlEventsTest, WindowKeysChangeThePreferencesAndAskForAScreenshot) {
   EXPECT_FALSE(backend_->take_screenshot_request()) << "one picture a press";
 }
 
+TEST_F(SdlEventsTest, FullScreenAndTheWindowsScaleAreRemembered) {
+  EXPECT_EQ(backend_->preferences().scale, 0) << "opened at the desktop's fit";
+  SDL_Window* window = SDL_GetWindowFromID(1);
+  ASSERT_NE(window, nullptr);
+  SDL_SetWindowSize(window, 1920 + 100, 1440 + 50);
+  drain();
+  EXPECT_EQ(backend_->preferences().scale, 0) << "sizes just after opening are the window manager's";
+  SDL_Delay(550);
+  SDL_SetWindowSize(window, 1920 + 100, 1440 + 60);
+  drain();
+  EXPECT_EQ(backend_->preferences().scale, 3) << "the whole scale the picture is shown at";
+  push_key(SDLK_F11);
+  EXPECT_TRUE(backend_->preferences().fullscreen);
+  push_key(SDLK_F11);
+  EXPECT_FALSE(backend_->preferences().fullscreen);
+  SDL_Delay(550);
+  drain();
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window, &w, &h);
+  EXPECT_EQ((std::pair{w, h}), (std::pair{2020, 1500})) << "back at its size";
+  EXPECT_EQ(backend_->preferences().scale, 3);
+}
+
 TEST_F(SdlEventsTest, SoundPausesWhileTheWindowIsHiddenOrMinimised) {
   if (!audio_) GTEST_SKIP() << "no audio device opened";
   EXPECT_EQ(SDL_GetAudioDeviceStatus(audio_), SDL_AUDIO_PLAYING);
