@@ -4,7 +4,11 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <sys/wait.h>
 
 #include "app/pack_location.h"
 
@@ -86,6 +90,26 @@ TEST_F(PackLocationTest, AFolderThePlayerNamedIsNotPassedOver) {
     EXPECT_FALSE(where.dir);
     EXPECT_EQ(where.tried, std::vector<std::string>{empty});
   }
+}
+
+TEST_F(PackLocationTest, TheGameWithoutAPackSaysWhereItLookedInOneLineAndExitsWithOne) {
+  // A copy of the program in a folder of its own has no pack beside it.
+  const fs::path game = root_ / "bin" / "porutika";
+  fs::create_directories(game.parent_path());
+  fs::copy_file(PK_GAME_BINARY, game);
+  const fs::path said = root_ / "said.txt";
+  const std::string cmd = "env -u PORUTIKA_DATA XDG_DATA_DIRS=" + root_.string() + "/none " + game.string() +
+                          " --headless --frames 1 --save-dir " + (root_ / "save").string() + " 2>" + said.string();
+  const int status = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  std::ifstream in(said);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+  EXPECT_NE(text.find("looked in " + (root_ / "bin" / "pack").string() + ", " + (root_ / "share" / "porutika").string() +
+                      ", " + root_.string() + "/none/porutika (give one"),
+            std::string::npos)
+      << text;
 }
 
 }  // namespace
