@@ -201,8 +201,10 @@ void follow_settings(const platform::Preferences& now) {
   g_shown = now;
   if (values == g_file.values || g_dir.empty()) return;
   const std::string text = settings_text(g_file, values);
-  if (!platform::write_file_replacing(g_dir, SETTINGS_FILE, platform::Bytes(text.begin(), text.end()))) {
-    if (!g_save_failed_said) warn("cannot write " + g_dir + "/" + SETTINGS_FILE);
+  const std::string path = g_dir + "/" + SETTINGS_FILE;
+  if (!platform::make_directories(g_dir) ||
+      !platform::write_file_replacing(path, platform::Bytes(text.begin(), text.end()))) {
+    if (!g_save_failed_said) warn("cannot write " + path + ": " + platform::last_file_error());
     g_save_failed_said = true;
     return;
   }

@@ -166,4 +166,18 @@ TEST_F(SettingsFileTest, NoFolderNoFileAndAnOversizedOne) {
   EXPECT_EQ(loaded_settings(), Preferences{});
 }
 
+TEST_F(SettingsFileTest, AFolderThatCannotBeMadeIsSaidOnceAndThePlayGoesOn) {
+  write("scale = 2\n");
+  const std::string inside_a_file = file().string() + "/porutika";
+  load_settings(inside_a_file);
+  start_following_settings({});
+  testing::internal::CaptureStderr();
+  follow_settings(Preferences{0, false, 90, 90, false});
+  follow_settings(Preferences{0, false, 80, 80, false});
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_NE(said.find("cannot write " + inside_a_file + "/settings.ini"), std::string::npos) << said;
+  EXPECT_EQ(read_all(file()), "scale = 2\n");
+}
+
 }  // namespace
