@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
   pack::make_sounds(p);
   pack::make_dungeon_art(p);
   pack::make_scene_art(p);
+  pack::make_icons(p);
   p.report_unused_overrides();
   return 0;
 }
