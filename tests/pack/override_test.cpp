@@ -64,6 +64,13 @@ TEST_F(Overrides, ExportWritesEveryPictureOnceAsPng) {
   for (const auto& e : fs::directory_iterator(dir / "pack")) {
     const fs::path name = e.path().filename();
     if (name.extension() != ".opx" && name.extension() != ".bmp") continue;
+    // The game's 4-bit bitmaps are pictures of the pack; the 32-bit window icon is not drawn by it.
+    if (name.extension() == ".bmp") {
+      std::ifstream bmp(e.path(), std::ios::binary);
+      char header[30] = {};
+      bmp.read(header, sizeof header);
+      if (header[28] != 4) continue;
+    }
     ++pictures;
     EXPECT_TRUE(fs::exists(dir / "png" / fs::path(name).replace_extension(".png"))) << name;
   }
