@@ -1,5 +1,6 @@
 #include "platform/pixel_convert.h"
 
+#include <cstddef>
 #include <cstring>
 
 namespace platform {
@@ -89,29 +90,60 @@ __attribute__((always_inline)) inline void widen_any(uint32_t* __restrict dst,
   widen_pixels<IS565>(dst + i, src + i, n - i, l);
 }
 
+// Each of the n pixels of src `factor` times side by side.
+__attribute__((always_inline)) inline void repeat_pixels(uint32_t* __restrict dst,
+                                                         const uint32_t* __restrict src, int n,
+                                                         int factor) {
+  if (factor == 2) {
+    for (int i = 0; i < n; ++i) dst[2 * i] = dst[2 * i + 1] = src[i];
+    return;
+  }
+  for (int i = 0; i < n; ++i)
+    for (int k = 0; k < factor; ++k) *dst++ = src[i];
+}
+
 // Sixteen pixels a step again, but a block equal to the one kept is skipped: neither the kept
 // row nor the window is written there, which spares the memory traffic of the parts of a row
-// that did not move.
+// that did not move. A block shown larger is widened once and repeated across and down.
 template <bool IS565>
-__attribute__((always_inline)) inline bool update_any(uint32_t* __restrict dst,
-                                                      uint16_t* __restrict kept,
+__attribute__((always_inline)) inline void widen_block(uint32_t* __restrict dst,
+                                                       const uint16_t* __restrict src, int n,
+                                                       bool xrgb, const PixelLayout& l) {
+  if (xrgb && n == 16) {
+    U16x16 p;
+    std::memcpy(&p, src, sizeof p);
+    widen_16_xrgb<IS565>(dst, p, static_cast<uint16_t>(l.fixed_bits >> 16));
+  } else {
+    widen_pixels<IS565>(dst, src, n, l);
+  }
+}
+
+template <bool IS565>
+__attribute__((always_inline)) inline void put_block(uint32_t* __restrict dst, int dst_pitch,
+                                                     int factor, const uint16_t* __restrict src,
+                                                     int n, bool xrgb, const PixelLayout& l) {
+  if (factor == 1) {
+    widen_block<IS565>(dst, src, n, xrgb, l);
+    return;
+  }
+  uint32_t wide[16];
+  widen_block<IS565>(wide, src, n, xrgb, l);
+  for (int r = 0; r < factor; ++r)
+    repeat_pixels(dst + static_cast<std::ptrdiff_t>(r) * dst_pitch, wide, n, factor);
+}
+
+template <bool IS565>
+__attribute__((always_inline)) inline bool update_any(uint32_t* __restrict dst, int dst_pitch,
+                                                      int factor, uint16_t* __restrict kept,
                                                       const uint16_t* __restrict src, int n,
                                                       bool whole, const PixelLayout& l) {
   if (!whole && std::memcmp(src, kept, n * sizeof(uint16_t)) == 0) return false;
   const bool xrgb = is_xrgb(l);
-  const auto top = static_cast<uint16_t>(l.fixed_bits >> 16);
-  int i = 0;
-  for (; i + 16 <= n; i += 16) {
-    if (!whole && std::memcmp(src + i, kept + i, 32) == 0) continue;
-    U16x16 p;
-    std::memcpy(&p, src + i, sizeof p);
-    std::memcpy(kept + i, &p, sizeof p);
-    if (xrgb) widen_16_xrgb<IS565>(dst + i, p, top);
-    else widen_pixels<IS565>(dst + i, src + i, 16, l);
-  }
-  if (i < n) {
-    std::memcpy(kept + i, src + i, (n - i) * sizeof(uint16_t));
-    widen_pixels<IS565>(dst + i, src + i, n - i, l);
+  for (int i = 0; i < n; i += 16) {
+    const int w = n - i < 16 ? n - i : 16;
+    if (!whole && std::memcmp(src + i, kept + i, w * sizeof(uint16_t)) == 0) continue;
+    std::memcpy(kept + i, src + i, w * sizeof(uint16_t));
+    put_block<IS565>(dst + i * factor, dst_pitch, factor, src + i, w, xrgb, l);
   }
   return true;
 }
@@ -122,13 +154,13 @@ void widen_565(uint32_t* dst, const uint16_t* src, int n, const PixelLayout& l) 
 void widen_555(uint32_t* dst, const uint16_t* src, int n, const PixelLayout& l) {
   widen_any<false>(dst, src, n, l);
 }
-bool update_565(uint32_t* dst, uint16_t* kept, const uint16_t* src, int n, bool whole,
-                const PixelLayout& l) {
-  return update_any<true>(dst, kept, src, n, whole, l);
+bool update_565(uint32_t* dst, int dst_pitch, int factor, uint16_t* kept, const uint16_t* src,
+                int n, bool whole, const PixelLayout& l) {
+  return update_any<true>(dst, dst_pitch, factor, kept, src, n, whole, l);
 }
-bool update_555(uint32_t* dst, uint16_t* kept, const uint16_t* src, int n, bool whole,
-                const PixelLayout& l) {
-  return update_any<false>(dst, kept, src, n, whole, l);
+bool update_555(uint32_t* dst, int dst_pitch, int factor, uint16_t* kept, const uint16_t* src,
+                int n, bool whole, const PixelLayout& l) {
+  return update_any<false>(dst, dst_pitch, factor, kept, src, n, whole, l);
 }
 
 #if defined(__x86_64__)
@@ -140,15 +172,15 @@ __attribute__((target("avx2"))) void widen_555_avx2(uint32_t* dst, const uint16_
                                                     const PixelLayout& l) {
   widen_any<false>(dst, src, n, l);
 }
-__attribute__((target("avx2"))) bool update_565_avx2(uint32_t* dst, uint16_t* kept,
-                                                     const uint16_t* src, int n, bool whole,
-                                                     const PixelLayout& l) {
-  return update_any<true>(dst, kept, src, n, whole, l);
+__attribute__((target("avx2"))) bool update_565_avx2(uint32_t* dst, int dst_pitch, int factor,
+                                                     uint16_t* kept, const uint16_t* src, int n,
+                                                     bool whole, const PixelLayout& l) {
+  return update_any<true>(dst, dst_pitch, factor, kept, src, n, whole, l);
 }
-__attribute__((target("avx2"))) bool update_555_avx2(uint32_t* dst, uint16_t* kept,
-                                                     const uint16_t* src, int n, bool whole,
-                                                     const PixelLayout& l) {
-  return update_any<false>(dst, kept, src, n, whole, l);
+__attribute__((target("avx2"))) bool update_555_avx2(uint32_t* dst, int dst_pitch, int factor,
+                                                     uint16_t* kept, const uint16_t* src, int n,
+                                                     bool whole, const PixelLayout& l) {
+  return update_any<false>(dst, dst_pitch, factor, kept, src, n, whole, l);
 }
 #endif
 
@@ -169,12 +201,7 @@ RowConverter row_converter(bool is565) {
 }
 
 void widen_row(uint32_t* dst, const uint32_t* src, int n, int factor) {
-  if (factor == 2) {
-    for (int i = 0; i < n; ++i) dst[2 * i] = dst[2 * i + 1] = src[i];
-    return;
-  }
-  for (int i = 0; i < n; ++i)
-    for (int k = 0; k < factor; ++k) *dst++ = src[i];
+  repeat_pixels(dst, src, n, factor);
 }
 
 }  // namespace platform

@@ -21,11 +21,11 @@ using RowConverter = void (*)(uint32_t* dst, const uint16_t* src, int n, const P
 RowConverter row_converter(bool is565);
 
 // Brings one row of the window (dst) and the row kept of the frame shown (kept) up to date with
-// the row src: the blocks of pixels that differ from kept (all of them when `whole`) are widened
-// into dst and copied into kept; the rest of dst and kept is left alone. True when anything
-// differed.
-using RowUpdater = bool (*)(uint32_t* dst, uint16_t* kept, const uint16_t* src, int n, bool whole,
-                            const PixelLayout& layout);
+// the row src: the blocks of pixels that differ from kept (all of them when `whole`) are copied
+// into kept and widened into dst, each pixel shown as `factor` x `factor` pixels (rows of dst
+// `dst_pitch` pixels apart); the rest of dst and kept is left alone. True when anything differed.
+using RowUpdater = bool (*)(uint32_t* dst, int dst_pitch, int factor, uint16_t* kept,
+                            const uint16_t* src, int n, bool whole, const PixelLayout& layout);
 RowUpdater row_updater(bool is565);
 
 // Repeats each of the n pixels of src `factor` times side by side into dst (n * factor pixels).

@@ -164,7 +164,8 @@ void SdlPresenter::present(const uint16_t* pixels, int pitch, bool is565) {
 
 void SdlPresenter::present_to_renderer(const uint16_t* pixels, int pitch) {
   const auto& spans = shown_.take_rows(pixels, pitch, [this](int y, const uint16_t* row, uint16_t* kept, bool whole) {
-    return update_(staging_.data() + static_cast<size_t>(y) * SCREEN_WIDTH, kept, row, SCREEN_WIDTH, whole, layout_);
+    return update_(staging_.data() + static_cast<size_t>(y) * SCREEN_WIDTH, SCREEN_WIDTH, 1, kept, row,
+                   SCREEN_WIDTH, whole, layout_);
   });
   if (spans.empty()) return;
   for (const RowSpan& s : spans) {
@@ -238,13 +239,15 @@ void SdlPresenter::present_to_surface(const uint16_t* pixels, int pitch) {
   if (!surface_ready()) return;
   const bool locked = SDL_MUSTLOCK(surface_);
   if (locked && SDL_LockSurface(surface_) != 0) return;
-  // At the screen's own size the rows are compared and widened block by block, straight into the
-  // window; scaled, a changed row is widened whole and repeated.
+  // At a whole scale the rows are compared and widened block by block, straight into the window;
+  // shrunk, a changed row is sampled whole.
+  const int pitch_px = surface_->pitch / 4;
   const auto& spans =
-      whole_scale_ == 1
+      whole_scale_ >= 1
           ? shown_.take_rows(pixels, pitch,
-                             [this](int y, const uint16_t* row, uint16_t* kept, bool whole) {
-                               return update_(window_row(y), kept, row, SCREEN_WIDTH, whole, layout_);
+                             [&](int y, const uint16_t* row, uint16_t* kept, bool whole) {
+                               return update_(window_row(y * whole_scale_), pitch_px, whole_scale_,
+                                              kept, row, SCREEN_WIDTH, whole, layout_);
                              })
           : shown_.take(pixels, pitch, [this](int y, const uint16_t* row) { put_surface_row(y, row); });
   if (locked) SDL_UnlockSurface(surface_);

@@ -50,20 +50,30 @@ TEST(PixelConvert, UpdateWritesOnlyTheBlocksThatDiffer) {
     constexpr int N = 16 * 3 + 5;
     std::vector<uint16_t> src(N, 0x1234), kept(N, 0x1234);
     std::vector<uint32_t> dst(N, 7);
-    EXPECT_FALSE(update(dst.data(), kept.data(), src.data(), N, false, l));
+    EXPECT_FALSE(update(dst.data(), N, 1, kept.data(), src.data(), N, false, l));
     EXPECT_EQ(dst, std::vector<uint32_t>(N, 7));
 
     src[20] = 0xF800;
     src[N - 1] = 0x001F;
-    EXPECT_TRUE(update(dst.data(), kept.data(), src.data(), N, false, l));
+    EXPECT_TRUE(update(dst.data(), N, 1, kept.data(), src.data(), N, false, l));
     EXPECT_EQ(kept, src);
     for (int i = 0; i < N; ++i) {
       const bool written = (i >= 16 && i < 32) || i >= 48;
       EXPECT_EQ(dst[i], written ? packed(src[i], is565, l) : 7u) << is565 << " " << i;
     }
 
-    EXPECT_TRUE(update(dst.data(), kept.data(), src.data(), N, true, l));
+    EXPECT_TRUE(update(dst.data(), N, 1, kept.data(), src.data(), N, true, l));
     for (int i = 0; i < N; ++i) EXPECT_EQ(dst[i], packed(src[i], is565, l)) << i;
+
+    // Twice the size: a changed block becomes 2 x 2 pixels a pixel, in two rows of the window.
+    std::vector<uint32_t> big(2 * 2 * N, 7);
+    src[3] = 0x07E0;
+    EXPECT_TRUE(update(big.data(), 2 * N, 2, kept.data(), src.data(), N, false, l));
+    for (int r = 0; r < 2; ++r)
+      for (int x = 0; x < 2 * N; ++x) {
+        const bool written = x < 32;
+        EXPECT_EQ(big[r * 2 * N + x], written ? packed(src[x / 2], is565, l) : 7u) << r << " " << x;
+      }
   }
 }
 
@@ -191,6 +201,11 @@ TEST_F(PresentToWindow, WritesChangedRowsOnlyAndScalesAfterAResize) {
   EXPECT_EQ(window_px(59, 8), rgb(0));
   EXPECT_EQ(window_px(60 + 1280, 500), rgb(0));
   EXPECT_EQ(window_px(60 + 1279, 959), rgb(0x1234, false));
+  s.at(639, 479) = 0x7C00;
+  presenter_.present(s.px.data(), SCREEN_WIDTH, false);
+  for (int dy : {0, 1})
+    for (int dx : {0, 1}) EXPECT_EQ(window_px(60 + 1278 + dx, 958 + dy), rgb(0x7C00, false));
+  EXPECT_EQ(window_px(60 + 1277, 958), rgb(0x1234, false));
 
   // Smaller than the screen: shrunk to fit, every window row still drawn.
   SDL_SetWindowSize(window_, 320, 240);
