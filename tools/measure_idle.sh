@@ -5,7 +5,9 @@
 # is measured several times, because other work on the machine makes single figures noisy; the
 # median, lowest and highest are reported. The target is 3 % or less on the title and the floor.
 #   tools/measure_idle.sh [build-dir] [seconds-per-run] [runs]     (defaults: build 10 3)
-# With SHOTS=DIR set, a picture of the X screen of each run is kept there, to see what was measured.
+# The window is 640x480 (SCALE=N measures it N times as large instead; a larger window costs more,
+# as every changed pixel is written N x N times). With SHOTS=DIR set, a picture of the X screen of
+# each run is kept there, to see what was measured.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -62,9 +64,9 @@ measure() {  # name target keys options...
     }' || failed=1
 }
 
-common=(--data "$build/pack" --save-dir "$work/save")
+common=(--data "$build/pack" --save-dir "$work/save" --scale "${SCALE:-1}")
 # Other work on the machine makes the figures higher and wider apart; say how much there was.
-echo "measure_idle: load average $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
+echo "measure_idle: window scale ${SCALE:-1}, load average $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 measure title 3 "" "${common[@]}"
 measure floor 3 "" "${common[@]}" --seed 1 --start 0:1
 measure menu "" "Escape" "${common[@]}" --seed 1 --start 0:1
