@@ -95,7 +95,17 @@ __attribute__((always_inline)) inline void repeat_pixels(uint32_t* __restrict ds
                                                          const uint32_t* __restrict src, int n,
                                                          int factor) {
   if (factor == 2) {
-    for (int i = 0; i < n; ++i) dst[2 * i] = dst[2 * i + 1] = src[i];
+    typedef uint32_t U32x4 __attribute__((vector_size(16)));
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+      U32x4 v;
+      std::memcpy(&v, src + i, sizeof v);
+      const U32x4 a = __builtin_shufflevector(v, v, 0, 0, 1, 1);
+      const U32x4 b = __builtin_shufflevector(v, v, 2, 2, 3, 3);
+      std::memcpy(dst + 2 * i, &a, sizeof a);
+      std::memcpy(dst + 2 * i + 4, &b, sizeof b);
+    }
+    for (; i < n; ++i) dst[2 * i] = dst[2 * i + 1] = src[i];
     return;
   }
   for (int i = 0; i < n; ++i)
