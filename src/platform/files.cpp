@@ -1,5 +1,7 @@
 #include "platform/files.h"
 
+#include "platform/player_file_sync.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -85,7 +87,9 @@ bool write_player_file(std::string_view name, const Bytes& bytes) {
     if (!out) return false;
   }
   std::filesystem::rename(tmp, path, ec);
-  return !ec;
+  if (ec) return false;
+  after_player_file_write();
+  return true;
 }
 
 }  // namespace platform
