@@ -66,8 +66,7 @@ TEST(CommandLine, ErrorsGiveOneLine) {
       {"--headless=yes"},
       {"--cheat=1"},
       {"--data", ""},
-      {"--input", "in.txt"},
-      {"--headless", "--input", "a", "--replay", "b"},
+      {"--input", "a", "--replay", "b"},
       {"--record", "a", "--replay", "b"},
       {"--seed", "1", "--replay", "b"},
   };

@@ -99,6 +99,12 @@ class Browser:
     def navigate(self, url):
         self.call("Page.navigate", session=True, url=url)
 
+    def forget_site(self, url):
+        """Empties what the browser keeps for the site of `url` (its IndexedDB above all)."""
+        origin = "/".join(url.split("/")[:3])
+        self.navigate("about:blank")  # so that no page of the site writes while it is emptied
+        self.call("Storage.clearDataForOrigin", session=True, origin=origin, storageTypes="indexeddb")
+
     def evaluate(self, expression, timeout=60):
         """The value of a JavaScript expression (awaited when it is a promise)."""
         result = self.call("Runtime.evaluate", session=True, timeout=timeout + 5,
