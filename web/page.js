@@ -112,6 +112,32 @@
     else done();
   };
 
+  // A browser lets a page make sound only after the player did something on it, so the game
+  // (and its logo jingle) starts from a key press or a click; test runs start at once.
+  const testing = ['keys', 'fast', 'shot', 'dump', 'frames'].some((k) => params.has(k));
+  function start() {
+    const Ctx = window.AudioContext || window.webkitAudioContext;
+    if (Ctx && !page.audio) {
+      try { page.audio = new Ctx(); } catch (e) { /* the game runs silent */ }
+    }
+    if (page.audio && page.audio.state === 'suspended') page.audio.resume();
+    overlay.hidden = true;
+    canvas.focus();
+    page.started = performance.now();
+    Module.callMain(args);
+  }
+  function waitForPlayer() {
+    show('キーをおすか、クリックしてはじめる\nPress a key or click to start');
+    const go = (e) => {
+      if (e.type === 'keydown' && (e.code === 'F11' || e.altKey || e.ctrlKey || e.metaKey)) return;
+      window.removeEventListener('keydown', go, true);
+      overlay.removeEventListener('pointerdown', go);
+      start();
+    };
+    window.addEventListener('keydown', go, true);
+    overlay.addEventListener('pointerdown', go);
+  }
+
   window.Module = {
     canvas: canvas,
     arguments: args,
@@ -135,10 +161,11 @@
         else Module.removeRunDependency('saves');
       });
     }],
+    noInitialRun: true,
     onRuntimeInitialized: () => {
-      overlay.hidden = true;
-      page.started = performance.now();
-      canvas.focus();
+      page.ready = performance.now();
+      if (testing) start();
+      else waitForPlayer();
     },
     onAbort: (what) => fail('ゲームがとまりました。\nThe game stopped: ' + what),
   };

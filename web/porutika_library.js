@@ -14,6 +14,7 @@ mergeInto(LibraryManager.library, {
     startAudio: function() {
       var Ctx = window.AudioContext || window.webkitAudioContext;
       if (!Ctx) return;
+      if (!PK.audio) PK.audio = PK.page().audio || null;
       if (!PK.audio) {
         try { PK.audio = new Ctx(); } catch (e) { return; }
       }
@@ -49,6 +50,7 @@ mergeInto(LibraryManager.library, {
     PK.image = PK.context.createImageData(640, 480);
     PK.context.fillStyle = '#000';
     PK.context.fillRect(0, 0, 640, 480);
+    PK.startAudio();
     var start = function() { PK.startAudio(); };
     window.addEventListener('keydown', start, true);
     window.addEventListener('pointerdown', start, true);
@@ -92,6 +94,8 @@ mergeInto(LibraryManager.library, {
     node.onended = function() { entry.ended = true; };
     node.start();
     PK.voices[voice] = entry;
+    var played = PK.page().played || (PK.page().played = {waves: 0, music: 0});
+    if (voice) played.music++; else played.waves++;
     return 1;
   },
 

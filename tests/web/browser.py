@@ -33,7 +33,6 @@ class Browser:
         args = [executable, "--headless=new", "--remote-debugging-pipe",
                 "--disable-gpu", "--disable-background-networking", "--disable-component-update",
                 "--disable-sync", "--no-first-run", "--no-default-browser-check",
-                "--autoplay-policy=no-user-gesture-required",
                 "--user-data-dir=" + self.profile, "about:blank"]
         if os.geteuid() == 0:
             args.insert(1, "--no-sandbox")  # Chromium refuses to run as root with its sandbox
@@ -104,6 +103,14 @@ class Browser:
         origin = "/".join(url.split("/")[:3])
         self.navigate("about:blank")  # so that no page of the site writes while it is emptied
         self.call("Storage.clearDataForOrigin", session=True, origin=origin, storageTypes="indexeddb")
+
+    def press(self, code, key, key_code, hold=0.1):
+        """A real key press, as from the keyboard: down, held for `hold` seconds, up."""
+        for kind in ("keyDown", "keyUp"):
+            self.call("Input.dispatchKeyEvent", session=True, type=kind, code=code, key=key,
+                      windowsVirtualKeyCode=key_code, nativeVirtualKeyCode=key_code)
+            if kind == "keyDown":
+                time.sleep(hold)
 
     def evaluate(self, expression, timeout=60):
         """The value of a JavaScript expression (awaited when it is a promise)."""

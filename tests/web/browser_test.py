@@ -169,6 +169,29 @@ def save_reload_resume(browser, site, desktop, checks):
     checks.expect(json.loads(dump).get("in_play") is True, "the resumed book is in the dungeon")
 
 
+def keys_and_sound(browser, site, checks):
+    """A player's start: the page waits for a key, the key starts the game with sound (the logo
+    jingle), and keys pressed on the keyboard reach the game (the title's confirm sound)."""
+    browser.forget_site(site.url)
+    browser.navigate(site.page(seed=3))
+    try:
+        browser.wait_for("window.porutika && porutika.ready", timeout=60)
+        checks.expect(not browser.evaluate("!!porutika.started"), "the page waits for the player")
+        browser.press("Space", " ", 32)
+        browser.wait_for("porutika.played && porutika.played.music > 0", timeout=30)
+        checks.expect(browser.evaluate("porutika.audio.state") == "running",
+                      "a key starts the game with its sound running")
+    except BrowserError as e:
+        checks.expect(False, "a key starts the game and its logo jingle", str(e))
+        return
+    # The logos give way to the title; Z there chooses its first entry with the confirm sound.
+    deadline = time.monotonic() + 30
+    while time.monotonic() < deadline and not browser.evaluate("porutika.played.waves > 0"):
+        browser.press("KeyZ", "z", 90)
+        time.sleep(0.3)
+    checks.expect(browser.evaluate("porutika.played.waves > 0"), "Z on the keyboard plays the confirm sound")
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--site", required=True)
@@ -190,6 +213,7 @@ def main():
         desktop = Desktop(a.game, a.pack, work)
         frame_cases(browser, site, desktop, checks)
         save_reload_resume(browser, site, desktop, checks)
+        keys_and_sound(browser, site, checks)
     finally:
         browser.close()
         site.close()
