@@ -28,7 +28,7 @@ if [[ ! -w /usr/share/emscripten/cache ]]; then
   export EM_CACHE="$PWD/build-web/em-cache"
   [[ -d $EM_CACHE ]] || { mkdir -p build-web && cp -a /usr/share/emscripten/cache "$EM_CACHE"; }
 fi
-emcmake cmake -S web -B build-web -DCMAKE_BUILD_TYPE=Release >/dev/null
+emcmake cmake -S web -B build-web -DCMAKE_BUILD_TYPE=Release -DPK_PACK_DIR="$PWD/build/pack" >/dev/null
 cmake --build build-web -j"$(nproc)"
 
 python3 scripts/make_site.py --wasm build-web --pack build/pack --page web --out "$out"

@@ -104,6 +104,13 @@ class Browser:
         self.navigate("about:blank")  # so that no page of the site writes while it is emptied
         self.call("Storage.clearDataForOrigin", session=True, origin=origin, storageTypes="indexeddb")
 
+    def before_every_page(self, script):
+        """Runs `script` in every page before the page's own; returns a handle for forget_script."""
+        return self.call("Page.addScriptToEvaluateOnNewDocument", session=True, source=script)["identifier"]
+
+    def forget_script(self, handle):
+        self.call("Page.removeScriptToEvaluateOnNewDocument", session=True, identifier=handle)
+
     def press(self, code, key, key_code, hold=0.1):
         """A real key press, as from the keyboard: down, held for `hold` seconds, up."""
         for kind in ("keyDown", "keyUp"):

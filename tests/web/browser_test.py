@@ -192,6 +192,23 @@ def keys_and_sound(browser, site, checks):
     checks.expect(browser.evaluate("porutika.played.waves > 0"), "Z on the keyboard plays the confirm sound")
 
 
+def missing_features(browser, site, checks):
+    """A browser without WebAssembly or IndexedDB gets a message, not a blank page."""
+    for feature, word in (("WebAssembly", "WebAssembly"), ("indexedDB", "IndexedDB")):
+        handle = browser.before_every_page(
+            f"Object.defineProperty(window, '{feature}', {{value: undefined, configurable: true}});")
+        what = f"without {feature} the page says why it cannot play"
+        try:
+            browser.navigate(site.page(seed=1))
+            browser.wait_for("!document.getElementById('overlay').hidden && "
+                             f"document.getElementById('message').textContent.includes('{word}')", timeout=20)
+            checks.expect(True, what)
+        except BrowserError as e:
+            checks.expect(False, what, str(e))
+        finally:
+            browser.forget_script(handle)
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--site", required=True)
@@ -214,6 +231,7 @@ def main():
         frame_cases(browser, site, desktop, checks)
         save_reload_resume(browser, site, desktop, checks)
         keys_and_sound(browser, site, checks)
+        missing_features(browser, site, checks)
     finally:
         browser.close()
         site.close()
