@@ -1,6 +1,8 @@
 #include "audio/midi_synth.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
 #include <cmath>
 #include <vector>
 
@@ -9,9 +11,6 @@ namespace {
 
 constexpr double PI = 3.14159265358979323846;
 constexpr double TAIL_SECONDS = 1.0;  // room after the last event for releases and cymbals
-// Notes are rendered one by one; a file that holds thousands of keys at once is cut at this average
-// polyphony so that rendering stays quick whatever the file says.
-constexpr size_t MAX_AVERAGE_VOICES = 16;
 
 enum class Timbre { Piano, Bell, Organ, Pluck, Bass, Strings, Brass, Reed, Lead };
 
@@ -100,93 +99,161 @@ class Noise {
   uint32_t s_;
 };
 
-size_t render_tone(const MidiNote& n, int rate, std::vector<float>& out, size_t first) {
-  const Timbre timbre = timbre_of(n.program);
-  const Envelope env = envelope_of(timbre);
-  const double freq = 440 * std::pow(2.0, (n.key - 69) / 12.0);
-  const double gate = std::max(n.length, 0.05);
-  const size_t count = static_cast<size_t>((gate + env.release) * rate);
-  const double gain = n.velocity / 127.0 * 0.22;
-  const bool vibrato = timbre == Timbre::Reed || timbre == Timbre::Strings;
+// One key sounding: what it plays and how far it has got.
+struct Voice {
+  bool drum = false;
+  Timbre timbre = Timbre::Piano;
+  Envelope env{};
+  double freq = 0, gate = 0, gain = 0;
+  bool vibrato = false;
+  // The drum's voice: a falling tone and filtered noise.
+  double tone_from = 0, tone_to = 0, tone_amp = 0, noise_amp = 0, noise_decay = 0, tone_decay = 0,
+         bright = 0, last_noise = 0;
+  Noise noise{1};
   double phase = 0;
-  for (size_t i = 0; i < count && first + i < out.size(); ++i) {
-    const double t = static_cast<double>(i) / rate;
-    const double f = vibrato && t > 0.15 ? freq * (1 + 0.004 * std::sin(2 * PI * 5.5 * t)) : freq;
-    phase += f / rate;
-    out[first + i] += static_cast<float>(wave_at(timbre, phase, t) * envelope_at(env, t, gate) * gain);
-  }
-  return count;
+  size_t age = 0, length = 0;  // in frames
+  uint64_t serial = 0;          // order of starting
+};
+
+Voice tone_voice(const MidiNote& n, int rate) {
+  Voice v;
+  v.timbre = timbre_of(n.program);
+  v.env = envelope_of(v.timbre);
+  v.freq = 440 * std::pow(2.0, (n.key - 69) / 12.0);
+  v.gate = std::max(n.length, 0.05);
+  v.length = static_cast<size_t>((v.gate + v.env.release) * rate);
+  v.gain = n.velocity / 127.0 * 0.22;
+  v.vibrato = v.timbre == Timbre::Reed || v.timbre == Timbre::Strings;
+  return v;
 }
 
-size_t render_drum(const MidiNote& n, int rate, std::vector<float>& out, size_t first) {
-  Noise noise(n.key * 2654435761u + static_cast<uint32_t>(first));
+Voice drum_voice(const MidiNote& n, int rate, size_t first) {
+  Voice v;
+  v.drum = true;
+  v.noise = Noise(n.key * 2654435761u + static_cast<uint32_t>(first));
   const int key = n.key;
-  double length = 0.12, tone_from = 0, tone_to = 0, tone_amp = 0, noise_amp = 0.5, noise_decay = 0.04,
-         tone_decay = 0.1, bright = 0.5;
+  double length = 0.12;
+  v.noise_amp = 0.5, v.noise_decay = 0.04, v.tone_decay = 0.1, v.bright = 0.5;
   if (key == 35 || key == 36) {  // bass drum
-    length = 0.35, tone_from = 150, tone_to = 45, tone_amp = 1.0, noise_amp = 0.15, noise_decay = 0.01,
-    tone_decay = 0.12;
+    length = 0.35, v.tone_from = 150, v.tone_to = 45, v.tone_amp = 1.0, v.noise_amp = 0.15,
+    v.noise_decay = 0.01, v.tone_decay = 0.12;
   } else if (key == 38 || key == 40 || key == 37 || key == 39) {  // snare, rim, clap
-    length = 0.25, tone_from = 220, tone_to = 180, tone_amp = 0.4, noise_amp = 0.7, noise_decay = 0.07,
-    tone_decay = 0.05, bright = 0.7;
+    length = 0.25, v.tone_from = 220, v.tone_to = 180, v.tone_amp = 0.4, v.noise_amp = 0.7,
+    v.noise_decay = 0.07, v.tone_decay = 0.05, v.bright = 0.7;
   } else if (key == 42 || key == 44) {  // closed hi-hat
-    length = 0.08, noise_amp = 0.45, noise_decay = 0.02, bright = 0.95;
+    length = 0.08, v.noise_amp = 0.45, v.noise_decay = 0.02, v.bright = 0.95;
   } else if (key == 46) {  // open hi-hat
-    length = 0.3, noise_amp = 0.4, noise_decay = 0.12, bright = 0.95;
+    length = 0.3, v.noise_amp = 0.4, v.noise_decay = 0.12, v.bright = 0.95;
   } else if (key == 49 || key == 51 || key == 52 || key == 55 || key == 57 || key == 59) {  // cymbals
-    length = 1.0, noise_amp = 0.4, noise_decay = 0.35, bright = 0.9;
+    length = 1.0, v.noise_amp = 0.4, v.noise_decay = 0.35, v.bright = 0.9;
   } else if (key >= 41 && key <= 50) {  // toms, tuned by key
     const double f = 80 + (key - 41) * 18;
-    length = 0.3, tone_from = f * 1.4, tone_to = f, tone_amp = 0.8, noise_amp = 0.15, noise_decay = 0.02,
-    tone_decay = 0.12;
+    length = 0.3, v.tone_from = f * 1.4, v.tone_to = f, v.tone_amp = 0.8, v.noise_amp = 0.15,
+    v.noise_decay = 0.02, v.tone_decay = 0.12;
   }
-  const size_t count = static_cast<size_t>(length * rate);
-  const double gain = n.velocity / 127.0 * 0.35;
-  double phase = 0, last = 0;
-  for (size_t i = 0; i < count && first + i < out.size(); ++i) {
-    const double t = static_cast<double>(i) / rate;
-    double s = 0;
-    if (tone_amp > 0) {
-      phase += (tone_to + (tone_from - tone_to) * std::exp(-t * 30)) / rate;
-      s += tone_amp * std::sin(2 * PI * phase) * std::exp(-t / tone_decay);
-    }
-    const double white = noise.next();
-    const double hiss = bright * (white - last) + (1 - bright) * white;  // brighter = more highpass
-    last = white;
-    s += noise_amp * hiss * std::exp(-t / noise_decay);
-    out[first + i] += static_cast<float>(s * gain);
-  }
-  return count;
+  v.length = static_cast<size_t>(length * rate);
+  v.gain = n.velocity / 127.0 * 0.35;
+  return v;
 }
 
+double next_sample(Voice& v, int rate) {
+  const double t = static_cast<double>(v.age++) / rate;
+  if (!v.drum) {
+    const double f = v.vibrato && t > 0.15 ? v.freq * (1 + 0.004 * std::sin(2 * PI * 5.5 * t)) : v.freq;
+    v.phase += f / rate;
+    return wave_at(v.timbre, v.phase, t) * envelope_at(v.env, t, v.gate) * v.gain;
+  }
+  double s = 0;
+  if (v.tone_amp > 0) {
+    v.phase += (v.tone_to + (v.tone_from - v.tone_to) * std::exp(-t * 30)) / rate;
+    s += v.tone_amp * std::sin(2 * PI * v.phase) * std::exp(-t / v.tone_decay);
+  }
+  const double white = v.noise.next();
+  const double hiss = v.bright * (white - v.last_noise) + (1 - v.bright) * white;  // brighter = more highpass
+  v.last_noise = white;
+  s += v.noise_amp * hiss * std::exp(-t / v.noise_decay);
+  return s * v.gain;
+}
+
+class MidiStream : public platform::MusicStream {
+ public:
+  explicit MidiStream(MidiSequence sequence) : sequence_(std::move(sequence)) {}
+
+  size_t render(float* out, size_t frames, int rate) override {
+    if (rate <= 0) return 0;
+    if (rate != rate_) {  // the first call, or a device that changed its rate: start from here
+      rate_ = rate;
+      end_ = static_cast<size_t>((std::min(sequence_.length, MIDI_MAX_SECONDS) + TAIL_SECONDS) * rate);
+    }
+    size_t i = 0;
+    for (; i < frames && pos_ < end_; ++i, ++pos_) {
+      if (next_ >= sequence_.notes.size() && voices_.empty()) break;  // every key has faded out
+      while (next_ < sequence_.notes.size() && sequence_.notes[next_].start * rate_ <= static_cast<double>(pos_))
+        start(sequence_.notes[next_++]);
+      double mix = 0;
+      for (size_t k = 0; k < voices_.size();) {
+        mix += next_sample(voices_[k], rate_);
+        if (voices_[k].age >= voices_[k].length) {
+          voices_[k] = voices_.back();
+          voices_.pop_back();
+        } else {
+          ++k;
+        }
+      }
+      // A soft limit in place of the loudness a whole-file render could measure beforehand.
+      const float v = static_cast<float>(std::tanh(mix * MASTER_GAIN));
+      out[i * 2] = v;
+      out[i * 2 + 1] = v;
+    }
+    return i;
+  }
+
+ private:
+  void start(const MidiNote& n) {
+    Voice v = n.channel == MIDI_DRUM_CHANNEL ? drum_voice(n, rate_, pos_) : tone_voice(n, rate_);
+    v.serial = serial_++;
+    if (voices_.size() < MIDI_MAX_VOICES) {
+      voices_.push_back(v);
+      return;
+    }
+    // The oldest key gives way: a file holding thousands of keys at once costs no more per frame.
+    auto oldest = std::min_element(voices_.begin(), voices_.end(),
+                                   [](const Voice& a, const Voice& b) { return a.serial < b.serial; });
+    *oldest = v;
+  }
+
+  static constexpr double MASTER_GAIN = 1.6;
+  MidiSequence sequence_;
+  int rate_ = 0;
+  size_t pos_ = 0, end_ = 0, next_ = 0;
+  uint64_t serial_ = 0;
+  std::vector<Voice> voices_;
+};
+
 }  // namespace
+
+std::shared_ptr<platform::MusicStream> make_midi_stream(MidiSequence sequence) {
+  if (sequence.notes.empty()) return nullptr;
+  return std::make_shared<MidiStream>(std::move(sequence));
+}
 
 platform::PcmSound render_midi(const MidiSequence& sequence, int rate) {
   platform::PcmSound pcm;
   pcm.rate = rate;
   pcm.channels = 1;
-  if (sequence.notes.empty() || rate <= 0) return pcm;
-  const double seconds = std::min(sequence.length, MIDI_MAX_SECONDS) + TAIL_SECONDS;
-  std::vector<float> mix(static_cast<size_t>(seconds * rate), 0.0f);
-  size_t budget = mix.size() * MAX_AVERAGE_VOICES;
-  for (const MidiNote& n : sequence.notes) {
-    const size_t first = static_cast<size_t>(n.start * rate);
-    if (first >= mix.size()) continue;
-    const size_t used = n.channel == MIDI_DRUM_CHANNEL ? render_drum(n, rate, mix, first)
-                                                       : render_tone(n, rate, mix, first);
-    if (used >= budget) break;
-    budget -= used;
+  auto stream = make_midi_stream(sequence);
+  if (!stream || rate <= 0) return pcm;
+  std::vector<float> block(2 * 4096);
+  for (;;) {
+    const size_t made = stream->render(block.data(), 4096, rate);
+    for (size_t i = 0; i < made; ++i)
+      pcm.samples.push_back(static_cast<int16_t>(std::lround(block[i * 2] * 32767.0f)));
+    if (made < 4096) break;
   }
-  // Bring the loudest moment to a fixed level, and trim the tail where it has become inaudible.
-  float peak = 0;
-  for (float v : mix) peak = std::max(peak, std::fabs(v));
-  if (peak <= 0) return pcm;
-  size_t end = mix.size();
-  while (end > 0 && std::fabs(mix[end - 1]) < peak * 1e-3f) --end;
-  const float scale = 32767.0f * 0.85f / peak;
+  // The inaudible end of the releases is trimmed.
+  size_t end = pcm.samples.size();
+  while (end > 0 && std::abs(pcm.samples[end - 1]) < 32) --end;
   pcm.samples.resize(end);
-  for (size_t i = 0; i < end; ++i)
-    pcm.samples[i] = static_cast<int16_t>(std::lround(std::clamp(mix[i] * scale, -32767.0f, 32767.0f)));
   return pcm;
 }
 

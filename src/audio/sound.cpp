@@ -46,9 +46,8 @@ void play_music(const char* file_name) {
   b.stop_music();
   const auto bytes = platform::read_file(file_name);
   if (!bytes) return;
-  const auto sequence = audio::parse_midi(bytes->data(), bytes->size());
+  auto sequence = audio::parse_midi(bytes->data(), bytes->size());
   if (!sequence) return;
-  auto music = std::make_shared<const platform::PcmSound>(audio::render_midi(*sequence));
-  if (music->samples.empty()) return;
-  b.play_music(music);
+  // Only the notes are read here; the backend's mixer synthesizes them as they play.
+  if (auto music = audio::make_midi_stream(std::move(*sequence))) b.play_music(std::move(music));
 }

@@ -38,7 +38,7 @@ bool HeadlessBackend::wave_playing() {
   return now_ - wave_start_ < wave_length_;
 }
 
-void HeadlessBackend::play_music(std::shared_ptr<const PcmSound> music) { music_ = std::move(music); }
+void HeadlessBackend::play_music(std::shared_ptr<MusicStream> music) { music_ = std::move(music); }
 
 void HeadlessBackend::stop_music() { music_.reset(); }
 

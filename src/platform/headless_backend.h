@@ -30,7 +30,7 @@ class HeadlessBackend : public Backend {
 
   void play_wave(std::shared_ptr<const PcmSound> sound) override;
   bool wave_playing() override;
-  void play_music(std::shared_ptr<const PcmSound> music) override;
+  void play_music(std::shared_ptr<MusicStream> music) override;
   void stop_music() override;
 
   // Scripted and test control.
@@ -60,7 +60,7 @@ class HeadlessBackend : public Backend {
   uint64_t presents_ = 0;
   uint32_t wave_start_ = 0;
   uint32_t wave_length_ = 0;
-  std::shared_ptr<const PcmSound> music_;
+  std::shared_ptr<MusicStream> music_;
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 // Two backends implement it: a real SDL2 window and a headless one for tests and recordings.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -40,6 +41,17 @@ struct PcmSound {
   }
 };
 
+// Music made while it plays. The backend's mixer pulls frames from it on its sound thread (or in the
+// browser's audio callback), so starting a tune costs the frame loop nothing; an implementation
+// bounds its work per frame whatever its file holds.
+class MusicStream {
+ public:
+  virtual ~MusicStream() = default;
+  // Writes up to `frames` stereo frames (interleaved left, right; -1 ... 1) at `rate` Hz into `out`
+  // and returns how many it wrote: fewer once the music has ended. One thread calls it at a time.
+  virtual size_t render(float* out, size_t frames, int rate) = 0;
+};
+
 struct DisplayOptions {
   bool fullscreen = false;
   int scale = 0;  // 0 = fit the desktop
@@ -70,10 +82,10 @@ class Backend {
   // Shows one frame: 640x480 pixels, `pitch` pixels per row, RGB565 or RGB555.
   virtual void present(const uint16_t* pixels, int pitch, bool is565) = 0;
 
-  // One wave voice and one music voice, mixed by the backend.
+  // One wave voice and one music voice, mixed by the backend (platform/sound_mixer.h does both).
   virtual void play_wave(std::shared_ptr<const PcmSound> sound) = 0;  // cuts off the wave playing
   virtual bool wave_playing() = 0;
-  virtual void play_music(std::shared_ptr<const PcmSound> music) = 0;
+  virtual void play_music(std::shared_ptr<MusicStream> music) = 0;  // cuts off the music playing
   virtual void stop_music() = 0;
 };
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/resample.h"
+#include "platform/sound_mixer.h"
 #include "platform/signals.h"
 
 namespace platform {
@@ -94,13 +94,6 @@ SDL_Scancode scancode_of(Key key) {
 }
 
 uint32_t axis_to_reading(Sint16 v) { return static_cast<uint32_t>(static_cast<int32_t>(v) + 32768); }
-
-// One sound being played: stereo frames at the device rate and how far it has got.
-struct Voice {
-  std::shared_ptr<const std::vector<int16_t>> frames;
-  size_t pos = 0;
-  bool active() const { return frames && pos < frames->size(); }
-};
 
 class SdlBackend : public Backend {
  public:
@@ -314,36 +307,27 @@ class SdlBackend : public Backend {
       silent_wave_length_ = sound ? sound->duration_ms() : 0;
       return;
     }
-    auto frames = sound ? std::make_shared<const std::vector<int16_t>>(to_stereo_at_rate(*sound, rate_))
-                        : nullptr;
     SDL_LockAudioDevice(audio_);
-    wave_ = Voice{frames, 0};
+    mixer_.play_wave(std::move(sound));
     SDL_UnlockAudioDevice(audio_);
   }
 
   bool wave_playing() override {
     if (!audio_) return SDL_GetTicks() - silent_wave_start_ < silent_wave_length_;
     SDL_LockAudioDevice(audio_);
-    const bool playing = wave_.active();
+    const bool playing = mixer_.wave_playing();
     SDL_UnlockAudioDevice(audio_);
     return playing;
   }
 
-  void play_music(std::shared_ptr<const PcmSound> music) override {
+  void play_music(std::shared_ptr<MusicStream> music) override {
     if (!audio_) return;
-    auto frames = music ? std::make_shared<const std::vector<int16_t>>(to_stereo_at_rate(*music, rate_))
-                        : nullptr;
     SDL_LockAudioDevice(audio_);
-    music_ = Voice{frames, 0};
+    mixer_.play_music(std::move(music));
     SDL_UnlockAudioDevice(audio_);
   }
 
-  void stop_music() override {
-    if (!audio_) return;
-    SDL_LockAudioDevice(audio_);
-    music_ = Voice{};
-    SDL_UnlockAudioDevice(audio_);
-  }
+  void stop_music() override { play_music(nullptr); }
 
  private:
   bool make_texture(bool is565) {
@@ -415,16 +399,10 @@ class SdlBackend : public Backend {
     SDL_PauseAudioDevice(audio_, 0);
   }
 
+  // Runs on SDL's sound thread, which holds the device lock meanwhile.
   static void mix(void* self_ptr, Uint8* stream, int len) {
     auto* self = static_cast<SdlBackend*>(self_ptr);
-    auto* out = reinterpret_cast<int16_t*>(stream);
-    const size_t n = static_cast<size_t>(len) / 2;
-    for (size_t i = 0; i < n; ++i) {
-      int32_t v = 0;
-      for (Voice* voice : {&self->wave_, &self->music_})
-        if (voice->active()) v += (*voice->frames)[voice->pos++];
-      out[i] = static_cast<int16_t>(std::clamp(v, -32768, 32767));
-    }
+    self->mixer_.render(reinterpret_cast<int16_t*>(stream), static_cast<size_t>(len) / 4, self->rate_);
   }
 
   SDL_Window* window_ = nullptr;
@@ -439,7 +417,7 @@ class SdlBackend : public Backend {
   SDL_Joystick* joystick_ = nullptr;
   SDL_AudioDeviceID audio_ = 0;
   int rate_ = 44100;
-  Voice wave_, music_;
+  SoundMixer mixer_;
   uint32_t silent_wave_start_ = 0;
   uint32_t silent_wave_length_ = 0;
 };

@@ -185,8 +185,25 @@ TEST(MidiSynth, RendersTheTuneToAudibleSoundOfItsLength) {
   int peak = 0;
   for (int16_t v : pcm.samples) peak = std::max(peak, std::abs(static_cast<int>(v)));
   EXPECT_GT(energy_first_second / pcm.rate, 500);
-  EXPECT_GT(peak, 25000);  // brought up to a full level
+  EXPECT_GT(peak, 8000);
+  EXPECT_LT(peak, 32767) << "the soft limit keeps the loudest moment from clipping";
   EXPECT_TRUE(audio::render_midi(audio::MidiSequence{}).samples.empty());
+  EXPECT_FALSE(audio::make_midi_stream(audio::MidiSequence{}));
+}
+
+TEST(MidiSynth, ThousandsOfKeysAtOnceSoundAsTheLastFewStarted) {
+  // Twenty thousand short notes in one chord: the stream keeps only the newest voices, so it sounds
+  // exactly like the newest voices on their own.
+  audio::MidiSequence crowd, newest;
+  crowd.length = newest.length = 0.5;
+  for (size_t i = 0; i < audio::MIDI_MAX_NOTES; ++i) {
+    audio::MidiNote n{0, 0.2, 0, static_cast<uint8_t>(40 + i % 40), 100, 0};
+    crowd.notes.push_back(n);
+    if (i >= audio::MIDI_MAX_NOTES - audio::MIDI_MAX_VOICES) newest.notes.push_back(n);
+  }
+  const auto heard = audio::render_midi(crowd, 8000).samples, expected = audio::render_midi(newest, 8000).samples;
+  ASSERT_EQ(heard.size(), expected.size());
+  for (size_t i = 0; i < heard.size(); ++i) ASSERT_NEAR(heard[i], expected[i], 1) << "frame " << i;
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ class FakeBackend : public platform::Backend {
   uint32_t wave_end = 0;
   bool stuck = false;  // a player that never reports the end of a wave
   std::vector<uint32_t> waves;  // duration of each wave started, in order
-  std::vector<uint32_t> music;  // duration of each tune started
+  std::vector<uint32_t> music;  // length in ms of each tune started, as the mixer would play it
   int music_stops = 0, idles = 0, pumps = 0, key_reads = 0, frames = 0;
 
   bool open(const platform::DisplayOptions&, std::string&) override { return true; }
@@ -45,7 +45,13 @@ class FakeBackend : public platform::Backend {
     wave_end = now + s->duration_ms();
   }
   bool wave_playing() override { return stuck || now < wave_end; }
-  void play_music(std::shared_ptr<const platform::PcmSound> m) override { music.push_back(m->duration_ms()); }
+  void play_music(std::shared_ptr<platform::MusicStream> m) override {
+    if (!m) return;
+    std::vector<float> block(2 * 1000);
+    size_t frames = 0, made = 0;
+    while ((made = m->render(block.data(), 1000, 10000)) == 1000) frames += made;
+    music.push_back(static_cast<uint32_t>((frames + made) / 10));
+  }
   void stop_music() override { ++music_stops; }
 };
 
@@ -151,7 +157,7 @@ TEST_F(SoundModes, MissingOrUnplayableFilesPlayNothingAndChangeNothing) {
   EXPECT_EQ(fake_->idles, 0);
 }
 
-TEST_F(SoundModes, MusicIsRenderedOnceAndASecondCallStopsTheFirst) {
+TEST_F(SoundModes, MusicStartsAStreamAndASecondCallStopsTheFirst) {
   write_file("tune.mid", one_note_tune());
   play_music("tune.mid");
   ASSERT_EQ(fake_->music.size(), 1u);

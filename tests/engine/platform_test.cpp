@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <vector>
@@ -9,7 +10,7 @@
 #include "app/input_mapping.h"
 #include "app/screenshot.h"
 #include "platform/headless_backend.h"
-#include "platform/resample.h"
+#include "platform/sound_mixer.h"
 #include "platform/sdl_backend.h"
 
 using platform::Key;
@@ -49,23 +50,63 @@ TEST(JoystickMapping, ThresholdsAndButtons) {
     EXPECT_EQ(joystick_mask({c.x, c.y, c.buttons}), c.mask) << c.x << "," << c.y << " b" << c.buttons;
 }
 
-TEST(Resample, KeepsTheLengthAndMakesStereo) {
-  platform::PcmSound mono;
-  mono.rate = 22050;
-  mono.channels = 1;
-  mono.samples.assign(22050, 1000);
-  mono.samples[0] = -32768;
-  auto out = platform::to_stereo_at_rate(mono, 44100);
-  ASSERT_EQ(out.size(), 44100u * 2);
+// A tune that plays a constant level for a number of frames.
+class ConstantMusic : public platform::MusicStream {
+ public:
+  ConstantMusic(float level, size_t frames) : level_(level), left_(frames) {}
+  size_t render(float* out, size_t frames, int) override {
+    const size_t n = std::min(frames, left_);
+    for (size_t i = 0; i < n * 2; ++i) out[i] = level_;
+    left_ -= n;
+    return n;
+  }
+
+ private:
+  float level_;
+  size_t left_;
+};
+
+TEST(SoundMixer, ResamplesTheWaveAsItPlaysAndAddsTheMusic) {
+  platform::SoundMixer mixer;
+  auto mono = std::make_shared<platform::PcmSound>();
+  mono->rate = 22050;
+  mono->channels = 1;
+  mono->samples.assign(22050, 1000);
+  mono->samples[0] = -32768;
+  mixer.play_wave(mono);
+  std::vector<int16_t> out(44100 * 2);
+  mixer.render(out.data(), 44100, 44100);
   EXPECT_EQ(out[0], -32768);
   EXPECT_EQ(out[1], -32768);
   EXPECT_EQ(out[1000], 1000);
-  EXPECT_EQ(out.back(), 1000);
+  EXPECT_EQ(out[44099 * 2], 1000) << "one second at 22050 Hz lasts one second at 44100 Hz";
+  EXPECT_FALSE(mixer.wave_playing());
 
-  platform::PcmSound stereo{48000, 2, {100, -100, 300, -300}};
-  auto down = platform::to_stereo_at_rate(stereo, 24000);
-  EXPECT_EQ(down, (std::vector<int16_t>{100, -100}));
-  EXPECT_TRUE(platform::to_stereo_at_rate(platform::PcmSound{0, 1, {1, 2}}, 44100).empty());
+  auto stereo = std::make_shared<platform::PcmSound>(platform::PcmSound{48000, 2, {100, -100, 300, -300}});
+  mixer.play_wave(stereo);
+  mixer.play_music(std::make_shared<ConstantMusic>(0.25f, 3));
+  std::vector<int16_t> down(4 * 2);
+  mixer.render(down.data(), 4, 24000);
+  EXPECT_EQ(down, (std::vector<int16_t>{8292, 8092, 8192, 8192, 8192, 8192, 0, 0}));
+  EXPECT_FALSE(mixer.music_playing()) << "a stream that ran out is let go";
+
+  mixer.play_wave(std::make_shared<platform::PcmSound>(platform::PcmSound{0, 1, {1, 2}}));
+  EXPECT_FALSE(mixer.wave_playing());
+}
+
+TEST(SoundMixer, AVeryLowRateWaveCostsNoMoreThanItsOwnSamples) {
+  // Five seconds at 1000 Hz: played at 48000 Hz without a buffer 48 times its size.
+  platform::SoundMixer mixer;
+  auto slow = std::make_shared<platform::PcmSound>(platform::PcmSound{1000, 1, std::vector<int16_t>(5000, 500)});
+  mixer.play_wave(slow);
+  std::vector<int16_t> block(1024 * 2);
+  size_t frames = 0;
+  while (mixer.wave_playing()) {
+    mixer.render(block.data(), 1024, 48000);
+    frames += 1024;
+  }
+  EXPECT_NEAR(static_cast<double>(frames), 5 * 48000.0, 1024);
+  EXPECT_EQ(block[0], 500);
 }
 
 TEST(HeadlessBackend, WavesPlayForTheirLengthInVirtualTime) {
