@@ -6,7 +6,7 @@ mergeInto(LibraryManager.library, {
     context: null,
     image: null,
     audio: null,
-    voices: [null, null],
+    node: null,
     syncing: false,
     syncAgain: false,
     page: function() { return Module['porutika'] || (Module['porutika'] = {}); },
@@ -19,6 +19,30 @@ mergeInto(LibraryManager.library, {
         try { PK.audio = new Ctx(); } catch (e) { return; }
       }
       if (PK.audio.state === 'suspended') PK.audio.resume();
+      if (!PK.node) PK.connectMixer();
+    },
+    // The game's mixer (platform/sound_mixer.h) fills every block of sound the browser asks for.
+    connectMixer: function() {
+      var ctx = PK.audio;
+      try { PK.node = ctx.createScriptProcessor(2048, 0, 2); } catch (e) { return; }
+      PK.node.onaudioprocess = function(event) {
+        var out = event.outputBuffer;
+        var left = out.getChannelData(0), right = out.getChannelData(1);
+        var frames = out.length;
+        if (ABORT) { left.fill(0); right.fill(0); return; }
+        var base = Module['_pk_mix_audio'](frames, ctx.sampleRate) >> 2;
+        var peak = 0;
+        for (var i = 0; i < frames; i++) {
+          var l = HEAPF32[base + 2 * i], r = HEAPF32[base + 2 * i + 1];
+          left[i] = l;
+          right[i] = r;
+          peak = Math.max(peak, Math.abs(l), Math.abs(r));
+        }
+        // How loud the loudest block was, for the page's tests.
+        var page = PK.page();
+        if (!(page.audioPeak >= peak)) page.audioPeak = peak;
+      };
+      PK.node.connect(ctx.destination);
     },
     // One syncfs at a time: a write during a sync is copied by the sync that follows it.
     sync: function() {
@@ -72,46 +96,15 @@ mergeInto(LibraryManager.library, {
     page.shots[UTF8ToString(name)] = Module['canvas'].toDataURL('image/png');
   },
 
-  pk_audio_play__deps: ['$PK'],
-  pk_audio_play: function(voice, samples, frames, channels, rate) {
-    var ctx = PK.audio;
-    if (PK.voices[voice]) {
-      try { PK.voices[voice].node.stop(); } catch (e) {}
-      PK.voices[voice] = null;
-    }
-    if (!ctx || ctx.state !== 'running') return 0;
-    var buffer;
-    try { buffer = ctx.createBuffer(channels, frames, rate); } catch (e) { return 0; }
-    var base = samples >> 1;
-    for (var c = 0; c < channels; c++) {
-      var out = buffer.getChannelData(c);
-      for (var i = 0; i < frames; i++) out[i] = HEAP16[base + i * channels + c] / 32768;
-    }
-    var node = ctx.createBufferSource();
-    node.buffer = buffer;
-    node.connect(ctx.destination);
-    var entry = {node: node, ends: ctx.currentTime + buffer.duration, ended: false};
-    node.onended = function() { entry.ended = true; };
-    node.start();
-    PK.voices[voice] = entry;
+  pk_audio_running__deps: ['$PK'],
+  pk_audio_running: function() {
+    return PK.audio && PK.audio.state === 'running' && PK.node ? 1 : 0;
+  },
+
+  pk_audio_note_played__deps: ['$PK'],
+  pk_audio_note_played: function(voice) {
     var played = PK.page().played || (PK.page().played = {waves: 0, music: 0});
     if (voice) played.music++; else played.waves++;
-    return 1;
-  },
-
-  pk_audio_playing__deps: ['$PK'],
-  pk_audio_playing: function(voice) {
-    var v = PK.voices[voice];
-    return v && !v.ended && PK.audio.currentTime < v.ends ? 1 : 0;
-  },
-
-  pk_audio_stop__deps: ['$PK'],
-  pk_audio_stop: function(voice) {
-    var v = PK.voices[voice];
-    if (v) {
-      try { v.node.stop(); } catch (e) {}
-      PK.voices[voice] = null;
-    }
   },
 
   pk_sync_player_files__deps: ['$PK'],

@@ -10,6 +10,7 @@
 
 #include "platform/pixel_format.h"
 #include "platform/player_file_sync.h"
+#include "platform/sound_mixer.h"
 #include "platform/window_backend.h"
 
 // The JavaScript half (web/porutika_library.js).
@@ -17,15 +18,18 @@ extern "C" {
 void pk_open_canvas();
 void pk_present(const uint32_t* rgba);
 void pk_capture_screen(const char* name);
-int pk_audio_play(int voice, const int16_t* samples, int frames, int channels, int rate);
-int pk_audio_playing(int voice);
-void pk_audio_stop(int voice);
+int pk_audio_running();
+void pk_audio_note_played(int voice);
 void pk_sync_player_files();
 void pk_game_ended();
 int pk_fast_clock();
 }
 
 namespace platform {
+
+// The page's audio callback and the backend share one mixer; both run on the page's only thread.
+SoundMixer& mixer();
+
 namespace {
 
 // The game's keys by the KeyboardEvent.code of the physical key, the same keys as the desktop's.
@@ -73,8 +77,8 @@ class WebBackend : public Backend {
     emscripten_set_keydown_callback(target, nullptr, true, nullptr);
     emscripten_set_keyup_callback(target, nullptr, true, nullptr);
     emscripten_set_blur_callback(target, nullptr, true, nullptr);
-    pk_audio_stop(0);
-    pk_audio_stop(1);
+    mixer().play_wave(nullptr);
+    mixer().stop_music();
     pk_game_ended();
   }
 
@@ -149,30 +153,31 @@ class WebBackend : public Backend {
     pk_present(rgba_.data());
   }
 
+  // Both voices go to the mixer, which the page's audio callback pulls from; until the browser
+  // lets the page make sound (or in a test run), a wave is "heard" for its length on the clock.
   void play_wave(std::shared_ptr<const PcmSound> sound) override {
     silent_start_ = ticks_ms();
     silent_length_ = sound ? sound->duration_ms() : 0;
-    wave_heard_ = sound && !fast_ && play(0, *sound);
-    if (!sound) pk_audio_stop(0);
+    wave_heard_ = sound && sounding();
+    if (wave_heard_) pk_audio_note_played(0);
+    mixer().play_wave(wave_heard_ ? std::move(sound) : nullptr);
   }
 
   bool wave_playing() override {
-    if (wave_heard_) return pk_audio_playing(0) != 0;
+    if (wave_heard_) return mixer().wave_playing();
     return ticks_ms() - silent_start_ < silent_length_;
   }
 
-  void play_music(std::shared_ptr<const PcmSound> music) override {
-    if (!music || fast_ || !play(1, *music)) pk_audio_stop(1);
+  void play_music(std::shared_ptr<MusicStream> music) override {
+    const bool heard = music && sounding();
+    if (heard) pk_audio_note_played(1);
+    mixer().play_music(heard ? std::move(music) : nullptr);
   }
 
-  void stop_music() override { pk_audio_stop(1); }
+  void stop_music() override { mixer().stop_music(); }
 
  private:
-  static bool play(int voice, const PcmSound& sound) {
-    if (sound.channels < 1 || sound.channels > 2 || sound.samples.empty()) return false;
-    const int frames = static_cast<int>(sound.samples.size() / sound.channels);
-    return pk_audio_play(voice, sound.samples.data(), frames, sound.channels, sound.rate) != 0;
-  }
+  bool sounding() const { return !fast_ && pk_audio_running() != 0; }
 
   void yield(uint32_t ms) {
     emscripten_sleep(ms);
@@ -222,6 +227,11 @@ class WebBackend : public Backend {
 
 }  // namespace
 
+SoundMixer& mixer() {
+  static SoundMixer m;
+  return m;
+}
+
 std::unique_ptr<Backend> make_window_backend() { return std::make_unique<WebBackend>(); }
 
 void after_player_file_write() { pk_sync_player_files(); }
@@ -229,3 +239,11 @@ void after_player_file_write() { pk_sync_player_files(); }
 void publish_screenshot(const std::string& name) { pk_capture_screen(name.c_str()); }
 
 }  // namespace platform
+
+// Called by the page's audio callback: `frames` stereo frames at `rate` Hz, interleaved.
+extern "C" EMSCRIPTEN_KEEPALIVE float* pk_mix_audio(int frames, int rate) {
+  static std::vector<float> buffer;
+  buffer.resize(static_cast<size_t>(std::max(frames, 0)) * 2);
+  platform::mixer().render(buffer.data(), buffer.size() / 2, rate);
+  return buffer.data();
+}

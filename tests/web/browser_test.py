@@ -181,6 +181,8 @@ def keys_and_sound(browser, site, checks):
         browser.wait_for("porutika.played && porutika.played.music > 0", timeout=30)
         checks.expect(browser.evaluate("porutika.audio.state") == "running",
                       "a key starts the game with its sound running")
+        browser.wait_for("porutika.audioPeak > 0.05", timeout=10)
+        checks.expect(True, "the logo jingle is heard")
     except BrowserError as e:
         checks.expect(False, "a key starts the game and its logo jingle", str(e))
         return
