@@ -105,11 +105,27 @@
   });
 
   page.readText = (path) => Module.FS.readFile(path, { encoding: 'utf8' });
-  page.onSaveError = () => fail('セーブできませんでした。\nThe browser refused to keep the save (storage full or blocked).');
+  // The game goes on (its files are still in memory), but the player must know that closing the
+  // page would lose them.
+  page.onSaveError = (err) => {
+    const notice = $('notice');
+    notice.textContent = 'セーブをブラウザにのこせませんでした。 / The browser refused to keep the save ' +
+      '(storage full or blocked): ' + err;
+    notice.hidden = false;
+    if (page.ended) endScreen();
+  };
+  // Leaving while the browser is still copying a save would lose it.
+  window.addEventListener('beforeunload', (e) => {
+    if (page.pendingSaves) {
+      e.preventDefault();
+      e.returnValue = '';
+    }
+  });
+  // The end is shown once the last save is kept (or known to be lost).
+  const endScreen = () => show('おしまい。 / The game has ended.', { button: true });
   page.onEnded = () => {
-    const done = () => show('おしまい。 / The game has ended.', { button: true });
-    if (page.pendingSaves) page.onSaved = done;
-    else done();
+    if (page.pendingSaves && !page.saveError) page.onSaved = endScreen;
+    else endScreen();
   };
 
   // A browser lets a page make sound only after the player did something on it, so the game

@@ -44,24 +44,34 @@ mergeInto(LibraryManager.library, {
       };
       PK.node.connect(ctx.destination);
     },
-    // One syncfs at a time: a write during a sync is copied by the sync that follows it.
+    // One syncfs at a time: a write during a sync is copied by the sync that follows it. A browser
+    // that is out of storage may abort the copy without a word, so a sync that has not finished
+    // after a while counts as failed.
     sync: function() {
       var page = PK.page();
       if (PK.syncing) { PK.syncAgain = true; return; }
       PK.syncing = true;
       page.pendingSaves = (page.pendingSaves || 0) + 1;
-      FS.syncfs(false, function(err) {
+      var finished = false;
+      var finish = function(err) {
+        if (finished) return;
+        finished = true;
+        clearTimeout(watchdog);
         PK.syncing = false;
         page.pendingSaves--;
         if (err) {
           page.saveError = String(err);
-          if (page.onSaveError) page.onSaveError(err);
+          if (page.onSaveError) page.onSaveError(page.saveError);
         } else {
           page.saves = (page.saves || 0) + 1;
         }
         if (PK.syncAgain) { PK.syncAgain = false; PK.sync(); return; }
         if (page.onSaved && !page.pendingSaves) page.onSaved();
-      });
+      };
+      var watchdog = setTimeout(function() {
+        finish('the browser did not confirm that it kept the files');
+      }, 10000);
+      FS.syncfs(false, finish);
     },
   },
 

@@ -47,6 +47,7 @@ class Browser:
         os.close(from_browser_w)
         self._buffer = b""
         self._next_id = 0
+        self._dialogs = 0
         self._events = []
         target = self.call("Target.createTarget", url="about:blank")["targetId"]
         self.session = self.call("Target.attachToTarget", targetId=target, flatten=True)["sessionId"]
@@ -78,7 +79,14 @@ class Browser:
                     raise BrowserError("the browser went away")
                 self._buffer += chunk
         raw, self._buffer = self._buffer.split(b"\0", 1)
-        return json.loads(raw)
+        message = json.loads(raw)
+        if message.get("method") == "Page.javascriptDialogOpening":
+            # A page that asks before it is left (a save still being copied) is left anyway.
+            self._dialogs += 1  # ids of their own, so the answer is not taken for a reply awaited
+            os.write(self._to_browser, json.dumps({
+                "id": 10**9 + self._dialogs, "method": "Page.handleJavaScriptDialog",
+                "sessionId": self.session, "params": {"accept": True}}).encode() + b"\0")
+        return message
 
     def call(self, method, session=False, timeout=60, **params):
         self._next_id += 1
@@ -95,14 +103,28 @@ class Browser:
                 return reply.get("result", {})
             self._events.append(reply)
 
-    def navigate(self, url):
+    def navigate(self, url, timeout=60):
+        """Goes to `url` and returns once it has loaded (a page that is still leaving or loading
+        would swallow the next navigation)."""
+        self._events.clear()
         self.call("Page.navigate", session=True, url=url)
+        deadline = time.monotonic() + timeout
+        while not any(e.get("method") == "Page.loadEventFired" for e in self._events):
+            self._events.append(self._read_message(deadline))
 
     def forget_site(self, url):
         """Empties what the browser keeps for the site of `url` (its IndexedDB above all)."""
         origin = "/".join(url.split("/")[:3])
         self.navigate("about:blank")  # so that no page of the site writes while it is emptied
         self.call("Storage.clearDataForOrigin", session=True, origin=origin, storageTypes="indexeddb")
+
+    def limit_storage(self, url, size):
+        """Gives the site of `url` a storage quota of `size` bytes (None: the usual one)."""
+        origin = "/".join(url.split("/")[:3])
+        params = {"origin": origin}
+        if size is not None:
+            params["quotaSize"] = size
+        self.call("Storage.overrideQuotaForOrigin", session=True, **params)
 
     def before_every_page(self, script):
         """Runs `script` in every page before the page's own; returns a handle for forget_script."""

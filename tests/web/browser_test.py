@@ -194,6 +194,22 @@ def keys_and_sound(browser, site, checks):
     checks.expect(browser.evaluate("porutika.played.waves > 0"), "Z on the keyboard plays the confirm sound")
 
 
+def storage_refused(browser, site, checks):
+    """A browser that refuses to keep the save (its storage is full) says so to the player."""
+    browser.forget_site(site.url)
+    browser.limit_storage(site.url, 1)
+    try:
+        browser.navigate(site.page(seed=3, keys=";".join(SAVE_AND_QUIT), fast="1"))
+        browser.wait_for("window.porutika && porutika.ended && porutika.saveError && "
+                         "!document.getElementById('notice').hidden && "
+                         "!document.getElementById('again').hidden", timeout=60)
+        checks.expect(True, "a save the browser refuses is reported on the page, and the game still ends")
+    except BrowserError as e:
+        checks.expect(False, "a save the browser refuses is reported on the page", str(e))
+    finally:
+        browser.limit_storage(site.url, None)
+
+
 def missing_features(browser, site, checks):
     """A browser without WebAssembly or IndexedDB gets a message, not a blank page."""
     for feature, word in (("WebAssembly", "WebAssembly"), ("indexedDB", "IndexedDB")):
@@ -234,6 +250,7 @@ def main():
         save_reload_resume(browser, site, desktop, checks)
         keys_and_sound(browser, site, checks)
         missing_features(browser, site, checks)
+        storage_refused(browser, site, checks)
     finally:
         browser.close()
         site.close()
