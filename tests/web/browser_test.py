@@ -38,6 +38,9 @@ SAVE_AND_QUIT = pulses(60, 900, 20) + ["920 Left", "935 -", "950 Z,X", "953 -", 
                                        "980 Z", "983 -"]
 # The title's first entry and the first book again: the saved adventure goes on.
 RESUME = pulses(60, 200, 20) + ["240 Right", "255 -"]
+# Opens the bag, chooses the first item (dried sardines) and eats it: the menu's confirm sound holds the game until
+# it has played (the game sleeps deep inside a frame).
+EAT = ["60 X", "62 -", "75 Z", "77 -", "90 Z", "92 -"]
 WALK = ["10 Right", "40 Down", "70 Left,Up", "100 -", "120 Z", "122 -", "150 V,Right", "160 -"]
 
 # name, seed, start, keys, frames to compare, pixel format, fast clock
@@ -45,7 +48,7 @@ FRAME_CASES = [
     ("logos_to_dungeon", 3, None, INTO_THE_DUNGEON, [20, 150, 600, 1000], "565", True),
     ("logos_to_dungeon_555", 3, None, INTO_THE_DUNGEON, [150, 1000], "555", True),
     ("walk_and_dash", 5, "0:3", WALK, [100, 200], "565", True),
-    ("real_clock", 7, "2:20", WALK[:2], [45], "565", False),
+    ("real_clock_eat", 5, "0:1", EAT, [85, 130], "565", False),
 ]
 
 
