@@ -213,6 +213,34 @@ def storage_refused(browser, site, checks):
         browser.limit_storage(site.url, None)
 
 
+# A standard-layout gamepad holding the d-pad to the right (button 15) from before the first frame.
+FAKE_PAD = """(() => {
+  const buttons = Array.from({length: 17}, (_, i) => ({pressed: i === 15, touched: i === 15, value: i === 15 ? 1 : 0}));
+  const pad = {id: 'test pad', index: 0, connected: true, timestamp: 1, mapping: 'standard',
+               axes: [0, 0, 0, 0], buttons: buttons};
+  navigator.getGamepads = () => [pad, null, null, null];
+})();"""
+
+
+def gamepad(browser, site, desktop, checks):
+    """The d-pad of a gamepad moves the cat as the arrow key does."""
+    expected = desktop.run("gamepad", 5, "0:1", ["0 Right"], [100], dumps=[100])
+    handle = browser.before_every_page(FAKE_PAD)
+    try:
+        browser.forget_site(site.url)
+        browser.navigate(site.page(seed=5, start="0:1", fast="1", shot="100", dump="100"))
+        web = shot_of(browser, 100, timeout=60)
+        dump = browser.evaluate("porutika.readText('/tmp/dump-100.json')")
+    except BrowserError as e:
+        checks.expect(False, "the gamepad's d-pad walks the cat", str(e))
+        return
+    finally:
+        browser.forget_script(handle)
+    diff = same_pixels(web, (expected / "100.png").read_bytes())
+    checks.expect(diff is None and dump == (expected / "100.json").read_text(),
+                  "the gamepad's d-pad walks the cat as the arrow key does", diff or "the states differ")
+
+
 def missing_features(browser, site, checks):
     """A browser without WebAssembly or IndexedDB gets a message, not a blank page."""
     for feature, word in (("WebAssembly", "WebAssembly"), ("indexedDB", "IndexedDB")):
@@ -252,6 +280,7 @@ def main():
         frame_cases(browser, site, desktop, checks)
         save_reload_resume(browser, site, desktop, checks)
         keys_and_sound(browser, site, checks)
+        gamepad(browser, site, desktop, checks)
         missing_features(browser, site, checks)
         storage_refused(browser, site, checks)
     finally:
