@@ -23,10 +23,15 @@ cmake --build build -j"$(nproc)" --target pack
 
 # Emscripten's optimizer runs acorn through node; Debian keeps node modules here.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
-# Emscripten's libraries live in its cache, which must be writable.
+# Emscripten's libraries live in its cache, which must be writable (it takes a lock there); for
+# a user who cannot write Debian's, a folder of links to it does.
 if [[ ! -w /usr/share/emscripten/cache ]]; then
   export EM_CACHE="$PWD/build-web/em-cache"
-  [[ -d $EM_CACHE ]] || { mkdir -p build-web && cp -a /usr/share/emscripten/cache "$EM_CACHE"; }
+  if [[ ! -d $EM_CACHE ]]; then
+    mkdir -p build-web
+    cp -as /usr/share/emscripten/cache "$EM_CACHE"
+    rm -f "$EM_CACHE/cache.lock"
+  fi
 fi
 emcmake cmake -S web -B build-web -DCMAKE_BUILD_TYPE=Release -DPK_PACK_DIR="$PWD/build/pack" >/dev/null
 cmake --build build-web -j"$(nproc)"
