@@ -14,7 +14,8 @@ int main() {
     return 1;
   }
   volatile uint16_t sink = 0;
-  for (int i = 0; i < 30; ++i) sink = bench::draw_dungeon_frame();
+  // Enough frames for the browser to compile the hot code with its optimizing tier.
+  for (int i = 0; i < 300; ++i) sink = bench::draw_dungeon_frame();
   std::vector<double> runs;
   for (int r = 0; r < 5; ++r) {
     const auto start = std::chrono::steady_clock::now();
