@@ -133,6 +133,18 @@ class Browser:
     def forget_script(self, handle):
         self.call("Page.removeScriptToEvaluateOnNewDocument", session=True, identifier=handle)
 
+    def click(self, element_id):
+        """A real mouse click in the middle of the element with that id."""
+        box = self.evaluate(f"(() => {{ const r = document.getElementById('{element_id}')"
+                            ".getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; })()")
+        for kind in ("mousePressed", "mouseReleased"):
+            self.call("Input.dispatchMouseEvent", session=True, type=kind, x=box[0], y=box[1],
+                      button="left", clickCount=1)
+
+    def set_window(self, width, height):
+        self.call("Emulation.setDeviceMetricsOverride", session=True, width=width, height=height,
+                  deviceScaleFactor=1, mobile=False)
+
     def press(self, code, key, key_code, hold=0.1):
         """A real key press, as from the keyboard: down, held for `hold` seconds, up."""
         for kind in ("keyDown", "keyUp"):

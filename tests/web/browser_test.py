@@ -241,6 +241,23 @@ def gamepad(browser, site, desktop, checks):
                   "the gamepad's d-pad walks the cat as the arrow key does", diff or "the states differ")
 
 
+def full_screen(browser, site, checks):
+    """The button puts the screen alone on the display, at the largest whole scale that fits."""
+    browser.set_window(1400, 1000)
+    try:
+        browser.navigate(site.page(seed=5, start="0:1", fast="1", frames="100000"))
+        browser.wait_for("window.porutika && porutika.firstFrame", timeout=60)
+        browser.click("fullscreen")
+        size = browser.wait_for("document.fullscreenElement && document.fullscreenElement.id === 'screen'",
+                                "[canvas.style.width, canvas.style.height]", timeout=10)
+        checks.expect(size == ["1280px", "960px"], "full screen shows the game at twice its size", str(size))
+    except BrowserError as e:
+        checks.expect(False, "the full-screen button works", str(e))
+    finally:
+        browser.evaluate("document.fullscreenElement ? document.exitFullscreen().then(() => 1) : 1")
+        browser.call("Emulation.clearDeviceMetricsOverride", session=True)
+
+
 def missing_features(browser, site, checks):
     """A browser without WebAssembly or IndexedDB gets a message, not a blank page."""
     for feature, word in (("WebAssembly", "WebAssembly"), ("indexedDB", "IndexedDB")):
@@ -281,6 +298,7 @@ def main():
         save_reload_resume(browser, site, desktop, checks)
         keys_and_sound(browser, site, checks)
         gamepad(browser, site, desktop, checks)
+        full_screen(browser, site, checks)
         missing_features(browser, site, checks)
         storage_refused(browser, site, checks)
     finally:
