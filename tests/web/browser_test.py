@@ -248,9 +248,10 @@ def full_screen(browser, site, checks):
         browser.navigate(site.page(seed=5, start="0:1", fast="1", frames="100000"))
         browser.wait_for("window.porutika && porutika.firstFrame", timeout=60)
         browser.click("fullscreen")
-        size = browser.wait_for("document.fullscreenElement && document.fullscreenElement.id === 'screen'",
-                                "[canvas.style.width, canvas.style.height]", timeout=10)
-        checks.expect(size == ["1280px", "960px"], "full screen shows the game at twice its size", str(size))
+        browser.wait_for("document.fullscreenElement && document.fullscreenElement.id === 'screen'", timeout=10)
+        # The page fits the canvas when the browser reports the change, a moment later.
+        browser.wait_for("canvas.style.width === '1280px' && canvas.style.height === '960px'", timeout=10)
+        checks.expect(True, "full screen shows the game alone at twice its size")
     except BrowserError as e:
         checks.expect(False, "the full-screen button works", str(e))
     finally:
