@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the browser version of the game and serves it on http://127.0.0.1:8080/ (PORT=... to
 # change). `./web.sh --build-only --out DIR` only writes the site, static files for any web host.
+# PORUTIKA_WERROR=ON makes warnings errors (the CI does).
 set -euo pipefail
 cd "$(dirname "$0")"
 out=build-web/site
@@ -10,7 +11,7 @@ while (($#)); do
     --build-only) serve=0 ;;
     --out) out="${2:?--out needs a folder}"; shift ;;
     --out=*) out="${1#--out=}" ;;
-    -h|--help) sed -n 2,3p "$0" | sed 's/^# //'; exit 0 ;;
+    -h|--help) sed -n 2,4p "$0" | sed 's/^# //'; exit 0 ;;
     *) echo "web.sh: unknown option $1" >&2; exit 2 ;;
   esac
   shift
@@ -33,7 +34,8 @@ if [[ ! -w /usr/share/emscripten/cache ]]; then
     rm -f "$EM_CACHE/cache.lock"
   fi
 fi
-emcmake cmake -S web -B build-web -DCMAKE_BUILD_TYPE=Release -DPK_PACK_DIR="$PWD/build/pack" >/dev/null
+emcmake cmake -S web -B build-web -DCMAKE_BUILD_TYPE=Release -DPK_PACK_DIR="$PWD/build/pack" \
+  -DPORUTIKA_WERROR="${PORUTIKA_WERROR:-OFF}" >/dev/null
 cmake --build build-web -j"$(nproc)"
 
 python3 scripts/make_site.py --wasm build-web --pack build/pack --page web --out "$out"

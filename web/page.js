@@ -123,8 +123,9 @@
   });
   // The end is shown once the last save is kept (or known to be lost).
   const endScreen = () => show('おしまい。 / The game has ended.', { button: true });
-  page.onEnded = () => {
-    if (page.pendingSaves && !page.saveError) page.onSaved = endScreen;
+  page.onEnded = (code) => {
+    if (code && !page.firstFrame) fail('ゲームをはじめられませんでした。\nThe game could not run: ' + (page.lastError || 'exit code ' + code));
+    else if (page.pendingSaves && !page.saveError) page.onSaved = endScreen;
     else endScreen();
   };
 
@@ -159,7 +160,10 @@
     arguments: args,
     porutika: page,
     print: (line) => console.log(line),
-    printErr: (line) => console.warn(line),
+    printErr: (line) => {
+      console.warn(line);
+      page.lastError = line.replace(/^porutika: /, '');
+    },
     preRun: [() => {
       const FS = Module.FS;
       FS.mkdir('/pack');

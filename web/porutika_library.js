@@ -44,12 +44,26 @@ mergeInto(LibraryManager.library, {
       };
       PK.node.connect(ctx.destination);
     },
-    // One syncfs at a time: a write during a sync is copied by the sync that follows it. A browser
-    // that is out of storage may abort the copy without a word, so a sync that has not finished
-    // after a while counts as failed.
-    sync: function() {
-      var page = PK.page();
+    // Copies of the save folder to IndexedDB, one at a time: a write during a copy is taken by the
+    // copy that follows it, and `done` (if given) hears how the copy holding its write went. A
+    // browser that is out of storage may drop a copy without a word, so one that has not finished
+    // after a while counts as failed, and so do all after it: the browser no longer keeps files.
+    waiting: [],
+    broken: null,
+    sync: function(done) {
+      if (done) PK.waiting.push(done);
       if (PK.syncing) { PK.syncAgain = true; return; }
+      PK.startSync();
+    },
+    startSync: function() {
+      var page = PK.page();
+      var callbacks = PK.waiting;
+      PK.waiting = [];
+      PK.syncAgain = false;
+      if (PK.broken) {
+        callbacks.forEach(function(cb) { cb(PK.broken); });
+        return;
+      }
       PK.syncing = true;
       page.pendingSaves = (page.pendingSaves || 0) + 1;
       var finished = false;
@@ -65,14 +79,29 @@ mergeInto(LibraryManager.library, {
         } else {
           page.saves = (page.saves || 0) + 1;
         }
-        if (PK.syncAgain) { PK.syncAgain = false; PK.sync(); return; }
+        callbacks.forEach(function(cb) { cb(err); });
+        if (PK.syncAgain || PK.waiting.length) { PK.startSync(); return; }
         if (page.onSaved && !page.pendingSaves) page.onSaved();
       };
       var watchdog = setTimeout(function() {
-        finish('the browser did not confirm that it kept the files');
+        PK.broken = 'the browser did not confirm that it kept the files';
+        finish(PK.broken);
       }, 10000);
       FS.syncfs(false, finish);
     },
+  },
+
+  // fsync of a file in the save folder: the game waits (the page does not) until IndexedDB holds
+  // the folder, and hears of a failure as an I/O error, as of a disk that failed.
+  fd_sync__deps: ['$PK'],
+  fd_sync__sig: 'ii',
+  fd_sync: function(fd) {
+    var stream = FS.getStream(fd);
+    if (!stream) return {{{ cDefine('EBADF') }}};
+    if (!stream.node.mount.type.syncfs) return 0;
+    return Asyncify.handleSleep(function(wakeUp) {
+      PK.sync(function(err) { wakeUp(err ? {{{ cDefine('EIO') }}} : 0); });
+    });
   },
 
   pk_open_canvas__deps: ['$PK'],
@@ -121,10 +150,11 @@ mergeInto(LibraryManager.library, {
   pk_sync_player_files: function() { PK.sync(); },
 
   pk_game_ended__deps: ['$PK'],
-  pk_game_ended: function() {
+  pk_game_ended: function(code) {
     var page = PK.page();
     page.ended = true;
-    if (page.onEnded) page.onEnded();
+    page.exitCode = code;
+    if (page.onEnded) page.onEnded(code);
   },
 
   pk_fast_clock__deps: ['$PK'],

@@ -161,7 +161,9 @@ CommandLineResult parse_command_line(std::span<const std::string_view> args,
       cl.extra.emplace_back(std::string(name), std::string(value.value_or("")));
     }
   }
-  if (cl.input_file && cl.replay_file) r.error = "--input and --replay cannot be used together";
+  if (cl.headless && cl.fullscreen) r.error = "--fullscreen needs a window; it cannot be used with --headless";
+  else if (cl.headless && cl.scale) r.error = "--scale sizes a window; it cannot be used with --headless";
+  else if (cl.input_file && cl.replay_file) r.error = "--input and --replay cannot be used together";
   else if (cl.record_file && cl.replay_file) r.error = "--record and --replay cannot be used together";
   else if (cl.seed && cl.replay_file) r.error = "--seed cannot be used with --replay (the recording holds the seed)";
   return r;
@@ -172,8 +174,14 @@ std::string usage_text(std::span<const ExtraOptionSpec> extra) {
       "usage: porutika [options]\n"
       "A cat's dungeon adventure. Without options the game simply starts.\n\n";
   auto line = [&s](std::string_view name, std::string_view value, std::string_view help) {
-    std::string left = "  " + std::string(name);
-    if (!value.empty()) left += " " + std::string(value);
+    // Appended piece by piece: "  " + std::string(...) sets off a false -Wrestrict in GCC 12's
+    // Release build.
+    std::string left = "  ";
+    left += name;
+    if (!value.empty()) {
+      left += ' ';
+      left += value;
+    }
     if (left.size() < 26) left.resize(26, ' ');
     else left += "  ";
     s += left + std::string(help) + "\n";

@@ -9,6 +9,8 @@ namespace {
 
 uint32_t g_last_frame_time = 0;
 FrameObserver g_observer;
+std::function<bool()> g_between_turns;
+int g_exit_frames_left = -1;  // -1 until a signal asks to end in the middle of a turn
 
 bool due(uint32_t now, uint32_t last, uint32_t period) {
   // Unsigned, as the millisecond timer is: a wrapped timer (now < last) runs a frame at once.
@@ -16,13 +18,21 @@ bool due(uint32_t now, uint32_t last, uint32_t period) {
 }
 
 bool should_end() {
-  return quit_requested || platform::backend().termination_requested() ||
-         (g_observer.stop && g_observer.stop());
+  if (quit_requested || (g_observer.stop && g_observer.stop())) return true;
+  if (!platform::backend().termination_requested()) return false;
+  if (!g_between_turns || g_between_turns()) return true;
+  if (g_exit_frames_left < 0) g_exit_frames_left = EXIT_WAIT_FRAMES;
+  return g_exit_frames_left == 0;
 }
 
 }  // namespace
 
 void set_frame_observer(FrameObserver observer) { g_observer = std::move(observer); }
+
+void set_exit_waits_for(std::function<bool()> between_turns) {
+  g_between_turns = std::move(between_turns);
+  g_exit_frames_left = -1;
+}
 
 uint32_t last_frame_time() { return g_last_frame_time; }
 void start_frame_clock(uint32_t now) { g_last_frame_time = now; }
@@ -44,7 +54,14 @@ bool run_frame_pass() {
   if (due(now, g_last_frame_time, period)) {
     if (g_observer.before_input) g_observer.before_input(frame_counter);
     sample_input();
-    if (g_observer.input) set_frame_input(g_observer.input(frame_counter, read_input()));
+    InputMask mask = read_input();
+    if (g_exit_frames_left > 0) {
+      // Finishing the turn only: no key may start another.
+      mask = 0;
+      set_frame_input(0);
+      --g_exit_frames_left;
+    }
+    if (g_observer.input) set_frame_input(g_observer.input(frame_counter, mask));
     const uint64_t frame = frame_counter;
     frame_tick();
     g_last_frame_time = now;
@@ -110,5 +127,7 @@ void reset_frame_loop() {
   reset_input();
   g_last_frame_time = 0;
   g_observer = {};
+  g_between_turns = {};
+  g_exit_frames_left = -1;
   frame_speed = DEFAULT_FRAME_SPEED;
 }

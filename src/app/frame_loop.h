@@ -25,6 +25,12 @@ struct FrameObserver {
 };
 void set_frame_observer(FrameObserver observer);
 
+// After SIGINT or SIGTERM the loop runs on until `between_turns` holds, with no keys held and for
+// at most EXIT_WAIT_FRAMES frames (about five seconds), so that the exit saves a state the game
+// reaches between turns. Empty: a signal ends the loop at once.
+constexpr int EXIT_WAIT_FRAMES = 150;
+void set_exit_waits_for(std::function<bool()> between_turns);
+
 // Runs passes until the game or a signal asks to quit; the exit sequence is the caller's.
 void run_frame_loop();
 // One pass: handles one event, idles until the next frame is due (or an event comes), runs

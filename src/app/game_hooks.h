@@ -41,7 +41,13 @@ struct GameHooks {
   // Step 1 of the exit sequence, called only when current_book is not -1: save the adventure of
   // the current book if one is in progress and the turn cycle is between turns. Runs after the
   // frame loop ended by any means (the game's quit, SIGINT/SIGTERM, --frames, end of a replay).
-  void (*save_on_exit)() = nullptr;
+  // False when a save was due and could not be written: the program then exits with code 1.
+  bool (*save_on_exit)() = nullptr;
+
+  // True while the game is between turns. After SIGINT or SIGTERM the frame loop runs on (with no
+  // keys held, for a few seconds at most) until this holds, so that the exit saves a state the
+  // game reaches between turns. Empty: always between turns.
+  bool (*between_turns)() = nullptr;
 
   // Start-up check of the data directory, after the engine's own check that "fonts.bmp" and
   // "custom.dat" can be read. False with one line (naming the file and what is wrong) in

@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
     return first_logo_task();
   };
   hooks.save_on_exit = save_on_exit;
+  hooks.between_turns = adventure_between_turns;
   add_play_state_dump();
   add_dump_section(write_screen);
   return run_program(argc, argv, hooks);

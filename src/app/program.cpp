@@ -1,8 +1,10 @@
 #include "app/program.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 
@@ -32,10 +34,9 @@ std::optional<std::string> read_text(const std::string& path) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-bool write_text(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
-  return static_cast<bool>(out);
+bool write_text(const std::string& path, const std::string& text, bool flush_to_disk = true) {
+  return platform::write_file_replacing(path, platform::Bytes(text.begin(), text.end()),
+                                        flush_to_disk);
 }
 
 bool check_basic_pack(std::string& error) {
@@ -75,7 +76,31 @@ struct RunExtras {
   std::optional<Recording> replay;
   Recording record;
   uint64_t frames_run = 0;
+  uint64_t recorded_frames_written = 0;
+  bool output_failed = false;  // a requested screenshot, dump or recording could not be written
+  bool record_failed = false;  // no more tries at the recording once one failed
 };
+
+// The recording is rewritten as the run goes (the whole file each time, so that it always parses),
+// at least every RECORD_EVERY frames and then at longer spacings as it grows, so that a killed run
+// keeps nearly all of what was played without the writing growing with the square of its length.
+constexpr uint64_t RECORD_EVERY = 30;
+
+bool write_recording(RunExtras& x) {
+  x.recorded_frames_written = x.record.masks.size();
+  // A kill of the game leaves the page cache intact: only the last write needs the disk.
+  return write_text(*x.line->record_file, recording_text(x.record), false);
+}
+
+void keep_recording_up_to_date(RunExtras& x) {
+  if (!x.line->record_file || x.record_failed) return;
+  const uint64_t n = x.record.masks.size();
+  if (n - x.recorded_frames_written < std::max<uint64_t>(RECORD_EVERY, n / 32)) return;
+  if (!write_recording(x)) {
+    say("cannot write " + *x.line->record_file + ": " + platform::last_file_error());
+    x.output_failed = x.record_failed = true;
+  }
+}
 
 FrameObserver make_observer(RunExtras& x) {
   FrameObserver o;
@@ -99,12 +124,17 @@ FrameObserver make_observer(RunExtras& x) {
     for (const auto& s : x.line->screenshots) {
       std::string error;
       if (s.frame == frame &&
-          !write_screenshot(s.file, visible_pixels(), SURFACE_WIDTH, display_is_565, error))
+          !write_screenshot(s.file, visible_pixels(), SURFACE_WIDTH, display_is_565, error)) {
         say(error);
+        x.output_failed = true;
+      }
     }
     for (const auto& d : x.line->dumps)
-      if (d.frame == frame && !write_text(d.file, dump_text(*x.hooks, frame)))
-        say("cannot write " + d.file);
+      if (d.frame == frame && !write_text(d.file, dump_text(*x.hooks, frame))) {
+        say("cannot write " + d.file + ": " + platform::last_file_error());
+        x.output_failed = true;
+      }
+    keep_recording_up_to_date(x);
   };
   o.stop = [&x] {
     return (x.line->frames && x.frames_run >= *x.line->frames) ||
@@ -113,6 +143,7 @@ FrameObserver make_observer(RunExtras& x) {
   return o;
 }
 
+// A frame the run never reached is said, but is no failure: the game may quit before it.
 void report_unreached(const RunExtras& x) {
   for (const auto* list : {&x.line->screenshots, &x.line->dumps})
     for (const auto& f : *list)
@@ -194,6 +225,17 @@ int run_program(int argc, char** argv, const GameHooks& hooks) {
         if (code != OPTION_CONTINUE) return code;
       }
 
+  // An unusable save folder is found now, not after a whole adventure that could not be saved.
+  if (!platform::prepare_save_dir(error)) {
+    say(error);
+    return 1;
+  }
+  // The recording file is written from the start, so that a path it cannot be written to is found
+  // before the game runs and a killed run keeps what was played.
+  if (line.record_file && !write_recording(x)) {
+    say("--record: cannot write " + *line.record_file + ": " + platform::last_file_error());
+    return EXIT_BAD_ARGUMENTS;
+  }
   // The log file is created empty at every start and never written.
   platform::write_player_file("log.txt", {});
   load_frame_speed();
@@ -207,6 +249,8 @@ int run_program(int argc, char** argv, const GameHooks& hooks) {
   }
   platform::install_termination_handlers();
   set_frame_observer(make_observer(x));
+  set_exit_waits_for(hooks.between_turns ? std::function<bool()>(hooks.between_turns)
+                                         : std::function<bool()>());
 
   platform::DisplayOptions display;
   display.fullscreen = line.fullscreen;
@@ -225,12 +269,22 @@ int run_program(int argc, char** argv, const GameHooks& hooks) {
 
   run_frame_loop();
 
-  // The exit sequence.
-  if (current_book != -1 && hooks.save_on_exit) hooks.save_on_exit();
+  // The exit sequence. A save that failed, or any output asked for and not written, ends the
+  // program without success.
+  bool saved = true;
+  if (current_book != -1 && hooks.save_on_exit) saved = hooks.save_on_exit();
   restore_display();
   set_frame_observer({});
-  if (line.record_file && !write_text(*line.record_file, recording_text(x.record)))
-    say("cannot write " + *line.record_file);
+  set_exit_waits_for({});
+  if (line.record_file && !x.record_failed &&
+      !write_text(*line.record_file, recording_text(x.record))) {
+    say("cannot write " + *line.record_file + ": " + platform::last_file_error());
+    x.output_failed = true;
+  }
   report_unreached(x);
-  return 0;
+  const bool all_outputs = !x.output_failed;
+  if (platform::player_files_behind())
+    say("some player files could not be saved in " + platform::save_dir() +
+        "; they keep their last contents");
+  return saved && all_outputs && !platform::player_files_behind() ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <iterator>
 
 namespace {
 
@@ -15,6 +16,15 @@ bool same_letters(std::string_view a, std::string_view b) {
            return std::tolower(static_cast<unsigned char>(x)) ==
                   std::tolower(static_cast<unsigned char>(y));
          });
+}
+
+// 'text', appended piece by piece: "'" + std::string(...) sets off a false -Wrestrict in GCC 12's
+// Release build.
+std::string quoted(std::string_view text) {
+  std::string out = "'";
+  out += text;
+  out += '\'';
+  return out;
 }
 
 std::string_view trim(std::string_view s) {
@@ -37,12 +47,10 @@ const char* key_name(platform::Key key) {
 }
 
 KeySet InputScript::keys_at(uint64_t frame) const {
-  KeySet keys;
-  for (const auto& s : steps) {
-    if (s.frame > frame) break;
-    keys = s.keys;
-  }
-  return keys;
+  // The last step at or before the frame, found by halving: the frames strictly increase.
+  auto after = std::upper_bound(steps.begin(), steps.end(), frame,
+                                [](uint64_t f, const Step& s) { return f < s.frame; });
+  return after == steps.begin() ? KeySet{} : std::prev(after)->keys;
 }
 
 bool parse_input_script(std::string_view text, InputScript& script, std::string& error) {
@@ -67,7 +75,7 @@ bool parse_input_script(std::string_view text, InputScript& script, std::string&
     uint64_t frame = 0;
     auto [end, ec] = std::from_chars(frame_text.data(), frame_text.data() + frame_text.size(), frame);
     if (ec != std::errc() || end != frame_text.data() + frame_text.size())
-      return fail("'" + std::string(frame_text) + "' is not a frame number");
+      return fail(quoted(frame_text) + " is not a frame number");
     if (!script.steps.empty() && frame <= script.steps.back().frame)
       return fail("frame " + std::to_string(frame) + " does not come after the line before");
     if (keys_text.empty()) return fail("no keys after the frame (use - for none)");
@@ -78,7 +86,7 @@ bool parse_input_script(std::string_view text, InputScript& script, std::string&
         const auto comma = rest.find(',');
         const std::string_view name = trim(rest.substr(0, comma));
         auto key = key_by_name(name);
-        if (!key) return fail("unknown key '" + std::string(name) + "'");
+        if (!key) return fail("unknown key " + quoted(name));
         keys.set(static_cast<size_t>(*key));
         if (comma == std::string_view::npos) break;
         rest = rest.substr(comma + 1);

@@ -15,9 +15,17 @@ constexpr int NO_CLONE = -1;
 constexpr int ARCHER_MISSILE_KIND = 41;
 constexpr int HERB_KINDS[8] = {13, 15, 16, 17, 18, 19, 36, 37};
 
+// The statuses in which a creature acts. One that a herb has put to sleep or to waiting since it
+// chose to strike (another monster's throw in this same attack phase) no longer strikes.
+bool can_act(const Creature& c) {
+  return c.status == STATUS_NORMAL || c.status == STATUS_CONFUSED || c.status == STATUS_BLIND ||
+         c.status == STATUS_SLOWED;
+}
+
 bool waits_to_strike(int slot) {
   const Creature& c = creature_table[slot];
-  return creature_done[slot] == 0 && creature_action[slot] == ACT_STRIKE && c.x != -1 && c.hp > 0;
+  return creature_done[slot] == 0 && creature_action[slot] == ACT_STRIKE && c.x != -1 && c.hp > 0 &&
+         can_act(c);
 }
 
 int next_striker_after(int slot) {

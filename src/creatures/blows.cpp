@@ -152,15 +152,10 @@ int living_partner_slot() {
   return -1;
 }
 
-int strike(int attacker, int x, int y, int power) {
-  if (!in_map(x, y)) return 0;
-  if (attacker != OCCUPANT_PLAYER && !is_creature(attacker)) return 0;
-  const int target = occupant_of(terrain_grid[cell_index(x, y)]);
-  // An occupant byte beyond the table (a damaged grid) names nobody.
-  if (target != OCCUPANT_PLAYER && !is_creature(target)) return 0;
-
-  if (is_creature(target) && attacker == OCCUPANT_PLAYER) {
-    const int kind = creature_table[target - 2].kind;
+int cat_melee_strike(int x, int y) {
+  if (in_map(x, y)) {
+    const int target = occupant_of(terrain_grid[cell_index(x, y)]);
+    const int kind = is_creature(target) ? creature_table[target - 2].kind : -1;
     if (kind == KIND_HINA || kind == KIND_LAST_BOSS) {
       goal_reached = 1;
       end_cause = sj("ひなちゃんをつれもどす");
@@ -169,6 +164,15 @@ int strike(int attacker, int x, int y, int power) {
       return 0;
     }
   }
+  return strike(OCCUPANT_PLAYER, x, y, -1);
+}
+
+int strike(int attacker, int x, int y, int power) {
+  if (!in_map(x, y)) return 0;
+  if (attacker != OCCUPANT_PLAYER && !is_creature(attacker)) return 0;
+  const int target = occupant_of(terrain_grid[cell_index(x, y)]);
+  // An occupant byte beyond the table (a damaged grid) names nobody.
+  if (target != OCCUPANT_PLAYER && !is_creature(target)) return 0;
 
   play_sound("snd006.wav", SOUND_ASYNC);
 

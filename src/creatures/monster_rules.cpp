@@ -187,6 +187,12 @@ void random_walk(int slot, int s) {
       c.sprite_y = 64 - c.sprite_y;
       return;
     }
+    // The girl and the last boss are characters of the story, not fighters: confused or blind they
+    // stand still like the shop keeper, where a random strike of strength 9999 would fell the cat.
+    if (c.kind == KIND_HINA || c.kind == KIND_LAST_BOSS) {
+      creature_action[slot] = ACT_NONE;
+      return;
+    }
     if (next_random() % 4 == 0) {
       creature_action[slot] = ACT_STRIKE;
       creature_dir[slot] = static_cast<int16_t>(next_random() % 8 + 1);

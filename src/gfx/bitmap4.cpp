@@ -31,6 +31,16 @@ bool parse_bitmap4(const std::vector<uint8_t>& file, Bitmap4& out, const char** 
   return true;
 }
 
+const char* bitmap4_format_problem(const std::vector<uint8_t>& file) {
+  if (file.size() < static_cast<size_t>(BITMAP4_HEADER_BYTES)) return nullptr;
+  if (u32(file, 14) != 40)
+    return "has an info header of another size than 40 bytes; its colours and pixels are drawn wrong";
+  if ((file[28] | (file[29] << 8)) != 4)
+    return "is not 4 bits per pixel; its pixels are drawn as 16-colour indices and come out wrong";
+  if (u32(file, 30) != 0) return "is compressed; its pixels are drawn as if they were not and come out wrong";
+  return nullptr;
+}
+
 void bitmap4_colours(const Bitmap4& bmp, bool is565, uint16_t out[16]) {
   for (int i = 0; i < 16; ++i) {
     const uint8_t* e = bmp.palette + 4 * i;

@@ -27,6 +27,11 @@ constexpr int BITMAP4_HEADER_BYTES = BITMAP4_PALETTE_OFFSET + 16 * 4;
 // False, with the reason, when the header fields lie outside the file or make no sense.
 bool parse_bitmap4(const std::vector<uint8_t>& file, Bitmap4& out, const char** problem = nullptr);
 
+// A header the game does not read but that says the pixels are not what it draws: another info
+// header size (the colour table is then not at byte 54), another bit count, or compression. The
+// reason, or nothing for a plain 16-colour bitmap. Call only on a file parse_bitmap4 accepted.
+const char* bitmap4_format_problem(const std::vector<uint8_t>& file);
+
 // Colour table entry i as a display pixel: ((R >> 3) << 11) | ((G >> 3) << 6) | (B >> 3) on a 565
 // display (lowest green bit 0), ((R >> 3) << 10) | ((G >> 3) << 5) | (B >> 3) on a 555 display.
 void bitmap4_colours(const Bitmap4& bmp, bool is565, uint16_t out[16]);

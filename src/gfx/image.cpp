@@ -63,7 +63,7 @@ void draw_opx(int x, int y, const std::vector<uint8_t>& bytes, OpxMode mode, con
 }
 
 void draw_bitmap4_rect(int x, int y, const std::vector<uint8_t>& file, int sx, int sy, int w, int h,
-                       bool keyed) {
+                       bool keyed, const char* name) {
   Bitmap4 bmp;
   if (!parse_bitmap4(file, bmp) || w <= 0 || h <= 0) return;
   // Stored row sy + r goes to surface row 479 - y - r, so the rectangle's top row on the surface
@@ -78,7 +78,7 @@ void draw_bitmap4_rect(int x, int y, const std::vector<uint8_t>& file, int sx, i
   const int64_t r_lo = std::max<int64_t>(clip.r0, int64_t{sy} + h - bmp.rows);
   const int64_t r_hi = std::min<int64_t>(clip.r1, int64_t{sy} + h);
   if (c_lo != clip.c0 || c_hi != clip.c1 || r_lo != clip.r0 || r_hi != clip.r1)
-    warn_bad_file("a 16-colour bitmap of " + std::to_string(file.size()) + " bytes",
+    warn_bad_file(name ? std::string(name) : "a 16-colour bitmap of " + std::to_string(file.size()) + " bytes",
                   "a source rectangle lies outside the picture; only the part inside is drawn");
   if (c_lo >= c_hi || r_lo >= r_hi) return;
   uint16_t colours[16];
@@ -189,17 +189,19 @@ std::unique_ptr<std::vector<uint8_t>> load_file_bytes(const char* file_name) {
     Bitmap4 bmp;
     const char* problem = nullptr;
     if (!parse_bitmap4(*bytes, bmp, &problem)) warn_bad_file(file_name, problem);
+    else if (const char* odd = bitmap4_format_problem(*bytes)) warn_bad_file(file_name, odd);
   }
   return std::make_unique<std::vector<uint8_t>>(std::move(*bytes));
 }
 
-void draw_bitmap4(int x, int y, const std::vector<uint8_t>& bitmap, int sx, int sy, int w, int h) {
-  draw_bitmap4_rect(x, y, bitmap, sx, sy, w, h, false);
+void draw_bitmap4(int x, int y, const std::vector<uint8_t>& bitmap, int sx, int sy, int w, int h,
+                  const char* name) {
+  draw_bitmap4_rect(x, y, bitmap, sx, sy, w, h, false, name);
 }
 
 void draw_bitmap4_keyed(int x, int y, const std::vector<uint8_t>& bitmap, int sx, int sy, int w,
-                        int h) {
-  draw_bitmap4_rect(x, y, bitmap, sx, sy, w, h, true);
+                        int h, const char* name) {
+  draw_bitmap4_rect(x, y, bitmap, sx, sy, w, h, true, name);
 }
 
 bool draw_image16_file(int x, int y, const char* file_name) {
@@ -234,15 +236,15 @@ void DrawList::clear() {
 }
 
 void DrawList::set_short(int n, std::shared_ptr<std::vector<uint8_t>> buffer, int x, int y,
-                         DrawRoutine r) {
+                         DrawRoutine r, const char* name) {
   if (n < 0 || n >= SIZE) return;
-  entries_[n] = Entry{std::move(buffer), x, y, -1, -1, -1, -1, r};
+  entries_[n] = Entry{std::move(buffer), x, y, -1, -1, -1, -1, r, name ? name : ""};
 }
 
 void DrawList::set_rect(int n, std::shared_ptr<std::vector<uint8_t>> buffer, int x, int y, int sx,
-                        int sy, int w, int h, DrawRoutine r) {
+                        int sy, int w, int h, DrawRoutine r, const char* name) {
   if (n < 0 || n >= SIZE) return;
-  entries_[n] = Entry{std::move(buffer), x, y, sx, sy, w, h, r};
+  entries_[n] = Entry{std::move(buffer), x, y, sx, sy, w, h, r, name ? name : ""};
 }
 
 std::shared_ptr<std::vector<uint8_t>> DrawList::take(int n) {
@@ -257,24 +259,24 @@ std::shared_ptr<std::vector<uint8_t>> DrawList::take(int n) {
 }
 
 void DrawList::run() const {
-  static const std::string unnamed;
   for (const Entry& e : entries_) {
     if (e.routine == DrawRoutine::None || !e.buffer) continue;
+    const char* name = e.name.empty() ? nullptr : e.name.c_str();
     switch (e.routine) {
       case DrawRoutine::Image16:
-        draw_opx(e.x, e.y, *e.buffer, OpxMode::Copy, unnamed);
+        draw_opx(e.x, e.y, *e.buffer, OpxMode::Copy, e.name);
         break;
       case DrawRoutine::Image16Blend:
-        draw_opx(e.x, e.y, *e.buffer, OpxMode::Blend, unnamed);
+        draw_opx(e.x, e.y, *e.buffer, OpxMode::Blend, e.name);
         break;
       case DrawRoutine::Bitmap4Keyed:
         // The short form has no rectangle: the whole bitmap is drawn.
         if (e.sx == -1) {
           Bitmap4 bmp;
           if (parse_bitmap4(*e.buffer, bmp))
-            draw_bitmap4_keyed(e.x, e.y, *e.buffer, 0, 0, bmp.columns, bmp.rows);
+            draw_bitmap4_keyed(e.x, e.y, *e.buffer, 0, 0, bmp.columns, bmp.rows, name);
         } else {
-          draw_bitmap4_keyed(e.x, e.y, *e.buffer, e.sx, e.sy, e.w, e.h);
+          draw_bitmap4_keyed(e.x, e.y, *e.buffer, e.sx, e.sy, e.w, e.h, name);
         }
         break;
       case DrawRoutine::None:

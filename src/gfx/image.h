@@ -32,9 +32,11 @@ void clear_locked_surface();
 
 // A whole file in memory (used for ".bmp" bitmaps).
 std::unique_ptr<std::vector<uint8_t>> load_file_bytes(const char* file_name);
-void draw_bitmap4(int x, int y, const std::vector<uint8_t>& bitmap, int sx, int sy, int w, int h);
+// `name` is the bitmap's file, for the warning about a rectangle outside it.
+void draw_bitmap4(int x, int y, const std::vector<uint8_t>& bitmap, int sx, int sy, int w, int h,
+                  const char* name = nullptr);
 void draw_bitmap4_keyed(int x, int y, const std::vector<uint8_t>& bitmap, int sx, int sy, int w,
-                        int h);
+                        int h, const char* name = nullptr);
 
 // Loads an ".opx" into the locked surface at (x, y) and frees it: the usual way a sheet is built.
 // False (and nothing drawn) when the file is missing or unusable.
@@ -62,9 +64,11 @@ class DrawList {
  public:
   static constexpr int SIZE = 20;
   void clear();
-  void set_short(int n, std::shared_ptr<std::vector<uint8_t>> buffer, int x, int y, DrawRoutine r);
+  // `name`: the file the buffer came from, for warnings.
+  void set_short(int n, std::shared_ptr<std::vector<uint8_t>> buffer, int x, int y, DrawRoutine r,
+                 const char* name = nullptr);
   void set_rect(int n, std::shared_ptr<std::vector<uint8_t>> buffer, int x, int y, int sx, int sy,
-                int w, int h, DrawRoutine r);
+                int w, int h, DrawRoutine r, const char* name = nullptr);
   std::shared_ptr<std::vector<uint8_t>> take(int n);
   void run() const;
 
@@ -73,6 +77,7 @@ class DrawList {
     std::shared_ptr<std::vector<uint8_t>> buffer;
     int x = 0, y = 0, sx = -1, sy = -1, w = -1, h = -1;
     DrawRoutine routine = DrawRoutine::None;
+    std::string name;
   };
   Entry entries_[SIZE];
 };

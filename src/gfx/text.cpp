@@ -5,7 +5,6 @@
 
 #include "app/sine.h"
 #include "gfx/bitmap4.h"
-#include "gfx/file_warning.h"
 #include "gfx/locked_area.h"
 #include "gfx/surface.h"
 
@@ -104,17 +103,18 @@ void draw_wrapped(int x, int y, const char* text, int per_line, bool masked) {
 }  // namespace
 
 bool load_font_sheet() {
-  if (!font_sheet.load_bitmap(FONT_FILE)) {
-    std::fprintf(stderr, "porutika: %s is missing; no text can be drawn\n", FONT_FILE);
+  // Every screen has text, so without a usable font the game stops at once and says why. These
+  // lines are printed whatever warn_bad_file has already said about the file.
+  auto stop = [](const char* why) {
+    std::fprintf(stderr, "porutika: %s %s; the game cannot draw its text and stops\n", FONT_FILE, why);
     return false;
-  }
+  };
+  if (!font_sheet.load_bitmap(FONT_FILE)) return stop("is missing or unreadable");
   Bitmap4 bmp;
   const char* problem = nullptr;
-  if (!parse_bitmap4(*font_sheet.get(), bmp, &problem)) return false;  // load_file_bytes warned
-  if (bmp.columns < SHEET_COLUMNS * CELL || bmp.rows < SHEET_CELL_ROWS * CELL) {
-    warn_bad_file(FONT_FILE, "is smaller than 32 x 10 cells of 16 x 16; the missing cells stay blank");
-    return false;
-  }
+  if (!parse_bitmap4(*font_sheet.get(), bmp, &problem)) return stop("is not a 16-colour bitmap");
+  if (bmp.columns < SHEET_COLUMNS * CELL || bmp.rows < SHEET_CELL_ROWS * CELL)
+    return stop("is smaller than 32 x 10 cells of 16 x 16");
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/sound_mixer.h"
+#include "platform/toggle_keys.h"
 #include "platform/signals.h"
 
 namespace platform {
@@ -203,8 +204,11 @@ class SdlBackend : public Backend {
     if (e.type == SDL_KEYDOWN && !e.key.repeat) {
       const auto sym = e.key.keysym.sym;
       const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
-      if (sym == SDLK_F11 || (alt && (sym == SDLK_RETURN || sym == SDLK_KP_ENTER)))
+      const bool alt_enter = alt && (sym == SDLK_RETURN || sym == SDLK_KP_ENTER);
+      if (sym == SDLK_F11 || alt_enter) {
+        if (alt_enter) toggle_keys_.toggled_with(Key::Enter);
         toggle_fullscreen();
+      }
     } else if (e.type == SDL_WINDOWEVENT) {
       if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
           e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
@@ -215,15 +219,7 @@ class SdlBackend : public Backend {
   bool termination_requested() const override { return termination_signalled(); }
 
   bool key_down(Key key) const override {
-    int n = 0;
-    const Uint8* state = SDL_GetKeyboardState(&n);
-    if (key == Key::Shift) {
-      return (SDL_SCANCODE_LSHIFT < n && state[SDL_SCANCODE_LSHIFT]) ||
-             (SDL_SCANCODE_RSHIFT < n && state[SDL_SCANCODE_RSHIFT]);
-    }
-    if (key == Key::Enter && SDL_SCANCODE_KP_ENTER < n && state[SDL_SCANCODE_KP_ENTER]) return true;
-    const SDL_Scancode sc = scancode_of(key);
-    return sc != SDL_SCANCODE_UNKNOWN && sc < n && state[sc];
+    return toggle_keys_.shows(key, held(key), (SDL_GetModState() & KMOD_ALT) != 0);
   }
 
   int joystick_count() override { return joy_inited_ ? std::max(0, SDL_NumJoysticks()) : 0; }
@@ -330,6 +326,19 @@ class SdlBackend : public Backend {
   void stop_music() override { play_music(nullptr); }
 
  private:
+  // The keyboard's own state of a game key.
+  static bool held(Key key) {
+    int n = 0;
+    const Uint8* state = SDL_GetKeyboardState(&n);
+    if (key == Key::Shift) {
+      return (SDL_SCANCODE_LSHIFT < n && state[SDL_SCANCODE_LSHIFT]) ||
+             (SDL_SCANCODE_RSHIFT < n && state[SDL_SCANCODE_RSHIFT]);
+    }
+    if (key == Key::Enter && SDL_SCANCODE_KP_ENTER < n && state[SDL_SCANCODE_KP_ENTER]) return true;
+    const SDL_Scancode sc = scancode_of(key);
+    return sc != SDL_SCANCODE_UNKNOWN && sc < n && state[sc];
+  }
+
   bool make_texture(bool is565) {
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ = SDL_CreateTexture(renderer_, is565 ? SDL_PIXELFORMAT_RGB565 : SDL_PIXELFORMAT_RGB555,
@@ -418,6 +427,7 @@ class SdlBackend : public Backend {
   SDL_AudioDeviceID audio_ = 0;
   int rate_ = 44100;
   SoundMixer mixer_;
+  mutable ToggleKeyFilter toggle_keys_;  // key_down() is a query, but it also notes releases
   uint32_t silent_wave_start_ = 0;
   uint32_t silent_wave_length_ = 0;
 };

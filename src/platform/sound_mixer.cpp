@@ -6,6 +6,17 @@
 namespace platform {
 namespace {
 
+// Above about -1 dB the sum bends smoothly towards full scale instead of clipping, so a wave over
+// the music never crackles; quieter sound passes unchanged.
+constexpr float KNEE = 0.89f;
+
+float limited(float v) {
+  const float a = std::fabs(v);
+  if (a <= KNEE) return v;
+  const float bent = KNEE + (1 - KNEE) * std::tanh((a - KNEE) / (1 - KNEE));
+  return v < 0 ? -bent : bent;
+}
+
 size_t frames_of(const PcmSound& s) {
   return s.rate > 0 && s.channels > 0 ? s.samples.size() / static_cast<size_t>(s.channels) : 0;
 }
@@ -27,8 +38,14 @@ void SoundMixer::render(float* out, size_t frames, int rate) {
   if (music_) {
     const size_t made = music_->render(out, frames, rate);
     if (made < frames) music_.reset();
+    if (music_gain_ != 1)
+      for (size_t i = 0; i < made * 2; ++i) out[i] *= music_gain_;
   }
-  if (!wave_playing()) return;
+  if (wave_playing()) mix_wave(out, frames, rate);
+  for (size_t i = 0; i < frames * 2; ++i) out[i] = limited(out[i]);
+}
+
+void SoundMixer::mix_wave(float* out, size_t frames, int rate) {
   // Linear interpolation between neighbouring source frames, one output frame at a time: a sound
   // of any rate costs no more memory than its own samples.
   const PcmSound& s = *wave_;
@@ -43,7 +60,7 @@ void SoundMixer::render(float* out, size_t frames, int rate) {
     for (size_t ch = 0; ch < 2; ++ch) {
       const size_t c = ch < channels ? ch : 0;
       const float a = s.samples[f * channels + c], b = s.samples[g * channels + c];
-      out[i * 2 + ch] += (a + (b - a) * t) / 32768.0f;
+      out[i * 2 + ch] += (a + (b - a) * t) * (wave_gain_ / 32768.0f);
     }
     wave_pos_ += step;
   }

@@ -19,15 +19,24 @@ class SoundMixer {
   void play_music(std::shared_ptr<MusicStream> music);  // cuts off the music playing
   void stop_music() { music_.reset(); }
   bool music_playing() const { return music_ != nullptr; }
+  // The level of each voice, 0 (silent) ... 1 (as the file holds it): the player's volume settings.
+  void set_gains(float wave, float music) {
+    wave_gain_ = wave;
+    music_gain_ = music;
+  }
 
-  // Fills `frames` interleaved stereo frames at `rate` Hz with the sum of both voices.
+  // Fills `frames` interleaved stereo frames at `rate` Hz with the sum of both voices, bent softly
+  // below full scale where it would clip.
   void render(float* out, size_t frames, int rate);
   void render(int16_t* out, size_t frames, int rate);
 
  private:
+  void mix_wave(float* out, size_t frames, int rate);
+
   std::shared_ptr<const PcmSound> wave_;
   uint64_t wave_pos_ = 0;  // in source frames, 32.32 fixed point
   std::shared_ptr<MusicStream> music_;
+  float wave_gain_ = 1, music_gain_ = 1;
   std::vector<float> scratch_;
 };
 

@@ -21,7 +21,7 @@ void pk_capture_screen(const char* name);
 int pk_audio_running();
 void pk_audio_note_played(int voice);
 void pk_sync_player_files();
-void pk_game_ended();
+void pk_game_ended(int exit_code);
 int pk_fast_clock();
 }
 
@@ -79,7 +79,6 @@ class WebBackend : public Backend {
     emscripten_set_blur_callback(target, nullptr, true, nullptr);
     mixer().play_wave(nullptr);
     mixer().stop_music();
-    pk_game_ended();
   }
 
   void pump_one_event() override {
@@ -237,6 +236,8 @@ std::unique_ptr<Backend> make_window_backend() { return std::make_unique<WebBack
 void after_player_file_write() { pk_sync_player_files(); }
 
 void publish_screenshot(const std::string& name) { pk_capture_screen(name.c_str()); }
+
+void program_ended(int exit_code) { pk_game_ended(exit_code); }
 
 }  // namespace platform
 

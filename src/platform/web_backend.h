@@ -14,4 +14,7 @@ namespace platform {
 // (under `name`, the file name the screenshot option was given).
 void publish_screenshot(const std::string& name);
 
+// Tells the page that the game has ended, with the program's exit code.
+void program_ended(int exit_code);
+
 }  // namespace platform

@@ -19,10 +19,12 @@
 #include "play/player_record.h"
 #include "play/player_step.h"
 #include "play/pots.h"
+#include "save/save_file.h"
 
 int bag_cursor = 0;
 int command_row = 0;
 int quit_cursor = 1;
+bool quit_save_failed = false;
 int pot_panel_shown = 0;
 int pot_cursor = -1;
 int pot_panel_capacity = 0;
@@ -281,9 +283,12 @@ void suspend_prompt_frame() {
   if (backs_out(c) || c == CMD_BAG || (c == CMD_ATTACK && quit_cursor == 1)) {
     close_to_walking();
     quit_cursor = 1;
+    quit_save_failed = false;
   } else if (c == CMD_ATTACK) {
-    // The frame loop ends; its exit sequence saves the adventure.
-    quit_requested = true;
+    // Saved here, while the player can still be told of a failure and keep playing (or try
+    // again); the frame loop then ends and its exit sequence saves the same state once more.
+    quit_save_failed = !save_on_exit();
+    if (!quit_save_failed) quit_requested = true;
   } else if (is_up(c) || is_down(c)) {
     quit_cursor = 1 - quit_cursor;
   }
@@ -293,6 +298,10 @@ void suspend_prompt_frame() {
   draw_text(272, 196, sj("ちゅうだん？"));
   draw_menu_text(272, 244, sj("はいＪ"), anim_counter, quit_cursor == 0);
   draw_menu_text(272, 268, sj("いいえＡ"), anim_counter, quit_cursor == 1);
+  if (quit_save_failed) {
+    blend_rect(224, 304, 192, 32, WINDOW_BLUE);
+    draw_text(232, 312, sj("セーブできませんでした"));
+  }
   unlock_surface(SURFACE_BACK);
   finish_frame();
 }

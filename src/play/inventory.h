@@ -19,6 +19,8 @@ void lose_random_item();
 // The screens' cursors; they survive from one screen to the next (not saved).
 extern int bag_cursor;   // the selected bag slot, -1 when the bag is empty
 extern int command_row;  // 0 ... 3 in the command list
+// True after "yes" on the prompt found that the adventure could not be saved; the game goes on.
+extern bool quit_save_failed;
 extern int quit_cursor;  // 0 "yes", 1 "no"; 1 at start and after every closing of the prompt
 // The pot panel beside the list: shown or not, its highlighted entry (the pot cursor, -1 none)
 // and the number of entries shown (the pot's capacity).

@@ -232,7 +232,7 @@ int apply_item_effect(int kind) {
       return chant(PLAY_FX_BLAST);
     case 36: {
       play_sound("snd013.wav", SOUND_ASYNC);
-      heal(65536 + next_random() % 65537);
+      heal(int64_t{player.max_hp} - player.hp);  // all the way up, without a draw
       fed();
       return sparkles(160, PLAY_FX_RING);
     }

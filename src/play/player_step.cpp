@@ -80,10 +80,10 @@ void strike_frame() {
   clear_pages();
   player.pose = POSE_STRIKING;
   const int d = (player.facing / 48) & 7;
-  strike(OCCUPANT_PLAYER, player.x + FACING_DX[d], player.y + FACING_DY[d], -1);
+  cat_melee_strike(player.x + FACING_DX[d], player.y + FACING_DY[d]);
   if (equipped_kind(CATEGORY_WEAPON) == KIND_THREE_WAY_WEAPON) {
     for (int side : {(d + 1) % 8, (d + 7) % 8})
-      strike(OCCUPANT_PLAYER, player.x + FACING_DX[side], player.y + FACING_DY[side], -1);
+      cat_melee_strike(player.x + FACING_DX[side], player.y + FACING_DY[side]);
   }
 }
 

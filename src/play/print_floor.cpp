@@ -48,8 +48,23 @@ std::optional<FloorRequest> parse_floor_request(std::string_view text) {
   FloorRequest r;
   if (!parse_int(text.substr(0, colon), r.dungeon) || !parse_int(text.substr(colon + 1), r.floor))
     return std::nullopt;
-  if (r.dungeon < 0 || r.dungeon > 2 || r.floor < 1) return std::nullopt;
+  if (r.dungeon < 0 || r.dungeon > 2 || r.floor < 1 || r.floor > deepest_floor(r.dungeon)) return std::nullopt;
   return r;
+}
+
+// The floor without stairs down that ends each dungeon: the handkerchief's, the door monster's and
+// the arena. Deeper floors exist only below a pit there, and the banner has two digits.
+int deepest_floor(int dungeon) {
+  static constexpr int DEEPEST[3] = {10, 21, 31};
+  return dungeon >= 0 && dungeon <= 2 ? DEEPEST[dungeon] : 0;
+}
+
+void report_bad_floor_request(const char* option, std::string_view value) {
+  std::fprintf(stderr,
+               "%s: expected D:F with dungeon D 0, 1 or 2 and floor F from 1 to its last floor "
+               "(%d, %d, %d), got \"%.*s\"\n",
+               option, deepest_floor(0), deepest_floor(1), deepest_floor(2), static_cast<int>(value.size()),
+               value.data());
 }
 
 GameOption print_floor_option() {
@@ -60,8 +75,7 @@ GameOption print_floor_option() {
   o.handle = [](std::string_view value, const CommandLine& args) {
     auto request = parse_floor_request(value);
     if (!request) {
-      std::fprintf(stderr, "--print-floor wants D:F with D 0, 1 or 2 and F 1 or more, not \"%.*s\"\n",
-                   static_cast<int>(value.size()), value.data());
+      report_bad_floor_request("--print-floor", value);
       return EXIT_BAD_ARGUMENTS;
     }
     std::string json = print_floor_json(request->dungeon, request->floor, args.seed.value_or(1));

@@ -23,8 +23,7 @@ void start_task() {
 int handle_start(std::string_view value, const CommandLine&) {
   requested = parse_floor_request(value);
   if (!requested) {
-    std::fprintf(stderr, "--start: expected D:F with D 0 ... 2 and F 1 or more, got \"%.*s\"\n",
-                 static_cast<int>(value.size()), value.data());
+    report_bad_floor_request("--start", value);
     return EXIT_BAD_ARGUMENTS;
   }
   return OPTION_CONTINUE;
@@ -36,7 +35,8 @@ GameOption start_option() {
   GameOption o;
   o.name = "--start";
   o.value_name = "D:F";
-  o.help = "begin a new adventure in dungeon D (0-2) on floor F, skipping the logos and the title";
+  o.help = "practise in dungeon D (0-2) from floor F (up to 10, 21, 31), skipping the logos and the title;"
+           " not saved, not ranked";
   o.handle = handle_start;
   return o;
 }

@@ -2,17 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/files.h"
-
-namespace {
-constexpr const char* BOOK_FILE = "is_begun.dat";
-}
+#include "save/file_failures.h"
 
 BookBytes read_book_file() {
   BookBytes bytes{};
-  if (auto file = platform::read_file(BOOK_FILE)) {
+  if (auto file = platform::read_file_start(BOOK_FILE, BOOK_FILE_BYTES))
     std::copy_n(file->begin(), std::min<size_t>(file->size(), BOOK_FILE_BYTES), bytes.begin());
-  }
   return bytes;
 }
 
@@ -21,11 +16,19 @@ int book_byte(int offset) {
   return read_book_file()[offset];
 }
 
-void set_book_byte(int offset, int value) {
-  if (offset < 0 || offset >= BOOK_FILE_BYTES) return;
+platform::Bytes book_file_with(BookChanges changes) {
   BookBytes bytes = read_book_file();
-  bytes[offset] = static_cast<uint8_t>(value);
-  platform::write_player_file(BOOK_FILE, platform::Bytes(bytes.begin(), bytes.end()));
+  for (auto [offset, value] : changes)
+    if (offset >= 0 && offset < BOOK_FILE_BYTES) bytes[offset] = static_cast<uint8_t>(value);
+  return platform::Bytes(bytes.begin(), bytes.end());
+}
+
+bool set_book_bytes(BookChanges changes) {
+  const bool changes_any = std::any_of(changes.begin(), changes.end(), [](auto c) {
+    return c.first >= 0 && c.first < BOOK_FILE_BYTES;
+  });
+  if (!changes_any) return true;
+  return noted(platform::write_player_file(BOOK_FILE, book_file_with(changes)), "the save books");
 }
 
 int book_state(int b) {
@@ -35,7 +38,7 @@ int book_state(int b) {
 }
 
 int book_dungeon(int b) {
-  if (b < 0 || b >= BOOK_COUNT) return 0;
+  if (b < 0 || b >= BOOK_COUNT || book_state(b) == BOOK_EMPTY) return 0;
   int d = book_byte(BOOK_COUNT + b);
   return d <= 2 ? d : 0;
 }

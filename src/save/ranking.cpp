@@ -1,10 +1,13 @@
 #include "save/ranking.h"
 
 #include <cstring>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "play/play_task.h"
 #include "play/player_record.h"
+#include "save/file_failures.h"
 
 RankingHolder ranking_holder;
 RankingHolder score_holder;
@@ -13,6 +16,15 @@ namespace {
 
 constexpr const char* RANKING_FILE = "ranking.dat";
 constexpr const char* SCORES_FILE = "scores.dat";
+// Fifteen words of at most 99 bytes with their line ends fit many times over; what lies further on
+// is never read by the ranking anyway.
+constexpr size_t RANKING_READ_BYTES = 64 * 1024;
+constexpr size_t SCORES_READ_BYTES = RANKING_SIZE * SCORE_RECORD_BYTES;
+
+std::optional<platform::Bytes> read_ranking_file(const char* name) {
+  return platform::read_file_start(name, name == std::string_view(SCORES_FILE) ? SCORES_READ_BYTES
+                                                                               : RANKING_READ_BYTES);
+}
 
 bool is_blank(uint8_t c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
@@ -86,8 +98,8 @@ platform::Bytes score_records(const RankEntry* entries, int count) {
 }
 
 int record_run() {
-  const platform::Bytes ranking = platform::read_file(RANKING_FILE).value_or(platform::Bytes{});
-  const platform::Bytes scores = platform::read_file(SCORES_FILE).value_or(platform::Bytes{});
+  const platform::Bytes ranking = read_ranking_file(RANKING_FILE).value_or(platform::Bytes{});
+  const platform::Bytes scores = read_ranking_file(SCORES_FILE).value_or(platform::Bytes{});
   const auto stored = parse_ranking(ranking, scores);
 
   std::array<RankEntry, RANKING_SIZE + 1> entries;
@@ -99,16 +111,18 @@ int record_run() {
   run.dungeon = player.dungeon & 0xFF;
 
   const int n = rank_run(entries);
-  platform::write_player_file(RANKING_FILE, ranking_text(entries.data(), RANKING_SIZE));
-  platform::write_player_file(SCORES_FILE, score_records(entries.data(), RANKING_SIZE));
+  // The names and the money of the runs change together or not at all.
+  const platform::Bytes text = ranking_text(entries.data(), RANKING_SIZE);
+  const platform::Bytes records = score_records(entries.data(), RANKING_SIZE);
+  noted(platform::write_player_files({{RANKING_FILE, text}, {SCORES_FILE, records}}), "the ranking");
   return n;
 }
 
-void erase_ranking() { platform::write_player_file(RANKING_FILE, {}); }
+bool erase_ranking() { return noted(platform::write_player_file(RANKING_FILE, {}), "the ranking"); }
 
 void RankingHolder::reopen(const char* name) {
   close();
-  if (auto bytes = platform::read_file(name)) {
+  if (auto bytes = read_ranking_file(name)) {
     bytes_ = std::move(*bytes);
     open_ = true;
   }

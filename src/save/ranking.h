@@ -30,10 +30,13 @@ platform::Bytes ranking_text(const RankEntry* entries, int count);
 platform::Bytes score_records(const RankEntry* entries, int count);
 
 // Enters the finished run (end_cause, money, floor and dungeon of the player record) into both
-// files; returns its position 0 ... 14, or 15 when it is not in the ranking.
+// files, both replaced as one unit (a failure keeps both as they were and is noted for the
+// player); returns its position 0 ... 14, or 15 when it is not in the ranking. Only the first
+// bytes of each file that can hold the ranking are read, however long the files are.
 int record_run();
-// "らんきんぐをけす": "ranking.dat" becomes empty; "scores.dat" is left as it is.
-void erase_ranking();
+// "らんきんぐをけす": "ranking.dat" becomes empty; "scores.dat" is left as it is. False (noted)
+// when the file could not be written.
+bool erase_ranking();
 
 // A ranking file read in step by the ranking page: one holder for each file.
 class RankingHolder {

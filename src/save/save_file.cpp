@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <optional>
 
 #include "app/tasks.h"
 #include "creatures/creature.h"
@@ -11,6 +13,7 @@
 #include "play/play_task.h"
 #include "play/player_record.h"
 #include "save/book_file.h"
+#include "save/file_failures.h"
 
 static_assert(SAVE_PLAYER_OFFSET == SAVE_CAMERA_OFFSET + 8);
 static_assert(SAVE_CREATURES_OFFSET == SAVE_PLAYER_OFFSET + PLAYER_RECORD_BYTES);
@@ -43,19 +46,138 @@ struct SaveContents {
   int32_t floor_lit = 0, shop_intro_pending = 0;
 };
 
-// A game the rest of the program can run: the cat has hit points and a stomach to divide by and
-// stands on the floor, every creature in use stands on the floor, and every occupant mark names
-// the cat or a slot of the table.
+bool within(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
+
+// Far beyond anything a game reaches, and far enough below the 32-bit limit that the rules'
+// sums and products of these values cannot overflow.
+constexpr int32_t STAT_LIMIT = 1'000'000;
+constexpr int32_t MONEY_LIMIT = 100'000'000;
+constexpr int32_t CAMERA_LIMIT = 6 * MAP_WIDTH;
+constexpr int32_t OFFSET_LIMIT = 256;
+constexpr int32_t SPRITE_LIMIT = 4096;
+
+bool sound_item(const ItemInstance& item) {
+  return within(item.kind, 0, ITEM_KIND_COUNT - 1) && within(item.modifier, -STAT_LIMIT, STAT_LIMIT) &&
+         within(item.identified, 0, 1) && within(item.equipped, 0, 1);
+}
+
+bool sound_creature(const Creature& c) {
+  if (c.x == -1) return true;  // a free slot: nothing of it is used
+  return in_map(c.x, c.y) && within(c.hp, -STAT_LIMIT, STAT_LIMIT) &&
+         within(c.max_hp, 0, STAT_LIMIT) && within(c.strength, -STAT_LIMIT, STAT_LIMIT) &&
+         within(c.defense, -STAT_LIMIT, STAT_LIMIT) && within(c.experience, 0, MONEY_LIMIT) &&
+         within(c.level, 0, STAT_LIMIT) && within(c.status, STATUS_NORMAL, STATUS_WAIT_ROOM) &&
+         within(c.status_counter, -STAT_LIMIT, STAT_LIMIT) && within(c.poisoned, -STAT_LIMIT, STAT_LIMIT) &&
+         within(c.step_offset_x, -OFFSET_LIMIT, OFFSET_LIMIT) &&
+         within(c.step_offset_y, -OFFSET_LIMIT, OFFSET_LIMIT) &&
+         within(c.shift_x, -OFFSET_LIMIT, OFFSET_LIMIT) && within(c.shift_y, -OFFSET_LIMIT, OFFSET_LIMIT) &&
+         within(c.sprite_x, 0, SPRITE_LIMIT) && within(c.sprite_y, 0, SPRITE_LIMIT) &&
+         within(c.frame_width, 0, SPRITE_LIMIT) && within(c.frame_height, 0, SPRITE_LIMIT) &&
+         within(c.anim_frame, 0, 3);
+}
+
+// A game the rest of the program can run: every value the rules compute with lies in a range
+// they cannot overflow from, the cat has hit points and a stomach to divide by and stands on a
+// walkable cell of a floor with free walkable cells to spare (so that every search of the floor
+// for one ends), every creature in use stands on the floor, and every occupant mark names the
+// cat or a slot of the table.
 bool playable(const SaveContents& s) {
   const PlayerRecord& p = s.player;
-  if (p.max_hp <= 0 || p.max_fullness <= 0) return false;
-  if (!in_map(p.x, p.y)) return false;
-  if (p.dungeon < 0 || p.dungeon >= DUNGEON_COUNT || p.floor < 1) return false;
+  if (!within(s.camera_x, -CAMERA_LIMIT, CAMERA_LIMIT) ||
+      !within(s.camera_y, -CAMERA_LIMIT, CAMERA_LIMIT))
+    return false;
+  if (!within(p.max_hp, 1, STAT_LIMIT) || !within(p.hp, 1, p.max_hp)) return false;
+  if (!within(p.max_fullness, 1, STAT_LIMIT) || !within(p.fullness, -STAT_LIMIT, p.max_fullness))
+    return false;
+  if (!in_map(p.x, p.y) || region_of(s.terrain[cell_index(p.x, p.y)]) == REGION_ROCK) return false;
+  if (p.dungeon < 0 || p.dungeon >= DUNGEON_COUNT || !within(p.floor, 1, 255)) return false;
+  for (int32_t v : {p.step_offset_x, p.step_offset_y, p.draw_shift_x, p.bob})
+    if (!within(v, -OFFSET_LIMIT, OFFSET_LIMIT)) return false;
+  for (int32_t v : {p.facing, p.pose, p.frame_width, p.frame_height})
+    if (!within(v, 0, SPRITE_LIMIT)) return false;
+  for (int32_t v : {p.strength, p.attack_bonus, p.defense_bonus, p.status_counter, p.poisoned})
+    if (!within(v, -STAT_LIMIT, STAT_LIMIT)) return false;
+  if (!within(p.money, 0, MONEY_LIMIT) || !within(p.experience, 0, MONEY_LIMIT) ||
+      !within(p.level, 0, STAT_LIMIT) || !within(p.status, STATUS_NORMAL, STATUS_WAIT_ROOM))
+    return false;
+  for (const ItemInstance& item : p.bag)
+    if (!sound_item(item)) return false;
+  for (const ItemInstance& item : p.pot_contents)
+    if (!sound_item(item)) return false;
+  if (!sound_item(p.floor_item)) return false;
   for (const Creature& c : s.creatures)
-    if (c.x != -1 && !in_map(c.x, c.y)) return false;
-  for (uint16_t cell : s.terrain)
+    if (!sound_creature(c)) return false;
+  int walkable = 0;
+  for (uint16_t cell : s.terrain) {
     if (occupant_of(cell) >= OCCUPANT_FIRST_CREATURE + CREATURE_SLOTS) return false;
-  return true;
+    walkable += region_of(cell) != REGION_ROCK;
+  }
+  // More walkable cells than the cat and every creature can stand on: a search for a free one
+  // (a warp, a wandering monster) always ends.
+  if (walkable < CREATURE_SLOTS + 2) return false;
+  return within(s.floor_lit, 0, 1) && within(s.shop_intro_pending, 0, 1);
+}
+
+// The contents of a save file, or nothing when it cannot be a game the program could continue.
+std::optional<SaveContents> parse_save(const platform::Bytes& bytes) {
+  if (bytes.size() != static_cast<size_t>(SAVE_FILE_BYTES)) return std::nullopt;
+  const uint8_t* b = bytes.data();
+  SaveContents s;
+  s.camera_x = get_i32(b + SAVE_CAMERA_OFFSET);
+  s.camera_y = get_i32(b + SAVE_CAMERA_OFFSET + 4);
+  s.player = decode_player(b + SAVE_PLAYER_OFFSET);
+  for (int i = 0; i < CREATURE_SLOTS; ++i)
+    s.creatures[i] = decode_creature(b + SAVE_CREATURES_OFFSET + i * CREATURE_BYTES);
+  get_grid(b + SAVE_TERRAIN_OFFSET, s.terrain);
+  get_grid(b + SAVE_OBJECTS_OFFSET, s.objects);
+  s.subnames = b + SAVE_SUBNAMES_OFFSET;
+  s.floor_lit = get_i32(b + SAVE_FLOOR_LIT_OFFSET);
+  s.shop_intro_pending = get_i32(b + SAVE_SHOP_INTRO_OFFSET);
+  if (!playable(s)) return std::nullopt;
+  return s;
+}
+
+std::optional<platform::Bytes> read_save_file(int book) {
+  const std::string name = save_file_name(book);
+  if (name.empty()) return std::nullopt;
+  // One byte more than a save tells a longer file, which is refused before it is read whole.
+  return platform::read_file(name, SAVE_FILE_BYTES);
+}
+
+// Moves a save file that cannot be read out of the book's way, under a name that says what it is,
+// so that starting the book over never destroys what may still be rescued by hand.
+void set_aside_unreadable_save(int book) {
+  const std::string name = save_file_name(book);
+  const std::string kept = platform::set_aside_player_file(name, "unreadable-" + name);
+  if (!kept.empty())
+    std::fprintf(stderr, "porutika: the unreadable save of book %d was kept as %s\n", book + 1,
+                 kept.c_str());
+}
+
+bool between_turns_of_play() {
+  switch (play_state) {
+    // The screens that wait for the player with the cat's step and the monsters' turn done.
+    case PLAY_WALK:
+    case PLAY_BANNER:
+    case PLAY_STATUS:
+    case PLAY_BAG:
+    case PLAY_ITEM_MENU:
+    case PLAY_EXAMINE:
+    case PLAY_STAIRS_PROMPT:
+    case PLAY_POT_TAKE:
+    case PLAY_POT_PUT:
+    case PLAY_POT_PUT_FULL:
+    case PLAY_POT_FULL:
+    case PLAY_POT_BAG_FULL:
+    case PLAY_POT_CANNOT_TAKE:
+    case PLAY_CHEST:
+    case PLAY_WAIT_RELEASE:
+    case PLAY_AIM:
+    case PLAY_CURSED:
+    case PLAY_SHOP:
+    case PLAY_SUSPEND_PROMPT: return step_frame == 0;
+    default: return false;
+  }
 }
 
 }  // namespace
@@ -86,21 +208,9 @@ platform::Bytes encode_save() {
 }
 
 bool decode_save(const platform::Bytes& bytes) {
-  if (bytes.size() < static_cast<size_t>(SAVE_FILE_BYTES)) return false;
-  const uint8_t* b = bytes.data();
-  SaveContents s;
-  s.camera_x = get_i32(b + SAVE_CAMERA_OFFSET);
-  s.camera_y = get_i32(b + SAVE_CAMERA_OFFSET + 4);
-  s.player = decode_player(b + SAVE_PLAYER_OFFSET);
-  for (int i = 0; i < CREATURE_SLOTS; ++i)
-    s.creatures[i] = decode_creature(b + SAVE_CREATURES_OFFSET + i * CREATURE_BYTES);
-  get_grid(b + SAVE_TERRAIN_OFFSET, s.terrain);
-  get_grid(b + SAVE_OBJECTS_OFFSET, s.objects);
-  s.subnames = b + SAVE_SUBNAMES_OFFSET;
-  s.floor_lit = get_i32(b + SAVE_FLOOR_LIT_OFFSET);
-  s.shop_intro_pending = get_i32(b + SAVE_SHOP_INTRO_OFFSET);
-  if (!playable(s)) return false;
-
+  auto parsed = parse_save(bytes);
+  if (!parsed) return false;
+  const SaveContents& s = *parsed;
   camera_x = s.camera_x;
   camera_y = s.camera_y;
   player = s.player;
@@ -113,34 +223,52 @@ bool decode_save(const platform::Bytes& bytes) {
   return true;
 }
 
-void save_adventure() {
+bool save_adventure() {
   const std::string name = save_file_name(player.book_index);
-  if (name.empty()) return;
-  platform::write_player_file(name, encode_save());
+  if (name.empty()) return false;
+  return noted(platform::write_player_file(name, encode_save()), "the adventure");
+}
+
+bool save_file_readable(int book) {
+  auto bytes = read_save_file(book);
+  return bytes && parse_save(*bytes);
 }
 
 bool load_adventure() {
-  const std::string name = save_file_name(player.book_index);
-  if (name.empty()) return false;
-  auto bytes = platform::read_file(name);
-  return bytes && decode_save(*bytes);
+  const int book = player.book_index;
+  auto bytes = read_save_file(book);
+  if (!bytes || !decode_save(*bytes)) return false;
+  // The file of another book may have been copied here: the adventure stays in the book it was
+  // loaded from, and is saved there.
+  player.book_index = book;
+  return true;
 }
 
-void copy_file(const char* source, const char* target) {
-  auto bytes = platform::read_file(source);
-  platform::write_player_file(target, bytes ? *bytes : platform::Bytes{});
+bool copy_file(const char* source, const char* target) {
+  auto bytes = platform::read_file(source, SAVE_FILE_BYTES);
+  return noted(platform::write_player_file(target, bytes ? *bytes : platform::Bytes{}), target);
 }
 
-void erase_book(int b) {
+bool erase_book(int b) {
   const std::string name = save_file_name(b);
-  if (name.empty()) return;
-  copy_file(BLANK_SAVE, name.c_str());
-  set_book_byte(b, BOOK_EMPTY);
-  set_book_byte(BOOK_COUNT + b, 0);
+  if (name.empty()) return false;
+  if (book_state(b) == BOOK_IN_PROGRESS && !save_file_readable(b)) set_aside_unreadable_save(b);
+  const auto blank = platform::read_file(BLANK_SAVE, SAVE_FILE_BYTES).value_or(platform::Bytes{});
+  // The blank save and both bytes of the book change together.
+  const platform::Bytes books = book_file_with({{b, BOOK_EMPTY}, {BOOK_COUNT + b, 0}});
+  return noted(platform::write_player_files({{name, blank}, {BOOK_FILE, books}}), "the save books");
 }
 
-void save_on_exit() {
-  if (current_book == -1 || step_frame != 0) return;
-  if (book_state(current_book) != BOOK_IN_PROGRESS) return;
-  save_adventure();
+bool adventure_between_turns() {
+  return installed_task(0) == play_task ? between_turns_of_play() : step_frame == 0;
+}
+
+bool save_on_exit() {
+  if (current_book == -1 || book_state(current_book) != BOOK_IN_PROGRESS) return true;
+  if (!adventure_between_turns()) {
+    std::fprintf(stderr, "porutika: the game ended in the middle of a turn; book %d keeps its last save\n",
+                 current_book + 1);
+    return true;
+  }
+  return save_adventure();
 }

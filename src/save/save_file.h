@@ -22,24 +22,32 @@ constexpr int SAVE_FILE_BYTES = 17358;
 std::string save_file_name(int book);
 
 // The game state as the save file holds it, and back. decode_save changes nothing and returns
-// false when the bytes cannot be a game the program could continue (too short, a cat without hit
-// points or stomach, or a cat or creature off the floor); otherwise it replaces the camera, the
-// player record, the creature table, both grids, the unidentified names, floor_lit and
-// shop_intro_pending. Bytes past the layout are ignored.
+// false when the bytes cannot be a game the program could continue (not exactly the layout's
+// size, a value outside what the rules can compute with, a cat without hit points or stomach or
+// off the walkable floor, a creature off the floor); otherwise it replaces the camera, the player
+// record, the creature table, both grids, the unidentified names, floor_lit and
+// shop_intro_pending.
 platform::Bytes encode_save();
 bool decode_save(const platform::Bytes& bytes);
 
-// Writes the save file of the player record's book_index.
-void save_adventure();
+// Writes the save file of the player record's book_index; false (noted for the player) when it
+// could not be written, the book then keeps its previous save.
+bool save_adventure();
+// True when book b's save file exists and holds a game the program can continue.
+bool save_file_readable(int book);
 // Reads the save file of book_index into the game state; false (and nothing changed) when the
-// file is missing or unreadable.
+// file is missing or unreadable. The loaded adventure keeps book_index, whatever the file says.
 bool load_adventure();
-// Copies the blank over book b's save file, then empties both of its bytes in "is_begun.dat".
-void erase_book(int b);
+// Copies the blank over book b's save file and empties both of its bytes in "is_begun.dat", as
+// one unit. A book in progress whose save cannot be read keeps that file under the name
+// "unreadable-savedatN.dat" first. False (noted) when the files could not be written.
+bool erase_book(int b);
 // Copies a file into a player file of the save directory; a missing source leaves the target
-// empty.
-void copy_file(const char* source, const char* target);
+// empty. False (noted) when it could not be written.
+bool copy_file(const char* source, const char* target);
 
+// True when the game is between turns: no turn's animation, blow or flight is under way.
+bool adventure_between_turns();
 // Step 1 of the exit sequence: saves when current_book names a book whose adventure is in
-// progress and the turn cycle is between turns.
-void save_on_exit();
+// progress and the game is between turns. False only when a save was due and failed.
+bool save_on_exit();

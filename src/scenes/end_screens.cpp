@@ -46,11 +46,15 @@ void open_ranking_page() {
   ranking_wipe_counter = 0;
 }
 
+// A practice run (started on a chosen floor from the command line) is not the player's own
+// adventure: it is shown the ranking but never enters it.
+int record_unless_practice() { return practice_run ? -1 : record_run(); }
+
 }  // namespace
 
 void game_over_task() {
   const int g = game_over_frame;
-  if (g == 0) new_rank = record_run();
+  if (g == 0) new_rank = record_unless_practice();
   blit_opaque(0, 0, 1, 0, 0, SURFACE_WIDTH, SURFACE_HEIGHT);
   if (g <= 31) {
     strip_reveal(2, 180, 80, 352, 20, g);
@@ -83,7 +87,7 @@ void game_over_task() {
 }
 
 void goal_task() {
-  new_rank = record_run();
+  new_rank = record_unless_practice();
   blit_opaque(0, 0, 1, 0, 0, SURFACE_WIDTH, SURFACE_HEIGHT);
   capture_screen(4);
   show_ranking(player.dungeon + 1);

@@ -120,10 +120,10 @@ bool hide(int next, const char* file = nullptr, int x = 0, int y = 0) {
 // The end of ending 1 or 2: the book moves on to the next dungeon and its first floor is built.
 void begin_next_dungeon(int dungeon, int next) {
   player.dungeon = dungeon;
-  if (!practice_run) set_book_byte(BOOK_COUNT + book_cursor, dungeon);
+  // Both bytes of the book move on together; a failure is noted and told at the title.
+  if (!practice_run) set_book_bytes({{BOOK_COUNT + book_cursor, dungeon}, {book_cursor, BOOK_IN_PROGRESS}});
   capture_request = PICTURES;
   scene_counter = 47;
-  if (!practice_run) set_book_byte(book_cursor, BOOK_IN_PROGRESS);
   begin_adventure_floor();
   reset_sparks_and_explosions();
   reset_particles();

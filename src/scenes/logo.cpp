@@ -20,6 +20,9 @@ DrawList draw_list;
 int walker_x = 0, walker_y = 0, walker_frame = 0;
 
 constexpr int LOGO_X = 192, LOGO_Y = 156;
+constexpr const char* PICTURE_FILE = "sorin.opx";
+constexpr const char* BANNER_FILE = "velumar.bmp";
+constexpr const char* SPRITES_FILE = "olvanto.bmp";
 constexpr int TRAIL_COLUMN = 192;
 
 Buffer load_picture_bytes(const char* file) {
@@ -59,7 +62,8 @@ void step_walker(int s) {
 
 void animate(int s) {
   const int r = 8 * s - 72;
-  draw_list.set_rect(2, logo_banner, 472 - r, 204, 312 - r, 0, r + 8, 72, DrawRoutine::Bitmap4Keyed);
+  draw_list.set_rect(2, logo_banner, 472 - r, 204, 312 - r, 0, r + 8, 72, DrawRoutine::Bitmap4Keyed,
+                     BANNER_FILE);
   if (s == 9) {
     walker_x = 492;
     walker_y = 286;
@@ -71,8 +75,9 @@ void animate(int s) {
     draw_list.take(3);
   else
     draw_list.set_rect(3, logo_sprites, walker_x, walker_y, walker_frame, 0, 32, 32,
-                       DrawRoutine::Bitmap4Keyed);
-  draw_list.set_rect(0, logo_sprites, bx, by, TRAIL_COLUMN, 0, 32, 32, DrawRoutine::Bitmap4Keyed);
+                       DrawRoutine::Bitmap4Keyed, SPRITES_FILE);
+  draw_list.set_rect(0, logo_sprites, bx, by, TRAIL_COLUMN, 0, 32, 32, DrawRoutine::Bitmap4Keyed,
+                     SPRITES_FILE);
 }
 
 }  // namespace
@@ -80,19 +85,19 @@ void animate(int s) {
 void logo_task() {
   const int s = logo_step;
   switch (s) {
-    case 0: logo_picture = load_picture_bytes("sorin.opx"); break;
+    case 0: logo_picture = load_picture_bytes(PICTURE_FILE); break;
     case 1:
       draw_list.clear();
-      draw_list.set_short(0, logo_picture, LOGO_X, LOGO_Y, DrawRoutine::Image16Blend);
+      draw_list.set_short(0, logo_picture, LOGO_X, LOGO_Y, DrawRoutine::Image16Blend, PICTURE_FILE);
       break;
     case 2: play_music("kd_logo.mid"); break;
     case 4:
     case 6: draw_frame(); break;
     case 8:
-      draw_list.set_short(1, logo_picture, LOGO_X, LOGO_Y, DrawRoutine::Image16);
+      draw_list.set_short(1, logo_picture, LOGO_X, LOGO_Y, DrawRoutine::Image16, PICTURE_FILE);
       draw_frame();
-      logo_banner = load_bitmap_bytes("velumar.bmp");
-      logo_sprites = load_bitmap_bytes("olvanto.bmp");
+      logo_banner = load_bitmap_bytes(BANNER_FILE);
+      logo_sprites = load_bitmap_bytes(SPRITES_FILE);
       break;
     case 49:
       draw_list.clear();

@@ -27,7 +27,7 @@ void load_picture(int k, int x, int y, const char* file, bool clear) {
 void prepare_title_sheets() {
   lock_surface(1);
   draw_image16_file(0, 0, "tufiru01.opx");
-  if (auto tile = load_file_bytes("n_title2.bmp")) draw_bitmap4(360, 416, *tile, 0, 0, 120, 64);
+  if (auto tile = load_file_bytes("n_title2.bmp")) draw_bitmap4(360, 416, *tile, 0, 0, 120, 64, "n_title2.bmp");
   draw_image16_file(480, 0, "n_title3.opx");
   unlock_surface(1);
   lock_surface(2);

@@ -14,6 +14,8 @@ enum SceneState : int {
   SCENE_OPENING = 5,
   SCENE_RANKING_ERASED = 6,
   SCENE_ENDING = 7,
+  SCENE_BOOK_UNREADABLE = 8,  // the chosen book's save cannot be read; the book is left as it is
+  SCENE_FILE_FAILED = 9,      // a player file could not be written; nothing of it changed
 };
 
 extern int scene_state;

@@ -9,6 +9,7 @@
 #include "gfx/transitions.h"
 #include "play/player_record.h"
 #include "save/book_file.h"
+#include "save/file_failures.h"
 #include "save/ranking.h"
 #include "save/save_file.h"
 #include "scenes/scene_machine.h"
@@ -27,7 +28,7 @@ void choose_title_entry() {
     case 0: book_cursor = 0; scene_state = SCENE_BOOK_START; break;
     case 1: book_cursor = 0; scene_state = SCENE_BOOK_ERASE; break;
     case 2: open_ranking_from_title(); break;
-    case 3: erase_ranking(); scene_state = SCENE_RANKING_ERASED; break;
+    case 3: scene_state = erase_ranking() ? SCENE_RANKING_ERASED : SCENE_FILE_FAILED; break;
     default: quit_requested = true; break;
   }
 }
@@ -48,6 +49,9 @@ void draw_window(int x, int y, int w, int h, const MenuText* texts, int count, i
 }  // namespace
 
 void title_input() {
+  // A save that failed out of sight (the ranking at a game over, a book at the end of a story)
+  // is told before the menu is used again.
+  if (scene_state == SCENE_TITLE && file_failure_notice()) scene_state = SCENE_FILE_FAILED;
   switch (scene_state) {
     case SCENE_TITLE:
       move_cursor(title_cursor, TITLE_ENTRIES);
@@ -64,8 +68,7 @@ void title_input() {
         if (scene_state == SCENE_BOOK_START) {
           start_book(book_cursor);
         } else {
-          erase_book(book_cursor);
-          scene_state = SCENE_BOOK_ERASED;
+          scene_state = erase_book(book_cursor) ? SCENE_BOOK_ERASED : SCENE_FILE_FAILED;
         }
       } else if (scene_edge & INPUT_C) {
         play_confirm_sound();
@@ -74,8 +77,11 @@ void title_input() {
       break;
     case SCENE_BOOK_ERASED:
     case SCENE_RANKING_ERASED:
+    case SCENE_BOOK_UNREADABLE:
+    case SCENE_FILE_FAILED:
       if (scene_edge & (INPUT_A | INPUT_C)) {
         play_confirm_sound();
+        if (scene_state == SCENE_FILE_FAILED) acknowledge_file_failure();
         scene_state = SCENE_TITLE;
       }
       break;
@@ -85,11 +91,22 @@ void title_input() {
 }
 
 void start_book(int b) {
+  const int s = book_state(b);
+  // A save that cannot be continued is never replaced by a new adventure: the book stays as it
+  // is until the player erases it (which keeps the file aside).
+  if (s == BOOK_IN_PROGRESS && !save_file_readable(b)) {
+    scene_state = SCENE_BOOK_UNREADABLE;
+    return;
+  }
+  // Without the book marked in progress, its adventure could never be saved.
+  if (s != BOOK_EMPTY && !set_book_byte(b, BOOK_IN_PROGRESS)) {
+    scene_state = SCENE_FILE_FAILED;
+    return;
+  }
   practice_run = false;
   load_picture(2, 0, 0, "n_opg01.opx");
   load_picture(4, 0, 0, "n_title5.opx");
   player.dungeon = book_dungeon(b);
-  const int s = book_state(b);
   if (s == BOOK_EMPTY) {
     scene_counter = 0;
     text_index = 0;
@@ -97,12 +114,10 @@ void start_book(int b) {
   } else {
     scene_step = 33;
     scene_counter = 32;
-    set_book_byte(b, BOOK_IN_PROGRESS);
     begin_adventure_floor();
     if (s == BOOK_IN_PROGRESS) {
       player.book_index = b;
       current_book = b;
-      // A save file that cannot be continued leaves the fresh adventure just begun.
       if (load_adventure()) {
         load_floor_theme();
         load_floor_sheets();
@@ -135,12 +150,16 @@ void draw_title_window() {
                                            {264, 420, "つくねのほん"}};
   static constexpr MenuText BOOK_ERASED[] = {{216, 372, "ぼうけんのほんをけしました"}};
   static constexpr MenuText RANKING_ERASED[] = {{232, 372, "らんきんぐをけしました"}};
+  static constexpr MenuText BOOK_UNREADABLE[] = {{240, 372, "このほんはよめません"}};
+  static constexpr MenuText FILE_FAILED[] = {{200, 372, "ファイルをかきこめませんでした"}};
   switch (scene_state) {
     case SCENE_TITLE: draw_window(232, 340, 176, 128, MAIN_MENU, 5, title_cursor); break;
     case SCENE_BOOK_START:
     case SCENE_BOOK_ERASE: draw_window(256, 340, 112, 104, BOOK_MENU, 4, book_cursor); break;
     case SCENE_BOOK_ERASED: draw_window(208, 364, 224, 32, BOOK_ERASED, 1, 0); break;
     case SCENE_RANKING_ERASED: draw_window(224, 364, 192, 32, RANKING_ERASED, 1, 0); break;
+    case SCENE_BOOK_UNREADABLE: draw_window(224, 364, 192, 32, BOOK_UNREADABLE, 1, 0); break;
+    case SCENE_FILE_FAILED: draw_window(184, 364, 272, 32, FILE_FAILED, 1, 0); break;
     default: break;
   }
 }

@@ -27,13 +27,13 @@ TEST(CommandLine, NoArgumentsJustRunsTheGame) {
 TEST(CommandLine, ReadsEveryOption) {
   auto r = parse({"--data", "pack", "--save-dir=s", "--headless", "--frames", "12", "--seed",
                   "4294967295", "--input", "in.txt", "--record", "r.txt", "--screenshot", "0:a.png",
-                  "--screenshot=7:b:c.png", "--pixel-format", "555", "--fullscreen", "--scale", "3",
+                  "--screenshot=7:b:c.png", "--pixel-format", "555",
                   "--dump", "5:d.json", "--print-floor", "1:3", "--cheat"});
   ASSERT_TRUE(r.ok()) << r.error;
   const auto& l = r.line;
   EXPECT_EQ(*l.data_dir, "pack");
   EXPECT_EQ(*l.save_dir, "s");
-  EXPECT_TRUE(l.headless && l.fullscreen);
+  EXPECT_TRUE(l.headless);
   EXPECT_EQ(*l.frames, 12u);
   EXPECT_EQ(*l.seed, 4294967295u);
   EXPECT_EQ(*l.input_file, "in.txt");
@@ -41,9 +41,13 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(l.screenshots, (std::vector<FrameFile>{{0, "a.png"}, {7, "b:c.png"}}));
   EXPECT_EQ(l.dumps, (std::vector<FrameFile>{{5, "d.json"}}));
   EXPECT_FALSE(l.is565);
-  EXPECT_EQ(l.scale, 3);
   using P = std::pair<std::string, std::string>;
   EXPECT_EQ(l.extra, (std::vector<P>{{"--print-floor", "1:3"}, {"--cheat", ""}}));
+
+  auto window = parse({"--fullscreen", "--scale", "3"});
+  ASSERT_TRUE(window.ok()) << window.error;
+  EXPECT_TRUE(window.line.fullscreen);
+  EXPECT_EQ(window.line.scale, 3);
 }
 
 TEST(CommandLine, ErrorsGiveOneLine) {
@@ -69,6 +73,8 @@ TEST(CommandLine, ErrorsGiveOneLine) {
       {"--input", "a", "--replay", "b"},
       {"--record", "a", "--replay", "b"},
       {"--seed", "1", "--replay", "b"},
+      {"--headless", "--fullscreen"},  // the window options mean nothing without a window
+      {"--scale", "2", "--headless"},
   };
   for (const auto& args : bad) {
     auto r = parse(args);

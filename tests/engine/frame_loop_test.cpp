@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "app/random.h"
 #include "platform/files.h"
 #include "platform/headless_backend.h"
+#include "platform/signals.h"
 
 using platform::HeadlessBackend;
 using platform::Key;
@@ -203,6 +205,33 @@ TEST(FrameSpeed, ComesFromCustomDatWithADefaultForMissingEmptyOrNegative) {
   frame_speed = 19;
   EXPECT_EQ(frame_period_ms(), 33u);
   platform::set_data_dir(saved);
+}
+
+}  // namespace
+
+namespace {
+
+// A signal in the middle of a turn: the loop runs on, with no key held, until the game is between
+// turns, and never longer than EXIT_WAIT_FRAMES frames.
+TEST_F(FrameLoop, ASignalMidTurnLetsTheTurnFinishWithNoKeysHeld) {
+  struct Case {
+    size_t between_after;  // frames until the game is between turns
+    size_t frames;         // frames the loop runs after the signal
+  } cases[] = {{0, 0}, {5, 5}, {1000000, EXIT_WAIT_FRAMES}};
+  platform::install_termination_handlers();
+  for (const Case& c : cases) {
+    SetUp();
+    std::bitset<platform::KEY_COUNT> keys;
+    keys.set(static_cast<size_t>(Key::Up)).set(static_cast<size_t>(Key::Z));
+    backend->set_keys(keys);
+    install_task(0, input_task);
+    set_exit_waits_for([&c] { return g_held.size() >= c.between_after; });
+    std::raise(SIGTERM);
+    run_frame_loop();
+    platform::clear_termination_signal();
+    EXPECT_EQ(g_held.size(), c.frames) << c.between_after;
+    for (InputMask m : g_held) EXPECT_EQ(m, 0) << c.between_after;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/gfx_test_support.h"
 #include "gfx/image.h"
 #include "gfx/surface.h"
@@ -230,6 +232,52 @@ TEST_F(Pictures, BadBitmapsDrawWhatFitsOrNothing) {
   EXPECT_EQ(gfxtest::drawn_total(0), 3 * 12);  // column 0 is colour 0
   draw_bitmap4(0, 0, good, -1000000, -1000000, 2000000000, 2000000000);
   draw_bitmap4(2000000000, 2000000000, good, 0, 0, 16, 16);
+}
+
+TEST_F(Pictures, ABitmapOfAnotherFormatIsNamedInOneWarning) {
+  const auto good = stripes_bmp();
+  auto core_header = good, eight_bits = good, run_length = good;
+  gfxtest::put32(core_header, 14, 12);
+  gfxtest::put32(eight_bits, 28, 8);  // the bit count, and the low half of a zero compression
+  gfxtest::put32(run_length, 30, 2);
+  const struct {
+    const char* file;
+    const std::vector<uint8_t>& bytes;
+    const char* says;  // nullptr: nothing to say
+  } cases[] = {
+      {"fine.bmp", good, nullptr},
+      {"core_header.bmp", core_header, "info header"},
+      {"eight_bits.bmp", eight_bits, "4 bits per pixel"},
+      {"run_length.bmp", run_length, "compressed"},
+  };
+  for (const auto& c : cases) {
+    write_file(c.file, c.bytes);
+    for (int load = 0; load < 2; ++load) {
+      testing::internal::CaptureStderr();
+      EXPECT_TRUE(load_file_bytes(c.file));
+      const std::string said = testing::internal::GetCapturedStderr();
+      if (!c.says || load == 1) {
+        EXPECT_EQ(said, "") << c.file << " load " << load;
+        continue;
+      }
+      EXPECT_EQ(said.rfind(std::string("porutika: ") + c.file + ": ", 0), 0u) << said;
+      EXPECT_NE(said.find(c.says), std::string::npos) << said;
+      EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    }
+  }
+}
+
+TEST_F(Pictures, DrawListWarningsNameTheirFiles) {
+  auto big = std::make_shared<std::vector<uint8_t>>(make_opx(4, 4, std::vector<uint16_t>(16, 1)));
+  auto bmp = std::make_shared<std::vector<uint8_t>>(stripes_bmp());
+  DrawList list;
+  list.set_short(0, big, 638, 0, DrawRoutine::Image16, "listed_picture.opx");
+  list.set_rect(1, bmp, 0, 0, 8, 120, 16, 16, DrawRoutine::Bitmap4Keyed, "listed_sprites.bmp");
+  testing::internal::CaptureStderr();
+  list.run();
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("porutika: listed_picture.opx: does not fit"), std::string::npos) << said;
+  EXPECT_NE(said.find("porutika: listed_sprites.bmp: a source rectangle"), std::string::npos) << said;
 }
 
 TEST_F(Pictures, DrawListRunsEntriesInOrder) {

@@ -153,7 +153,11 @@ TEST_F(Text, BrokenFontSheets) {
   // Only the bottom 100 stored rows: cell rows 4 and below are whole, the rest are left out.
   sheet.resize(118 + 256 * 100);
   write_file("fonts.bmp", sheet);
+  testing::internal::CaptureStderr();
   EXPECT_FALSE(load_font_sheet());
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("fonts.bmp is smaller than 32 x 10 cells"), std::string::npos) << said;
+  EXPECT_NE(said.find("cannot draw its text and stops"), std::string::npos) << said;
   draw_text(0, 0, sj("あム"));
   EXPECT_EQ(cell_at(0, 0), -1);
   EXPECT_EQ(cell_at(16, 0), 128);
@@ -161,9 +165,14 @@ TEST_F(Text, BrokenFontSheets) {
 
   sheet.resize(60);
   write_file("fonts.bmp", sheet);
-  EXPECT_FALSE(load_font_sheet());
-  std::filesystem::remove(dir_ / "fonts.bmp");
-  EXPECT_FALSE(load_font_sheet());
+  std::filesystem::path gone = dir_ / "fonts.bmp";
+  for (bool present : {true, false}) {
+    if (!present) std::filesystem::remove(gone);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(load_font_sheet());
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("stops"), std::string::npos) << "every time, not only the first: " << said;
+  }
   EXPECT_TRUE(font_sheet.empty());
   reset_surfaces();
   draw_text(0, 0, sj("あム"));

@@ -11,6 +11,7 @@
 #include "app/screenshot.h"
 #include "platform/headless_backend.h"
 #include "platform/sound_mixer.h"
+#include "platform/toggle_keys.h"
 #include "platform/sdl_backend.h"
 
 using platform::Key;
@@ -76,9 +77,10 @@ TEST(SoundMixer, ResamplesTheWaveAsItPlaysAndAddsTheMusic) {
   mixer.play_wave(mono);
   std::vector<int16_t> out(44100 * 2);
   mixer.render(out.data(), 44100, 44100);
-  EXPECT_EQ(out[0], -32768);
-  EXPECT_EQ(out[1], -32768);
-  EXPECT_EQ(out[1000], 1000);
+  EXPECT_EQ(out[0], out[1]);
+  EXPECT_LT(out[0], -31000) << "full scale comes out just below it";
+  EXPECT_GT(out[0], -32768);
+  EXPECT_EQ(out[1000], 1000) << "quiet sound passes unchanged";
   EXPECT_EQ(out[44099 * 2], 1000) << "one second at 22050 Hz lasts one second at 44100 Hz";
   EXPECT_FALSE(mixer.wave_playing());
 
@@ -92,6 +94,23 @@ TEST(SoundMixer, ResamplesTheWaveAsItPlaysAndAddsTheMusic) {
 
   mixer.play_wave(std::make_shared<platform::PcmSound>(platform::PcmSound{0, 1, {1, 2}}));
   EXPECT_FALSE(mixer.wave_playing());
+
+  // Two loud sounds at once bend below full scale instead of clipping.
+  mixer.play_wave(std::make_shared<platform::PcmSound>(platform::PcmSound{44100, 1, {10000, -30000}}));
+  mixer.play_music(std::make_shared<ConstantMusic>(0.9f, 2));
+  std::vector<int16_t> loud(2 * 2);
+  mixer.render(loud.data(), 2, 44100);
+  EXPECT_GT(loud[0], 32000);  // 1.2 times full scale
+  EXPECT_LT(loud[0], 32767);
+  EXPECT_GT(loud[2], -1000) << "opposite signs cancel as ever";
+
+  // The volume settings scale each voice.
+  mixer.set_gains(0.5f, 0.25f);
+  mixer.play_wave(std::make_shared<platform::PcmSound>(platform::PcmSound{44100, 1, {4000}}));
+  mixer.play_music(std::make_shared<ConstantMusic>(0.5f, 1));
+  std::vector<int16_t> quiet(2);
+  mixer.render(quiet.data(), 1, 44100);
+  EXPECT_EQ(quiet[0], 2000 + 4096);
 }
 
 TEST(SoundMixer, AVeryLowRateWaveCostsNoMoreThanItsOwnSamples) {
@@ -107,6 +126,22 @@ TEST(SoundMixer, AVeryLowRateWaveCostsNoMoreThanItsOwnSamples) {
   }
   EXPECT_NEAR(static_cast<double>(frames), 5 * 48000.0, 1024);
   EXPECT_EQ(block[0], 500);
+}
+
+TEST(ToggleKeys, TheFullScreenTogglesEnterNeverReachesTheGame) {
+  platform::ToggleKeyFilter f;
+  // Enter alone confirms as ever.
+  EXPECT_TRUE(f.shows(Key::Enter, true, false));
+  EXPECT_FALSE(f.shows(Key::Enter, false, false));
+  // Alt goes down, then Enter: hidden before the toggle's event is handled and after it, also
+  // once Alt is let go first, until Enter is released.
+  EXPECT_FALSE(f.shows(Key::Enter, true, true));
+  f.toggled_with(Key::Enter);
+  EXPECT_FALSE(f.shows(Key::Enter, true, true));
+  EXPECT_FALSE(f.shows(Key::Enter, true, false));
+  EXPECT_TRUE(f.shows(Key::Z, true, true)) << "other keys pass with Alt held";
+  EXPECT_FALSE(f.shows(Key::Enter, false, false));
+  EXPECT_TRUE(f.shows(Key::Enter, true, false)) << "the next press is the game's";
 }
 
 TEST(HeadlessBackend, WavesPlayForTheirLengthInVirtualTime) {

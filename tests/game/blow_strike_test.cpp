@@ -139,7 +139,7 @@ TEST_F(Strike, EveryBlowWakesItsTargetEvenAMiss) {
 
 TEST_F(Strike, BumpingTheGirlWinsAndTheShopKeeperIsNoBlow) {
   Creature& hina = put_special(0, KIND_HINA, 16, 15);
-  strike(OCCUPANT_PLAYER, 16, 15, -1);
+  cat_melee_strike(16, 15);
   EXPECT_EQ(goal_reached, 1);
   EXPECT_EQ(cause(), "ひなちゃんをつれもどす");
   EXPECT_EQ(hina.hp, 9999);  // defence 9999: no blow hurts her
@@ -149,7 +149,7 @@ TEST_F(Strike, BumpingTheGirlWinsAndTheShopKeeperIsNoBlow) {
   for (int intro : {1, 0}) {
     shop_intro_pending = intro;
     play_state = PLAY_WALK;
-    EXPECT_EQ(strike(OCCUPANT_PLAYER, 14, 15, -1), 0);
+    EXPECT_EQ(cat_melee_strike(14, 15), 0);
     EXPECT_TRUE(shop_stock.open);
     EXPECT_EQ(return_state, PLAY_SHOP);
     EXPECT_EQ(play_state, intro ? PLAY_SHOP_INTRO : PLAY_WAIT_RELEASE);

@@ -3,6 +3,7 @@
 #include "blow_fixture.h"
 #include "creatures/flights.h"
 #include "creatures/monster_turns.h"
+#include "dungeon/shop.h"
 #include "play/item_data.h"
 
 namespace {
@@ -72,6 +73,28 @@ TEST_F(Flights, AHerbPutsAMonsterToSleepAndIsGone) {
   EXPECT_EQ(m.status_counter, 100);
   EXPECT_EQ(player.bag[0], EMPTY_ITEM);
   EXPECT_EQ(message(), "スライムはねむくなってきた！");
+}
+
+TEST_F(Flights, WhatTheCatThrowsOrShootsAtTheStoryCharactersIsAnOrdinaryBlow) {
+  // Only her own bump wins the dungeon or opens the shop; a stone or an arrow from afar does
+  // neither, and nothing is rolled for a shop that does not open.
+  for (int kind : {KIND_HINA, KIND_LAST_BOSS, KIND_SHOPKEEPER}) {
+    for (int mode : {FLIGHT_THROW, FLIGHT_SHOOT}) {
+      SCOPED_TRACE(testing::Message() << kind << " mode " << mode);
+      SetUp();
+      Creature& c = put_special(1, kind, 15, 11);
+      shop_stock = ShopStock{};
+      shop_intro_pending = 1;
+      player.bag[0] = mode == FLIGHT_THROW ? ItemInstance{5, 0, 1, 0} : ItemInstance{40, 3, 1, 0};
+      const uint64_t draws = random_draw_count();
+      EXPECT_EQ(throw_slot0(mode, DIR_UP), PLAY_MONSTER_MOVE);
+      EXPECT_LE(random_draw_count() - draws, 9u) << "a hit roll and a damage roll at most";
+      EXPECT_EQ(goal_reached, 0);
+      EXPECT_FALSE(shop_stock.open);
+      EXPECT_EQ(shop_intro_pending, 1);
+      EXPECT_EQ(c.hp, 9999);
+    }
+  }
 }
 
 TEST_F(Flights, AThrownWeaponThatMissesDropsOnTheMonstersCell) {

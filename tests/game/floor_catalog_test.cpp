@@ -43,7 +43,11 @@ TEST(FloorCatalog, ReproducibleFromTheSeedAlone) {
 TEST(FloorCatalog, ParsesOnlyGoodRequests) {
   EXPECT_TRUE(parse_floor_request("0:1"));
   EXPECT_EQ(parse_floor_request("2:31")->floor, 31);
-  for (const char* bad : {"3:1", "0:0", "-1:2", "1", "1:", ":4", "1:2x", "a:b", ""})
+  EXPECT_EQ(parse_floor_request("0:10")->floor, 10);
+  EXPECT_EQ(parse_floor_request("1:21")->floor, 21);
+  // Each dungeon's floors end at its last one; a floor number past it is a mistake.
+  for (const char* bad : {"3:1", "0:0", "-1:2", "1", "1:", ":4", "1:2x", "a:b", "", "0:11", "1:22",
+                          "2:32", "0:2147483647", "2:99999999999"})
     EXPECT_FALSE(parse_floor_request(bad)) << bad;
 }
 

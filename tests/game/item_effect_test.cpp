@@ -57,9 +57,11 @@ TEST_F(ItemEffects, HealingNamesWhatWasGained) {
   apply_item_effect(13);
   EXPECT_EQ(message(), "たいりょくを０かいふくした");
   player.hp = 3;
+  const uint64_t draws = random_draw_count();
   apply_item_effect(36);
   EXPECT_EQ(player.hp, 50);
   EXPECT_EQ(message(), "たいりょくを４７かいふくした");
+  EXPECT_EQ(random_draw_count(), draws) << "the full heal draws nothing, so later draws keep their order";
 }
 
 TEST_F(ItemEffects, StatusesAddToTheCounterUpToSixHundred) {

@@ -46,6 +46,35 @@ TEST_F(AttackPhase, StrikersAreServedInSlotOrderThreeFramesEach) {
   EXPECT_EQ(attack_phase_step(), 0);
 }
 
+TEST_F(AttackPhase, ACreatureThatCanNoLongerActDoesNotMakeItsChosenStrike) {
+  // Slot 5 chose to strike in the move phase; while slot 2 strikes, a herb thrown in this same
+  // attack phase changes slot 5's status.
+  const std::pair<int, bool> cases[] = {
+      {STATUS_ASLEEP, false},   {STATUS_WAIT_HIT, false}, {STATUS_WAIT_NEAR, false},
+      {STATUS_WAIT_ROOM, false}, {STATUS_CONFUSED, true},  {STATUS_SLOWED, true},
+  };
+  for (auto [status, strikes] : cases) {
+    SCOPED_TRACE(status);
+    SetUp();
+    place_cat(20, 20);
+    place(2, KIND_SLIME, 21, 20).strength = 0;
+    Creature& sleeper = place(5, 11, 20, 21);  // "ハイパーナイト": strong
+    will_strike(2, DIR_LEFT);
+    will_strike(5, DIR_UP);
+    step_frame = 0;
+    for (int s = 0; s < 3; ++s) attack_phase_step();
+    ASSERT_EQ(attack_cursor, 5);
+    sleeper.status = status;
+    sleeper.status_counter = 100;
+    const uint64_t draws = random_draw_count();
+    std::vector<int> cursor;
+    while (attack_phase_step() != 0 && cursor.size() < 10) cursor.push_back(attack_cursor);
+    EXPECT_EQ(random_draw_count() != draws, strikes);
+    EXPECT_EQ(cursor.size(), strikes ? 3u : 0u);
+    EXPECT_EQ(creature_done[5], strikes ? 1 : 0);
+  }
+}
+
 TEST_F(AttackPhase, StrikeAnimationsByKind) {
   struct Case {
     int kind;

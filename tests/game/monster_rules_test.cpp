@@ -235,22 +235,27 @@ TEST_F(KindRule, ConfusedCreaturesWalkOrStrikeAtRandom) {
   EXPECT_EQ(strikes + steps, 200);
 }
 
-TEST_F(KindRule, ConfusedSpecialsKeepTheirPlace) {
-  place_cat(25, 25);
-  Creature& keeper = place(6, KIND_SHOPKEEPER, 20, 20);
-  keeper.status = STATUS_CONFUSED;
-  keeper.status_counter = 50;
-  Creature& girl = place(7, KIND_HINA, 15, 15);
-  girl.status = STATUS_BLIND;
-  girl.status_counter = 50;
-  uint64_t draws = random_draw_count();
-  for (int n = 0; n < 10; ++n) turn();
-  EXPECT_EQ(random_draw_count() - draws, 20u);  // the girl draws; the shop keeper never does
-  EXPECT_EQ(keeper.x, 20);
+TEST_F(KindRule, ConfusedSpecialsKeepTheirPlaceAndNeverStrike) {
+  // Right next to the cat, confused or blind for a long while: none of them ever acts or draws.
+  place_cat(20, 20);
+  Creature& keeper = place(6, KIND_SHOPKEEPER, 21, 20);
+  Creature& girl = place(7, KIND_HINA, 19, 20);
+  Creature& boss = place(8, KIND_LAST_BOSS, 20, 21);
+  keeper.status = girl.status = STATUS_CONFUSED;
+  boss.status = STATUS_BLIND;
+  keeper.status_counter = girl.status_counter = boss.status_counter = 500;
+  const uint64_t draws = random_draw_count();
+  for (int n = 0; n < 40; ++n) {
+    EXPECT_FALSE(turn()) << "turn " << n;
+    attack_phase();
+  }
+  EXPECT_EQ(random_draw_count(), draws);
+  EXPECT_EQ(player.hp, player.max_hp);
   EXPECT_EQ(keeper.sprite_x, 384);
-  EXPECT_EQ(girl.x, 15);
-  EXPECT_EQ(girl.y, 15);
-  EXPECT_EQ(occupant(15, 15), 9);
+  EXPECT_EQ(occupant(21, 20), 8);
+  EXPECT_EQ(occupant(19, 20), 9);
+  EXPECT_EQ(occupant(20, 21), 10);
+  EXPECT_EQ(girl.status_counter, 380) << "their statuses still run out, one a sub-step";
 }
 
 TEST_F(KindRule, AConfusedBreakerStaggersLikeItsSisters) {

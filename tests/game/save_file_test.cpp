@@ -106,12 +106,28 @@ TEST_F(SaveDir, AnUnplayableSaveFileIsRefusedAndChangesNothing) {
       {"the blank of zeros", [](platform::Bytes& b) { std::fill(b.begin(), b.end(), 0); }},
       {"one byte short", [](platform::Bytes& b) { b.pop_back(); }},
       {"empty", [](platform::Bytes& b) { b.clear(); }},
+      {"one byte long", [](platform::Bytes& b) { b.push_back(0); }},
       {"max_hp 0", [](platform::Bytes& b) { put_i32(&b[8 + 4], 0); }},
       {"max_fullness 0", [](platform::Bytes& b) { put_i32(&b[8 + 12], 0); }},
       {"the cat off the floor", [](platform::Bytes& b) { put_i32(&b[8 + 16], 50); }},
       {"a dungeon beyond the last", [](platform::Bytes& b) { put_i32(&b[8 + 2420], 3); }},
       {"a creature off the floor", [](platform::Bytes& b) { put_i32(&b[2432 + 16 + 4], -2); }},
       {"an occupant past the table", [](platform::Bytes& b) { b[6432 + 1] = 42; }},
+      {"more hit points than their most", [](platform::Bytes& b) { put_i32(&b[8], 41); }},
+      {"hit points that overflow", [](platform::Bytes& b) {
+         put_i32(&b[8], INT32_MAX);
+         put_i32(&b[8 + 4], INT32_MAX);
+       }},
+      {"a camera far out", [](platform::Bytes& b) { put_i32(&b[0], -2000000000); }},
+      {"a step offset far out", [](platform::Bytes& b) { put_i32(&b[8 + 40], 1 << 30); }},
+      {"an item kind past the table", [](platform::Bytes& b) { put_i32(&b[8 + 56], 54); }},
+      {"a floor of rock", [](platform::Bytes& b) {
+         for (int i = 0; i < MAP_CELLS; ++i) put_u16(&b[6432 + 2 * i], 0);
+       }},
+      {"too few walkable cells for a warp to find one free", [](platform::Bytes& b) {
+         for (int i = 0; i < MAP_CELLS; ++i)
+           put_u16(&b[6432 + 2 * i], i < 30 || i == cell_index(12, 34) ? 1 : 0);
+       }},
   };
   for (const Case& c : cases) {
     make_game_state();
@@ -128,18 +144,6 @@ TEST_F(SaveDir, AnUnplayableSaveFileIsRefusedAndChangesNothing) {
   EXPECT_FALSE(load_adventure());
   player.book_index = 7;  // no such book
   EXPECT_FALSE(load_adventure());
-}
-
-TEST_F(SaveDir, ALongerSaveFileLoadsItsFirstBlocks) {
-  make_game_state();
-  platform::Bytes b = encode_save();
-  const platform::Bytes saved = b;
-  b.resize(b.size() + 50, 0xEE);
-  write("savedat1.dat", b);
-  scramble_game_state();
-  player.book_index = 0;
-  ASSERT_TRUE(load_adventure());
-  EXPECT_EQ(encode_save(), saved);
 }
 
 TEST_F(SaveDir, TheBookFileIsRewrittenWholeWithOneByteChanged) {

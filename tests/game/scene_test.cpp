@@ -63,19 +63,25 @@ TEST_F(Scenes, ChoosingABookActsOnItsState) {
   begin_adventure_floor();
   player.money = 4321;
   save_adventure();
-  write("savedat4.dat", platform::Bytes(SAVE_FILE_BYTES, 0));
+  const platform::Bytes zeros(SAVE_FILE_BYTES, 0);
+  write("savedat4.dat", zeros);
   write("is_begun.dat", {0, 2, 1, 2, 0, 1, 2, 0});
   struct Case {
-    int book, step, dungeon, money, current;
-  } cases[] = {{0, 0, 0, -1, -1}, {1, 33, 1, 4321, 1}, {2, 33, 2, 0, -1}, {3, 33, 0, 0, 3}};
+    int book, state, step, dungeon, money, current;
+  } cases[] = {{3, SCENE_BOOK_UNREADABLE, -7, 0, -1, -1},
+               {0, SCENE_OPENING, 0, 0, -1, -1},
+               {1, SCENE_OPENING, 33, 1, 4321, 1},
+               {2, SCENE_OPENING, 33, 2, 0, -1}};
   for (const Case& c : cases) {
     prepare_title_sheets();
     current_book = -1;
     player.money = -1;
+    player.dungeon = 0;
+    scene_step = -7;
     scene_state = SCENE_BOOK_START;
     book_cursor = c.book;
     press(INPUT_A);
-    EXPECT_EQ(scene_state, SCENE_OPENING) << c.book;
+    EXPECT_EQ(scene_state, c.state) << c.book;
     EXPECT_EQ(scene_step, c.step) << c.book;
     EXPECT_EQ(player.dungeon, c.dungeon) << c.book;
     EXPECT_EQ(player.money, c.money) << c.book;
@@ -85,11 +91,13 @@ TEST_F(Scenes, ChoosingABookActsOnItsState) {
       EXPECT_GT(player.max_hp, 0) << c.book;  // never a cat without hit points
     }
   }
+  // The unreadable save is left as it was; the book never started.
+  EXPECT_EQ(read("savedat4.dat"), zeros);
   // The entry counts down 32 frames, then the play task takes over in the chosen book.
   for (int i = 0; i < 33; ++i) scene_task();
   EXPECT_EQ(installed_task(0), play_task);
-  EXPECT_EQ(current_book, 3);
-  EXPECT_EQ(player.book_index, 3);
+  EXPECT_EQ(current_book, 2);
+  EXPECT_EQ(player.book_index, 2);
   current_book = -1;
 }
 
@@ -200,6 +208,29 @@ TEST_F(Scenes, LeavingTheRankingAfterAWinPlaysTheEndingIntoTheNextDungeon) {
     EXPECT_EQ(book_state(0), practice ? BOOK_ENDED : BOOK_IN_PROGRESS);
     EXPECT_EQ(current_book, practice ? -1 : 0);
     current_book = -1;
+  }
+  practice_run = false;
+}
+
+// A practice run from the command line shows the ranking after its end but never enters itself.
+TEST_F(Scenes, APracticeRunLeavesTheRankingAlone) {
+  write("ranking.dat", {});
+  write("scores.dat", {});
+  practice_run = true;
+  for (auto task : {game_over_task, goal_task}) {
+    player.money = 500;
+    player.dungeon = 0;
+    end_cause = "AB";
+    game_over_frame = 0;
+    new_rank = 7;
+    install_task(0, task);
+    set_frame_input(0);
+    for (int i = 0; i < 130 && installed_task(0) == task; ++i) task();
+    EXPECT_EQ(installed_task(0), scene_task);
+    EXPECT_EQ(scene_state, SCENE_RANKING);
+    EXPECT_EQ(new_rank, -1);
+    EXPECT_TRUE(read("ranking.dat").empty());
+    EXPECT_TRUE(read("scores.dat").empty());
   }
   practice_run = false;
 }

@@ -111,6 +111,7 @@ TEST_F(ScriptedRun, StartPutsTheCatOnTheFloorAsANewAdventure) {
   EXPECT_NE(d.find("\"banner\":\"とーてむやま７かい\""), std::string::npos);
   EXPECT_EQ(run("--start 3:1 --frames 1"), 2);
   EXPECT_EQ(run("--start 0:0 --frames 1"), 2);
+  EXPECT_EQ(run("--start 0:2147483647 --frames 1"), 2);
 }
 
 TEST_F(ScriptedRun, WalkingHeldKeysToTheStairsAndDescending) {

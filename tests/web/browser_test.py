@@ -198,19 +198,27 @@ def keys_and_sound(browser, site, checks):
 
 
 def storage_refused(browser, site, checks):
-    """A browser that refuses to keep the save (its storage is full) says so to the player."""
-    browser.forget_site(site.url)
-    browser.limit_storage(site.url, 1)
-    try:
-        browser.navigate(site.page(seed=3, keys=";".join(SAVE_AND_QUIT), fast="1"))
-        browser.wait_for("window.porutika && porutika.ended && porutika.saveError && "
-                         "!document.getElementById('notice').hidden && "
-                         "!document.getElementById('again').hidden", timeout=60)
-        checks.expect(True, "a save the browser refuses is reported on the page, and the game still ends")
-    except BrowserError as e:
-        checks.expect(False, "a save the browser refuses is reported on the page", str(e))
-    finally:
-        browser.limit_storage(site.url, None)
+    """A browser that will not keep the files (its storage is full) makes the game's save fail as
+    a full disk would: the game says so and goes on, and so does the page; one that keeps nothing
+    at all stops the game at the start with the reason."""
+    cases = [
+        # A quota that holds the small files of the start but not a whole save.
+        (8000, "window.porutika && porutika.saveError && !document.getElementById('notice').hidden",
+         "!porutika.ended", "a save the browser refuses fails in the game, which goes on, and the page says why"),
+        (1, "window.porutika && porutika.ended && porutika.error && porutika.error.includes('cannot hold')",
+         "!document.getElementById('notice').hidden", "a browser that keeps nothing stops the game at once, saying why"),
+    ]
+    for quota, until, then, what in cases:
+        browser.forget_site(site.url)
+        browser.limit_storage(site.url, quota)
+        try:
+            browser.navigate(site.page(seed=3, keys=";".join(SAVE_AND_QUIT), fast="1"))
+            browser.wait_for(until, timeout=60)
+            checks.expect(browser.evaluate(then), what)
+        except BrowserError as e:
+            checks.expect(False, what, str(e))
+        finally:
+            browser.limit_storage(site.url, None)
 
 
 # A standard-layout gamepad holding the d-pad to the right (button 15) from before the first frame.

@@ -411,7 +411,9 @@ Canvas splitter(const Pose& p) {
   int ax = p.side() ? cx - p.dx * gap / 2 : cx - gap, bx = p.side() ? cx + p.dx * gap / 2 : cx + gap;
   int ay = p.side() ? cy - 1 : cy, by = cy;
   int r = p.step == 1 ? 11 : 10;
-  for (auto [x, y] : {std::pair{ax, ay}, std::pair{bx, by}}) {
+  for (const std::pair<int, int>& lobe : {std::pair{ax, ay}, std::pair{bx, by}}) {
+    // Plain variables: clang before 16 cannot capture structured bindings in a lambda.
+    const int x = lobe.first, y = lobe.second;
     part(f, p, [&](Canvas& l) {
       oval(l, x, y, r, r + (p.step == 1 ? -1 : 1), body);
       dab(l, x + 1, y + 3, r - 5, r - 6, lighten(body, 18));

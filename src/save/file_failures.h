@@ -1,0 +1,13 @@
+// A player file that could not be written is never passed over in silence: the failure is said
+// on stderr at once and kept as a notice until a screen has shown it to the player.
+#pragma once
+
+// Returns `ok`. When it is false, says on stderr that `what` could not be saved and why (the
+// files layer's last error), and raises the notice.
+bool noted(bool ok, const char* what);
+// True while a failure waits to be shown.
+bool file_failure_notice();
+// The screen showing the notice calls this once the player has seen it.
+void acknowledge_file_failure();
+// The notice in the font's characters (Shift_JIS): "ファイルをかきこめませんでした".
+const char* file_failure_text();
