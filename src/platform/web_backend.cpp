@@ -11,6 +11,7 @@
 #include "platform/pixel_format.h"
 #include "platform/player_file_sync.h"
 #include "platform/sound_mixer.h"
+#include "platform/toggle_keys.h"
 #include "platform/window_backend.h"
 
 // The JavaScript half (web/porutika_library.js).
@@ -90,9 +91,10 @@ class WebBackend : public Backend {
   bool termination_requested() const override { return false; }
 
   bool key_down(Key key) const override {
+    bool down = false;
     for (int i = 0; i < kCodeCount; ++i)
-      if (kKeyCodes[i].key == key && held_[i]) return true;
-    return false;
+      if (kKeyCodes[i].key == key && held_[i]) down = true;
+    return toggle_keys_.shows(key, down, alt_held_);
   }
 
   // A browser shows a gamepad to the page only after one of its buttons was pressed, long after the
@@ -199,6 +201,11 @@ class WebBackend : public Backend {
 
   static EM_BOOL on_key(int type, const EmscriptenKeyboardEvent* e, void* self_ptr) {
     auto* self = static_cast<WebBackend*>(self_ptr);
+    self->alt_held_ = e->altKey;
+    // Alt+Enter is the page's full-screen switch (page.js), not a press for the game.
+    if (type == EMSCRIPTEN_EVENT_KEYDOWN && e->altKey &&
+        (std::strcmp(e->code, "Enter") == 0 || std::strcmp(e->code, "NumpadEnter") == 0))
+      self->toggle_keys_.toggled_with(Key::Enter);
     for (int i = 0; i < kCodeCount; ++i)
       if (std::strcmp(e->code, kKeyCodes[i].code) == 0) {
         self->held_[i] = type == EMSCRIPTEN_EVENT_KEYDOWN;
@@ -209,11 +216,15 @@ class WebBackend : public Backend {
 
   // Keys released while the page had no focus never report it: let them all go.
   static EM_BOOL on_blur(int, const EmscriptenFocusEvent*, void* self_ptr) {
-    static_cast<WebBackend*>(self_ptr)->held_.fill(false);
+    auto* self = static_cast<WebBackend*>(self_ptr);
+    self->held_.fill(false);
+    self->alt_held_ = false;
     return EM_FALSE;
   }
 
   std::array<bool, kCodeCount> held_{};
+  bool alt_held_ = false;
+  mutable ToggleKeyFilter toggle_keys_;  // key_down() is a query, but it also notes releases
   bool fast_ = false;
   double start_ = 0;
   double last_yield_ = 0;

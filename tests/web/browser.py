@@ -145,11 +145,12 @@ class Browser:
         self.call("Emulation.setDeviceMetricsOverride", session=True, width=width, height=height,
                   deviceScaleFactor=1, mobile=False)
 
-    def press(self, code, key, key_code, hold=0.1):
+    def press(self, code, key, key_code, hold=0.1, alt=False):
         """A real key press, as from the keyboard: down, held for `hold` seconds, up."""
         for kind in ("keyDown", "keyUp"):
             self.call("Input.dispatchKeyEvent", session=True, type=kind, code=code, key=key,
-                      windowsVirtualKeyCode=key_code, nativeVirtualKeyCode=key_code)
+                      windowsVirtualKeyCode=key_code, nativeVirtualKeyCode=key_code,
+                      modifiers=1 if alt else 0)
             if kind == "keyDown":
                 time.sleep(hold)
 

@@ -267,6 +267,26 @@ def full_screen(browser, site, checks):
         browser.call("Emulation.clearDeviceMetricsOverride", session=True)
 
 
+def alt_enter(browser, site, checks):
+    """Alt+Enter switches to full screen and is not also Enter for the game (which would open the
+    bag in the dungeon)."""
+    what = "Alt+Enter goes full screen without opening the bag"
+    try:
+        browser.navigate(site.page(seed=5, start="0:1", dump="150"))
+        browser.wait_for("window.porutika && porutika.firstFrame", timeout=60)
+        time.sleep(3)  # past the floor's banner, when the dungeon takes commands
+        browser.press("Enter", "Enter", 13, hold=0.3, alt=True)
+        browser.wait_for("porutika.ended || (() => { try { return porutika.readText('/tmp/dump-150.json'); }"
+                         " catch (e) { return false; } })()", timeout=30)
+        state = json.loads(browser.evaluate("porutika.readText('/tmp/dump-150.json')"))["play_state"]
+        full = browser.evaluate("document.fullscreenElement && document.fullscreenElement.id")
+        checks.expect(state == 0 and full == "screen", what, f"play state {state}, full screen: {full}")
+    except BrowserError as e:
+        checks.expect(False, what, str(e))
+    finally:
+        browser.evaluate("document.fullscreenElement ? document.exitFullscreen().then(() => 1) : 1")
+
+
 def missing_features(browser, site, checks):
     """A browser without WebAssembly or IndexedDB gets a message, not a blank page."""
     for feature, word in (("WebAssembly", "WebAssembly"), ("indexedDB", "IndexedDB")):
@@ -308,6 +328,7 @@ def main():
         keys_and_sound(browser, site, checks)
         gamepad(browser, site, desktop, checks)
         full_screen(browser, site, checks)
+        alt_enter(browser, site, checks)
         missing_features(browser, site, checks)
         storage_refused(browser, site, checks)
     finally:
