@@ -11,6 +11,10 @@ packages=(
   unifont            # the bitmap glyphs the asset pack's font is made from
   clang libclang-rt-14-dev  # the libFuzzer targets
   xvfb xauth         # tools/measure_idle.sh runs the game in a virtual X server
+  xdotool            # the window test sends keys to the game
+  sox                # the volume test measures what the game plays
+  desktop-file-utils appstream  # validators of the menu entry and the AppStream file
+  debootstrap        # scripts/install_check.sh installs the package into a clean Debian root
 )
 if [[ ${1:-} == --web ]]; then
   packages+=(

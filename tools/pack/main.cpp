@@ -23,5 +23,6 @@ int main(int argc, char** argv) {
   pack::make_sounds(p);
   pack::make_dungeon_art(p);
   pack::make_scene_art(p);
+  pack::make_icons(p);
   return 0;
 }

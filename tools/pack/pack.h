@@ -35,5 +35,6 @@ void make_font(Pack& p);         // fonts.bmp
 void make_sounds(Pack& p);       // every .wav and kd_logo.mid
 void make_dungeon_art(Pack& p);  // tiles, themes, objects, the cat, monsters, icons, faces, effects
 void make_scene_art(Pack& p);    // logos, title, ranking, opening, shop, game over, endings, staff roll
+void make_icons(Pack& p);        // the menu icons and the window icon
 
 }  // namespace pack
