@@ -169,6 +169,8 @@
       FS.mkdir('/pack');
       FS.mkdir('/save');
       FS.mount(FS.filesystems.IDBFS, {}, '/save');
+      // The settings (the volume keys' levels) are kept with the saves.
+      Module.ENV.XDG_CONFIG_HOME = '/save/config';
       if (keys) FS.writeFile('/tmp/keys.txt', keys.replace(/;/g, '\n'));
       Module.addRunDependency('pack');
       packReady.then((files) => {

@@ -114,9 +114,15 @@ mergeInto(LibraryManager.library, {
     PK.context.fillStyle = '#000';
     PK.context.fillRect(0, 0, 640, 480);
     PK.startAudio();
-    var start = function() { PK.startAudio(); };
+    var start = function() { if (!document.hidden) PK.startAudio(); };
     window.addEventListener('keydown', start, true);
     window.addEventListener('pointerdown', start, true);
+    // Nobody hears a page in a hidden tab; its sound waits where it was.
+    document.addEventListener('visibilitychange', function() {
+      if (!PK.audio) return;
+      if (document.hidden) PK.audio.suspend();
+      else PK.audio.resume();
+    });
   },
 
   pk_present__deps: ['$PK'],
@@ -155,6 +161,15 @@ mergeInto(LibraryManager.library, {
     page.ended = true;
     page.exitCode = code;
     if (page.onEnded) page.onEnded(code);
+  },
+
+  // The page's title shows the volume for a moment, as the desktop window's does.
+  pk_show_title__deps: ['$PK'],
+  pk_show_title: function(title, ms) {
+    if (!PK.title) PK.title = document.title;
+    document.title = UTF8ToString(title);
+    clearTimeout(PK.titleTimer);
+    PK.titleTimer = setTimeout(function() { document.title = PK.title; }, ms);
   },
 
   pk_fast_clock__deps: ['$PK'],

@@ -12,6 +12,7 @@
 #include "platform/player_file_sync.h"
 #include "platform/sound_mixer.h"
 #include "platform/toggle_keys.h"
+#include "platform/volume_keys.h"
 #include "platform/window_backend.h"
 
 // The JavaScript half (web/porutika_library.js).
@@ -24,6 +25,7 @@ void pk_audio_note_played(int voice);
 void pk_sync_player_files();
 void pk_game_ended(int exit_code);
 int pk_fast_clock();
+void pk_show_title(const char* title, int ms);
 }
 
 namespace platform {
@@ -177,8 +179,33 @@ class WebBackend : public Backend {
 
   void stop_music() override { mixer().stop_music(); }
 
+  void set_preferences(const Preferences& p) override {
+    // The page's size and full screen are the browser's; only the sound levels are taken here.
+    preferences_.music_volume = std::clamp(p.music_volume, 0, MAX_VOLUME);
+    preferences_.effect_volume = std::clamp(p.effect_volume, 0, MAX_VOLUME);
+    preferences_.mute = p.mute;
+    update_gains();
+  }
+
  private:
   bool sounding() const { return !fast_ && pk_audio_running() != 0; }
+
+  void update_gains() {
+    const float wave = preferences_.mute ? 0.0f : preferences_.effect_volume / float(MAX_VOLUME);
+    const float music = preferences_.mute ? 0.0f : preferences_.music_volume / float(MAX_VOLUME);
+    mixer().set_gains(wave, music);
+  }
+
+  // The same keys as the desktop window's: minus and plus step both volumes, M mutes. (F12 stays
+  // the browser's.) With Ctrl, Alt or Meta held they are left to the browser.
+  static PlatformKeyAction volume_action(const EmscriptenKeyboardEvent& e) {
+    if (e.ctrlKey || e.altKey || e.metaKey) return PlatformKeyAction::None;
+    auto is = [&e](const char* code) { return std::strcmp(e.code, code) == 0; };
+    if (is("Minus") || is("NumpadSubtract")) return PlatformKeyAction::VolumeDown;
+    if (is("Equal") || is("NumpadAdd")) return PlatformKeyAction::VolumeUp;
+    if (is("KeyM") && !e.repeat) return PlatformKeyAction::Mute;
+    return PlatformKeyAction::None;
+  }
 
   void yield(uint32_t ms) {
     emscripten_sleep(ms);
@@ -206,6 +233,14 @@ class WebBackend : public Backend {
     if (type == EMSCRIPTEN_EVENT_KEYDOWN && e->altKey &&
         (std::strcmp(e->code, "Enter") == 0 || std::strcmp(e->code, "NumpadEnter") == 0))
       self->toggle_keys_.toggled_with(Key::Enter);
+    if (type == EMSCRIPTEN_EVENT_KEYDOWN) {
+      if (const PlatformKeyAction action = volume_action(*e); action != PlatformKeyAction::None) {
+        apply_volume_key(self->preferences_, action);
+        self->update_gains();
+        pk_show_title(volume_title(self->preferences_).c_str(), 2000);
+        return EM_TRUE;
+      }
+    }
     for (int i = 0; i < kCodeCount; ++i)
       if (std::strcmp(e->code, kKeyCodes[i].code) == 0) {
         self->held_[i] = type == EMSCRIPTEN_EVENT_KEYDOWN;

@@ -196,6 +196,21 @@ def keys_and_sound(browser, site, checks):
         time.sleep(0.3)
     checks.expect(browser.evaluate("porutika.played.waves > 0"), "Z on the keyboard plays the confirm sound")
 
+    # The volume keys: the title shows the level, the settings keep it over a reload.
+    for _ in range(3):
+        browser.press("Minus", "-", 189)
+    settings = "(() => { try { return porutika.readText('/save/config/porutika/settings.ini'); }" \
+               " catch (e) { return ''; } })()"
+    try:
+        browser.wait_for("document.title.includes('70%')", timeout=10)
+        browser.wait_for(settings + ".includes('music_volume = 70')", timeout=10)
+        browser.navigate(site.page(seed=3))
+        browser.wait_for("window.porutika && porutika.ready", timeout=60)
+        checks.expect("music_volume = 70" in browser.evaluate(settings),
+                      "the volume keys set the volume, and the browser keeps it")
+    except BrowserError as e:
+        checks.expect(False, "the volume keys set the volume, and the browser keeps it", str(e))
+
 
 def storage_refused(browser, site, checks):
     """A browser that will not keep the files (its storage is full) makes the game's save fail as
