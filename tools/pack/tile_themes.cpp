@@ -93,7 +93,7 @@ void floor_tile(const Tile& t, Rgb base, int style, Rgb accent, uint32_t seed) {
         t.set(x, y - 1, lighten(base, 25));
       }
       break;
-    case GRASS:
+    case GRASS: {
       // Tufts of two or three blades, lit at the tip, spread unevenly.
       for (int i = 0; i < 24; ++i) {
         int x = noise(i, 0, seed + 3) % TW, y = noise(i, 1, seed + 3) % TH;
@@ -105,24 +105,56 @@ void floor_tile(const Tile& t, Rgb base, int style, Rgb accent, uint32_t seed) {
           t.set(x - 1, y - 2, lighten(base, 22));
         }
       }
+      // A few taller clumps of different sizes, a shade at their roots: these break the evenness
+      // of the lawn so that its repeat is hard to find.
+      static constexpr int CLUMPS[][3] = {{7, 9, 2}, {40, 26, 3}, {22, 31, 1}};
+      for (auto [cx, cy, size] : CLUMPS) {
+        for (int k = -size; k <= size; ++k) t.set(cx + k, cy + 1, shadow_tone(base, 8));
+        for (int b = -size; b <= size; b += 2) {
+          int tall = size + 2 - std::abs(b) / 2, lean = b < 0 ? -1 : b > 0 ? 1 : 0;
+          for (int j = 0; j < tall; ++j) {
+            int x = cx + b + (j > tall / 2 ? lean : 0);
+            t.set(x, cy - j, j == tall - 1 ? light_tone(base, 14) : j < 2 ? shadow_tone(base, 12) : darken(base, 5));
+          }
+        }
+      }
+      // a clover, low in contrast
+      for (auto [dx, dy] : {std::pair{0, 0}, {2, 0}, {1, -2}}) {
+        t.set(36 + dx, 14 + dy, darken(base, 10));
+        t.set(37 + dx, 14 + dy, darken(base, 10));
+        t.set(36 + dx, 13 + dy, light_tone(base, 8));
+      }
       break;
-    case SLABS:
+    }
+    case SLABS: {
+      // Flagstones of uneven widths in two courses, laid so that no joint falls on the tile's
+      // edges or centre lines: each stone its own tone, bevelled toward the light, a few with a
+      // chipped corner or a crack.
+      struct Course {
+        int top, height, start;
+        int widths[3];
+      };
+      static constexpr Course COURSES[2] = {{0, 17, 5, {27, 21, 0}}, {17, 19, 17, {20, 28, 0}}};
       for (int y = 0; y < TH; ++y)
         for (int x = 0; x < TW; ++x) {
-          int off = (y / 18) % 2 ? 12 : 0;
-          bool joint = y % 18 == 0 || wrap(x + off, 24) == 0;
-          bool lit = y % 18 == 1 || wrap(x + off, 24) == 1;
-          // every slab a slightly different stone
-          int slab = (wrap(x + off, TW) / 24) + 2 * (y / 18);
+          const Course& co = COURSES[y < 17 ? 0 : 1];
+          int lx = wrap(x - co.start, TW), stone = 0;
+          while (co.widths[stone] && lx >= co.widths[stone]) lx -= co.widths[stone++];
+          int w = co.widths[stone], ly = y - co.top, h = co.height;
+          int id = stone + 3 * (y < 17 ? 0 : 1);
           Rgb p = t.get(x, y);
-          int tone = static_cast<int>(noise(slab, 5, seed) % 3);
-          if (tone == 1) p = darken(p, 6);
-          if (tone == 2) p = lighten(p, 5);
-          if (joint) t.set(x, y, darken(base, 30));
-          else if (lit) t.set(x, y, lighten(p, 10));
+          int tone = static_cast<int>(noise(id, 5, seed) % 5);
+          p = tone < 2 ? darken(p, 4 + 4 * tone) : lighten(p, (tone - 2) * 4);
+          bool corner = (lx <= 1 || lx >= w - 1) && (ly <= 1 || ly >= h - 1) &&
+                        (lx == 0 || lx == w - 1 || ly == 0 || ly == h - 1);
+          bool chip = noise(id, 9, seed) % 3 == 0 && lx >= w - 3 && ly >= h - 3 && lx + ly >= w + h - 4;
+          if (lx == 0 || ly == 0 || corner || chip) t.set(x, y, darken(base, 34));
+          else if (ly == 1 || lx == 1) t.set(x, y, light_tone(p, 16));
+          else if (ly == h - 1 || lx == w - 1) t.set(x, y, shadow_tone(p, 14));
           else t.set(x, y, p);
         }
       break;
+    }
     case CHECKER:
       for (int y = 0; y < TH; ++y)
         for (int x = 0; x < TW; ++x) {
