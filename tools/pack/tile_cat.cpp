@@ -9,7 +9,7 @@
 namespace pack::tiles {
 namespace {
 
-const Rgb FUR_RIM = darken(FUR, 22);
+const Rgb FUR_RIM = shadow_tone(FUR, 22);
 const Rgb FUR_LIGHT = lighten(FUR, 35);
 const Rgb EAR_PINK{246, 170, 180};
 

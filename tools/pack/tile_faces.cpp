@@ -81,15 +81,27 @@ Canvas make_face(int bracket) {
     ear(c, 18, 50, 20, 10, 46, 32);
     ear(c, 106, 50, 104, 10, 78, 32);
   }
+  // The head: a round skull with fluffy cheeks, its line heavier on the shaded lower right.
+  for (int side : {-1, 1}) {  // two short tufts of fur on each cheek
+    auto at = [&](int dx, int dy) { return std::pair<int, int>{cx + side * dx, cy + dy}; };
+    fill_polygon(c, {at(40, 6), at(53, 17), at(43, 21), at(50, 28), at(36, 32)}, OUTLINE);
+  }
   fill_ellipse(c, cx, cy, 46, 40, OUTLINE);
+  fill_ellipse(c, cx + 1, cy + 1, 46, 40, OUTLINE);
   shaded_ellipse(c, cx, cy, 44, 38, FUR);
+  for (int side : {-1, 1}) {  // the tufts' fur runs on into the cheek's
+    auto at = [&](int dx, int dy) { return std::pair<int, int>{cx + side * dx, cy + dy}; };
+    fill_polygon(c, {at(34, 6), at(38, 9), at(50, 18), at(41, 21), at(47, 27), at(34, 29), at(30, 20)},
+                 side < 0 ? FUR : shadow_tone(FUR, 22));
+  }
+  soften_lit_rim(c, OUTLINE);
   // the orange patch over her right eye and ear
   for (int y = cy - 40; y < cy + 5; ++y)
     for (int x = cx + 2; x < cx + 46; ++x) {
       double dx = (x - (cx + 26)) / 24.0, dy = (y - (cy - 20)) / 22.0;
       Rgb p = c.get(x, y);
-      if (dx * dx + dy * dy <= 1 && (p == FUR || p == lighten(FUR, 35) || p == darken(FUR, 22)))
-        c.set(x, y, p == darken(FUR, 22) ? PATCH_SHADE : PATCH);
+      if (dx * dx + dy * dy <= 1 && (p == FUR || p == lighten(FUR, 35) || p == shadow_tone(FUR, 22)))
+        c.set(x, y, p == shadow_tone(FUR, 22) ? PATCH_SHADE : PATCH);
     }
   // muzzle
   fill_ellipse(c, cx, cy + 18, 16, 10, lighten(FUR, 30));
@@ -161,9 +173,14 @@ Canvas make_face(int bracket) {
       draw_line(c, cx + s * 22, cy + 14 + 4 * k, cx + s * 40, cy + 10 + 6 * k, FUR_DEEP);
     if (bracket <= 3) fill_ellipse(c, cx + s * 32, cy + 16, 6, 3, Rgb{252, 180, 180});
   }
-  // the red ribbon at her neck
-  c.fill_rect(22, 104, 80, 8, RIBBON);
-  c.fill_rect(22, 110, 80, 2, RIBBON_SHADE);
+  // the red collar, curving round her neck under the chin
+  for (int x = 22; x < 102; ++x) {
+    int top = 106 - (x - cx) * (x - cx) * 7 / 1600;
+    for (int j = -1; j < 8; ++j) {
+      Rgb col = j < 0 ? OUTLINE : j == 0 ? lighten(RIBBON, 25) : j >= 5 ? RIBBON_SHADE : RIBBON;
+      c.set(x, top + j, col);
+    }
+  }
   fill_polygon(c, {{cx, 108}, {cx - 16, 98}, {cx - 16, 116}}, RIBBON);
   fill_polygon(c, {{cx, 108}, {cx + 16, 98}, {cx + 16, 116}}, RIBBON);
   fill_polygon(c, {{cx - 2, 108}, {cx - 13, 101}, {cx - 13, 106}}, lighten(RIBBON, 30));

@@ -15,7 +15,7 @@ void shaded_ellipse(Canvas& c, int cx, int cy, int rx, int ry, Rgb base) {
     long dx = x - ox, dy = y - oy;
     return a > 0 && b > 0 && dx * dx * b * b + dy * dy * a * a <= a * a * b * b;
   };
-  fill_ellipse(c, cx, cy, rx, ry, darken(base, 22));
+  fill_ellipse(c, cx, cy, rx, ry, shadow_tone(base, 22));
   int sx = rx > 3 ? std::max(1, rx / 4) : 0, sy = ry > 3 ? std::max(1, ry / 4) : 0;
   for (int y = cy - ry; y <= cy + ry; ++y)
     for (int x = cx - rx; x <= cx + rx; ++x)
