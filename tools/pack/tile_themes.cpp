@@ -181,6 +181,44 @@ void floor_tile(const Tile& t, Rgb base, int style, Rgb accent, uint32_t seed) {
   }
 }
 
+// Packed stones for rocky and frozen wall tops: the cells of points jittered on a grid that
+// wraps round the tile, each stone lit on its upper left and shaded on its lower right, dark
+// cracks between them; with `snow`, the top of every stone carries a cap of snow.
+void cobbles(const Tile& t, Rgb base, uint32_t seed, bool snow) {
+  constexpr int COLS = 4, ROWS = 3, CW = TW / COLS, CH = TH / ROWS;
+  int px[COLS * ROWS], py[COLS * ROWS];
+  for (int j = 0; j < ROWS; ++j)
+    for (int i = 0; i < COLS; ++i) {
+      int k = j * COLS + i;
+      px[k] = i * CW + 2 + static_cast<int>(noise(i, j, seed) % (CW - 4));
+      py[k] = j * CH + 2 + static_cast<int>(noise(i, j, seed + 1) % (CH - 4));
+    }
+  for (int y = 0; y < TH; ++y)
+    for (int x = 0; x < TW; ++x) {
+      int best = 0, d1 = 1 << 30, d2 = 1 << 30, bdx = 0, bdy = 0;
+      for (int k = 0; k < COLS * ROWS; ++k) {
+        int dx = wrap(x - px[k] + TW / 2, TW) - TW / 2, dy = wrap(y - py[k] + TH / 2, TH) - TH / 2;
+        int d = dx * dx + dy * dy * 5 / 4;
+        if (d < d1) d2 = d1, d1 = d, best = k, bdx = dx, bdy = dy;
+        else if (d < d2) d2 = d;
+      }
+      double gap = std::sqrt(double(d2)) - std::sqrt(double(d1));
+      int tone = static_cast<int>(noise(best, 3, seed) % 4);
+      Rgb stone = tone == 0 ? darken(base, 8) : tone == 3 ? lighten(base, 6) : base;
+      double lean = (bdx + bdy * 1.2) / 9.0;  // below zero toward the light
+      Rgb col;
+      if (gap < 1.3) col = shadow_tone(base, 45);
+      else if (gap < 2.6 && lean > 0) col = shadow_tone(stone, 30);
+      else if (gap < 2.6 && lean < -0.3) col = light_tone(stone, 28);
+      else if (lean > 0.45) col = shadow_tone(stone, 16);
+      else if (lean < -0.55) col = light_tone(stone, 14);
+      else col = stone;
+      if (snow && gap >= 1.3 && bdy < -1 && bdy * 3 < -std::abs(bdx))
+        col = gap < 2.6 ? Rgb{238, 246, 255} : lean < -0.6 ? WHITE : Rgb{222, 236, 250};
+      t.set(x, y, col);
+    }
+}
+
 void top_tile(const Tile& t, const Theme& th, uint32_t seed) {
   Rgb base = th.top;
   for (int y = 0; y < TH; ++y)
@@ -195,21 +233,10 @@ void top_tile(const Tile& t, const Theme& th, uint32_t seed) {
       }
       break;
     case ROCKY:
-      for (int i = 0; i < 9; ++i) {
-        int x = noise(i, 0, seed + 8) % TW, y = noise(i, 1, seed + 8) % TH;
-        for (int k = 0; k < 6; ++k) {
-          t.set(x + k, y + (k * noise(i, k, 3)) % 2, darken(base, 35));
-          t.set(x + k, y + 1 + (k * noise(i, k, 3)) % 2, lighten(base, 18));
-        }
-      }
+      cobbles(t, base, seed + 8, false);
       break;
     case SNOWY:
-      for (int i = 0; i < 10; ++i) {
-        int x = noise(i, 0, seed + 9) % TW, y = noise(i, 1, seed + 9) % TH;
-        t.blob(x, y, 5, 3, lighten(base, 30));
-        t.set(x - 2, y + 3, darken(base, 14));
-        t.set(x + 2, y + 3, darken(base, 14));
-      }
+      cobbles(t, base, seed + 9, true);
       break;
     case BATTLEMENT:
       for (int y = 0; y < TH; ++y)
