@@ -85,14 +85,27 @@ void floor_tile(const Tile& t, Rgb base, int style, Rgb accent, uint32_t seed) {
       t.set(x, y, shade(base, n));
     }
   switch (style) {
-    case SPECKLED:
+    case SPECKLED: {
       for (int i = 0; i < 6; ++i) {
         int x = noise(i, 0, seed + 2) % TW, y = noise(i, 1, seed + 2) % TH;
         t.set(x, y, darken(base, 30));
         t.set(x + 1, y, darken(base, 18));
         t.set(x, y - 1, lighten(base, 25));
       }
+      // two pebbles of different sizes, off the tile's centre lines, each with its shadow
+      static constexpr int PEBBLES[][3] = {{9, 7, 2}, {33, 26, 1}};
+      for (auto [cx, cy, size] : PEBBLES) {
+        int w = size + 1, h = size;
+        for (int y = 0; y <= h; ++y)
+          for (int x = -1; x <= w + 1; ++x) t.set(cx + x + 1, cy + y + 1, shadow_tone(base, 8));
+        for (int y = 0; y <= h; ++y)
+          for (int x = (y == 0 || y == h) ? 0 : -1; x <= ((y == 0 || y == h) ? w : w + 1) - 1 + 1; ++x) {
+            Rgb stone = shadow_tone(base, 10);
+            t.set(cx + x, cy + y, y == 0 ? light_tone(stone, 22) : y == h ? shadow_tone(stone, 16) : stone);
+          }
+      }
       break;
+    }
     case GRASS: {
       // Tufts of two or three blades, lit at the tip, spread unevenly.
       for (int i = 0; i < 24; ++i) {
