@@ -224,8 +224,35 @@ void totem_mountain(Canvas& c, int cx, int base_y, int h) {
         return std::abs(x - cx) <= half + 4;
       },
       [=](int x, int y) {
-        bool snow = y < base_y - h * 3 / 4 + static_cast<int>(6 * std::sin(x * 0.2));
-        return snow ? Rgb{240, 244, 250} : ((x + y / 2) / 14 % 2 ? Rgb{120, 150, 110} : Rgb{110, 138, 100});
+        // A ridge runs down from the peak: the face left of it in the light, the right in shade;
+        // gullies fall away on both faces and woods dot the lower slopes.
+        const double t = (base_y - y) / static_cast<double>(h);
+        const double ridge = cx + (1 - t) * w * 0.09 * std::sin(t * 7.0);
+        const bool lit = x < ridge;
+        const bool snow = y < base_y - h * 3 / 4 + static_cast<int>(6 * std::sin(x * 0.2));
+        if (snow) return lit ? Rgb{244, 248, 252} : Rgb{196, 208, 232};
+        Rgb col = lit ? Rgb{132, 166, 110} : Rgb{92, 118, 104};
+        for (double f : {0.35, 0.7}) {
+          for (int side : {-1, 1}) {
+            double gx = ridge + side * (1 - t) * w / 2 * f + 3 * std::sin(y * 0.21 + f * 9);
+            if (std::abs(x - gx) < 1.2 && t < 0.72) col = shadow_tone(col, 22);
+            else if (side < 0 && x > gx && x < gx + 2.5 && t < 0.72) col = light_tone(col, 18);
+          }
+        }
+        if (t < 0.55) {  // woods: round crowns on a grid shaken by noise
+          const int gx = (x - cx + 1000) / 9, gy = (y + 1000) / 8;
+          for (int j = gy - 1; j <= gy + 1; ++j)
+            for (int i = gx - 1; i <= gx + 1; ++i) {
+              uint32_t n = noise(i, j, 41);
+              if (n % 3) continue;
+              int tx = cx - 1000 + i * 9 + static_cast<int>(n / 3 % 7), ty = j * 8 - 1000 + static_cast<int>(n / 21 % 5);
+              int dx = x - tx, dy = y - ty;
+              if (dx * dx + dy * dy * 2 > 14) continue;
+              Rgb tree = lit ? Rgb{84, 128, 80} : Rgb{64, 96, 84};
+              return dx + dy < -2 ? light_tone(tree, 24) : dx + dy > 2 ? shadow_tone(tree, 18) : tree;
+            }
+        }
+        return col;
       },
       2);
   totem_pole(c, cx, base_y - h + 8, std::max(8, h / 10), h / 4);
