@@ -68,6 +68,7 @@ void part(Canvas& frame, const Pose& p, const std::function<void(Canvas&)>& pain
 }
 
 void finish(Canvas& frame, int scx, int scy, int srx, int sry) {
+  clear_nubs(frame);
   outline_selective(frame, INK_EDGE);
   for (int y = -sry; y <= sry; ++y)
     for (int x = -srx; x <= srx; ++x)

@@ -126,6 +126,14 @@ void outline(Canvas& c, int x, int y, int w, int h, Rgb col) {
 
 void outline(Canvas& c, Rgb col) { outline(c, 0, 0, c.width(), c.height(), col); }
 
+void clear_nubs(Canvas& c) {
+  Canvas before = c;
+  auto drawn = [&](int a, int b) { return !(before.get(a, b) == Rgb{}); };
+  for (int j = 0; j < c.height(); ++j)
+    for (int i = 0; i < c.width(); ++i)
+      if (drawn(i, j) && drawn(i - 1, j) + drawn(i + 1, j) + drawn(i, j - 1) + drawn(i, j + 1) <= 1) c.set(i, j, Rgb{});
+}
+
 void outline_selective(Canvas& c, Rgb ink) {
   Canvas before = c;
   auto drawn = [&](int a, int b) { return !(before.get(a, b) == Rgb{}); };

@@ -263,6 +263,7 @@ Canvas cat_frame(int view, int walk, bool strike) {
       if (c.get(sx, sy) == Rgb{}) c.set(sx, sy, WHITE);
     }
   }
+  clear_nubs(c);
   soften_lit_rim(c, OUTLINE);
   outline(c, OUTLINE);
   return c;
@@ -285,6 +286,7 @@ Canvas asleep(int breath) {
   }
   fill_polygon(c, {{hx - 2, hy + 4}, {hx + 1, hy + 4}, {hx, hy + 5}}, NOSE);
   collar(c, hx + 1, hy + 8, 6);
+  clear_nubs(c);
   soften_lit_rim(c, OUTLINE);
   outline(c, OUTLINE);
   return c;
@@ -356,6 +358,7 @@ Canvas special(Special kind) {
       break;
     }
   }
+  clear_nubs(c);
   soften_lit_rim(c, OUTLINE);
   outline(c, OUTLINE);
   return c;
