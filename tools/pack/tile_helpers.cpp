@@ -58,7 +58,11 @@ void thick_line(Canvas& c, int x0, int y0, int x1, int y1, int r, Rgb col) {
   }
 }
 
-void outlined(Canvas& c, Rgb col) { outline(c, col); }
+// Items take the selective outline of the sprites, without the nubs of their ellipses.
+void outlined(Canvas& c, Rgb col) {
+  clear_nubs(c);
+  outline_selective(c, col);
+}
 
 void floor_shadow(Canvas& c, int cx, int cy, int rx, int ry) {
   for (int y = -ry; y <= ry; ++y)
