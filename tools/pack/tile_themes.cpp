@@ -77,6 +77,8 @@ Rgb shade(Rgb base, int n) {  // n 0 ... 255 around 128: darker below, lighter a
   return n < 128 ? darken(base, (128 - n) * 30 / 128) : lighten(base, (n - 128) * 24 / 128);
 }
 
+void basalt(const Tile& t, Rgb base, Rgb glow, uint32_t seed);
+
 void floor_tile(const Tile& t, Rgb base, int style, Rgb accent, uint32_t seed) {
   for (int y = 0; y < TH; ++y)
     for (int x = 0; x < TW; ++x) {
@@ -182,14 +184,7 @@ void floor_tile(const Tile& t, Rgb base, int style, Rgb accent, uint32_t seed) {
         }
       break;
     case EMBERS:
-      for (int i = 0; i < 2; ++i) {  // glowing cracks
-        int x = noise(i, 0, seed + 4) % TW, y = noise(i, 1, seed + 4) % TH;
-        for (int k = 0; k < 7; ++k) {
-          t.set(x, y, k % 3 ? accent : Rgb{255, 210, 90});
-          x += (noise(i, k, seed + 5) % 3) - 1 + 1;
-          y += (noise(k, i, seed + 6) % 3) - 1;
-        }
-      }
+      basalt(t, base, accent, seed + 4);
       break;
   }
 }
@@ -229,6 +224,37 @@ void cobbles(const Tile& t, Rgb base, uint32_t seed, bool snow) {
       if (snow && gap >= 1.3 && bdy < -1 && bdy * 3 < -std::abs(bdx))
         col = gap < 2.6 ? Rgb{238, 246, 255} : lean < -0.6 ? WHITE : Rgb{222, 236, 250};
       t.set(x, y, col);
+    }
+}
+
+// Cooled lava: wide basalt slabs of slightly different tones parted by dim seams, one of the
+// seams still glowing. Calm enough to stay a floor.
+void basalt(const Tile& t, Rgb base, Rgb glow, uint32_t seed) {
+  constexpr int COLS = 3, ROWS = 2, CW = TW / COLS, CH = TH / ROWS;
+  int px[COLS * ROWS], py[COLS * ROWS];
+  for (int j = 0; j < ROWS; ++j)
+    for (int i = 0; i < COLS; ++i) {
+      px[j * COLS + i] = i * CW + 3 + static_cast<int>(noise(i, j, seed) % (CW - 6));
+      py[j * COLS + i] = j * CH + 3 + static_cast<int>(noise(i, j, seed + 1) % (CH - 6));
+    }
+  for (int y = 0; y < TH; ++y)
+    for (int x = 0; x < TW; ++x) {
+      int best = 0, second = 0, d1 = 1 << 30, d2 = 1 << 30;
+      for (int k = 0; k < COLS * ROWS; ++k) {
+        int dx = wrap(x - px[k] + TW / 2, TW) - TW / 2, dy = wrap(y - py[k] + TH / 2, TH) - TH / 2;
+        int d = dx * dx + dy * dy;
+        if (d < d1) d2 = d1, second = best, d1 = d, best = k;
+        else if (d < d2) d2 = d, second = k;
+      }
+      double gap = std::sqrt(double(d2)) - std::sqrt(double(d1));
+      Rgb p = t.get(x, y);
+      int tone = static_cast<int>(noise(best, 7, seed) % 3);
+      Rgb stone = tone == 0 ? darken(p, 6) : tone == 2 ? lighten(p, 4) : p;
+      bool hot = std::min(best, second) == 1 && std::max(best, second) == 4;  // one seam still warm
+      if (gap < 1.2) t.set(x, y, hot ? mix(shadow_tone(base, 24), glow, 190) : shadow_tone(base, 24));
+      else if (gap < 2.4 && hot) t.set(x, y, mix(stone, glow, 60));
+      else if (gap < 2.4) t.set(x, y, shadow_tone(stone, 10));
+      else t.set(x, y, stone);
     }
 }
 
