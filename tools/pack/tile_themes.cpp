@@ -291,13 +291,23 @@ void top_tile(const Tile& t, const Theme& th, uint32_t seed) {
 void top_decoration(const Tile& t, const Theme& th) {
   const Rgb a = th.accent;
   switch (th.top_style) {
-    case LEAFY:
-      for (int i = 0; i < 4; ++i) {
-        int x = 14 + (i % 2) * 16 + i, y = 10 + (i / 2) * 12;
-        t.blob(x, y, 2, 2, a);
-        t.set(x - 1, y - 1, lighten(a, 40));
+    case LEAFY: {
+      // a loose cluster of flowers on the bush: three open ones and a bud, none in a row
+      static constexpr int FLOWERS[][3] = {{17, 11, 2}, {29, 16, 2}, {21, 24, 1}, {33, 7, 0}};
+      for (auto [x, y, size] : FLOWERS) {
+        if (size == 0) {
+          t.set(x, y, a);
+          t.set(x, y + 1, shadow_tone(a, 30));
+          continue;
+        }
+        for (auto [dx, dy] : {std::pair{0, -size}, {size, -1}, {size - 1, size}, {1 - size, size}, {-size, -1}})
+          t.blob(x + dx, y + dy, size - 1, size - 1, dx + dy > 0 ? shadow_tone(a, 18) : a);
+        t.set(x + (1 - size), y - size, light_tone(a, 50));
+        t.set(x, y, Rgb{250, 220, 90});
+        t.set(x + 1, y + 1, shadow_tone(th.top, 30));
       }
       break;
+    }
     case ROCKY:
       if (th.front_style == TOTEM) {  // a tuft of grass
         for (int k = -4; k <= 4; ++k) {
