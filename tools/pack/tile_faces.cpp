@@ -9,6 +9,15 @@ namespace {
 
 constexpr int W = 124, H = 120;
 
+// A filled ellipse whose extremes are short runs rather than one-pixel nubs, for the face's
+// outlines (a nub on a dark line reads as a spike).
+void smooth_ellipse(Canvas& c, int cx, int cy, int rx, int ry, Rgb col) {
+  const double ax = rx + 0.45, ay = ry + 0.45;
+  for (int y = -ry; y <= ry; ++y)
+    for (int x = -rx; x <= rx; ++x)
+      if (x * x / (ax * ax) + y * y / (ay * ay) <= 1.0) c.set(cx + x, cy + y, col);
+}
+
 void panel(Canvas& c, Rgb back) {
   for (int y = 0; y < H; ++y)
     for (int x = 0; x < W; ++x) {
@@ -34,7 +43,7 @@ void ear(Canvas& c, int bx0, int by0, int tx, int ty, int bx1, int by1) {
 }
 
 void eye_open(Canvas& c, int x, int y, int ry, bool sparkle) {
-  fill_ellipse(c, x, y, 10, ry + 2, OUTLINE);
+  smooth_ellipse(c, x, y, 10, ry + 2, OUTLINE);
   fill_ellipse(c, x, y, 8, ry, EYE);
   fill_ellipse(c, x, y + ry / 4, 6, ry * 3 / 4, EYE_DARK);
   fill_ellipse(c, x - 3, y - ry / 2, 3, 3, WHITE);
@@ -44,7 +53,7 @@ void eye_open(Canvas& c, int x, int y, int ry, bool sparkle) {
 
 void eye_half(Canvas& c, int x, int y) {
   const Canvas skin = c;
-  fill_ellipse(c, x, y + 3, 10, 7, OUTLINE);
+  smooth_ellipse(c, x, y + 3, 10, 7, OUTLINE);
   fill_ellipse(c, x, y + 3, 8, 5, EYE);
   fill_ellipse(c, x, y + 4, 5, 4, EYE_DARK);
   for (int j = y - 6; j < y + 2; ++j)  // the heavy lid, in whatever fur lies there
@@ -55,7 +64,7 @@ void eye_half(Canvas& c, int x, int y) {
 
 // Dizzy, spiralling eyes: she can hardly stand.
 void eye_dizzy(Canvas& c, int x, int y) {
-  fill_ellipse(c, x, y, 10, 11, OUTLINE);
+  smooth_ellipse(c, x, y, 10, 11, OUTLINE);
   fill_ellipse(c, x, y, 8, 9, WHITE);
   for (int i = 0; i < 90; ++i) {
     double t = i * 0.2, r = 0.6 + i * 0.085;
@@ -86,8 +95,8 @@ Canvas make_face(int bracket) {
     auto at = [&](int dx, int dy) { return std::pair<int, int>{cx + side * dx, cy + dy}; };
     fill_polygon(c, {at(40, 6), at(53, 17), at(43, 21), at(50, 28), at(36, 32)}, OUTLINE);
   }
-  fill_ellipse(c, cx, cy, 46, 40, OUTLINE);
-  fill_ellipse(c, cx + 1, cy + 1, 46, 40, OUTLINE);
+  smooth_ellipse(c, cx, cy, 46, 40, OUTLINE);
+  smooth_ellipse(c, cx + 1, cy + 1, 46, 40, OUTLINE);
   shaded_ellipse(c, cx, cy, 44, 38, FUR);
   for (int side : {-1, 1}) {  // the tufts' fur runs on into the cheek's
     auto at = [&](int dx, int dy) { return std::pair<int, int>{cx + side * dx, cy + dy}; };
@@ -103,6 +112,10 @@ Canvas make_face(int bracket) {
       if (dx * dx + dy * dy <= 1 && (p == FUR || p == lighten(FUR, 35) || p == shadow_tone(FUR, 22)))
         c.set(x, y, p == shadow_tone(FUR, 22) ? PATCH_SHADE : PATCH);
     }
+  // On the large face the shade of the cream fur is a warm lilac rather than the sprite's grey.
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x)
+      if (c.get(x, y) == shadow_tone(FUR, 22)) c.set(x, y, Rgb{234, 206, 198});
   // muzzle
   fill_ellipse(c, cx, cy + 18, 16, 10, lighten(FUR, 30));
 
@@ -138,7 +151,7 @@ Canvas make_face(int bracket) {
   c.set(cx - 2, cy + 12, lighten(NOSE, 50));
   switch (bracket) {
     case 1:  // a wide open smile
-      fill_ellipse(c, cx, cy + 23, 8, 6, OUTLINE);
+      smooth_ellipse(c, cx, cy + 23, 8, 6, OUTLINE);
       fill_ellipse(c, cx, cy + 23, 6, 4, Rgb{220, 80, 100});
       c.fill_rect(cx - 9, cy + 16, 19, 6, lighten(FUR, 30));
       fill_ellipse(c, cx, cy + 26, 3, 1, Rgb{250, 150, 160});
@@ -161,7 +174,7 @@ Canvas make_face(int bracket) {
       fill_ellipse(c, cx - 33, cy - 22, 1, 2, WHITE);
       break;
     default:
-      fill_ellipse(c, cx, cy + 23, 5, 4, OUTLINE);
+      smooth_ellipse(c, cx, cy + 23, 5, 4, OUTLINE);
       fill_ellipse(c, cx, cy + 23, 3, 2, Rgb{170, 60, 80});
       for (int i = 0; i < 3; ++i)  // weary lines under the eyes
         draw_line(c, cx - ex - 6 + 5 * i, ey + 14, cx - ex - 4 + 5 * i, ey + 18, FUR_DEEP);
