@@ -291,6 +291,9 @@ void draw_mother(Canvas& c, int cx, int base, int s, Face face) {
   blob(c, cx, hy, u(12), u(12), hair, ow);
   blob(c, cx, hy + u(2), u(10), u(10), skin, 0);
   fill_ellipse(c, cx - u(4), hy - u(7), u(8), u(4), hair);
+  // the shine on her hair and bun, toward the light
+  arc(c, cx, hy, u(10), u(10), 3.55, 4.15, std::max(1, u(1.6)), light_tone(hair, 40));
+  arc(c, cx, hy - u(12), u(4), u(3), 3.5, 4.3, std::max(1, u(1.2)), light_tone(hair, 40));
   eye(c, cx - u(4.5), hy + u(2), u(2), u(2.5), face, Rgb{90, 60, 50}, true);
   eye(c, cx + u(4.5), hy + u(2), u(2), u(2.5), face, Rgb{90, 60, 50}, false);
   arc(c, cx, hy + u(6), u(2.5), u(1.5), 0.2, 2.94, std::max(1, u(0.9)), kLine);
