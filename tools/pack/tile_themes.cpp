@@ -377,12 +377,41 @@ void front_tile(const Tile& t, const Theme& th, uint32_t seed) {
         t.set(x - 1, y - 1, lighten(base, 40));
       }
       break;
-    case BARK:
-      for (int x = 0; x < TW; x += 6)
-        for (int y = 0; y < TH; ++y)
-          if (noise(x, y / 4, seed) % 5) t.set(x + (y / 9) % 2, y, darken(base, 40));
-      for (int x = 0; x < TW; x += 24) t.blob(x + 10, 18, 2, 3, darken(base, 50));
+    case BARK: {
+      // Plates of bark of uneven widths parted by deep grooves that wander a little, each plate
+      // lit on its left edge and streaked, and one knot.
+      static constexpr int WIDTHS[] = {7, 5, 9, 6, 8, 6, 7};
+      for (int y = 0; y < TH; ++y) {
+        int groove[7], edge = 2;
+        for (int k = 0; k < 7; ++k) {
+          edge += WIDTHS[k];
+          groove[k] = edge - 1 + static_cast<int>(std::lround(std::sin((y + 7 * k) * 2 * M_PI / 18)));
+        }
+        for (int x = 0; x < TW; ++x) {
+          // the plate this pixel lies on, and how far it is from the groove on each side
+          int k = 0, from_left = 0, to_right = 0;
+          for (; k < 7; ++k) {
+            const int prev = groove[(k + 6) % 7] - (k == 0 ? TW : 0);
+            const int lx = wrap(x - prev, TW);
+            if (lx <= wrap(groove[k] - prev, TW)) {
+              from_left = lx;
+              to_right = wrap(groove[k] - prev, TW) - lx;
+              break;
+            }
+          }
+          Rgb p = t.get(x, y);
+          if (to_right == 0) p = shadow_tone(base, 42);
+          else if (to_right == 1) p = shadow_tone(p, 16);
+          else if (from_left == 1) p = light_tone(p, 14);
+          else if (noise(x, y / 3, seed + k) % 7 == 0) p = shadow_tone(p, 10);
+          t.set(x, y, p);
+        }
+      }
+      t.blob(31, 19, 3, 4, shadow_tone(base, 24));
+      t.blob(31, 19, 1, 2, shadow_tone(base, 52));
+      t.set(29, 16, light_tone(base, 20));
       break;
+    }
     case STRATA:
       for (int y = 6; y < TH; y += 8)
         for (int x = 0; x < TW; ++x) {
