@@ -28,7 +28,7 @@ constexpr Builtin kBuiltins[] = {
     {"--seed", "N", "seed the random generator with N instead of the time", Opt::Seed},
     {"--headless", "", "run without window or sound", Opt::Headless},
     {"--frames", "N", "end after N frames", Opt::Frames},
-    {"--input", "FILE", "scripted keys for a headless run", Opt::Input},
+    {"--input", "FILE", "scripted keys in place of the keyboard and joystick", Opt::Input},
     {"--record", "FILE", "record the seed and every frame's input", Opt::Record},
     {"--replay", "FILE", "play a recording back", Opt::Replay},
     {"--screenshot", "N:FILE", "write the screen after frame N as PNG (repeatable)", Opt::Screenshot},
@@ -174,8 +174,7 @@ CommandLineResult parse_command_line(std::span<const std::string_view> args,
       cl.extra.emplace_back(std::string(name), std::string(value.value_or("")));
     }
   }
-  if (cl.input_file && !cl.headless) r.error = "--input works only with --headless";
-  else if (cl.headless && cl.fullscreen) r.error = "--fullscreen needs a window; it cannot be used with --headless";
+  if (cl.headless && cl.fullscreen) r.error = "--fullscreen needs a window; it cannot be used with --headless";
   else if (cl.headless && cl.scale) r.error = "--scale sizes a window; it cannot be used with --headless";
   else if (cl.input_file && cl.replay_file) r.error = "--input and --replay cannot be used together";
   else if (cl.record_file && cl.replay_file) r.error = "--record and --replay cannot be used together";

@@ -10,6 +10,7 @@
 
 #include "app/display.h"
 #include "app/frame_loop.h"
+#include "app/input_mapping.h"
 #include "app/pack_location.h"
 #include "app/player_screenshot.h"
 #include "app/placeholder_screen.h"
@@ -23,7 +24,7 @@
 #include "gfx/text.h"
 #include "platform/files.h"
 #include "platform/headless_backend.h"
-#include "platform/sdl_backend.h"
+#include "platform/window_backend.h"
 #include "platform/signals.h"
 
 namespace {
@@ -95,9 +96,15 @@ FrameObserver make_observer(RunExtras& x) {
   FrameObserver o;
   if (x.scripted && x.headless)
     o.before_input = [&x](uint64_t frame) { x.headless->set_keys(x.script.keys_at(frame)); };
-  if (x.replay || x.line->record_file)
-    o.input = [&x](uint64_t frame, InputMask sampled) {
+  // A window (or a browser page) has no key state to set: the script's keys replace the keys read.
+  const bool script_replaces_keys = x.scripted && !x.headless;
+  if (x.replay || x.line->record_file || script_replaces_keys)
+    o.input = [&x, script_replaces_keys](uint64_t frame, InputMask sampled) {
       InputMask mask = sampled;
+      if (script_replaces_keys) {
+        const KeySet keys = x.script.keys_at(frame);
+        mask = keyboard_mask([&keys](platform::Key k) { return keys.test(static_cast<size_t>(k)); });
+      }
       if (x.replay && frame < x.replay->masks.size()) mask = x.replay->masks[frame];
       if (x.line->record_file) x.record.masks.push_back(mask);
       return mask;
@@ -238,7 +245,7 @@ int run_program(int argc, char** argv, const GameHooks& hooks) {
     x.headless = headless.get();
     platform::set_backend(std::move(headless));
   } else {
-    platform::set_backend(platform::make_sdl_backend());
+    platform::set_backend(platform::make_window_backend());
   }
   platform::install_termination_handlers();
   set_frame_observer(make_observer(x));

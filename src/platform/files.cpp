@@ -1,5 +1,7 @@
 #include "platform/files.h"
 
+#include "platform/player_file_sync.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -313,6 +315,7 @@ bool write_units(std::initializer_list<PlayerFileChange> changes) {
 
 bool write_player_files(std::initializer_list<PlayerFileChange> changes) {
   const bool ok = write_units(changes);
+  after_player_file_write();
   for (const auto& c : changes) {
     const auto at = std::find(g_behind.begin(), g_behind.end(), c.name);
     if (ok && at != g_behind.end()) g_behind.erase(at);
