@@ -412,14 +412,34 @@ void front_tile(const Tile& t, const Theme& th, uint32_t seed) {
       t.set(29, 16, light_tone(base, 20));
       break;
     }
-    case STRATA:
-      for (int y = 6; y < TH; y += 8)
-        for (int x = 0; x < TW; ++x) {
-          int yy = y + (periodic_noise(x, y, TW, TH, 12, seed + 3) > 128 ? 1 : 0);
-          t.set(x, yy, darken(base, 35));
-          t.set(x, yy + 1, lighten(base, 10));
+    case STRATA: {
+      // Layers of rock of uneven thickness with wandering seams: each layer its own tone, lit
+      // along its top, and split here and there by a short fissure.
+      static constexpr int SEAMS[] = {6, 12, 19, 24};
+      for (int x = 0; x < TW; ++x) {
+        int layer = 0;
+        for (int y = 0; y < TH - kShadowRows; ++y) {
+          int seam_at = -1;
+          for (int k = 0; k < 4; ++k)
+            if (y == SEAMS[k] + (periodic_noise(x, k * 9, TW, TH, 12, seed + 3) > 140 ? 1 : 0)) seam_at = k;
+          if (seam_at >= 0) layer = seam_at + 1;
+          Rgb p = t.get(x, y);
+          const int tone = static_cast<int>(noise(layer, 2, seed) % 3);
+          p = tone == 0 ? shadow_tone(p, 10) : tone == 2 ? light_tone(p, 6) : p;
+          if (seam_at >= 0) p = shadow_tone(base, 40);
+          else if (t.get(x, y - 1) == shadow_tone(base, 40)) p = light_tone(p, 18);
+          t.set(x, y, p);
         }
+      }
+      for (int i = 0; i < 4; ++i) {
+        const int x = 5 + 12 * i + static_cast<int>(noise(i, 4, seed) % 5), k = i % 3;
+        for (int y = SEAMS[k] + 2; y < SEAMS[k + 1] - 1; ++y) {
+          t.set(x, y, shadow_tone(base, 32));
+          t.set(x + 1, y, light_tone(t.get(x + 1, y), 8));
+        }
+      }
       break;
+    }
     case BRICKS:
       for (int y = 0; y < TH; ++y)
         for (int x = 0; x < TW; ++x) {
