@@ -454,9 +454,21 @@ void front_tile(const Tile& t, const Theme& th, uint32_t seed) {
         if (x % 3 == 1)
           for (int y = 0; y < len; ++y) t.set(x, y, lighten(base, 45));
       }
-      for (int i = 0; i < 5; ++i) {
-        int x = noise(i, 2, seed) % TW, y = 12 + noise(i, 3, seed) % 18;
-        draw_line(t.c, t.ox + x, y, t.ox + std::min(x + 5, TW - 1), y - 4, lighten(base, 35));
+      {
+        // glints on the ice of different lengths, and a fine crack with its lit edge
+        static constexpr int GLINTS[][3] = {{6, 20, 4}, {29, 27, 2}, {39, 15, 5}};
+        for (auto [x, y, len] : GLINTS)
+          for (int k = 0; k < len; ++k) {
+            t.set(x + k, y - k, lighten(base, k == 0 || k == len - 1 ? 22 : 40));
+            t.set(x + k + 1, y - k, shadow_tone(base, 8));
+          }
+        int x = 17, y = 14;
+        for (int k = 0; k < 9; ++k) {
+          t.set(x, y, shadow_tone(base, 22));
+          t.set(x + 1, y, lighten(base, 18));
+          y += 1;
+          x += static_cast<int>(noise(k, 5, seed) % 3) - 1;
+        }
       }
       break;
     case TOTEM:
