@@ -258,37 +258,40 @@ void basalt(const Tile& t, Rgb base, Rgb glow, uint32_t seed) {
     }
 }
 
+// A closed canopy: round clumps of leaves on a jittered grid, each overlapping the one behind
+// it, lit on the upper left and dark along its lower rim, over deep foliage.
+void leaf_canopy(const Tile& t, Rgb base, uint32_t seed) {
+  for (int y = 0; y < TH; ++y)
+    for (int x = 0; x < TW; ++x) t.set(x, y, shadow_tone(base, 34));
+  for (int row = 0; row < 4; ++row)
+    for (int col = 0; col < 4; ++col) {
+      const uint32_t n = noise(col, row, seed + 7);
+      const int cx = col * 12 + (row % 2) * 6 + static_cast<int>(n % 5) - 2;
+      const int cy = row * 9 + static_cast<int>(n / 5 % 4) - 1, r = 6 + static_cast<int>(n / 20 % 3);
+      const Rgb leaf = static_cast<int>(n / 60 % 3) == 0 ? darken(base, 6) : base;
+      for (int y = -r; y <= r; ++y)
+        for (int x = -r; x <= r; ++x) {
+          if (x * x + y * y > r * r + r / 2) continue;
+          const int lean = x + y, s = r / 3, h = r * 2 / 5;
+          auto in = [&](int ox, int oy, int rr) { return (x - ox) * (x - ox) + (y - oy) * (y - oy) <= rr * rr; };
+          Rgb c = leaf;
+          if (!in(-1, -1, r - 1) && lean > 0) c = shadow_tone(leaf, 30);
+          else if (!in(-s, -s, r)) c = shadow_tone(leaf, 14);
+          else if (in(-h, -h, h)) c = light_tone(leaf, 22);
+          else if (lean < 0 && noise(cx + x, cy + y, seed + 8) % 11 == 0) c = light_tone(leaf, 34);
+          t.set(cx + x, cy + y, c);
+        }
+    }
+}
+
 void top_tile(const Tile& t, const Theme& th, uint32_t seed) {
   Rgb base = th.top;
   for (int y = 0; y < TH; ++y)
     for (int x = 0; x < TW; ++x) t.set(x, y, shade(base, periodic_noise(x, y, TW, TH, 12, seed)));
   switch (th.top_style) {
-    case LEAFY: {
-      // A closed canopy: round clumps of leaves on a jittered grid, each overlapping the one
-      // behind it, lit on the upper left and dark along its lower rim, over deep foliage.
-      for (int y = 0; y < TH; ++y)
-        for (int x = 0; x < TW; ++x) t.set(x, y, shadow_tone(base, 34));
-      for (int row = 0; row < 4; ++row)
-        for (int col = 0; col < 4; ++col) {
-          const uint32_t n = noise(col, row, seed + 7);
-          const int cx = col * 12 + (row % 2) * 6 + static_cast<int>(n % 5) - 2;
-          const int cy = row * 9 + static_cast<int>(n / 5 % 4) - 1, r = 6 + static_cast<int>(n / 20 % 3);
-          const Rgb leaf = static_cast<int>(n / 60 % 3) == 0 ? darken(base, 6) : base;
-          for (int y = -r; y <= r; ++y)
-            for (int x = -r; x <= r; ++x) {
-              if (x * x + y * y > r * r + r / 2) continue;
-              const int lean = x + y, s = r / 3, h = r * 2 / 5;
-              auto in = [&](int ox, int oy, int rr) { return (x - ox) * (x - ox) + (y - oy) * (y - oy) <= rr * rr; };
-              Rgb c = leaf;
-              if (!in(-1, -1, r - 1) && lean > 0) c = shadow_tone(leaf, 30);
-              else if (!in(-s, -s, r)) c = shadow_tone(leaf, 14);
-              else if (in(-h, -h, h)) c = light_tone(leaf, 22);
-              else if (lean < 0 && noise(cx + x, cy + y, seed + 8) % 11 == 0) c = light_tone(leaf, 34);
-              t.set(cx + x, cy + y, c);
-            }
-        }
+    case LEAFY:
+      leaf_canopy(t, base, seed);
       break;
-    }
     case ROCKY:
       cobbles(t, base, seed + 8, false);
       break;
@@ -371,11 +374,10 @@ void front_tile(const Tile& t, const Theme& th, uint32_t seed) {
     }
   switch (th.front_style) {
     case HEDGE:
-      for (int i = 0; i < 22; ++i) {
-        int x = noise(i, 0, seed + 10) % TW, y = 4 + noise(i, 1, seed + 10) % 26;
-        t.blob(x, y, 3, 2, lighten(base, 18));
-        t.set(x - 1, y - 1, lighten(base, 40));
-      }
+      // the same leaves as the hedge's top, in the shade of its side and darker toward its foot
+      leaf_canopy(t, lighten(base, 16), seed + 10);
+      for (int y = 0; y < TH; ++y)
+        for (int x = 0; x < TW; ++x) t.set(x, y, mix(t.get(x, y), shadow_tone(base, 30), 40 + y * 120 / TH));
       break;
     case BARK: {
       // Plates of bark of uneven widths parted by deep grooves that wander a little, each plate
