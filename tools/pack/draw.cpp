@@ -129,9 +129,15 @@ void outline(Canvas& c, Rgb col) { outline(c, 0, 0, c.width(), c.height(), col);
 void clear_nubs(Canvas& c) {
   Canvas before = c;
   auto drawn = [&](int a, int b) { return !(before.get(a, b) == Rgb{}); };
+  auto around = [&](int a, int b) { return drawn(a - 1, b) + drawn(a + 1, b) + drawn(a, b - 1) + drawn(a, b + 1); };
   for (int j = 0; j < c.height(); ++j)
-    for (int i = 0; i < c.width(); ++i)
-      if (drawn(i, j) && drawn(i - 1, j) + drawn(i + 1, j) + drawn(i, j - 1) + drawn(i, j + 1) <= 1) c.set(i, j, Rgb{});
+    for (int i = 0; i < c.width(); ++i) {
+      if (!drawn(i, j) || around(i, j) != 1) continue;
+      // Only a bump on a solid edge: the one pixel it touches is surrounded on all four sides.
+      // Thin strokes (whiskers, tines, swipe marks, sparks) keep their tips.
+      for (auto [a, b] : {std::pair{i - 1, j}, {i + 1, j}, {i, j - 1}, {i, j + 1}})
+        if (drawn(a, b) && around(a, b) == 4) c.set(i, j, Rgb{});
+    }
 }
 
 void outline_selective(Canvas& c, Rgb ink) {

@@ -31,8 +31,8 @@ void fill_gradient(Canvas& c, int x, int y, int w, int h, Rgb top, Rgb bottom);
 // Every transparent (pure black) pixel next to a drawn one, within the rectangle, becomes `col`.
 void outline(Canvas& c, int x, int y, int w, int h, Rgb col);
 void outline(Canvas& c, Rgb col);
-// Clears single pixels that stick out of a shape (at most one drawn 4-neighbour): the nubs that
-// filled ellipses leave at their extremes, which an outline would turn into spikes.
+// Clears single pixels that stick out of a solid edge: the nubs that filled ellipses leave at
+// their extremes, which an outline would turn into spikes.
 void clear_nubs(Canvas& c);
 // A selective outline: each new edge pixel is a deep shade of the colour it borders, pulled toward
 // `ink`; darkest on the edges turned away from the top-left light, softer on the lit edges.
