@@ -79,13 +79,41 @@ Rgb shade(Rgb base, int n) {  // n 0 ... 255 around 128: darker below, lighter a
 
 void basalt(const Tile& t, Rgb base, Rgb glow, uint32_t seed);
 
+// The ground's tone: a few waves whose periods divide the tile, so the sum wraps, and fine
+// per-pixel grain, quantised into four close tones through an ordered dither. No single blot
+// stands out, so the eye finds nothing that repeats every tile.
+int ground_level(int x, int y, uint32_t seed) {
+  static constexpr int BAYER[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+  double v = 0;
+  for (int k = 0; k < 5; ++k) {
+    int fx = 1 + static_cast<int>(noise(k, 0, seed) % 4), fy = static_cast<int>(noise(k, 1, seed) % 4);
+    if (noise(k, 2, seed) % 2) fx = -fx;
+    double phase = noise(k, 3, seed) % 628 / 100.0;
+    v += std::sin(2 * M_PI * (double(fx * x) / TW + double(fy * y) / TH) + phase) / (1 + k * 0.4);
+  }
+  v = v / 5.0 + (noise(x, y, seed + 9) % 100 - 50) / 160.0;
+  double level = 1.5 + v * 2.2 + (BAYER[y % 4][x % 4] + 0.5) / 16.0 - 0.5;
+  return std::clamp(static_cast<int>(std::floor(level)), 0, 3);
+}
+
+Rgb ground_tone(Rgb base, int level) {
+  static constexpr int STEP[4] = {-9, -4, 0, 4};
+  return STEP[level] < 0 ? darken(base, -STEP[level]) : lighten(base, STEP[level]);
+}
+
+// Points jittered on a grid that wraps round the tile: marks spread evenly, never in clusters.
+template <class F>
+void scatter(int cols, int rows, uint32_t seed, F mark) {
+  const int cw = TW / cols, ch = TH / rows;
+  for (int j = 0; j < rows; ++j)
+    for (int i = 0; i < cols; ++i)
+      mark(i * cw + static_cast<int>(noise(i, j, seed) % cw), j * ch + static_cast<int>(noise(i, j, seed + 1) % ch),
+           noise(i, j, seed + 2));
+}
+
 void floor_tile(const Tile& t, Rgb base, int style, Rgb accent, uint32_t seed) {
   for (int y = 0; y < TH; ++y)
-    for (int x = 0; x < TW; ++x) {
-      // Soft large-scale mottling with little pixel noise: the floor is the background.
-      int n = 108 + periodic_noise(x, y, TW, TH, 12, seed) / 8 + (noise(x, y, seed + 1) % 18);
-      t.set(x, y, shade(base, n));
-    }
+    for (int x = 0; x < TW; ++x) t.set(x, y, ground_tone(base, ground_level(x, y, seed)));
   switch (style) {
     case SPECKLED: {
       for (int i = 0; i < 6; ++i) {
@@ -108,64 +136,41 @@ void floor_tile(const Tile& t, Rgb base, int style, Rgb accent, uint32_t seed) {
       }
       break;
     }
-    case GRASS: {
-      // Tufts of two or three blades, lit at the tip, spread unevenly.
-      for (int i = 0; i < 24; ++i) {
-        int x = noise(i, 0, seed + 3) % TW, y = noise(i, 1, seed + 3) % TH;
-        t.set(x, y, darken(base, 24));
-        t.set(x, y - 1, darken(base, 12));
-        t.set(x + 1, y - 1, lighten(base, 22));
-        if (i % 3 == 0) {
-          t.set(x - 1, y, darken(base, 14));
-          t.set(x - 1, y - 2, lighten(base, 22));
-        }
-      }
-      // A few taller clumps of different sizes, a shade at their roots: these break the evenness
-      // of the lawn so that its repeat is hard to find.
-      static constexpr int CLUMPS[][3] = {{7, 9, 2}, {40, 26, 3}, {22, 31, 1}};
-      for (auto [cx, cy, size] : CLUMPS) {
-        for (int k = -size; k <= size; ++k) t.set(cx + k, cy + 1, shadow_tone(base, 8));
-        for (int b = -size; b <= size; b += 2) {
-          int tall = size + 2 - std::abs(b) / 2, lean = b < 0 ? -1 : b > 0 ? 1 : 0;
-          for (int j = 0; j < tall; ++j) {
-            int x = cx + b + (j > tall / 2 ? lean : 0);
-            t.set(x, cy - j, j == tall - 1 ? light_tone(base, 14) : j < 2 ? shadow_tone(base, 12) : darken(base, 5));
-          }
-        }
-      }
-      // a clover, low in contrast
-      for (auto [dx, dy] : {std::pair{0, 0}, {2, 0}, {1, -2}}) {
-        t.set(36 + dx, 14 + dy, darken(base, 10));
-        t.set(37 + dx, 14 + dy, darken(base, 10));
-        t.set(36 + dx, 13 + dy, light_tone(base, 8));
-      }
+    case GRASS:
+      // Short blades all over, each a dark stroke lit at its tip and leaning its own way: a lawn's
+      // even texture, in tones only a little apart from the ground.
+      scatter(12, 9, seed + 3, [&](int x, int y, uint32_t r) {
+        int lean = static_cast<int>(r % 3) - 1, tall = 2 + static_cast<int>(r / 3 % 2);
+        Rgb dark = darken(base, 12 + static_cast<int>(r / 6 % 3) * 3);
+        for (int j = 0; j < tall; ++j) t.set(x + (j == tall - 1 ? lean : 0), y - j, dark);
+        t.set(x + lean, y - tall, lighten(base, 10 + static_cast<int>(r / 18 % 2) * 4));
+      });
       break;
-    }
     case SLABS: {
-      // Flagstones of uneven widths in two courses, laid so that no joint falls on the tile's
-      // edges or centre lines: each stone its own tone, bevelled toward the light, a few with a
-      // chipped corner or a crack.
+      // Flagstones in three courses of uneven widths; each course's joints are set off from
+      // those above and below, so no straight seam runs down the floor. Each stone its own
+      // tone, bevelled toward the light, a few with a chipped corner.
       struct Course {
-        int top, height, start;
-        int widths[3];
+        int start, widths[3];
       };
-      static constexpr Course COURSES[2] = {{0, 17, 5, {27, 21, 0}}, {17, 19, 17, {20, 28, 0}}};
+      static constexpr int CH = TH / 3;
+      static constexpr Course COURSES[3] = {{5, {17, 21, 10}}, {32, {16, 15, 17}}, {27, {11, 20, 17}}};
       for (int y = 0; y < TH; ++y)
         for (int x = 0; x < TW; ++x) {
-          const Course& co = COURSES[y < 17 ? 0 : 1];
+          const int row = y / CH;
+          const Course& co = COURSES[row];
           int lx = wrap(x - co.start, TW), stone = 0;
-          while (co.widths[stone] && lx >= co.widths[stone]) lx -= co.widths[stone++];
-          int w = co.widths[stone], ly = y - co.top, h = co.height;
-          int id = stone + 3 * (y < 17 ? 0 : 1);
+          while (stone < 2 && co.widths[stone + 1] && lx >= co.widths[stone]) lx -= co.widths[stone++];
+          int w = co.widths[stone], ly = y - row * CH, h = CH;
+          int id = stone + 3 * row;
           Rgb p = t.get(x, y);
           int tone = static_cast<int>(noise(id, 5, seed) % 5);
-          p = tone < 2 ? darken(p, 4 + 4 * tone) : lighten(p, (tone - 2) * 4);
-          bool corner = (lx <= 1 || lx >= w - 1) && (ly <= 1 || ly >= h - 1) &&
-                        (lx == 0 || lx == w - 1 || ly == 0 || ly == h - 1);
+          p = tone < 2 ? darken(p, 3 + 3 * tone) : lighten(p, (tone - 2) * 3);
+          bool corner = (lx == 0 || lx == w - 1) && (ly == 0 || ly == h - 1);
           bool chip = noise(id, 9, seed) % 3 == 0 && lx >= w - 3 && ly >= h - 3 && lx + ly >= w + h - 4;
-          if (lx == 0 || ly == 0 || corner || chip) t.set(x, y, darken(base, 34));
-          else if (ly == 1 || lx == 1) t.set(x, y, light_tone(p, 16));
-          else if (ly == h - 1 || lx == w - 1) t.set(x, y, shadow_tone(p, 14));
+          if (lx == 0 || ly == 0 || corner || chip) t.set(x, y, darken(base, 26));
+          else if (ly == 1 || lx == 1) t.set(x, y, light_tone(p, 12));
+          else if (ly == h - 1 || lx == w - 1) t.set(x, y, shadow_tone(p, 10));
           else t.set(x, y, p);
         }
       break;
