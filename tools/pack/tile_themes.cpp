@@ -232,15 +232,16 @@ void cobbles(const Tile& t, Rgb base, uint32_t seed, bool snow) {
     }
 }
 
-// Cooled lava: wide basalt slabs of slightly different tones parted by dim seams, one of the
-// seams still glowing. Calm enough to stay a floor.
+// Cooled lava: basalt slabs of slightly different tones parted by seams that still glow, each
+// seam to its own degree (many hardly at all), brightest mid-way and dying out toward its
+// ends, so no one ember stands out to line up with its copies. Calm enough to stay a floor.
 void basalt(const Tile& t, Rgb base, Rgb glow, uint32_t seed) {
-  constexpr int COLS = 3, ROWS = 2, CW = TW / COLS, CH = TH / ROWS;
+  constexpr int COLS = 4, ROWS = 3, CW = TW / COLS, CH = TH / ROWS;
   int px[COLS * ROWS], py[COLS * ROWS];
   for (int j = 0; j < ROWS; ++j)
     for (int i = 0; i < COLS; ++i) {
-      px[j * COLS + i] = i * CW + 3 + static_cast<int>(noise(i, j, seed) % (CW - 6));
-      py[j * COLS + i] = j * CH + 3 + static_cast<int>(noise(i, j, seed + 1) % (CH - 6));
+      px[j * COLS + i] = i * CW + 2 + static_cast<int>(noise(i, j, seed) % (CW - 4));
+      py[j * COLS + i] = j * CH + 2 + static_cast<int>(noise(i, j, seed + 1) % (CH - 4));
     }
   for (int y = 0; y < TH; ++y)
     for (int x = 0; x < TW; ++x) {
@@ -255,9 +256,14 @@ void basalt(const Tile& t, Rgb base, Rgb glow, uint32_t seed) {
       Rgb p = t.get(x, y);
       int tone = static_cast<int>(noise(best, 7, seed) % 3);
       Rgb stone = tone == 0 ? darken(p, 6) : tone == 2 ? lighten(p, 4) : p;
-      bool hot = std::min(best, second) == 1 && std::max(best, second) == 4;  // one seam still warm
-      if (gap < 1.2) t.set(x, y, hot ? mix(shadow_tone(base, 24), glow, 190) : shadow_tone(base, 24));
-      else if (gap < 2.4 && hot) t.set(x, y, mix(stone, glow, 60));
+      uint32_t seam = noise(std::min(best, second), std::max(best, second), seed + 5);
+      // the glow fades toward the seam's ends, away from the line joining the two slabs' centres
+      int hx = wrap(px[second] - px[best] + TW / 2, TW) - TW / 2, hy = wrap(py[second] - py[best] + TH / 2, TH) - TH / 2;
+      double off = std::sqrt(double(d1)) - std::sqrt(double(hx * hx + hy * hy)) / 2;
+      int warmth = std::clamp(static_cast<int>(210 - off * 50), 0, 180) * static_cast<int>(seam % 4) / 4;
+      Rgb joint = shadow_tone(base, 24);
+      if (gap < 1.2) t.set(x, y, warmth ? mix(joint, glow, warmth) : joint);
+      else if (gap < 2.4 && warmth > 60) t.set(x, y, mix(stone, glow, warmth / 4));
       else if (gap < 2.4) t.set(x, y, shadow_tone(stone, 10));
       else t.set(x, y, stone);
     }
