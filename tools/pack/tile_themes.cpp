@@ -91,13 +91,13 @@ int ground_level(int x, int y, uint32_t seed) {
     double phase = noise(k, 3, seed) % 628 / 100.0;
     v += std::sin(2 * M_PI * (double(fx * x) / TW + double(fy * y) / TH) + phase) / (1 + k * 0.4);
   }
-  v = v / 5.0 + (noise(x, y, seed + 9) % 100 - 50) / 160.0;
+  v = v / 3.5 + (noise(x, y, seed + 9) % 100 - 50) / 220.0;
   double level = 1.5 + v * 2.2 + (BAYER[y % 4][x % 4] + 0.5) / 16.0 - 0.5;
   return std::clamp(static_cast<int>(std::floor(level)), 0, 3);
 }
 
 Rgb ground_tone(Rgb base, int level) {
-  static constexpr int STEP[4] = {-9, -4, 0, 4};
+  static constexpr int STEP[4] = {-10, -5, 0, 4};
   return STEP[level] < 0 ? darken(base, -STEP[level]) : lighten(base, STEP[level]);
 }
 
