@@ -115,27 +115,20 @@ void floor_tile(const Tile& t, Rgb base, int style, Rgb accent, uint32_t seed) {
   for (int y = 0; y < TH; ++y)
     for (int x = 0; x < TW; ++x) t.set(x, y, ground_tone(base, ground_level(x, y, seed)));
   switch (style) {
-    case SPECKLED: {
-      for (int i = 0; i < 6; ++i) {
-        int x = noise(i, 0, seed + 2) % TW, y = noise(i, 1, seed + 2) % TH;
-        t.set(x, y, darken(base, 30));
-        t.set(x + 1, y, darken(base, 18));
-        t.set(x, y - 1, lighten(base, 25));
-      }
-      // two pebbles of different sizes, off the tile's centre lines, each with its shadow
-      static constexpr int PEBBLES[][3] = {{9, 7, 2}, {33, 26, 1}};
-      for (auto [cx, cy, size] : PEBBLES) {
-        int w = size + 1, h = size;
-        for (int y = 0; y <= h; ++y)
-          for (int x = -1; x <= w + 1; ++x) t.set(cx + x + 1, cy + y + 1, shadow_tone(base, 8));
-        for (int y = 0; y <= h; ++y)
-          for (int x = (y == 0 || y == h) ? 0 : -1; x <= ((y == 0 || y == h) ? w : w + 1) - 1 + 1; ++x) {
-            Rgb stone = shadow_tone(base, 10);
-            t.set(cx + x, cy + y, y == 0 ? light_tone(stone, 22) : y == h ? shadow_tone(stone, 16) : stone);
+    case SPECKLED:
+      // Grit and small pebbles spread evenly, each its own size and tone with a shade under it,
+      // none large enough for the eye to catch its copy on the next tile.
+      scatter(8, 6, seed + 2, [&](int x, int y, uint32_t r) {
+        const int size = static_cast<int>(r % 5 == 0) + static_cast<int>(r % 11 == 0);
+        const Rgb stone = r / 8 % 2 ? shadow_tone(base, 10 + static_cast<int>(r / 16 % 3) * 3) : light_tone(base, 8);
+        for (int dy = 0; dy <= size; ++dy)
+          for (int dx = 0; dx <= size + 1; ++dx) {
+            if (size && (dx == 0 || dx == size + 1) && (dy == 0 || dy == size)) continue;
+            t.set(x + dx, y + dy, dy == 0 && size ? light_tone(stone, 14) : stone);
           }
-      }
+        for (int dx = 1; dx <= size + 1; ++dx) t.set(x + dx, y + size + 1, shadow_tone(base, 8));
+      });
       break;
-    }
     case GRASS:
       // Short blades all over, each a dark stroke lit at its tip and leaning its own way: a lawn's
       // even texture, in tones only a little apart from the ground.
