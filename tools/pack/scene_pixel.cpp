@@ -2,7 +2,8 @@
 // its own and redrawn through an ordered dither, so gradients become dithered steps and the
 // soft in-between pixels of curved edges snap to one side, as in hand-made pixel art.
 #include <algorithm>
-#include <array>
+#include <utility>
+#include <vector>
 
 #include "pack/scene_kit.h"
 
