@@ -92,7 +92,7 @@ std::vector<Rgb> pixel_palette(const Canvas& picture, int colours) {
 void pixel_finish(Canvas& c, const std::vector<Rgb>& palette) {
   c = lit_outline(c);
   static constexpr int BAYER[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
-  constexpr int kSpread = 20;  // wide enough to dither a gradient's steps, narrow enough to keep edges hard
+  constexpr int kSpread = 12;  // dithers a gradient between neighbouring entries, leaves flat areas flat
   for (int y = 0; y < c.height(); ++y)
     for (int x = 0; x < c.width(); ++x) {
       Rgb p = c.get(x, y);
