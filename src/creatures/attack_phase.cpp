@@ -1,12 +1,12 @@
-#include "app/random.h"
+#include "base/random.h"
 #include "creatures/blows.h"
 #include "creatures/flights.h"
-#include "creatures/monster_kinds.h"
 #include "creatures/monster_turns.h"
-#include "dungeon/floor_map.h"
-#include "play/messages.h"
 #include "play/play_task.h"
-#include "play/player_record.h"
+#include "state/floor_map.h"
+#include "state/messages.h"
+#include "state/monster_kinds.h"
+#include "state/player_record.h"
 
 namespace {
 

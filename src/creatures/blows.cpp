@@ -2,12 +2,9 @@
 
 #include <algorithm>
 
-#include "app/random.h"
 #include "audio/sound.h"
+#include "base/random.h"
 #include "creatures/blow_text.h"
-#include "creatures/creature.h"
-#include "creatures/monster_kinds.h"
-#include "dungeon/floor_map.h"
 #include "dungeon/shop.h"
 #include "dungeon/traps.h"
 #include "gfx/effects.h"
@@ -15,12 +12,15 @@
 #include "gfx/text.h"
 #include "play/hunger.h"
 #include "play/inventory.h"
-#include "play/item_data.h"
-#include "play/messages.h"
 #include "play/play_states.h"
 #include "play/play_task.h"
-#include "play/player_record.h"
 #include "play/player_step.h"
+#include "state/creature.h"
+#include "state/floor_map.h"
+#include "state/item_data.h"
+#include "state/messages.h"
+#include "state/monster_kinds.h"
+#include "state/player_record.h"
 
 namespace {
 

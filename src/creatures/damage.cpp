@@ -1,15 +1,15 @@
 #include <cstdlib>
 
-#include "app/random.h"
+#include "base/random.h"
 #include "creatures/blows.h"
-#include "creatures/creature.h"
-#include "creatures/monster_kinds.h"
-#include "dungeon/floor_map.h"
 #include "gfx/sjis.h"
 #include "gfx/text.h"
-#include "play/messages.h"
 #include "play/play_task.h"
-#include "play/player_record.h"
+#include "state/creature.h"
+#include "state/floor_map.h"
+#include "state/messages.h"
+#include "state/monster_kinds.h"
+#include "state/player_record.h"
 
 int damage_creature(int slot, int amount, int camera_x, int camera_y) {
   if (slot < 0 || slot >= CREATURE_SLOTS) return 0;

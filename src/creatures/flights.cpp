@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/random.h"
 #include "audio/sound.h"
+#include "base/random.h"
 #include "creatures/blow_text.h"
 #include "creatures/blows.h"
-#include "creatures/creature.h"
 #include "creatures/monster_turns.h"
-#include "dungeon/floor_map.h"
 #include "dungeon/map_view.h"
 #include "gfx/effects.h"
 #include "gfx/sjis.h"
@@ -17,11 +15,13 @@
 #include "gfx/text.h"
 #include "play/inventory.h"
 #include "play/inventory_rules.h"
-#include "play/item_data.h"
 #include "play/item_effects.h"
-#include "play/messages.h"
 #include "play/play_task.h"
-#include "play/player_record.h"
+#include "state/creature.h"
+#include "state/floor_map.h"
+#include "state/item_data.h"
+#include "state/messages.h"
+#include "state/player_record.h"
 
 Flight flight;
 

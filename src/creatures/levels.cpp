@@ -1,10 +1,10 @@
 #include "audio/sound.h"
 #include "creatures/blows.h"
-#include "creatures/creature.h"
 #include "gfx/sjis.h"
-#include "play/messages.h"
 #include "play/play_task.h"
-#include "play/player_record.h"
+#include "state/creature.h"
+#include "state/messages.h"
+#include "state/player_record.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "app/random.h"
-#include "creatures/monster_kinds.h"
+#include "base/random.h"
 #include "creatures/monster_rules.h"
 #include "creatures/monster_turns.h"
 #include "creatures/partner.h"
-#include "dungeon/floor_map.h"
-#include "play/player_record.h"
+#include "state/floor_map.h"
+#include "state/monster_kinds.h"
+#include "state/player_record.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the partner share.
 #pragma once
 
-#include "creatures/creature.h"
+#include "state/creature.h"
 
 // Squared distance from a creature's cell to the cat's cell.
 int squared_distance_to_cat(const Creature& c);

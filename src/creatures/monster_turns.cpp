@@ -2,12 +2,12 @@
 
 #include "creatures/blows.h"
 #include "creatures/monster_rules.h"
-#include "dungeon/floor_map.h"
 #include "gfx/sjis.h"
 #include "gfx/text.h"
-#include "play/messages.h"
 #include "play/play_task.h"
-#include "play/player_record.h"
+#include "state/floor_map.h"
+#include "state/messages.h"
+#include "state/player_record.h"
 
 const int DIR_DX[9] = {0, 0, 1, 1, 1, 0, -1, -1, -1};
 const int DIR_DY[9] = {0, -1, -1, 0, 1, 1, 1, 0, -1};

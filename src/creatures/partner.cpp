@@ -1,10 +1,10 @@
 #include "creatures/partner.h"
 
-#include "creatures/monster_kinds.h"
 #include "creatures/monster_rules.h"
 #include "creatures/monster_turns.h"
-#include "dungeon/floor_map.h"
-#include "play/player_record.h"
+#include "state/floor_map.h"
+#include "state/monster_kinds.h"
+#include "state/player_record.h"
 
 namespace {
 

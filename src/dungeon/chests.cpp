@@ -1,11 +1,9 @@
 #include <algorithm>
 
-#include "app/random.h"
 #include "audio/sound.h"
+#include "base/random.h"
 #include "creatures/blow_text.h"
 #include "creatures/blows.h"
-#include "creatures/creature.h"
-#include "dungeon/floor_map.h"
 #include "dungeon/floor_population.h"
 #include "dungeon/map_view.h"
 #include "dungeon/traps.h"
@@ -14,11 +12,13 @@
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
-#include "play/item_data.h"
-#include "play/messages.h"
 #include "play/play_task.h"
-#include "play/player_record.h"
 #include "play/player_step.h"
+#include "state/creature.h"
+#include "state/floor_map.h"
+#include "state/item_data.h"
+#include "state/messages.h"
+#include "state/player_record.h"
 
 namespace {
 

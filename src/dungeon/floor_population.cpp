@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/random.h"
-#include "creatures/blows.h"
-#include "creatures/creature.h"
-#include "creatures/monster_kinds.h"
-#include "play/item_data.h"
-#include "play/player_record.h"
+#include "base/random.h"
+#include "state/creature.h"
+#include "state/damage_numbers.h"
+#include "state/item_data.h"
+#include "state/monster_kinds.h"
+#include "state/player_record.h"
 
 namespace {
 

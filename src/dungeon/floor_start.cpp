@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "creatures/creature.h"
 #include "dungeon/floor_generator.h"
-#include "dungeon/floor_map.h"
 #include "dungeon/floor_population.h"
 #include "gfx/effects.h"
 #include "gfx/image.h"
 #include "gfx/surface.h"
-#include "play/messages.h"
 #include "play/play_task.h"
-#include "play/player_record.h"
 #include "play/player_step.h"
+#include "state/creature.h"
+#include "state/floor_map.h"
+#include "state/messages.h"
+#include "state/player_record.h"
 
 namespace {
 

@@ -2,15 +2,15 @@
 
 #include <cstdlib>
 
-#include "creatures/blows.h"
-#include "creatures/creature.h"
-#include "dungeon/floor_map.h"
 #include "dungeon/map_view_shared.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
 #include "play/play_task.h"
-#include "play/player_record.h"
 #include "play/player_step.h"
+#include "state/creature.h"
+#include "state/damage_numbers.h"
+#include "state/floor_map.h"
+#include "state/player_record.h"
 
 int map_anim_counter = 0;
 int scroll_x = 0, scroll_y = 0;

@@ -4,20 +4,20 @@
 #include <cstdint>
 
 #include "audio/sound.h"
-#include "creatures/creature.h"
-#include "creatures/monster_kinds.h"
 #include "dungeon/floor_population.h"
 #include "dungeon/map_view.h"
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
 #include "play/inventory.h"
-#include "play/item_data.h"
 #include "play/item_names.h"
-#include "play/item_words.h"
 #include "play/play_task.h"
-#include "play/player_record.h"
 #include "play/player_step.h"
+#include "state/creature.h"
+#include "state/item_data.h"
+#include "state/item_words.h"
+#include "state/monster_kinds.h"
+#include "state/player_record.h"
 
 ShopStock shop_stock;
 int shop_cursor = SHOP_LEAVE_ROW;

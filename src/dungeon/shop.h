@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "dungeon/floor_map.h"
+#include "state/floor_map.h"
 
 constexpr int SHOP_STOCK_ROWS = 10;
 // The cursor's rows: 0 ... 15 the bag slots, 16 ... 25 the stock rows, 26 "ばいばい".

@@ -2,8 +2,6 @@
 // one-line message.
 #include <algorithm>
 
-#include "creatures/creature.h"
-#include "dungeon/floor_map.h"
 #include "dungeon/map_view.h"
 #include "dungeon/map_view_shared.h"
 #include "gfx/effects.h"
@@ -11,8 +9,10 @@
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
-#include "play/messages.h"
-#include "play/player_record.h"
+#include "state/creature.h"
+#include "state/floor_map.h"
+#include "state/messages.h"
+#include "state/player_record.h"
 
 int shown_fullness = 0;
 int shown_damage = 0;

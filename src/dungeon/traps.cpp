@@ -2,20 +2,20 @@
 
 #include <algorithm>
 
-#include "app/random.h"
 #include "audio/sound.h"
-#include "creatures/creature.h"
-#include "creatures/monster_kinds.h"
-#include "dungeon/floor_map.h"
+#include "base/random.h"
 #include "dungeon/floor_population.h"
 #include "dungeon/map_view.h"
 #include "gfx/effects.h"
 #include "gfx/sjis.h"
-#include "play/item_data.h"
 #include "play/item_names.h"
-#include "play/messages.h"
 #include "play/play_task.h"
-#include "play/player_record.h"
+#include "state/creature.h"
+#include "state/floor_map.h"
+#include "state/item_data.h"
+#include "state/messages.h"
+#include "state/monster_kinds.h"
+#include "state/player_record.h"
 
 namespace {
 

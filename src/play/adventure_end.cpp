@@ -6,9 +6,9 @@
 #include "gfx/image.h"
 #include "gfx/surface.h"
 #include "play/play_task.h"
-#include "play/player_record.h"
 #include "save/book_file.h"
 #include "scenes/end_screens.h"
+#include "state/player_record.h"
 
 namespace {
 

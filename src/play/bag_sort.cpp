@@ -2,9 +2,9 @@
 // keeps its contents, and each pot's contents are put in the same order.
 #include <utility>
 
-#include "play/item_data.h"
-#include "play/player_record.h"
 #include "play/player_step.h"
+#include "state/item_data.h"
+#include "state/player_record.h"
 
 namespace {
 

@@ -4,19 +4,19 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/random.h"
 #include "audio/sound.h"
-#include "dungeon/floor_map.h"
+#include "base/random.h"
 #include "dungeon/floor_start.h"
 #include "gfx/image.h"
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
-#include "play/messages.h"
 #include "play/play_states.h"
 #include "play/play_task.h"
-#include "play/player_record.h"
 #include "play/player_step.h"
+#include "state/floor_map.h"
+#include "state/messages.h"
+#include "state/player_record.h"
 
 int wipe_counter = 0;
 int fell_flag = 0;

@@ -1,11 +1,11 @@
 #include "play/hunger.h"
 
 #include "gfx/sjis.h"
-#include "play/item_data.h"
-#include "play/messages.h"
 #include "play/play_task.h"
-#include "play/player_record.h"
 #include "play/player_step.h"
+#include "state/item_data.h"
+#include "state/messages.h"
+#include "state/player_record.h"
 
 namespace {
 

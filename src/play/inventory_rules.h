@@ -3,7 +3,7 @@
 #pragma once
 
 #include "play/play_task.h"
-#include "play/player_record.h"
+#include "state/player_record.h"
 
 inline const char* const MENU_SOUND = "snd005.wav";
 

@@ -8,10 +8,10 @@
 #include "gfx/text.h"
 #include "play/inventory.h"
 #include "play/inventory_rules.h"
-#include "play/item_data.h"
 #include "play/item_names.h"
 #include "play/play_task.h"
-#include "play/player_record.h"
+#include "state/item_data.h"
+#include "state/player_record.h"
 
 namespace {
 

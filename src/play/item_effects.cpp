@@ -5,21 +5,21 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/random.h"
 #include "audio/sound.h"
-#include "creatures/creature.h"
+#include "base/random.h"
 #include "creatures/flights.h"
 #include "creatures/monster_turns.h"
-#include "dungeon/floor_map.h"
 #include "gfx/effects.h"
 #include "gfx/sjis.h"
 #include "gfx/text.h"
 #include "play/inventory.h"
 #include "play/inventory_rules.h"
-#include "play/item_data.h"
-#include "play/messages.h"
 #include "play/play_task.h"
-#include "play/player_record.h"
+#include "state/creature.h"
+#include "state/floor_map.h"
+#include "state/item_data.h"
+#include "state/messages.h"
+#include "state/player_record.h"
 
 namespace {
 

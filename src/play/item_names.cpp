@@ -4,9 +4,9 @@
 
 #include "gfx/sjis.h"
 #include "gfx/text.h"
-#include "play/item_data.h"
-#include "play/item_words.h"
 #include "play/play_task.h"
+#include "state/item_data.h"
+#include "state/item_words.h"
 
 namespace {
 

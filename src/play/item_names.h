@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "dungeon/floor_map.h"
-#include "play/player_record.h"
+#include "state/floor_map.h"
+#include "state/player_record.h"
 
 // The display name of an instance (Shift_JIS).
 std::string display_name_of(const ItemInstance& item);

@@ -1,18 +1,18 @@
 // The play task's states that play an animation and then hand the turn to the monsters, the
 // monsters' own two phases, aiming and the flights.
-#include "app/random.h"
 #include "audio/sound.h"
+#include "base/random.h"
 #include "creatures/blows.h"
 #include "creatures/flights.h"
 #include "creatures/monster_turns.h"
-#include "dungeon/floor_map.h"
 #include "gfx/effects.h"
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
-#include "play/messages.h"
 #include "play/play_states.h"
 #include "play/play_task.h"
-#include "play/player_record.h"
+#include "state/floor_map.h"
+#include "state/messages.h"
+#include "state/player_record.h"
 
 namespace {
 

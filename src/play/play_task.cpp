@@ -7,9 +7,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/random.h"
-#include "creatures/creature.h"
-#include "creatures/monster_kinds.h"
+#include "audio/sound.h"
+#include "base/random.h"
 #include "creatures/monster_turns.h"
 #include "dungeon/floor_population.h"
 #include "dungeon/map_view.h"
@@ -19,14 +18,15 @@
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
-#include "audio/sound.h"
 #include "play/adventure_end.h"
 #include "play/hunger.h"
 #include "play/inventory.h"
-#include "play/messages.h"
 #include "play/play_states.h"
-#include "play/player_record.h"
 #include "play/player_step.h"
+#include "state/creature.h"
+#include "state/messages.h"
+#include "state/monster_kinds.h"
+#include "state/player_record.h"
 
 int play_state = PLAY_WALK;
 int return_state = PLAY_WALK;

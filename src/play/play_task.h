@@ -100,5 +100,3 @@ void start_monster_shot(int origin_x, int origin_y, int direction, int camera_x,
 
 // Draws backdrop, map view and status bar, and unlocks the back buffer ("draw the dungeon").
 void draw_dungeon();
-// Adds the play state's members to the state dump (--dump).
-void add_play_state_dump();

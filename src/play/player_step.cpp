@@ -2,17 +2,17 @@
 // or opening a screen, and the bookkeeping that closes every action frame.
 #include "play/player_step.h"
 
-#include "app/random.h"
 #include "audio/sound.h"
+#include "base/random.h"
 #include "creatures/blows.h"
 #include "creatures/monster_turns.h"
-#include "dungeon/floor_map.h"
 #include "dungeon/floor_population.h"
 #include "play/hunger.h"
 #include "play/inventory.h"
-#include "play/item_data.h"
-#include "play/messages.h"
-#include "play/player_record.h"
+#include "state/floor_map.h"
+#include "state/item_data.h"
+#include "state/messages.h"
+#include "state/player_record.h"
 
 namespace {
 

@@ -1,20 +1,20 @@
 #include "play/pots.h"
 
-#include "app/random.h"
 #include "audio/sound.h"
-#include "dungeon/floor_map.h"
+#include "base/random.h"
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
 #include "play/inventory.h"
 #include "play/inventory_rules.h"
-#include "play/item_data.h"
 #include "play/item_names.h"
-#include "play/item_words.h"
-#include "play/messages.h"
 #include "play/play_task.h"
-#include "play/player_record.h"
 #include "play/player_step.h"
+#include "state/floor_map.h"
+#include "state/item_data.h"
+#include "state/item_words.h"
+#include "state/messages.h"
+#include "state/player_record.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "gfx/image.h"
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
-#include "play/messages.h"
 #include "play/play_states.h"
 #include "play/play_task.h"
+#include "state/messages.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "play/play_task.h"
-#include "play/player_record.h"
 #include "save/file_failures.h"
+#include "state/player_record.h"
 
 RankingHolder ranking_holder;
 RankingHolder score_holder;

@@ -6,14 +6,14 @@
 #include <optional>
 
 #include "app/tasks.h"
-#include "creatures/creature.h"
-#include "dungeon/floor_map.h"
-#include "play/item_data.h"
-#include "play/le_bytes.h"
 #include "play/play_task.h"
-#include "play/player_record.h"
 #include "save/book_file.h"
 #include "save/file_failures.h"
+#include "state/creature.h"
+#include "state/floor_map.h"
+#include "state/item_data.h"
+#include "state/le_bytes.h"
+#include "state/player_record.h"
 
 static_assert(SAVE_PLAYER_OFFSET == SAVE_CAMERA_OFFSET + 8);
 static_assert(SAVE_CREATURES_OFFSET == SAVE_PLAYER_OFFSET + PLAYER_RECORD_BYTES);

@@ -8,7 +8,7 @@
 #include "gfx/text.h"
 #include "play/play_states.h"
 #include "play/play_task.h"
-#include "play/player_record.h"
+#include "state/player_record.h"
 
 namespace {
 constexpr int GAUGE_LENGTH = 160;

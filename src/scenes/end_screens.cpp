@@ -3,16 +3,16 @@
 #include <cstring>
 
 #include "app/input.h"
-#include "app/sine.h"
 #include "app/tasks.h"
+#include "base/sine.h"
 #include "gfx/image.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
 #include "gfx/transitions.h"
 #include "play/play_task.h"
-#include "play/player_record.h"
 #include "save/ranking.h"
 #include "scenes/scene_machine.h"
+#include "state/player_record.h"
 
 int game_over_frame = 0;
 int new_rank = -1;

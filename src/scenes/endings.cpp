@@ -9,12 +9,12 @@
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
 #include "gfx/transitions.h"
-#include "play/messages.h"
-#include "play/player_record.h"
 #include "save/book_file.h"
 #include "scenes/dungeon_entry.h"
 #include "scenes/scene_machine.h"
 #include "scenes/story_texts.h"
+#include "state/messages.h"
+#include "state/player_record.h"
 
 namespace {
 

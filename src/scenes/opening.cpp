@@ -2,21 +2,21 @@
 // dungeon that every adventure goes through (step 33).
 #include <algorithm>
 
-#include "app/sine.h"
 #include "app/tasks.h"
 #include "audio/sound.h"
+#include "base/sine.h"
 #include "dungeon/floor_start.h"
 #include "dungeon/map_view.h"
 #include "gfx/effects.h"
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
 #include "gfx/transitions.h"
-#include "play/messages.h"
-#include "play/player_record.h"
 #include "save/book_file.h"
 #include "scenes/dungeon_entry.h"
 #include "scenes/scene_machine.h"
 #include "scenes/story_texts.h"
+#include "state/messages.h"
+#include "state/player_record.h"
 
 namespace {
 

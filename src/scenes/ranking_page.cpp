@@ -8,9 +8,9 @@
 #include "gfx/surface.h"
 #include "gfx/text.h"
 #include "gfx/transitions.h"
-#include "play/messages.h"
 #include "save/ranking.h"
 #include "scenes/scene_machine.h"
+#include "state/messages.h"
 
 namespace {
 

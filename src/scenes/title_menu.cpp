@@ -7,12 +7,12 @@
 #include "gfx/surface.h"
 #include "gfx/text.h"
 #include "gfx/transitions.h"
-#include "play/player_record.h"
 #include "save/book_file.h"
 #include "save/file_failures.h"
 #include "save/ranking.h"
 #include "save/save_file.h"
 #include "scenes/scene_machine.h"
+#include "state/player_record.h"
 
 namespace {
 

@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "app/random.h"
+#include "base/random.h"
 #include "creatures/blows.h"
-#include "creatures/creature.h"
-#include "creatures/monster_kinds.h"
-#include "dungeon/floor_map.h"
 #include "gfx/sjis.h"
 #include "item_tables_fixture.h"
-#include "play/messages.h"
 #include "play/play_task.h"
-#include "play/player_record.h"
+#include "state/creature.h"
+#include "state/floor_map.h"
+#include "state/messages.h"
+#include "state/monster_kinds.h"
+#include "state/player_record.h"
 
 namespace combat {
 

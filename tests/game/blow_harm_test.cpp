@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "blow_fixture.h"
-#include "play/item_data.h"
 #include "play/item_names.h"
+#include "state/item_data.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "blow_fixture.h"
 #include "dungeon/shop.h"
-#include "play/item_data.h"
+#include "state/item_data.h"
 
 namespace {
 

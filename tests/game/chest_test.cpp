@@ -5,8 +5,8 @@
 #include "blow_fixture.h"
 #include "dungeon/traps.h"
 #include "gfx/effects.h"
-#include "play/item_data.h"
 #include "play/player_step.h"
+#include "state/item_data.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "app/random.h"
-#include "creatures/creature.h"
-#include "creatures/monster_kinds.h"
-#include "dungeon/floor_map.h"
+#include "base/random.h"
 #include "gfx/sjis.h"
-#include "play/le_bytes.h"
-#include "play/player_record.h"
+#include "state/creature.h"
+#include "state/floor_map.h"
+#include "state/le_bytes.h"
+#include "state/monster_kinds.h"
+#include "state/player_record.h"
 
 namespace {
 

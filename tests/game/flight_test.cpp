@@ -4,7 +4,7 @@
 #include "creatures/flights.h"
 #include "creatures/monster_turns.h"
 #include "dungeon/shop.h"
-#include "play/item_data.h"
+#include "state/item_data.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "dungeon/floor_map.h"
+#include "state/floor_map.h"
 
 namespace {
 

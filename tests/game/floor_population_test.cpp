@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "app/random.h"
-#include "creatures/creature.h"
-#include "creatures/monster_kinds.h"
+#include "base/random.h"
 #include "dungeon/floor_generator.h"
 #include "dungeon/floor_population.h"
 #include "item_tables_fixture.h"
-#include "play/item_data.h"
-#include "play/player_record.h"
+#include "state/creature.h"
+#include "state/item_data.h"
+#include "state/monster_kinds.h"
+#include "state/player_record.h"
 
 namespace {
 

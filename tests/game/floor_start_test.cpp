@@ -9,19 +9,19 @@
 
 #include <unistd.h>
 
-#include "app/random.h"
-#include "creatures/creature.h"
-#include "creatures/monster_kinds.h"
-#include "dungeon/floor_map.h"
+#include "base/random.h"
 #include "dungeon/floor_start.h"
 #include "gfx/effects.h"
 #include "gfx/surface.h"
 #include "item_tables_fixture.h"
-#include "play/messages.h"
-#include "play/play_task.h"
-#include "play/player_record.h"
-#include "play/player_step.h"
 #include "platform/files.h"
+#include "play/play_task.h"
+#include "play/player_step.h"
+#include "state/creature.h"
+#include "state/floor_map.h"
+#include "state/messages.h"
+#include "state/monster_kinds.h"
+#include "state/player_record.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "gfx/sjis.h"
 #include "item_tables_fixture.h"
 #include "play/hunger.h"
-#include "play/messages.h"
 #include "play/play_task.h"
-#include "play/player_record.h"
+#include "state/messages.h"
+#include "state/player_record.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "creatures/flights.h"
 #include "play/inventory.h"
-#include "play/messages.h"
-#include "play_fixture.h"
 #include "play/player_step.h"
+#include "play_fixture.h"
+#include "state/messages.h"
 
 namespace inventory {
 

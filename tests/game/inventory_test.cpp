@@ -3,7 +3,7 @@
 #include "inventory_fixture.h"
 #include "item_tables_fixture.h"
 #include "play/inventory_rules.h"
-#include "play/item_words.h"
+#include "state/item_words.h"
 
 namespace {
 

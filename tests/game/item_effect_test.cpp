@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/random.h"
+#include "base/random.h"
 #include "gfx/text.h"
 #include "inventory_fixture.h"
 #include "play/item_effects.h"

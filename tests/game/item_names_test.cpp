@@ -3,9 +3,9 @@
 #include "gfx/sjis.h"
 #include "item_tables_fixture.h"
 #include "play/item_names.h"
-#include "play/item_words.h"
-#include "play/player_record.h"
-#include "play/unidentified_names.h"
+#include "state/item_words.h"
+#include "state/player_record.h"
+#include "state/unidentified_names.h"
 
 namespace {
 

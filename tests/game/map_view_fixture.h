@@ -7,14 +7,14 @@
 #include <cstring>
 
 #include "creatures/blows.h"
-#include "creatures/creature.h"
-#include "dungeon/floor_map.h"
 #include "dungeon/map_view.h"
 #include "gfx/effects.h"
 #include "gfx/image.h"
 #include "gfx/surface.h"
-#include "play/messages.h"
-#include "play/player_record.h"
+#include "state/creature.h"
+#include "state/floor_map.h"
+#include "state/messages.h"
+#include "state/player_record.h"
 
 namespace mapview {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "gfx/sjis.h"
-#include "play/messages.h"
+#include "state/messages.h"
 
 TEST(Messages, PagesQueueInOrderAndClear) {
   clear_pages();

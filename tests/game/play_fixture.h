@@ -8,19 +8,19 @@
 #include <string>
 
 #include "app/input_sampling.h"
-#include "app/random.h"
 #include "app/tasks.h"
-#include "creatures/creature.h"
+#include "base/random.h"
 #include "creatures/monster_turns.h"
-#include "dungeon/floor_map.h"
-#include "gfx/surface.h"
 #include "gfx/sjis.h"
+#include "gfx/surface.h"
 #include "item_tables_fixture.h"
 #include "platform/headless_backend.h"
-#include "play/messages.h"
 #include "play/play_task.h"
-#include "play/player_record.h"
 #include "play/player_step.h"
+#include "state/creature.h"
+#include "state/floor_map.h"
+#include "state/messages.h"
+#include "state/player_record.h"
 
 namespace play {
 

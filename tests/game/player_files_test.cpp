@@ -13,15 +13,15 @@
 #include <vector>
 
 #include "app/tasks.h"
-#include "creatures/creature.h"
-#include "dungeon/floor_map.h"
 #include "play/play_task.h"
-#include "play/player_record.h"
 #include "save/book_file.h"
 #include "save/file_failures.h"
 #include "save/ranking.h"
 #include "save/save_file.h"
 #include "save_fixture.h"
+#include "state/creature.h"
+#include "state/floor_map.h"
+#include "state/player_record.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "app/random.h"
+#include "base/random.h"
 #include "inventory_fixture.h"
-#include "play/item_words.h"
 #include "play/pots.h"
+#include "state/item_words.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "gfx/sjis.h"
 #include "play/play_task.h"
-#include "play/player_record.h"
 #include "save/ranking.h"
 #include "save_fixture.h"
+#include "state/player_record.h"
 
 namespace {
 

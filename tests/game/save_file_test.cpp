@@ -3,16 +3,16 @@
 #include <cstring>
 
 #include "app/tasks.h"
-#include "creatures/creature.h"
-#include "creatures/monster_kinds.h"
-#include "dungeon/floor_map.h"
-#include "play/item_data.h"
-#include "play/le_bytes.h"
 #include "play/play_task.h"
-#include "play/player_record.h"
 #include "save/book_file.h"
 #include "save/save_file.h"
 #include "save_fixture.h"
+#include "state/creature.h"
+#include "state/floor_map.h"
+#include "state/item_data.h"
+#include "state/le_bytes.h"
+#include "state/monster_kinds.h"
+#include "state/player_record.h"
 
 namespace {
 

@@ -5,20 +5,20 @@
 #include <sstream>
 
 #include "app/input_sampling.h"
-#include "app/random.h"
 #include "app/tasks.h"
+#include "base/random.h"
 #include "dungeon/floor_start.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
-#include "play/play_task.h"
-#include "play/player_record.h"
 #include "platform/headless_backend.h"
+#include "play/play_task.h"
 #include "save/book_file.h"
 #include "save/ranking.h"
 #include "save/save_file.h"
 #include "save_fixture.h"
 #include "scenes/end_screens.h"
 #include "scenes/scene_machine.h"
+#include "state/player_record.h"
 
 namespace {
 

@@ -6,19 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "app/random.h"
 #include "app/screenshot.h"
-#include "creatures/creature.h"
-#include "dungeon/floor_map.h"
+#include "base/random.h"
 #include "dungeon/floor_start.h"
 #include "dungeon/map_view.h"
 #include "gfx/image.h"
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
-#include "play/item_data.h"
-#include "play/player_record.h"
 #include "platform/files.h"
+#include "state/creature.h"
+#include "state/floor_map.h"
+#include "state/item_data.h"
+#include "state/player_record.h"
 
 namespace {
 

@@ -3,17 +3,17 @@
 #include <array>
 
 #include "app/input.h"
-#include "app/random.h"
-#include "creatures/creature.h"
-#include "creatures/monster_kinds.h"
-#include "dungeon/floor_map.h"
+#include "base/random.h"
 #include "dungeon/floor_population.h"
 #include "dungeon/shop.h"
 #include "item_tables_fixture.h"
 #include "play/inventory.h"
-#include "play/item_data.h"
 #include "play/play_task.h"
-#include "play/player_record.h"
+#include "state/creature.h"
+#include "state/floor_map.h"
+#include "state/item_data.h"
+#include "state/monster_kinds.h"
+#include "state/player_record.h"
 
 // The fixture tables: kind k has price 10 + k; 5 ... 9 are weapons, 13 a drink, 26 ... 28 pots,
 // 39 ... 41 missile stacks.

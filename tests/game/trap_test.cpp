@@ -6,8 +6,8 @@
 #include "dungeon/map_view.h"
 #include "dungeon/traps.h"
 #include "gfx/effects.h"
-#include "play/item_data.h"
 #include "play/item_names.h"
+#include "state/item_data.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "play/dungeon_entry.h"
+#include "devtools/practice_start.h"
 
 #include <algorithm>
 
 #include "dungeon/floor_start.h"
 #include "play/play_task.h"
-#include "play/player_record.h"
 #include "scenes/dungeon_entry.h"
 #include "scenes/scene_machine.h"
+#include "state/player_record.h"
 
 void start_new_adventure(int dungeon, int floor) {
   dungeon = std::clamp(dungeon, 0, 2);

@@ -1,10 +1,10 @@
-#include "dungeon/floor_map.h"
+#include "state/floor_map.h"
 
 #include <algorithm>
 
 #include "gfx/sjis.h"
-#include "play/item_data.h"
-#include "play/player_record.h"
+#include "state/item_data.h"
+#include "state/player_record.h"
 
 const int trap_kinds[TRAP_KIND_COUNT] = {TRAP_MINE,  TRAP_SLEEP_GAS, TRAP_CORROSION_GAS,
                                          TRAP_PIT,   TRAP_SUMMON,    TRAP_MULTIPLY};

@@ -1,4 +1,4 @@
-#include "app/sine.h"
+#include "base/sine.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "play/item_data.h"
+#include "state/item_data.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -7,8 +7,8 @@
 
 #include "gfx/sjis.h"
 #include "platform/files.h"
-#include "play/byte_text.h"
-#include "play/player_record.h"
+#include "state/byte_text.h"
+#include "state/player_record.h"
 
 namespace {
 

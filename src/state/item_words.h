@@ -1,8 +1,8 @@
 // The conversions between a carried ItemInstance and the ItemWord it is on the floor.
 #pragma once
 
-#include "dungeon/floor_map.h"
-#include "play/player_record.h"
+#include "state/floor_map.h"
+#include "state/player_record.h"
 
 // kind + |modifier| x 64, bit 15 when not identified, bit 14 when the modifier is negative; the
 // equipped flag is lost and a modifier beyond 127 keeps only its low seven bits.

@@ -1,7 +1,7 @@
-#include "play/player_record.h"
+#include "state/player_record.h"
 
-#include "play/le_bytes.h"
-#include "play/unidentified_names.h"
+#include "state/le_bytes.h"
+#include "state/unidentified_names.h"
 
 PlayerRecord player;
 

@@ -1,6 +1,6 @@
-#include "play/item_words.h"
+#include "state/item_words.h"
 
-#include "play/item_data.h"
+#include "state/item_data.h"
 
 ItemWord item_to_word(const ItemInstance& item) {
   uint16_t flags = 0;

@@ -1,12 +1,12 @@
 #include "app/program.h"
 #include "app/tasks.h"
-#include "play/item_data.h"
+#include "devtools/print_floor.h"
+#include "devtools/start_option.h"
+#include "devtools/state_dump.h"
 #include "play/play_task.h"
-#include "play/print_floor.h"
-#include "play/start_option.h"
-#include "play/state_dump.h"
 #include "save/save_file.h"
 #include "scenes/logo.h"
+#include "state/item_data.h"
 
 extern const char* const porutika_version;
 

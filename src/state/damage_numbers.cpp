@@ -1,8 +1,8 @@
 #include <cstring>
 
-#include "app/random.h"
-#include "creatures/blows.h"
+#include "base/random.h"
 #include "gfx/text.h"
+#include "state/damage_numbers.h"
 
 DamageNumber damage_numbers[DAMAGE_NUMBERS];
 

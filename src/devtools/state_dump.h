@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "creatures/creature.h"
-#include "dungeon/floor_map.h"
-#include "play/json_writer.h"
-#include "play/player_record.h"
+#include "devtools/json_writer.h"
+#include "state/creature.h"
+#include "state/floor_map.h"
+#include "state/player_record.h"
 
 // The whole state after the current frame.
 std::string dump_state_json();
@@ -23,3 +23,5 @@ void write_grid_json(JsonWriter& w, const Grid& grid);
 // open top-level object); they are called in the order they were added.
 using DumpSection = void (*)(JsonWriter& w);
 void add_dump_section(DumpSection section);
+// Adds the play state's members to the state dump (--dump).
+void add_play_state_dump();

@@ -1,10 +1,10 @@
-#include "creatures/monster_kinds.h"
+#include "state/monster_kinds.h"
 
 #include <algorithm>
 
-#include "app/random.h"
-#include "dungeon/floor_map.h"
+#include "base/random.h"
 #include "gfx/sjis.h"
+#include "state/floor_map.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "play/state_dump.h"
+#include "devtools/state_dump.h"
 
 #include <vector>
 

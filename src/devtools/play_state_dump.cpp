@@ -1,10 +1,10 @@
 // The play task's members of the state dump.
+#include "devtools/state_dump.h"
 #include "gfx/sjis.h"
-#include "play/messages.h"
 #include "play/play_states.h"
 #include "play/play_task.h"
 #include "play/player_step.h"
-#include "play/state_dump.h"
+#include "state/messages.h"
 
 namespace {
 

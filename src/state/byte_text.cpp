@@ -1,4 +1,4 @@
-#include "play/byte_text.h"
+#include "state/byte_text.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "play/print_floor.h"
+#include "devtools/print_floor.h"
 
 #include <charconv>
 #include <cstdio>
 
-#include "app/random.h"
-#include "creatures/creature.h"
+#include "base/random.h"
+#include "devtools/state_dump.h"
 #include "dungeon/floor_generator.h"
 #include "dungeon/floor_population.h"
-#include "play/player_record.h"
-#include "play/state_dump.h"
+#include "state/creature.h"
+#include "state/player_record.h"
 
 std::string print_floor_json(int dungeon, int floor, uint32_t seed) {
   seed_random(seed);

@@ -1,9 +1,9 @@
-#include "creatures/creature.h"
+#include "state/creature.h"
 
-#include "creatures/monster_kinds.h"
-#include "dungeon/floor_map.h"
-#include "play/le_bytes.h"
-#include "play/player_record.h"
+#include "state/floor_map.h"
+#include "state/le_bytes.h"
+#include "state/monster_kinds.h"
+#include "state/player_record.h"
 
 std::array<Creature, CREATURE_SLOTS> creature_table;
 

@@ -1,4 +1,4 @@
-#include "play/json_writer.h"
+#include "devtools/json_writer.h"
 
 #include <cstdio>
 

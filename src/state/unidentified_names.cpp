@@ -1,9 +1,9 @@
-#include "play/unidentified_names.h"
+#include "state/unidentified_names.h"
 
 #include <algorithm>
 
-#include "app/random.h"
-#include "play/item_data.h"
+#include "base/random.h"
+#include "state/item_data.h"
 
 void shuffle_unidentified_names() {
   auto& table = unidentified_name_table();

@@ -1,4 +1,4 @@
-#include "play/messages.h"
+#include "state/messages.h"
 
 #include <cstring>
 

@@ -1,13 +1,13 @@
-#include "play/start_option.h"
+#include "devtools/start_option.h"
 
 #include <cstdio>
 #include <optional>
 #include <string>
 
 #include "app/tasks.h"
-#include "play/dungeon_entry.h"
+#include "devtools/practice_start.h"
+#include "devtools/print_floor.h"
 #include "play/play_task.h"
-#include "play/print_floor.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // characters used by name.
 #pragma once
 
-#include "creatures/creature.h"
+#include "state/creature.h"
 
 constexpr int MONSTER_KIND_COUNT = 13;
 extern const std::array<MonsterKind, MONSTER_KIND_COUNT> monster_kinds;
