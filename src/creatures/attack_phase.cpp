@@ -176,13 +176,13 @@ bool play_strike(int slot, int s) {
 }  // namespace
 
 int attack_phase_step() {
-  if (step_frame == 0)
+  if (play_task_state.step_frame == 0)
     while (attack_cursor < CREATURE_SLOTS && !waits_to_strike(attack_cursor)) ++attack_cursor;
   if (attack_cursor < 0 || attack_cursor >= CREATURE_SLOTS) return 0;
   int slot = attack_cursor;
   Creature& c = creature_table[slot];
-  bool melee = play_strike(slot, step_frame);
-  if (step_frame == 2) {
+  bool melee = play_strike(slot, play_task_state.step_frame);
+  if (play_task_state.step_frame == 2) {
     if (melee) {
       int d = strike_dir(slot);
       strike(slot + OCCUPANT_FIRST_CREATURE, c.x + DIR_DX[d], c.y + DIR_DY[d], -1);
@@ -194,6 +194,6 @@ int attack_phase_step() {
     }
     if (pages_used > 0) pages_pending = 1;
   }
-  step_frame = (step_frame + 1) % 3;
+  play_task_state.step_frame = (play_task_state.step_frame + 1) % 3;
   return 1;
 }

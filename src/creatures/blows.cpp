@@ -56,12 +56,12 @@ bool is_creature(int occupant) {
 // The shop keeper's bump opens his shop, the first time after his introduction.
 void bump_shop_keeper() {
   open_shop(item_tier());
-  return_state = PLAY_SHOP;
+  play_task_state.return_state = PLAY_SHOP;
   if (shop_intro_pending) {
     prepare_shop_intro();
-    play_state = PLAY_SHOP_INTRO;
+    play_task_state.play_state = PLAY_SHOP_INTRO;
   } else {
-    play_state = PLAY_WAIT_RELEASE;
+    play_task_state.play_state = PLAY_WAIT_RELEASE;
   }
 }
 
@@ -121,7 +121,7 @@ void confuse_attacker(int attacker) {
   sparkle_start((3 * a.x - camera_x) * 16 + 296, (3 * a.y - camera_y) * 12 + 222, 256);
   a.status = STATUS_CONFUSED;
   a.status_counter += 50;
-  play_state = PLAY_FX_RING;
+  play_task_state.play_state = PLAY_FX_RING;
 }
 
 }  // namespace
@@ -157,8 +157,8 @@ int cat_melee_strike(int x, int y) {
     const int target = occupant_of(terrain_grid[cell_index(x, y)]);
     const int kind = is_creature(target) ? creature_table[target - 2].kind : -1;
     if (kind == KIND_HINA || kind == KIND_LAST_BOSS) {
-      goal_reached = 1;
-      end_cause = sj("ひなちゃんをつれもどす");
+      play_task_state.goal_reached = 1;
+      play_task_state.end_cause = sj("ひなちゃんをつれもどす");
     } else if (kind == KIND_SHOPKEEPER) {
       bump_shop_keeper();
       return 0;
@@ -221,13 +221,13 @@ int strike(int attacker, int x, int y, int power) {
     if (is_creature(target)) {
       const Creature& fallen = creature_table[target - 2];
       if (fallen.kind == KIND_DOOR) {
-        ending_flag = 1;
-        end_cause = sj("とーてむやまをせいあつする");
+        play_task_state.ending_flag = 1;
+        play_task_state.end_cause = sj("とーてむやまをせいあつする");
       }
       give_experience(fallen.experience);
       return 1;
     }
-    end_cause = format_text(killer_line, sizeof killer_line, sj("Ｃ%sＤにたおされる"),
+    play_task_state.end_cause = format_text(killer_line, sizeof killer_line, sj("Ｃ%sＤにたおされる"),
                             {occupant_name(attacker)});
   }
   if (is_creature(target)) return 1;

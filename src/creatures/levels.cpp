@@ -27,8 +27,8 @@ void check_cat_level() {
   player.level += 1;
   play_sound("22as057.wav", SOUND_ASYNC);
   add_page_text(sj("つふぃるはレベルがあがった！"));
-  level_up_show = 1;
-  level_up_counter = 0;
+  play_task_state.level_up_show = 1;
+  play_task_state.level_up_counter = 0;
   pages_pending = 1;
 }
 

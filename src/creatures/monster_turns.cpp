@@ -108,9 +108,9 @@ bool move_monsters(int s) {
 }
 
 bool monster_only_substep() {
-  move_monsters(step_frame);
-  step_frame = (step_frame + 1) % 3;
-  return step_frame != 0;
+  move_monsters(play_task_state.step_frame);
+  play_task_state.step_frame = (play_task_state.step_frame + 1) % 3;
+  return play_task_state.step_frame != 0;
 }
 
 void update_creature_status(int slot) {

@@ -9,15 +9,15 @@
 namespace {
 
 void write_play_state(JsonWriter& w) {
-  w.field("play_state", play_state).field("step_frame", step_frame);
-  w.field("return_state", return_state).field("after_monsters_state", after_monsters_state);
-  w.field("latched_command", latched_command).field("turn_counter", turn_counter);
-  w.field("walk_counter", walk_counter).field("idle_frames", idle_frames);
+  w.field("play_state", play_task_state.play_state).field("step_frame", play_task_state.step_frame);
+  w.field("return_state", play_task_state.return_state).field("after_monsters_state", play_task_state.after_monsters_state);
+  w.field("latched_command", play_task_state.latched_command).field("turn_counter", play_task_state.turn_counter);
+  w.field("walk_counter", play_task_state.walk_counter).field("idle_frames", play_task_state.idle_frames);
   w.field("pages_pending", pages_pending);
   w.field("message", from_sjis(message_frames > 0 ? message_text : ""));
   w.field("message_frames", message_frames);
   w.field("banner", from_sjis(current_banner_text()));
-  w.field("end_cause", from_sjis(end_cause ? end_cause : ""));
+  w.field("end_cause", from_sjis(play_task_state.end_cause ? play_task_state.end_cause : ""));
   w.field("wipe_counter", wipe_counter).field("fell_flag", fell_flag);
   w.field("last_arrival_x", last_arrival_x).field("last_arrival_y", last_arrival_y);
   w.field("yes_no_cursor", yes_no_cursor);

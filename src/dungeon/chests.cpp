@@ -34,7 +34,7 @@ char damage_line[PAGE_LINE_SIZE];
 
 void chest_explosion(int x, int y, int tier) {
   play_sound("snd003.wav", SOUND_ASYNC);
-  end_cause = sj("たからばこのわなでたおれる");
+  play_task_state.end_cause = sj("たからばこのわなでたおれる");
   remove_chest(x, y);
   const int d = next_random() % (tier + 1) + tier + 1;
   player.hp = std::max(0, player.hp - d);
@@ -53,7 +53,7 @@ void chest_sleeping_gas(int x, int y) {
   show_message(MESSAGE_FRAMES, sj("さいみんガスだ！"));
   player.status = STATUS_ASLEEP;
   player.status_counter = std::min(player.status_counter + 200, STATUS_COUNTER_CAP);
-  play_state = PLAY_TRAP_FX;
+  play_task_state.play_state = PLAY_TRAP_FX;
 }
 
 bool takes_drop(int x, int y) {
@@ -75,7 +75,7 @@ void open_chest(int x, int y) {
     case 4: chest_explosion(x, y, tier); break;
     default: chest_sleeping_gas(x, y); break;
   }
-  if (play_state == PLAY_CHEST) {
+  if (play_task_state.play_state == PLAY_CHEST) {
     if (pages_used > 0) pages_pending = 1;
     set_play_state(PLAY_WALK);
   }
@@ -108,8 +108,8 @@ void chest_prompt_frame(int camera_x, int camera_y) {
   const int by = 3 * player.y < camera_y ? 32 : 336;
   blend_rect(bx, by, 120, 112, WINDOW_BLUE);
   draw_text(bx + 12, by + 12, sj("あけますか？"));
-  draw_menu_text(bx + 12, by + 60, sj("はいＪ"), anim_counter, yes_no_cursor == 0);
-  draw_menu_text(bx + 12, by + 84, sj("いいえＡ"), anim_counter, yes_no_cursor == 1);
+  draw_menu_text(bx + 12, by + 60, sj("はいＪ"), play_task_state.anim_counter, yes_no_cursor == 0);
+  draw_menu_text(bx + 12, by + 84, sj("いいえＡ"), play_task_state.anim_counter, yes_no_cursor == 1);
   unlock_surface(SURFACE_BACK);
   flip_screen();
 }

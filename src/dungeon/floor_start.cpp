@@ -91,7 +91,7 @@ void load_floor_sheets() {
 }
 
 void start_floor_intro() {
-  play_state = PLAY_FLOOR_INTRO;
+  play_task_state.play_state = PLAY_FLOOR_INTRO;
   wipe_counter = 0;
 }
 
@@ -119,15 +119,15 @@ void begin_adventure_floor() {
   last_arrival_y = -1;
   last_region = 0;
   message_frames = 0;
-  level_up_show = 0;
+  play_task_state.level_up_show = 0;
   camera_x = 3 * start.x;
   camera_y = 3 * start.y;
   clear_pages();
   reset_sparks_and_explosions();
   reset_particles();
-  ending_flag = 0;
-  goal_reached = 0;
-  end_cause = "";
+  play_task_state.ending_flag = 0;
+  play_task_state.goal_reached = 0;
+  play_task_state.end_cause = "";
   floor_lit = 0;
   shop_intro_pending = 1;
 }
@@ -162,8 +162,8 @@ void next_floor() {
   last_arrival_y = -1;
   player.facing = 0;
   player.pose = POSE_STANDING;
-  walk_counter = 0;
-  step_frame = 0;
+  play_task_state.walk_counter = 0;
+  play_task_state.step_frame = 0;
   camera_x = 3 * start.x;
   camera_y = 3 * start.y;
   start_floor_intro();

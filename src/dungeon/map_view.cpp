@@ -327,7 +327,7 @@ void pit_fall_frame() {
   player.x = -1;
   player.y = -1;
   if (in_map(pit_x, pit_y)) terrain_grid[cell_index(pit_x, pit_y)] &= 0x3F;
-  play_state = PLAY_DESCEND;
+  play_task_state.play_state = PLAY_DESCEND;
   wipe_counter = 0;
   fell_flag = 1;
 }

@@ -120,7 +120,7 @@ bool act_on(Command command) {
       if (shop_cursor == SHOP_LEAVE_ROW) {
         shop_direction = 0;
         // Leaving takes the cat's turn: the monsters move next.
-        play_state = PLAY_MONSTER_MOVE;
+        play_task_state.play_state = PLAY_MONSTER_MOVE;
         return true;
       }
       shop_direction = 1;
@@ -217,11 +217,11 @@ void draw_shop_window(int x, bool buy_mode) {
   for (int i = 0; i < SHOP_STOCK_ROWS; ++i) {
     const int y = FIRST_ROW_Y + ROW_PITCH * i;
     const ItemWord word = stock_word(i);
-    draw_menu_text(x + 12, y, word_display_name(word), anim_counter,
+    draw_menu_text(x + 12, y, word_display_name(word), play_task_state.anim_counter,
                    shop_cursor - SHOP_FIRST_STOCK_ROW == i);
     if (buy_mode && word != 0) draw_number(x + 236, y, shop_price(word), 6);
   }
-  draw_menu_text(x + 12, LEAVE_Y, sj("ばいばい"), anim_counter, shop_cursor == SHOP_LEAVE_ROW);
+  draw_menu_text(x + 12, LEAVE_Y, sj("ばいばい"), play_task_state.anim_counter, shop_cursor == SHOP_LEAVE_ROW);
 }
 
 void shop_frame() {

@@ -50,7 +50,7 @@ void trap_sleep_gas(int x, int y, int camera_x, int camera_y) {
   show_message(MESSAGE_FRAMES, sj("さいみんガスだ！"));
   player.status = STATUS_ASLEEP;
   player.status_counter = std::min(player.status_counter + 100, STATUS_COUNTER_CAP);
-  play_state = PLAY_TRAP_FX;
+  play_task_state.play_state = PLAY_TRAP_FX;
 }
 
 void trap_corrosion_gas(int x, int y, int camera_x, int camera_y) {
@@ -63,7 +63,7 @@ void trap_corrosion_gas(int x, int y, int camera_x, int camera_y) {
     if (slot >= 0) wear_equipment(slot, first_break);
   }
   if (first_break == 1) show_message(MESSAGE_FRAMES, sj("ふしょくガスだ！"));
-  play_state = PLAY_TRAP_FX;
+  play_task_state.play_state = PLAY_TRAP_FX;
 }
 
 void wear_equipment(int bag_slot, int& first_break) {
@@ -87,7 +87,7 @@ void trap_pit(int x, int y) {
   if (!trap_fires(x, y)) return;
   play_sound("snd004.wav", SOUND_ASYNC);
   if (in_map(x, y)) object_grid[cell_index(x, y)] = TRAP_PIT_OPEN;
-  play_state = PLAY_FALL;
+  play_task_state.play_state = PLAY_FALL;
   pit_x = x;
   pit_y = y;
   pit_fall_counter = 0;

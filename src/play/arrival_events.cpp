@@ -32,7 +32,7 @@ void stand_still() {
   yes_no_cursor = 0;
   player.pose = POSE_STANDING;
   player.bob = 0;
-  walk_counter = 0;
+  play_task_state.walk_counter = 0;
 }
 
 void clear_object(int x, int y) { object_grid[cell_index(x, y)] = 0; }
@@ -131,10 +131,10 @@ void arrival_events(bool dash) {
       add_page_text(sj("ひなちゃんのにおいがする。"));
       pages_pending = 1;
     }
-    play_state = PLAY_STAIRS_PROMPT;
+    play_task_state.play_state = PLAY_STAIRS_PROMPT;
     stand_still();
   } else if (kind == OBJ_CHEST) {
-    play_state = PLAY_CHEST;
+    play_task_state.play_state = PLAY_CHEST;
     stand_still();
   } else if (kind == OBJ_GOLD) {
     pick_up_money(x, y, word_magnitude(w));
@@ -142,9 +142,9 @@ void arrival_events(bool dash) {
     run_trap(kind, x, y);
   } else if (kind == OBJ_HANDKERCHIEF) {
     show_message(40, sj("ひなのはんかちをひろった"));
-    end_cause = sj("ひなのはんかちをひろう");
+    play_task_state.end_cause = sj("ひなのはんかちをひろう");
     player.pose = POSE_STANDING;
-    play_state = PLAY_GOAL;
+    play_task_state.play_state = PLAY_GOAL;
     play_sound("snd008.wav", SOUND_ASYNC);
   } else if (kind != OBJ_NONE && kind != OBJ_ENTRANCE) {
     pick_up(w, dash);

@@ -57,7 +57,7 @@ const char* story_line() {
 
 // The fall through a pit costs 5 ... 9 hit points; returns the damage line.
 const char* take_fall_damage(char* line, size_t size) {
-  end_cause = sj("おとしあなにおちる");
+  play_task_state.end_cause = sj("おとしあなにおちる");
   const int damage = next_random() % 5 + 5;
   player.hp = std::max(player.hp - damage, 0);
   fill_format(line, size, sj("%sのダメージ"), format_fullwidth(damage));
@@ -98,7 +98,7 @@ void stairs_prompt_frame() {
     if (yes_no_cursor != 0) {
       set_play_state(PLAY_WAIT_RELEASE);
     } else {
-      play_state = PLAY_DESCEND;
+      play_task_state.play_state = PLAY_DESCEND;
       wipe_counter = 0;
       fell_flag = 0;
       play_sound("snd007.wav", SOUND_ASYNC);
@@ -112,8 +112,8 @@ void stairs_prompt_frame() {
   lock_surface(SURFACE_BACK);
   blend_rect(left, top, 120, 112, WINDOW_BLUE);
   draw_text(x, top + 12, sj("おりますか？"));
-  draw_menu_text(x, top + 60, sj("はいＪ"), anim_counter, yes_no_cursor == 0);
-  draw_menu_text(x, top + 84, sj("いいえＡ"), anim_counter, yes_no_cursor == 1);
+  draw_menu_text(x, top + 60, sj("はいＪ"), play_task_state.anim_counter, yes_no_cursor == 0);
+  draw_menu_text(x, top + 84, sj("いいえＡ"), play_task_state.anim_counter, yes_no_cursor == 1);
   unlock_surface(SURFACE_BACK);
   flip_screen();
 }

@@ -43,7 +43,7 @@ void end_of_action_upkeep() {
     player.fullness = 0;
     player.hp -= 1;
     if (player.hp <= 0) {
-      end_cause = sj("おなかがへってうごけなくなる");
+      play_task_state.end_cause = sj("おなかがへってうごけなくなる");
       player.hp = 0;
     }
     return;
@@ -54,7 +54,7 @@ void end_of_action_upkeep() {
   warn_of_hunger(old_fullness);
 
   if (player.hp < player.max_hp && player.poisoned == 0) {
-    if (turn_counter % REGENERATION_PERIOD == 0) player.hp += 1;
+    if (play_task_state.turn_counter % REGENERATION_PERIOD == 0) player.hp += 1;
     if (player.fullness > 0 && !ring) player.fullness -= COST_PER_FRAME;
     warn_of_hunger(old_fullness);
   }

@@ -48,13 +48,13 @@ void equip_selected(int s) {
   const int w = equipped_slot(category);
   if (w == s) {
     if (item.modifier < 0)
-      play_state = PLAY_CURSED;
+      play_task_state.play_state = PLAY_CURSED;
     else
       item.equipped = 0;
   } else if (w == -1) {
     item.equipped = 1;
   } else if (player.bag[w].modifier < 0) {
-    play_state = PLAY_CURSED;
+    play_task_state.play_state = PLAY_CURSED;
   } else {
     item.equipped = 1;
     player.bag[w].equipped = 0;
@@ -75,7 +75,7 @@ void drop_selected(int s) {
   drop_at(player.x, player.y, item_to_word(item));
   empty_bag_slot(s);
   sort_bag();
-  play_state = PLAY_BAG;
+  play_task_state.play_state = PLAY_BAG;
 }
 
 void run_command(int s) {
@@ -83,7 +83,7 @@ void run_command(int s) {
     case ITEM_CMD_EQUIP: equip_selected(s); break;
     case ITEM_CMD_THROW: aim_selected(s, FLIGHT_THROW); break;
     case ITEM_CMD_SHOOT: aim_selected(s, FLIGHT_SHOOT); break;
-    case ITEM_CMD_EXAMINE: play_state = PLAY_EXAMINE; break;
+    case ITEM_CMD_EXAMINE: play_task_state.play_state = PLAY_EXAMINE; break;
     case ITEM_CMD_DROP: drop_selected(s); break;
     case ITEM_CMD_USE: use_selected_item(); break;
     case ITEM_CMD_PUT_IN: pot_put_in(s); break;
@@ -150,7 +150,7 @@ void empty_bag_slot(int s) {
 
 void back_to_item_menu_on(Command c) {
   if (!leaves_notice(c)) return;
-  play_state = PLAY_ITEM_MENU;
+  play_task_state.play_state = PLAY_ITEM_MENU;
   play_sound(MENU_SOUND, SOUND_ASYNC);
 }
 
@@ -208,7 +208,7 @@ void bag_frame() {
   } else if (any && is_down(c)) {
     bag_cursor = next_filled_slot(bag_cursor, 1);
   } else if (any && confirms(c)) {
-    play_state = PLAY_ITEM_MENU;
+    play_task_state.play_state = PLAY_ITEM_MENU;
     command_row = 0;
     play_sound(MENU_SOUND, SOUND_ASYNC);
   } else if (backs_out(c)) {
@@ -239,7 +239,7 @@ void item_menu_frame() {
     play_sound(MENU_SOUND, SOUND_WAIT);
     run_command(s);
   } else if (backs_out(c)) {
-    play_state = PLAY_BAG;
+    play_task_state.play_state = PLAY_BAG;
     sort_bag();
     play_sound(MENU_SOUND, SOUND_ASYNC);
   }
@@ -296,8 +296,8 @@ void suspend_prompt_frame() {
   lock_surface(SURFACE_BACK);
   blend_rect(260, 184, 120, 112, WINDOW_BLUE);
   draw_text(272, 196, sj("ちゅうだん？"));
-  draw_menu_text(272, 244, sj("はいＪ"), anim_counter, quit_cursor == 0);
-  draw_menu_text(272, 268, sj("いいえＡ"), anim_counter, quit_cursor == 1);
+  draw_menu_text(272, 244, sj("はいＪ"), play_task_state.anim_counter, quit_cursor == 0);
+  draw_menu_text(272, 268, sj("いいえＡ"), play_task_state.anim_counter, quit_cursor == 1);
   if (quit_save_failed) {
     blend_rect(224, 304, 192, 32, WINDOW_BLUE);
     draw_text(232, 312, sj("セーブできませんでした"));

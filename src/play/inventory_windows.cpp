@@ -83,7 +83,7 @@ void draw_command_box(int x) {
   lock_surface(SURFACE_BACK);
   blend_rect(x, 21 * s + 16, 104, 112, WINDOW_BLUE);
   for (int k = 0; k < 4; ++k)
-    draw_menu_text(x + 12, 21 * s + 28 + 24 * k, category_command(category, k), anim_counter,
+    draw_menu_text(x + 12, 21 * s + 28 + 24 * k, category_command(category, k), play_task_state.anim_counter,
                    k == command_row);
   unlock_surface(SURFACE_BACK);
 }
@@ -122,6 +122,6 @@ void draw_list_notice(int box_x, int r, const char* text) {
   const int n = static_cast<int>(std::strlen(text));
   lock_surface(SURFACE_BACK);
   blend_rect(box_x, 26 * r + 16, 8 * n + 16, 32, WINDOW_BLUE);
-  draw_text_wavy(box_x + 8, 26 * r + 24, text, anim_counter * 41, 4);
+  draw_text_wavy(box_x + 8, 26 * r + 24, text, play_task_state.anim_counter * 41, 4);
   unlock_surface(SURFACE_BACK);
 }

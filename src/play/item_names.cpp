@@ -63,5 +63,5 @@ void draw_item_name(int x, int y, int item_index, int selected) {
   if (item.identified == 1 && item_category(item.kind) == CATEGORY_NONE)
     draw_text(x, y, name);
   else
-    draw_menu_text(x, y, name, anim_counter, selected);
+    draw_menu_text(x, y, name, play_task_state.anim_counter, selected);
 }

@@ -29,7 +29,7 @@ void reset_pose() {
   player.bob = 0;
 }
 
-void then_monsters() { play_state = PLAY_MONSTER_MOVE; }
+void then_monsters() { play_task_state.play_state = PLAY_MONSTER_MOVE; }
 
 void open_pages() {
   if (pages_used > 0) pages_pending = 1;
@@ -57,8 +57,8 @@ void the_fire() {
 void monster_move_frame() {
   monster_only_substep();
   draw_dungeon();
-  if (step_frame == 0) {
-    play_state = PLAY_MONSTER_ACT;
+  if (play_task_state.step_frame == 0) {
+    play_task_state.play_state = PLAY_MONSTER_ACT;
     if (player.status == 0) {
       player.pose = POSE_STANDING;
       player.bob = 0;
@@ -69,14 +69,14 @@ void monster_move_frame() {
 void monster_act_frame() {
   const int result = attack_phase_step();
   draw_dungeon();
-  if (result != 0 || play_state != PLAY_MONSTER_ACT) return;
-  if (player.status == 6 && !slow_bonus_turn) {
+  if (result != 0 || play_task_state.play_state != PLAY_MONSTER_ACT) return;
+  if (player.status == 6 && !play_task_state.slow_bonus_turn) {
     begin_monster_turn();
-    slow_bonus_turn = 1;
-    play_state = PLAY_MONSTER_MOVE;
+    play_task_state.slow_bonus_turn = 1;
+    play_task_state.play_state = PLAY_MONSTER_MOVE;
   } else {
-    slow_bonus_turn = 0;
-    play_state = after_monsters_state;
+    play_task_state.slow_bonus_turn = 0;
+    play_task_state.play_state = play_task_state.after_monsters_state;
   }
 }
 
@@ -106,7 +106,7 @@ void start_rain(int message_kind) {
     show_message(40, sj("すべてがどくされる！"));
     rain_start(368, 112, 368, 128);
   }
-  play_state = PLAY_FX_RAIN;
+  play_task_state.play_state = PLAY_FX_RAIN;
 }
 
 }  // namespace
@@ -127,7 +127,7 @@ void warp_player() {
 }
 
 bool effect_state_frame() {
-  switch (play_state) {
+  switch (play_task_state.play_state) {
     case PLAY_MONSTER_MOVE: monster_move_frame(); break;
     case PLAY_MONSTER_ACT: monster_act_frame(); break;
     case PLAY_TRAP_FX:
@@ -135,7 +135,7 @@ bool effect_state_frame() {
       draw_dungeon();
       if (burst_step() >= BURST_FRAMES) {
         open_pages();
-        play_state = PLAY_WALK;
+        play_task_state.play_state = PLAY_WALK;
       }
       break;
     case PLAY_FX_GATHER:
@@ -180,7 +180,7 @@ bool effect_state_frame() {
     case PLAY_AIM: aim_frame(); break;
     case PLAY_THROW:
       draw_dungeon();
-      play_state = throw_flight_step(player.x, player.y);
+      play_task_state.play_state = throw_flight_step(player.x, player.y);
       open_pages();
       break;
     case PLAY_FX_FREEZE:
@@ -201,7 +201,7 @@ bool effect_state_frame() {
       break;
     case PLAY_MONSTER_SHOT:
       draw_dungeon();
-      play_state = monster_missile_step();
+      play_task_state.play_state = monster_missile_step();
       break;
     case PLAY_FX_BLINK:
       reset_pose();
@@ -212,13 +212,13 @@ bool effect_state_frame() {
       if (picture_done()) {
         show_message(40, sj("アイテムがしきべつされた！"));
         blink_over_player();
-        play_state = PLAY_FX_BLINK;
+        play_task_state.play_state = PLAY_FX_BLINK;
       }
       break;
     case PLAY_FX_FIRE:
       if (picture_done()) {
         the_fire();
-        play_state = PLAY_FX_FIRE_HIT;
+        play_task_state.play_state = PLAY_FX_FIRE_HIT;
       }
       break;
     case PLAY_FX_FIRE_HIT:
@@ -233,7 +233,7 @@ bool effect_state_frame() {
         floor_lit = 1;
         show_message(40, sj("あたりがあかるくなった！"));
         blink_over_player();
-        play_state = PLAY_FX_BLINK;
+        play_task_state.play_state = PLAY_FX_BLINK;
       }
       break;
     default: return false;
@@ -246,7 +246,7 @@ int aim_direction(int cam_x, int cam_y) {
   static constexpr int ARROW_DX[8] = {0, 1, 1, 1, 0, -1, -1, -1};
   static constexpr int ARROW_DY[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
   const Command c = menu_command();
-  if (anim_counter % 3 != 2) {
+  if (play_task_state.anim_counter % 3 != 2) {
     for (int i = 0; i < 8; ++i)
       blit_keyed((3 * (player.x + ARROW_DX[i]) - cam_x) * 16 + 296,
                  (3 * (player.y + ARROW_DY[i]) - cam_y) * 12 + 222, 1, 384 + 32 * i, 448, 32, 32);
@@ -261,7 +261,7 @@ void start_throw(int direction_command, int cam_x, int cam_y) {
   flight.distance = 1;
   flight.camera_x = cam_x;
   flight.camera_y = cam_y;
-  play_state = PLAY_THROW;
+  play_task_state.play_state = PLAY_THROW;
   player.facing = ((direction_command + 3) % 8) * 48;
   begin_monster_turn();
   play_sound("snd010.wav", SOUND_ASYNC);
@@ -274,6 +274,6 @@ void start_monster_shot(int origin_x, int origin_y, int direction, int cam_x, in
   flight.distance = 1;
   flight.camera_x = cam_x;
   flight.camera_y = cam_y;
-  play_state = PLAY_MONSTER_SHOT;
+  play_task_state.play_state = PLAY_MONSTER_SHOT;
   play_sound("snd010.wav", SOUND_ASYNC);
 }

@@ -28,25 +28,8 @@
 #include "state/monster_kinds.h"
 #include "state/player_record.h"
 
-int play_state = PLAY_WALK;
-int return_state = PLAY_WALK;
-int after_monsters_state = PLAY_WALK;
-int step_frame = 0;
-Command latched_command = CMD_NONE;
-int turn_counter = 0;
-int walk_counter = 0;
-int idle_frames = 0;
-int anim_counter = 0;
-int slow_bonus_turn = 0;
-int level_up_show = 0;
-int level_up_counter = 0;
-int goal_reached = 0;
-int ending_flag = 0;
-const char* end_cause = "";
 int shop_intro_pending = 1;
-int shop_intro_counter = 0;
-int shown_player_face = -1;
-int shown_partner_face = -1;
+PlayTaskState play_task_state;
 
 namespace {
 
@@ -127,12 +110,12 @@ void update_faces() {
   // A floor without a partner record in slot 0 (a save file can hold anything) keeps its face.
   if (partner.max_hp <= 0) return;
   const int g = std::clamp(partner.hp * 3 / partner.max_hp, 0, 2);
-  if (g == shown_partner_face) return;
+  if (g == play_task_state.shown_partner_face) return;
   static const char* const faces[] = {"ptns13_3.opx", "ptns13_2.opx", "ptns13.opx"};
   lock_surface(5);
   draw_image16_file(0, 0, faces[g]);
   unlock_surface(5);
-  shown_partner_face = g;
+  play_task_state.shown_partner_face = g;
 }
 
 void pager_frame() {
@@ -159,18 +142,18 @@ void pager_frame() {
   if (pages_read >= pages_used) {
     clear_pages();
     pager_blink = 0;
-    return_state = play_state;
-    play_state = PLAY_WAIT_RELEASE;
+    play_task_state.return_state = play_task_state.play_state;
+    play_task_state.play_state = PLAY_WAIT_RELEASE;
   }
 }
 
 void level_up_frame() {
   draw_dungeon();
-  const bool odd = (level_up_counter / 2) % 2 == 1;
+  const bool odd = (play_task_state.level_up_counter / 2) % 2 == 1;
   player.facing = odd ? 192 : 0;
   player.pose = odd ? POSE_ASLEEP : POSE_STANDING;
-  level_up_counter += 1;
-  if (level_up_counter > 20) level_up_show = 0;
+  play_task_state.level_up_counter += 1;
+  if (play_task_state.level_up_counter > 20) play_task_state.level_up_show = 0;
   flip_screen();
 }
 
@@ -190,18 +173,18 @@ void wait_release_frame() {
   draw_dungeon();
   flip_screen();
   if (command_from_input(read_input) != CMD_NONE) return;
-  play_state = return_state;
+  play_task_state.play_state = play_task_state.return_state;
   clear_remembered_commands();
 }
 
 // The world keeps turning while the cat sleeps; INPUT_D lets a whole turn pass in one frame.
 void sleep_turn() {
   static constexpr int BOB[4] = {0, 1, 0, 1};
-  const int passes = (step_frame == 0 && (read_input() & INPUT_D)) ? 3 : 1;
+  const int passes = (play_task_state.step_frame == 0 && (read_input() & INPUT_D)) ? 3 : 1;
   for (int i = 0; i < passes; ++i) {
     tick_creature_statuses();
-    if (step_frame == 0) begin_monster_turn();
-    if (player.status_counter <= 0 && step_frame == 2) {
+    if (play_task_state.step_frame == 0) begin_monster_turn();
+    if (player.status_counter <= 0 && play_task_state.step_frame == 2) {
       player.status = STATUS_NORMAL;
       player.status_counter = 0;
       player.pose = POSE_STANDING;
@@ -210,17 +193,17 @@ void sleep_turn() {
     } else {
       player.pose = POSE_ASLEEP;
       player.status_counter -= 1;
-      player.facing = ((anim_counter / 4) % 2) * 48;
-      player.bob = -BOB[(anim_counter / 16) % 4];
+      player.facing = ((play_task_state.anim_counter / 4) % 2) * 48;
+      player.bob = -BOB[(play_task_state.anim_counter / 16) % 4];
     }
-    if (move_monsters(step_frame) && step_frame == 2) {
-      after_monsters_state = PLAY_WALK;
-      play_state = PLAY_MONSTER_ACT;
+    if (move_monsters(play_task_state.step_frame) && play_task_state.step_frame == 2) {
+      play_task_state.after_monsters_state = PLAY_WALK;
+      play_task_state.play_state = PLAY_MONSTER_ACT;
     }
-    step_frame = (step_frame + 1) % 3;
+    play_task_state.step_frame = (play_task_state.step_frame + 1) % 3;
     end_of_action_upkeep();
-    turn_counter = (turn_counter + 1) % 360;
-    if (turn_counter % 90 == 0) spawn_wandering_monster(player.x, player.y);
+    play_task_state.turn_counter = (play_task_state.turn_counter + 1) % 360;
+    if (play_task_state.turn_counter % 90 == 0) spawn_wandering_monster(player.x, player.y);
   }
 }
 
@@ -230,23 +213,23 @@ void walking_turn() {
     sleep_turn();
   } else if (status == STATUS_NORMAL || status == STATUS_CONFUSED || status == STATUS_BLIND ||
              status == STATUS_SLOWED) {
-    if (step_frame == 0) latched_command = command_from_input(read_input);
-    if (latched_command >= 11 && latched_command <= 18) {
-      Command dash = latched_command - 10;
+    if (play_task_state.step_frame == 0) play_task_state.latched_command = command_from_input(read_input);
+    if (play_task_state.latched_command >= 11 && play_task_state.latched_command <= 18) {
+      Command dash = play_task_state.latched_command - 10;
       for (int i = 0; i < 3; ++i) player_step(dash, true);
     } else {
-      player_step(latched_command, false);
+      player_step(play_task_state.latched_command, false);
     }
   }
   // The cat never has the other statuses; such a frame only redraws.
   draw_dungeon();
-  if (idle_frames > IDLE_STATUS_FRAMES) draw_status_window(170);
+  if (play_task_state.idle_frames > IDLE_STATUS_FRAMES) draw_status_window(170);
   flip_screen();
-  walk_counter = (walk_counter + 1) % 256;
+  play_task_state.walk_counter = (play_task_state.walk_counter + 1) % 256;
 }
 
 void run_state() {
-  switch (play_state) {
+  switch (play_task_state.play_state) {
     case PLAY_WALK: walking_turn(); break;
     case PLAY_BANNER: banner_frame(); break;
     case PLAY_STATUS: status_screen_frame(); break;
@@ -261,7 +244,7 @@ void run_state() {
     case PLAY_POT_PUT_FULL:
     case PLAY_POT_FULL:
     case PLAY_POT_BAG_FULL:
-    case PLAY_POT_CANNOT_TAKE: pot_state_frame(play_state); break;
+    case PLAY_POT_CANNOT_TAKE: pot_state_frame(play_task_state.play_state); break;
     case PLAY_CHEST: chest_prompt_frame(camera_x, camera_y); break;
     case PLAY_FALL: pit_fall_frame(); break;
     case PLAY_WAIT_RELEASE: wait_release_frame(); break;
@@ -269,7 +252,7 @@ void run_state() {
     case PLAY_SHOP: shop_frame(); break;
     case PLAY_SUSPEND_PROMPT: suspend_prompt_frame(); break;
     default:
-      if (play_state >= PLAY_SHOP_INTRO && play_state <= PLAY_SHOP_INTRO_LAST) {
+      if (play_task_state.play_state >= PLAY_SHOP_INTRO && play_task_state.play_state <= PLAY_SHOP_INTRO_LAST) {
         shop_intro_frame();
       } else if (!effect_state_frame()) {
         // A state number nothing handles (PLAY_GOAL is ended before dispatch) goes back to walking.
@@ -285,13 +268,13 @@ void run_state() {
 
 void update_player_face() {
   const int f = player.max_hp > 0 ? std::clamp(player.hp * 5 / player.max_hp, 0, 4) : 0;
-  if (f == shown_player_face) return;
+  if (f == play_task_state.shown_player_face) return;
   static const char* const faces[] = {"nface5.opx", "nface4.opx", "nface3.opx", "nface2.opx",
                                       "nface1.opx"};
   lock_surface(2);
   draw_image16_file(384, 0, faces[f]);
   unlock_surface(2);
-  shown_player_face = f;
+  play_task_state.shown_player_face = f;
 }
 
 void play_task() {
@@ -299,27 +282,27 @@ void play_task() {
   update_faces();
   if (pages_pending) {
     pager_frame();
-  } else if (player.hp < 1 || play_state == PLAY_GOAL || ending_flag || goal_reached) {
+  } else if (player.hp < 1 || play_task_state.play_state == PLAY_GOAL || play_task_state.ending_flag || play_task_state.goal_reached) {
     end_adventure();
-  } else if (level_up_show) {
+  } else if (play_task_state.level_up_show) {
     level_up_frame();
   } else {
     run_state();
   }
-  anim_counter = (anim_counter + 1) % 400;
+  play_task_state.anim_counter = (play_task_state.anim_counter + 1) % 400;
   // Keeps the edge reader current on frames that read only the held mask, so that a screen or
   // page opened while a key is held (walking, striking, dashing) waits for a fresh press.
   read_input_edge();
 }
 
 void set_play_state(int state) {
-  play_state = state;
-  return_state = 0;
-  step_frame = 0;
-  idle_frames = 0;
-  walk_counter = 0;
-  anim_counter = 0;
-  turn_counter = 0;
+  play_task_state.play_state = state;
+  play_task_state.return_state = 0;
+  play_task_state.step_frame = 0;
+  play_task_state.idle_frames = 0;
+  play_task_state.walk_counter = 0;
+  play_task_state.anim_counter = 0;
+  play_task_state.turn_counter = 0;
 }
 
 Command command_from_input(InputMask (*reader)()) {
@@ -346,7 +329,7 @@ Command previous_command() { return last_command; }
 void inject_input(InputMask mask) { injected_mask = mask; }
 
 void show_banner(const char* text) {
-  play_state = PLAY_BANNER;
+  play_task_state.play_state = PLAY_BANNER;
   std::snprintf(banner_text, sizeof banner_text, "%s", text ? text : "");
   banner_count = 30;
 }

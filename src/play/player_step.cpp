@@ -52,7 +52,7 @@ bool walk(Command& command) {
   const int d = (command + 3) % 8;
   const int dx = DIR_DX[command], dy = DIR_DY[command];
   player.facing = d * 48;
-  if (!way_is_free(dx, dy) && step_frame == 0) {
+  if (!way_is_free(dx, dy) && play_task_state.step_frame == 0) {
     command = CMD_NONE;
     return false;
   }
@@ -67,13 +67,13 @@ bool walk(Command& command) {
     if (dx != 0) player.step_offset_x = -32 * dx;
     mark_player_cell();
   }
-  player.pose = POSE_STANDING + 64 * WALK_POSE[(walk_counter / 2) % 4];
+  player.pose = POSE_STANDING + 64 * WALK_POSE[(play_task_state.walk_counter / 2) % 4];
   follow_with_camera(dx, dy);
   return true;
 }
 
 void strike_frame() {
-  if (step_frame != 0) {
+  if (play_task_state.step_frame != 0) {
     player.pose = POSE_STANDING;
     return;
   }
@@ -88,9 +88,9 @@ void strike_frame() {
 }
 
 void open_bag() {
-  after_monsters_state = PLAY_WALK;
-  return_state = PLAY_BAG;
-  play_state = PLAY_WAIT_RELEASE;
+  play_task_state.after_monsters_state = PLAY_WALK;
+  play_task_state.return_state = PLAY_BAG;
+  play_task_state.play_state = PLAY_WAIT_RELEASE;
   sort_bag();
   bag_cursor = 0;
   play_sound("snd005.wav", SOUND_ASYNC);
@@ -110,13 +110,13 @@ void status_countdown() {
 }  // namespace
 
 int player_step(Command& command, bool dash) {
-  if (command != CMD_NONE) idle_frames = 0;
-  if (player.status == 2 && step_frame == 0 && command >= 1 && command <= 8)
+  if (command != CMD_NONE) play_task_state.idle_frames = 0;
+  if (player.status == 2 && play_task_state.step_frame == 0 && command >= 1 && command <= 8)
     command = next_random() % 8 + 1;
 
   int kind = NO_TURN;
   if (command == CMD_NONE) {
-    idle_frames += 1;
+    play_task_state.idle_frames += 1;
   } else if (command >= 1 && command <= 8) {
     if (walk(command)) kind = WALKED;
   } else if (command == CMD_ATTACK) {
@@ -126,49 +126,49 @@ int player_step(Command& command, bool dash) {
     open_bag();
   } else if (command == CMD_STATUS) {
     if (previous_command() != CMD_STATUS) {
-      play_state = PLAY_STATUS;
+      play_task_state.play_state = PLAY_STATUS;
       play_sound("snd005.wav", SOUND_ASYNC);
     }
   } else if (command == CMD_SUSPEND) {
-    play_state = PLAY_SUSPEND_PROMPT;
+    play_task_state.play_state = PLAY_SUSPEND_PROMPT;
     play_sound("snd005.wav", SOUND_ASYNC);
   }
 
   if (kind == NO_TURN) {
     player.pose = POSE_STANDING;
     player.bob = 0;
-    walk_counter = 0;
-    if (step_frame == 0) begin_monster_turn();
+    play_task_state.walk_counter = 0;
+    if (play_task_state.step_frame == 0) begin_monster_turn();
     return NO_TURN;
   }
 
-  player.bob = -3 * BOB[(walk_counter / 2) % 4];
-  if (step_frame == 2 && (player.x != last_arrival_x || player.y != last_arrival_y))
+  player.bob = -3 * BOB[(play_task_state.walk_counter / 2) % 4];
+  if (play_task_state.step_frame == 2 && (player.x != last_arrival_x || player.y != last_arrival_y))
     arrival_events(dash);
-  if (step_frame == 0) begin_monster_turn();
+  if (play_task_state.step_frame == 0) begin_monster_turn();
 
   if (kind == WALKED) {
-    if (step_frame < 2) {
-      move_monsters(step_frame);
+    if (play_task_state.step_frame < 2) {
+      move_monsters(play_task_state.step_frame);
     } else if (move_monsters(2)) {
-      after_monsters_state = play_state;
-      play_state = PLAY_MONSTER_ACT;
+      play_task_state.after_monsters_state = play_task_state.play_state;
+      play_task_state.play_state = PLAY_MONSTER_ACT;
     } else if (player.status == 6) {
       begin_monster_turn();
-      after_monsters_state = play_state;
-      play_state = PLAY_MONSTER_MOVE;
-      slow_bonus_turn = 1;
+      play_task_state.after_monsters_state = play_task_state.play_state;
+      play_task_state.play_state = PLAY_MONSTER_MOVE;
+      play_task_state.slow_bonus_turn = 1;
     }
-  } else if (step_frame == 2) {
-    after_monsters_state = play_state;
-    play_state = PLAY_MONSTER_MOVE;
+  } else if (play_task_state.step_frame == 2) {
+    play_task_state.after_monsters_state = play_task_state.play_state;
+    play_task_state.play_state = PLAY_MONSTER_MOVE;
   }
 
   status_countdown();
   end_of_action_upkeep();
-  turn_counter = (turn_counter + 1) % 360;
-  step_frame = (step_frame + 1) % 3;
-  if (turn_counter % 90 == 0) spawn_wandering_monster(player.x, player.y);
+  play_task_state.turn_counter = (play_task_state.turn_counter + 1) % 360;
+  play_task_state.step_frame = (play_task_state.step_frame + 1) % 3;
+  if (play_task_state.turn_counter % 90 == 0) spawn_wandering_monster(player.x, player.y);
   return kind;
 }
 

@@ -78,13 +78,13 @@ void put_frame(int s) {
   if (put_cursor != -1 && (is_up(c) || is_down(c))) {
     put_cursor = next_accepted(put_cursor, is_up(c) ? -1 : 1, BAG_SLOTS, is_put_candidate);
   } else if (backs_out(c)) {
-    play_state = PLAY_ITEM_MENU;
+    play_task_state.play_state = PLAY_ITEM_MENU;
     play_sound(MENU_SOUND, SOUND_ASYNC);
   } else if (confirms(c) && put_cursor != -1) {
     play_sound(MENU_SOUND, SOUND_ASYNC);
     const int e = first_empty_entry(s);
     if (e == -1) {
-      play_state = PLAY_POT_PUT_FULL;
+      play_task_state.play_state = PLAY_POT_PUT_FULL;
     } else {
       ItemInstance& item = player.bag[put_cursor];
       entry(s, e) = item;
@@ -112,7 +112,7 @@ void take_frame(int s) {
   if (pot_cursor != -1 && (is_up(c) || is_down(c))) {
     pot_cursor = next_accepted(pot_cursor, is_up(c) ? -1 : 1, cap, filled);
   } else if (backs_out(c)) {
-    play_state = PLAY_ITEM_MENU;
+    play_task_state.play_state = PLAY_ITEM_MENU;
     play_sound(MENU_SOUND, SOUND_ASYNC);
   } else if (confirms(c)) {
     play_sound(MENU_SOUND, SOUND_ASYNC);
@@ -121,11 +121,11 @@ void take_frame(int s) {
       for (int b = 0; b < BAG_SLOTS && slot == -1; ++b)
         if (player.bag[b].kind == 0) slot = b;
       if (slot == -1) {
-        play_state = PLAY_POT_BAG_FULL;
+        play_task_state.play_state = PLAY_POT_BAG_FULL;
       } else {
         player.bag[slot] = entry(s, pot_cursor);
         empty_item(entry(s, pot_cursor));
-        if (filled_entries(s) == 0) play_state = PLAY_ITEM_MENU;
+        if (filled_entries(s) == 0) play_task_state.play_state = PLAY_ITEM_MENU;
       }
     }
   }
@@ -192,20 +192,20 @@ void draw_put_panel(int x) {
 
 void pot_put_in(int s) {
   if (first_empty_entry(s) == -1) {
-    play_state = PLAY_POT_FULL;
+    play_task_state.play_state = PLAY_POT_FULL;
   } else {
-    play_state = PLAY_POT_PUT;
+    play_task_state.play_state = PLAY_POT_PUT;
     put_cursor = 0;
   }
 }
 
 void pot_take_out(int s) {
   if (player.bag[s].kind == KIND_TAKE_OUT_POT && filled_entries(s) > 0) {
-    play_state = PLAY_POT_TAKE;
+    play_task_state.play_state = PLAY_POT_TAKE;
     pot_cursor = 0;
     pot_panel_capacity = capacity_of(s);
   } else {
-    play_state = PLAY_POT_CANNOT_TAKE;
+    play_task_state.play_state = PLAY_POT_CANNOT_TAKE;
   }
 }
 
@@ -223,7 +223,7 @@ void break_pot(int s) {
     if (in_map(cx, cy)) object_grid[cell_index(cx, cy)] = word;
     empty_item(item);
   }
-  play_state = PLAY_BAG;
+  play_task_state.play_state = PLAY_BAG;
   empty_item(player.bag[s]);
   sort_bag();
 }
@@ -232,7 +232,7 @@ void pot_state_frame(int state) {
   const int s = selected_slot();
   if (s == -1) {
     // Only reachable from the command list of a pot; without a selected slot, back to the bag.
-    play_state = PLAY_BAG;
+    play_task_state.play_state = PLAY_BAG;
     return;
   }
   if (state == PLAY_POT_PUT)
@@ -250,9 +250,9 @@ void lose_random_item() {
   if (item.kind == 0) return;
   add_page_format(sj("%sをこわされた！"), item_display_name(index));
   if (index < BAG_SLOTS && item_category(item.kind) == CATEGORY_POT) {
-    const int before = play_state;
+    const int before = play_task_state.play_state;
     break_pot(index);
-    play_state = before;
+    play_task_state.play_state = before;
   } else {
     empty_item(item);
     sort_bag();

@@ -155,7 +155,7 @@ void set_aside_unreadable_save(int book) {
 }
 
 bool between_turns_of_play() {
-  switch (play_state) {
+  switch (play_task_state.play_state) {
     // The screens that wait for the player with the cat's step and the monsters' turn done.
     case PLAY_WALK:
     case PLAY_BANNER:
@@ -175,7 +175,7 @@ bool between_turns_of_play() {
     case PLAY_AIM:
     case PLAY_CURSED:
     case PLAY_SHOP:
-    case PLAY_SUSPEND_PROMPT: return step_frame == 0;
+    case PLAY_SUSPEND_PROMPT: return play_task_state.step_frame == 0;
     default: return false;
   }
 }
@@ -260,7 +260,7 @@ bool erase_book(int b) {
 }
 
 bool adventure_between_turns() {
-  return installed_task(0) == play_task ? between_turns_of_play() : step_frame == 0;
+  return installed_task(0) == play_task ? between_turns_of_play() : play_task_state.step_frame == 0;
 }
 
 bool save_on_exit() {

@@ -25,16 +25,16 @@ void show_floor_banner() {
 
 void enter_dungeon() {
   // The face of the cat's health fifth, loaded into surface 2 at (384, 0).
-  shown_player_face = -1;
+  play_task_state.shown_player_face = -1;
   update_player_face();
-  shown_partner_face = 2;
+  play_task_state.shown_partner_face = 2;
   shown_fullness =
       player.max_fullness > 0 ? player.fullness * GAUGE_LENGTH / player.max_fullness : 0;
   shown_damage = 2 * player.hp;
-  step_frame = 0;
-  walk_counter = 0;
-  latched_command = CMD_NONE;
-  idle_frames = 0;
-  anim_counter = 0;
+  play_task_state.step_frame = 0;
+  play_task_state.walk_counter = 0;
+  play_task_state.latched_command = CMD_NONE;
+  play_task_state.idle_frames = 0;
+  play_task_state.anim_counter = 0;
   install_task(0, play_task);
 }

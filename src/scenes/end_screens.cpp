@@ -24,7 +24,7 @@ int ranking_wipe_counter = 0;
 namespace {
 
 void draw_end_cause() {
-  const char* cause = end_cause ? end_cause : "";
+  const char* cause = play_task_state.end_cause ? play_task_state.end_cause : "";
   const int n = static_cast<int>(std::strlen(cause));
   lock_surface(SURFACE_BACK);
   blend_rect(312 - 4 * n, 374, 8 * n + 16, 32, WINDOW_BLUE);

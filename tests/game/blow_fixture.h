@@ -74,7 +74,7 @@ inline std::vector<std::string> pages() {
 }
 
 inline std::string message() { return from_sjis(message_text); }
-inline std::string cause() { return end_cause ? from_sjis(end_cause) : ""; }
+inline std::string cause() { return play_task_state.end_cause ? from_sjis(play_task_state.end_cause) : ""; }
 
 // The first seed from `from` for which `accept` holds on a freshly seeded generator.
 template <typename F>
@@ -112,10 +112,10 @@ class Floor : public testing::Test {
     clear_pages();
     clear_damage_numbers();
     show_message(0, "");
-    play_state = PLAY_WALK;
-    goal_reached = ending_flag = 0;
-    end_cause = "";
-    level_up_show = 0;
+    play_task_state.play_state = PLAY_WALK;
+    play_task_state.goal_reached = play_task_state.ending_flag = 0;
+    play_task_state.end_cause = "";
+    play_task_state.level_up_show = 0;
     seed_random(1);
   }
 };

@@ -90,13 +90,13 @@ TEST_F(Harm, TheConfusingShieldNeedsABlowThatLanded) {
   EXPECT_EQ(strike(2, 15, 15, -1), 1);
   EXPECT_EQ(m.status, STATUS_CONFUSED);
   EXPECT_EQ(m.status_counter, 50);
-  EXPECT_EQ(play_state, PLAY_FX_RING);
+  EXPECT_EQ(play_task_state.play_state, PLAY_FX_RING);
   EXPECT_EQ(pages(), (std::vector<std::string>{"スライムはこんらんした！"}));
 
   // A miss never confuses, whatever the draws after it.
   m.status = STATUS_NORMAL;
   m.status_counter = 0;
-  play_state = PLAY_WALK;
+  play_task_state.play_state = PLAY_WALK;
   for (uint32_t s = seed + 1; s < seed + 300; ++s) {
     seed_random(s);
     if (!lands(1, false)) {
@@ -117,7 +117,7 @@ TEST_F(Harm, LevelRulesOfTheCatAndThePartner) {
   EXPECT_EQ(player.experience, 20);
   EXPECT_EQ(player.max_hp, 60);
   EXPECT_EQ(player.hp, 60);
-  EXPECT_EQ(level_up_show, 1);
+  EXPECT_EQ(play_task_state.level_up_show, 1);
   EXPECT_EQ(pages_pending, 1);
   EXPECT_EQ(pages(), (std::vector<std::string>{"つふぃるはレベルがあがった！"}));
 
@@ -173,7 +173,7 @@ TEST_F(Harm, DirectDamageAndTheAreaItReaches) {
 
   Creature& door = put_special(2, KIND_DOOR, 18, 18);
   damage_creature(2, door.hp, camera_x, camera_y);
-  EXPECT_EQ(ending_flag, 1);
+  EXPECT_EQ(play_task_state.ending_flag, 1);
 }
 
 TEST_F(Harm, DamageNumbersTakeTheFirstFreeEntry) {

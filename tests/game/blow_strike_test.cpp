@@ -140,7 +140,7 @@ TEST_F(Strike, EveryBlowWakesItsTargetEvenAMiss) {
 TEST_F(Strike, BumpingTheGirlWinsAndTheShopKeeperIsNoBlow) {
   Creature& hina = put_special(0, KIND_HINA, 16, 15);
   cat_melee_strike(16, 15);
-  EXPECT_EQ(goal_reached, 1);
+  EXPECT_EQ(play_task_state.goal_reached, 1);
   EXPECT_EQ(cause(), "ひなちゃんをつれもどす");
   EXPECT_EQ(hina.hp, 9999);  // defence 9999: no blow hurts her
 
@@ -148,23 +148,23 @@ TEST_F(Strike, BumpingTheGirlWinsAndTheShopKeeperIsNoBlow) {
   Creature& keeper = put_special(1, KIND_SHOPKEEPER, 14, 15);
   for (int intro : {1, 0}) {
     shop_intro_pending = intro;
-    play_state = PLAY_WALK;
+    play_task_state.play_state = PLAY_WALK;
     EXPECT_EQ(cat_melee_strike(14, 15), 0);
     EXPECT_TRUE(shop_stock.open);
-    EXPECT_EQ(return_state, PLAY_SHOP);
-    EXPECT_EQ(play_state, intro ? PLAY_SHOP_INTRO : PLAY_WAIT_RELEASE);
+    EXPECT_EQ(play_task_state.return_state, PLAY_SHOP);
+    EXPECT_EQ(play_task_state.play_state, intro ? PLAY_SHOP_INTRO : PLAY_WAIT_RELEASE);
     EXPECT_EQ(keeper.hp, 9999);
     shop_stock = ShopStock{};
   }
-  play_state = PLAY_WALK;
+  play_task_state.play_state = PLAY_WALK;
   // A monster bumping the girl is an ordinary (harmless) blow.
-  goal_reached = 0;
+  play_task_state.goal_reached = 0;
   put_monster(2, 0, 16, 16);
   for (uint32_t s = 1; s < 50; ++s) {
     seed_random(s);
     strike(4, 16, 15, -1);
   }
-  EXPECT_EQ(goal_reached, 0);
+  EXPECT_EQ(play_task_state.goal_reached, 0);
   EXPECT_EQ(hina.hp, 9999);
 }
 
@@ -205,7 +205,7 @@ TEST_F(Strike, FellingTheDoorEndsTheDungeonAndTheCatsFallNamesTheKiller) {
   });
   seed_random(seed);
   strike(OCCUPANT_PLAYER, 16, 15, -1);
-  EXPECT_EQ(ending_flag, 1);
+  EXPECT_EQ(play_task_state.ending_flag, 1);
   EXPECT_EQ(cause(), "とーてむやまをせいあつする");
 
   Creature& m = put_monster(1, 11, 14, 15);  // "ハイパーナイト", strength 40

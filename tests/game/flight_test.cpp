@@ -19,7 +19,7 @@ class Flights : public Floor {
     flight.item = 0;
     flight.mode = mode;
     start_throw(dir, camera_x, camera_y);
-    EXPECT_EQ(play_state, PLAY_THROW);
+    EXPECT_EQ(play_task_state.play_state, PLAY_THROW);
     int state = PLAY_THROW, n = 0;
     while (state == PLAY_THROW && n < 100) {
       state = throw_flight_step(player.x, player.y);
@@ -89,7 +89,7 @@ TEST_F(Flights, WhatTheCatThrowsOrShootsAtTheStoryCharactersIsAnOrdinaryBlow) {
       const uint64_t draws = random_draw_count();
       EXPECT_EQ(throw_slot0(mode, DIR_UP), PLAY_MONSTER_MOVE);
       EXPECT_LE(random_draw_count() - draws, 9u) << "a hit roll and a damage roll at most";
-      EXPECT_EQ(goal_reached, 0);
+      EXPECT_EQ(play_task_state.goal_reached, 0);
       EXPECT_FALSE(shop_stock.open);
       EXPECT_EQ(shop_intro_pending, 1);
       EXPECT_EQ(c.hp, 9999);

@@ -192,8 +192,8 @@ TEST_F(FloorStart, ThemePerFloor) {
 TEST_F(FloorStart, ANewAdventureStartsOnTheEntranceWithFreshState) {
   // Leftovers of an earlier adventure.
   message_frames = 12;
-  level_up_show = 1;
-  ending_flag = goal_reached = 1;
+  play_task_state.level_up_show = 1;
+  play_task_state.ending_flag = play_task_state.goal_reached = 1;
   floor_lit = 1;
   shop_intro_pending = 0;
   last_arrival_x = last_arrival_y = 5;
@@ -217,9 +217,9 @@ TEST_F(FloorStart, ANewAdventureStartsOnTheEntranceWithFreshState) {
   EXPECT_EQ(camera_x, 3 * player.x);
   EXPECT_EQ(camera_y, 3 * player.y);
   EXPECT_EQ(message_frames, 0);
-  EXPECT_EQ(level_up_show, 0);
-  EXPECT_EQ(ending_flag, 0);
-  EXPECT_EQ(goal_reached, 0);
+  EXPECT_EQ(play_task_state.level_up_show, 0);
+  EXPECT_EQ(play_task_state.ending_flag, 0);
+  EXPECT_EQ(play_task_state.goal_reached, 0);
   EXPECT_EQ(floor_lit, 0);
   EXPECT_EQ(shop_intro_pending, 1);
   EXPECT_EQ(last_arrival_x, -1);
@@ -237,12 +237,12 @@ TEST_F(FloorStart, GoingDownKeepsTheCatAndPartnerAndStartsTheIntro) {
   player.hp = 17;
   player.facing = 96;
   player.pose = POSE_STRIKING;
-  walk_counter = 40;
-  step_frame = 2;
+  play_task_state.walk_counter = 40;
+  play_task_state.step_frame = 2;
   floor_lit = 1;
   message_frames = 9;
   last_arrival_x = 4;
-  play_state = PLAY_WALK;
+  play_task_state.play_state = PLAY_WALK;
   wipe_counter = 30;
 
   next_floor();
@@ -251,12 +251,12 @@ TEST_F(FloorStart, GoingDownKeepsTheCatAndPartnerAndStartsTheIntro) {
   EXPECT_EQ(player.hp, 17);
   EXPECT_EQ(player.facing, 0);
   EXPECT_EQ(player.pose, POSE_STANDING);
-  EXPECT_EQ(walk_counter, 0);
-  EXPECT_EQ(step_frame, 0);
+  EXPECT_EQ(play_task_state.walk_counter, 0);
+  EXPECT_EQ(play_task_state.step_frame, 0);
   EXPECT_EQ(floor_lit, 0);
   EXPECT_EQ(message_frames, 0);
   EXPECT_EQ(last_arrival_x, -1);
-  EXPECT_EQ(play_state, PLAY_FLOOR_INTRO);
+  EXPECT_EQ(play_task_state.play_state, PLAY_FLOOR_INTRO);
   EXPECT_EQ(wipe_counter, 0);
   EXPECT_EQ(occupant_of(terrain_grid[cell_index(player.x, player.y)]), OCCUPANT_PLAYER);
   EXPECT_EQ(word_kind(object_grid[cell_index(player.x, player.y)]), OBJ_ENTRANCE);

@@ -29,7 +29,7 @@ void set_cat(const Cat& c) {
   player.max_fullness = 10000;
   player.poisoned = c.poisoned;
   if (c.ring) player.bag[3] = ItemInstance{44, 0, 1, 1};
-  end_cause = "";
+  play_task_state.end_cause = "";
   message_frames = 0;
   message_text[0] = 0;
 }
@@ -67,7 +67,7 @@ TEST(Hunger, OneActionFrame) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     set_cat(c.cat);
-    turn_counter = c.turn;
+    play_task_state.turn_counter = c.turn;
     EXPECT_EQ(upkeep_frame(), c.warning);
     EXPECT_EQ(player.hp, c.hp);
     EXPECT_EQ(player.fullness, c.fullness);
@@ -76,7 +76,7 @@ TEST(Hunger, OneActionFrame) {
 
 TEST(Hunger, AWarningShowsOnTheFrameItIsCrossedOnly) {
   set_cat({50, 50, 1002});
-  turn_counter = 1;
+  play_task_state.turn_counter = 1;
   EXPECT_EQ(upkeep_frame(), SLIGHTLY_HUNGRY);
   EXPECT_EQ(upkeep_frame(), "");
   EXPECT_EQ(player.fullness, 998);
@@ -89,10 +89,10 @@ TEST(Hunger, TheLastMouthfulThenStarvationToDeath) {
   EXPECT_EQ(upkeep_frame(), "");
   EXPECT_EQ(player.hp, 2);
   upkeep_frame();
-  EXPECT_STREQ(end_cause, "");
+  EXPECT_STREQ(play_task_state.end_cause, "");
   upkeep_frame();
   EXPECT_EQ(player.hp, 0);
-  EXPECT_EQ(from_sjis(end_cause), "おなかがへってうごけなくなる");
+  EXPECT_EQ(from_sjis(play_task_state.end_cause), "おなかがへってうごけなくなる");
   upkeep_frame();
   EXPECT_EQ(player.hp, 0) << "hit points never go below zero";
 }

@@ -34,7 +34,7 @@ class Bag : public play::PlayFloor {
   static void run_row(int s, int row) {
     bag_cursor = s;
     command_row = row;
-    play_state = PLAY_ITEM_MENU;
+    play_task_state.play_state = PLAY_ITEM_MENU;
     press(INPUT_A);
   }
 };

@@ -207,7 +207,7 @@ TEST_F(ItemEffects, UseEmptiesTheSlotWhereItIsAndStartsTheEffect) {
   player.strength = 5;
   add_page_text("old");
   run_row(1, 0);
-  EXPECT_EQ(play_state, PLAY_FX_GATHER);
+  EXPECT_EQ(play_task_state.play_state, PLAY_FX_GATHER);
   EXPECT_EQ(player.strength, 6);
   EXPECT_EQ(player.bag[1], EMPTY_ITEM);
   EXPECT_EQ(player.bag[2].kind, 21);  // not sorted

@@ -207,7 +207,7 @@ TEST(MapView, PitFallSinksTheCatThenDescends) {
   pit_x = 23;
   pit_y = 22;
   pit_fall_counter = 0;
-  play_state = PLAY_FALL;
+  play_task_state.play_state = PLAY_FALL;
   int drawn_heights[28] = {};
   for (int frame = 0; frame < 28; ++frame) {
     std::memset(pixels(SURFACE_BACK), 0, SURFACE_WIDTH * SURFACE_HEIGHT * 2);
@@ -224,14 +224,14 @@ TEST(MapView, PitFallSinksTheCatThenDescends) {
       EXPECT_GT(count(OPEN_PIT), 0) << "the pit shows once the cat has sunk into it";
     }
     if (frame < 27) {
-      EXPECT_EQ(play_state, PLAY_FALL);
+      EXPECT_EQ(play_task_state.play_state, PLAY_FALL);
     }
   }
   EXPECT_EQ(drawn_heights[0], 64);
   EXPECT_EQ(drawn_heights[20], 64);
   EXPECT_EQ(drawn_heights[21], 56);
   EXPECT_EQ(drawn_heights[27], 8);
-  EXPECT_EQ(play_state, PLAY_DESCEND);
+  EXPECT_EQ(play_task_state.play_state, PLAY_DESCEND);
   EXPECT_EQ(wipe_counter, 0);
   EXPECT_EQ(fell_flag, 1);
   EXPECT_EQ(player.x, -1);

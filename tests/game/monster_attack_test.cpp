@@ -31,7 +31,7 @@ TEST_F(AttackPhase, StrikersAreServedInSlotOrderThreeFramesEach) {
   will_strike(4, DIR_UP_LEFT);
   creature_done[4] = 1;
 
-  step_frame = 0;
+  play_task_state.step_frame = 0;
   std::vector<int> cursor;
   while (attack_phase_step() != 0) {
     cursor.push_back(attack_cursor);
@@ -39,7 +39,7 @@ TEST_F(AttackPhase, StrikersAreServedInSlotOrderThreeFramesEach) {
   }
   // The cursor moves on at the third frame of each strike.
   EXPECT_EQ(cursor, (std::vector<int>{2, 2, 5, 5, 5, 40}));
-  EXPECT_EQ(step_frame, 0);
+  EXPECT_EQ(play_task_state.step_frame, 0);
   EXPECT_EQ(creature_done[2], 1);
   EXPECT_EQ(creature_done[5], 1);
   EXPECT_EQ(creature_done[1], 0);
@@ -61,7 +61,7 @@ TEST_F(AttackPhase, ACreatureThatCanNoLongerActDoesNotMakeItsChosenStrike) {
     Creature& sleeper = place(5, 11, 20, 21);  // "ハイパーナイト": strong
     will_strike(2, DIR_LEFT);
     will_strike(5, DIR_UP);
-    step_frame = 0;
+    play_task_state.step_frame = 0;
     for (int s = 0; s < 3; ++s) attack_phase_step();
     ASSERT_EQ(attack_cursor, 5);
     sleeper.status = status;
@@ -136,7 +136,7 @@ TEST_F(AttackPhase, ArcherShootsEvenNextToTheCat) {
   uint64_t draws = random_draw_count();
   for (int s = 0; s < 3; ++s) attack_phase_step();
   EXPECT_EQ(random_draw_count(), draws);  // no melee blow
-  EXPECT_EQ(play_state, PLAY_MONSTER_SHOT);
+  EXPECT_EQ(play_task_state.play_state, PLAY_MONSTER_SHOT);
   EXPECT_EQ(flight.item, 41);
   EXPECT_EQ(flight.mode, FLIGHT_SHOOT);
   EXPECT_EQ(flight.shooter, 6);
@@ -155,17 +155,17 @@ TEST_F(AttackPhase, HerbThrowerThrowsFromAfarAndStrikesUpClose) {
   uint64_t draws = random_draw_count();
   for (int s = 0; s < 3; ++s) attack_phase_step();
   EXPECT_EQ(random_draw_count() - draws, 1u);  // the herb; the blow in front meets nobody
-  EXPECT_EQ(play_state, PLAY_MONSTER_SHOT);
+  EXPECT_EQ(play_task_state.play_state, PLAY_MONSTER_SHOT);
   EXPECT_EQ(flight.mode, FLIGHT_THROW);
   EXPECT_NE(std::find(std::begin(herbs), std::end(herbs), flight.item), std::end(herbs));
 
-  play_state = PLAY_MONSTER_ACT;
+  play_task_state.play_state = PLAY_MONSTER_ACT;
   place_cat(20, 21);
   begin_monster_turn();
   ASSERT_TRUE(move_phase());
   draws = random_draw_count();
   for (int s = 0; s < 3; ++s) attack_phase_step();
-  EXPECT_EQ(play_state, PLAY_MONSTER_ACT);  // no flight
+  EXPECT_EQ(play_task_state.play_state, PLAY_MONSTER_ACT);  // no flight
   EXPECT_GE(random_draw_count() - draws, 4u);
 }
 

@@ -31,8 +31,8 @@ class MonsterFloor : public ::testing::Test {
     begin_monster_turn();
     for (auto& d : creature_dir) d = DIR_NONE;
     slow_parity = 0;
-    step_frame = 0;
-    play_state = PLAY_MONSTER_MOVE;
+    play_task_state.step_frame = 0;
+    play_task_state.play_state = PLAY_MONSTER_MOVE;
     camera_x = camera_y = 0;
     room(10, 10, 30, 30);
     seed_random(1);
@@ -80,7 +80,7 @@ class MonsterFloor : public ::testing::Test {
   }
   // Runs the attack phase to its end; returns the frames it took.
   static int attack_phase() {
-    step_frame = 0;
+    play_task_state.step_frame = 0;
     int frames = 0;
     while (attack_phase_step() != 0 && frames < 1000) ++frames;
     return frames;

@@ -83,7 +83,7 @@ TEST_F(Statuses, SlowedCreaturesActOnEverySecondMovePhase) {
   for (int n = 0; n < 4; ++n) {
     if (n == 2) {
       // A move phase added within the same turn (after a flight) counts as one.
-      step_frame = 0;
+      play_task_state.step_frame = 0;
       while (monster_only_substep()) {
       }
     } else {
@@ -117,7 +117,7 @@ TEST_F(Statuses, PoisonDrainsEveryMovePhaseAndItsVictimGivesTheCatItsExperience)
   player.experience = 10;
   turn();
   EXPECT_EQ(m.hp, 2);
-  step_frame = 0;
+  play_task_state.step_frame = 0;
   while (monster_only_substep()) {
   }
   EXPECT_EQ(m.hp, 1);

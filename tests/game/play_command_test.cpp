@@ -47,24 +47,24 @@ TEST(PlayCommands, ThePreviousCommandIsRememberedUntilCleared) {
 }
 
 TEST_F(PlayFloor, SetPlayStateZeroesTheTurnCounters) {
-  return_state = PLAY_BAG;
-  step_frame = 2;
-  idle_frames = turn_counter = walk_counter = anim_counter = 7;
+  play_task_state.return_state = PLAY_BAG;
+  play_task_state.step_frame = 2;
+  play_task_state.idle_frames = play_task_state.turn_counter = play_task_state.walk_counter = play_task_state.anim_counter = 7;
   set_play_state(PLAY_AIM);
-  EXPECT_EQ(play_state, PLAY_AIM);
-  for (int v : {return_state, step_frame, idle_frames, turn_counter, walk_counter, anim_counter})
+  EXPECT_EQ(play_task_state.play_state, PLAY_AIM);
+  for (int v : {play_task_state.return_state, play_task_state.step_frame, play_task_state.idle_frames, play_task_state.turn_counter, play_task_state.walk_counter, play_task_state.anim_counter})
     EXPECT_EQ(v, 0);
 }
 
 TEST_F(PlayFloor, TheBannerShowsForThirtyOneFrames) {
   show_banner(sj("ひなのダンジョン０１かい"));
   int shown = 0;
-  while (play_state == PLAY_BANNER && shown < 100) {
+  while (play_task_state.play_state == PLAY_BANNER && shown < 100) {
     frame();
     ++shown;
   }
   EXPECT_EQ(shown, 31);
-  EXPECT_EQ(play_state, PLAY_WALK);
+  EXPECT_EQ(play_task_state.play_state, PLAY_WALK);
 }
 
 TEST_F(PlayFloor, ThePagerWaitsForAFreshConfirmAndThenForTheRelease) {
@@ -89,13 +89,13 @@ TEST_F(PlayFloor, ThePagerWaitsForAFreshConfirmAndThenForTheRelease) {
   frame(0x10);
   EXPECT_EQ(pages_pending, 0);
   EXPECT_EQ(pages_used, 0);
-  EXPECT_EQ(play_state, PLAY_WAIT_RELEASE);
-  EXPECT_EQ(return_state, PLAY_WALK);
+  EXPECT_EQ(play_task_state.play_state, PLAY_WAIT_RELEASE);
+  EXPECT_EQ(play_task_state.return_state, PLAY_WALK);
   frames(5, 0x10);  // still held: the cat does not strike
-  EXPECT_EQ(play_state, PLAY_WAIT_RELEASE);
+  EXPECT_EQ(play_task_state.play_state, PLAY_WAIT_RELEASE);
   EXPECT_EQ(player.pose, POSE_STANDING);
   frame(0);
-  EXPECT_EQ(play_state, PLAY_WALK);
+  EXPECT_EQ(play_task_state.play_state, PLAY_WALK);
 }
 
 TEST_F(PlayFloor, ThePagerStandsAnAwakeCatUpButLeavesASleepingOneAsSheLies) {
@@ -135,17 +135,17 @@ TEST_F(PlayFloor, ZeroHitPointsEndTheAdventureOnlyOnceThePagesAreRead) {
 
 TEST_F(PlayFloor, IdleFramesCountUpWithoutACommandAndAnyCommandResetsThem) {
   frames(601, 0x80);  // the modifier alone is no command
-  EXPECT_EQ(idle_frames, 601);
-  EXPECT_EQ(turn_counter, 0);
+  EXPECT_EQ(play_task_state.idle_frames, 601);
+  EXPECT_EQ(play_task_state.turn_counter, 0);
   EXPECT_EQ(player.x, 20);
   frame(0x01);
-  EXPECT_EQ(idle_frames, 0);
+  EXPECT_EQ(play_task_state.idle_frames, 0);
 }
 
 TEST_F(PlayFloor, TheStatusWindowCoversTheMapAfterSixHundredIdleFrames) {
   // The floor has no pictures here, so the map is black and only the window's blue shows.
   auto window_pixel = [](int idle) {
-    idle_frames = idle;
+    play_task_state.idle_frames = idle;
     frame(0);
     return visible_pixels()[200 * SURFACE_WIDTH + 104];
   };

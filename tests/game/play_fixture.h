@@ -46,15 +46,15 @@ class PlayFloor : public ::testing::Test {
     clear_pages();
     message_frames = 0;
     message_text[0] = '\0';
-    end_cause = "";
-    goal_reached = ending_flag = level_up_show = 0;
+    play_task_state.end_cause = "";
+    play_task_state.goal_reached = play_task_state.ending_flag = play_task_state.level_up_show = 0;
     last_arrival_x = last_arrival_y = -1;
     last_region = 0;
     fell_flag = wipe_counter = yes_no_cursor = 0;
     reset_input();
     clear_remembered_commands();
     set_play_state(PLAY_WALK);
-    latched_command = CMD_NONE;
+    play_task_state.latched_command = CMD_NONE;
     room(10, 10, 30, 30);
     place_cat(20, 20);
     camera_x = 3 * player.x;

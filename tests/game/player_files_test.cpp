@@ -102,7 +102,7 @@ const Action kActions[] = {
     {"recording a run", {"ranking.dat", "scores.dat"},
      [] {
        make_playable_state(20000);
-       end_cause = "NEW";
+       play_task_state.end_cause = "NEW";
        record_run();
        return !file_failure_notice();
      }},
@@ -214,7 +214,7 @@ TEST_F(PlayerFiles, HugeFilesAreRefusedOrReadInPartWithoutAllocatingThem) {
   sparse("is_begun.dat", GIGA);
   EXPECT_EQ(read_book_file(), BookBytes{});
   make_playable_state(700);
-  end_cause = "RUN";
+  play_task_state.end_cause = "RUN";
   EXPECT_EQ(record_run(), 0);
   EXPECT_EQ(read("ranking.dat"), (Bytes{'R', 'U', 'N', '\n'}));
 }
@@ -231,7 +231,7 @@ TEST_F(PlayerFiles, TheExitSavesTheBookTheAdventureWasLoadedFrom) {
   EXPECT_EQ(player.book_index, 3);
   EXPECT_EQ(player.money, 4444);
   current_book = 3;
-  step_frame = 0;
+  play_task_state.step_frame = 0;
   EXPECT_TRUE(save_on_exit());
   current_book = -1;
   EXPECT_FALSE(exists_in_save_dir("savedat1.dat"));

@@ -161,7 +161,7 @@ TEST_F(Scenes, TheRankingPageTypesItsLinesAndUnderlaysTheNewRun) {
   player.money = 50;
   player.floor = 4;
   player.dungeon = 0;
-  end_cause = "AB";
+  play_task_state.end_cause = "AB";
   game_over_frame = 0;
   install_task(0, game_over_task);
   set_frame_input(0);
@@ -220,7 +220,7 @@ TEST_F(Scenes, APracticeRunLeavesTheRankingAlone) {
   for (auto task : {game_over_task, goal_task}) {
     player.money = 500;
     player.dungeon = 0;
-    end_cause = "AB";
+    play_task_state.end_cause = "AB";
     game_over_frame = 0;
     new_rank = 7;
     install_task(0, task);
@@ -242,7 +242,7 @@ TEST_F(Scenes, TheGameOverLeavesOnAHeldKeyFromFrame80OrAfterFrame128) {
     int last_frame;
   } cases[] = {{0, 129}, {INPUT_B, 80}};
   player.money = 0;
-  end_cause = "AB";
+  play_task_state.end_cause = "AB";
   for (const Case& c : cases) {
     game_over_frame = 0;
     install_task(0, game_over_task);

@@ -50,7 +50,7 @@ class Shop : public ::testing::Test {
     shop_stock.open = true;
     shop_cursor = SHOP_LEAVE_ROW;
     shop_direction = 0;
-    play_state = PLAY_SHOP;
+    play_task_state.play_state = PLAY_SHOP;
     clear_remembered_commands();
   }
 
@@ -131,7 +131,7 @@ TEST_F(Shop, CursorSkipsEmptyRows) {
     shop_cursor = c.from;
     press(c.key);
     EXPECT_EQ(shop_cursor, c.to) << c.what;
-    EXPECT_EQ(play_state, PLAY_SHOP) << c.what;
+    EXPECT_EQ(play_task_state.play_state, PLAY_SHOP) << c.what;
   }
 }
 
@@ -233,11 +233,11 @@ TEST_F(Shop, CancelGoesToLeaveAndConfirmThereLeaves) {
   shop_cursor = 1;
   press(INPUT_C);
   EXPECT_EQ(shop_cursor, SHOP_LEAVE_ROW);
-  EXPECT_EQ(play_state, PLAY_SHOP);
+  EXPECT_EQ(play_task_state.play_state, PLAY_SHOP);
   EXPECT_TRUE(shop_stock.open);
 
   press(INPUT_A);
-  EXPECT_EQ(play_state, PLAY_MONSTER_MOVE) << "leaving takes the cat's turn";
+  EXPECT_EQ(play_task_state.play_state, PLAY_MONSTER_MOVE) << "leaving takes the cat's turn";
   EXPECT_FALSE(shop_stock.open);
   EXPECT_EQ(first_free_stock_row(), -1);
   EXPECT_EQ(player.bag[0].kind, SWORD) << "the bag is sorted on leaving";

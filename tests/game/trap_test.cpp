@@ -52,7 +52,7 @@ TEST_F(Traps, SleepingGasAddsAHundredUpToSixHundred) {
   trap_sleep_gas(15, 15, camera_x, camera_y);
   EXPECT_EQ(player.status, STATUS_ASLEEP);
   EXPECT_EQ(player.status_counter, 600);
-  EXPECT_EQ(play_state, PLAY_TRAP_FX);
+  EXPECT_EQ(play_task_state.play_state, PLAY_TRAP_FX);
   EXPECT_EQ(message(), "さいみんガスだ！");
 }
 
@@ -66,7 +66,7 @@ TEST_F(Traps, CorrosionGasWearsAndBreaks) {
   EXPECT_EQ(player.bag[1], EMPTY_ITEM);
   EXPECT_EQ(pages(), (std::vector<std::string>{"ふしょくガスだ！", broken(10)}));
   EXPECT_EQ(message(), "");
-  EXPECT_EQ(play_state, PLAY_TRAP_FX);
+  EXPECT_EQ(play_task_state.play_state, PLAY_TRAP_FX);
 
   // Only lowered: the one-line message. With the shield of kind 11 nothing wears at all.
   for (int shield : {10, 11}) {
@@ -88,7 +88,7 @@ TEST_F(Traps, APitOpensAndTheCatFalls) {
   seed_random(firing());
   trap_pit(15, 15);
   EXPECT_EQ(here(), TRAP_PIT_OPEN);
-  EXPECT_EQ(play_state, PLAY_FALL);
+  EXPECT_EQ(play_task_state.play_state, PLAY_FALL);
   EXPECT_EQ(pit_x, 15);
   EXPECT_EQ(pit_y, 15);
   EXPECT_EQ(pit_fall_counter, 0);

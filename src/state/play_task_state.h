@@ -1,0 +1,83 @@
+// The play task's state: the dungeon screen's state machine and the turn cycle's counters. Lives
+// while an adventure is played; not saved (a resumed adventure starts from the state the floor
+// start sets).
+#pragma once
+
+enum PlayState : int {
+  PLAY_WALK = 0,
+  PLAY_BANNER = 1,
+  PLAY_STATUS = 2,
+  PLAY_BAG = 3,
+  PLAY_ITEM_MENU = 4,
+  PLAY_EXAMINE = 5,
+  PLAY_STAIRS_PROMPT = 6,
+  PLAY_DESCEND = 7,
+  PLAY_FLOOR_INTRO = 8,
+  PLAY_POT_TAKE = 9,
+  PLAY_POT_PUT = 10,
+  PLAY_POT_PUT_FULL = 11,
+  PLAY_POT_FULL = 12,
+  PLAY_POT_BAG_FULL = 13,
+  PLAY_POT_CANNOT_TAKE = 14,
+  PLAY_CHEST = 15,
+  PLAY_FALL = 16,
+  PLAY_WAIT_RELEASE = 17,
+  PLAY_MONSTER_MOVE = 18,
+  PLAY_MONSTER_ACT = 19,
+  PLAY_TRAP_FX = 20,
+  PLAY_FX_GATHER = 21,
+  PLAY_FX_RING = 22,
+  PLAY_FX_SCAN = 23,
+  PLAY_FX_BURST = 24,
+  PLAY_FX_HOP = 25,
+  PLAY_FX_WAVE = 26,
+  PLAY_FX_BLAST = 27,
+  PLAY_AIM = 28,
+  PLAY_THROW = 29,
+  PLAY_FX_FREEZE = 30,
+  PLAY_FX_RAIN = 31,
+  PLAY_FX_WARP = 32,
+  PLAY_FX_POISON = 33,
+  PLAY_MONSTER_SHOT = 34,
+  PLAY_GOAL = 35,
+  PLAY_FX_BLINK = 36,
+  PLAY_FX_IDENTIFY = 37,
+  PLAY_CURSED = 38,
+  PLAY_FX_FIRE = 39,
+  PLAY_FX_FIRE_HIT = 40,
+  PLAY_FX_LIGHT = 41,
+  PLAY_SHOP = 42,
+  PLAY_SHOP_INTRO = 43,  // 43 ... 50
+  PLAY_SHOP_INTRO_LAST = 50,
+  PLAY_SUSPEND_PROMPT = 51,
+};
+
+// Commands read from the input mask. Directions 1 ... 8 run clockwise from up; dashes add 10.
+using Command = int;
+constexpr Command CMD_NONE = 0;
+constexpr Command CMD_ATTACK = -1;
+constexpr Command CMD_BAG = -2;
+constexpr Command CMD_STATUS = -3;
+constexpr Command CMD_SUSPEND = -5;
+
+struct PlayTaskState {
+  int play_state = PLAY_WALK;
+  int return_state = PLAY_WALK;
+  int after_monsters_state = PLAY_WALK;
+  int step_frame = 0;  // 0, 1, 2 within a turn; 0 = between turns
+  Command latched_command = CMD_NONE;
+  int turn_counter = 0;  // 0 ... 359
+  int walk_counter = 0;  // 0 ... 255
+  int idle_frames = 0;
+  int anim_counter = 0;  // 0 ... 399
+  int slow_bonus_turn = 0;
+  int level_up_show = 0;
+  int level_up_counter = 0;
+  int goal_reached = 0;
+  int ending_flag = 0;
+  const char* end_cause = "";  // Shift_JIS; the line the game-over screen and the ranking show
+  int shop_intro_counter = 0;  // the introduction's wipe counter
+  int shown_player_face = -1;   // -1 = none loaded yet
+  int shown_partner_face = -1;
+};
+extern PlayTaskState play_task_state;
