@@ -3,6 +3,7 @@
 #include "creatures/flights.h"
 #include "creatures/monster_turns.h"
 #include "play/play_task.h"
+#include "state/adventure.h"
 #include "state/floor_map.h"
 #include "state/messages.h"
 #include "state/monster_kinds.h"
@@ -61,7 +62,7 @@ void shoot(int slot, int item_kind, int mode) {
   flight.item = item_kind;
   flight.mode = mode;
   flight.shooter = slot;
-  start_monster_shot(c.x, c.y, strike_dir(slot), camera_x, camera_y);
+  start_monster_shot(c.x, c.y, strike_dir(slot), adventure.camera_x, adventure.camera_y);
 }
 
 // "バイバンイ": on one strike in four a copy of it slides out onto a free cell beside it.

@@ -1,4 +1,5 @@
 #include "creatures/blows.h"
+#include "state/adventure.h"
 
 #include <algorithm>
 
@@ -57,7 +58,7 @@ bool is_creature(int occupant) {
 void bump_shop_keeper() {
   open_shop(item_tier());
   play_task_state.return_state = PLAY_SHOP;
-  if (shop_intro_pending) {
+  if (adventure.shop_intro_pending) {
     prepare_shop_intro();
     play_task_state.play_state = PLAY_SHOP_INTRO;
   } else {
@@ -118,7 +119,7 @@ char killer_line[PAGE_LINE_SIZE];
 void confuse_attacker(int attacker) {
   Creature& a = creature_table[attacker - 2];
   add_page_format(sj("%sはこんらんした！"), occupant_name(attacker));
-  sparkle_start((3 * a.x - camera_x) * 16 + 296, (3 * a.y - camera_y) * 12 + 222, 256);
+  sparkle_start((3 * a.x - adventure.camera_x) * 16 + 296, (3 * a.y - adventure.camera_y) * 12 + 222, 256);
   a.status = STATUS_CONFUSED;
   a.status_counter += 50;
   play_task_state.play_state = PLAY_FX_RING;
@@ -209,7 +210,7 @@ int strike(int attacker, int x, int y, int power) {
     for (int i = 0; i < 4; ++i) sum += next_random() % bound;
     const int dmg = std::max(0, (sum / 2 - defence) / 2);
     if (target == OCCUPANT_PLAYER) player.defense_bonus = 2 * player.defense_bonus / 3;
-    add_damage_number(dmg, x, y, camera_x, camera_y, t.frame_height);
+    add_damage_number(dmg, x, y, adventure.camera_x, adventure.camera_y, t.frame_height);
     *t.hp -= dmg;
   }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "gfx/sjis.h"
+#include "state/adventure.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ std::string dump_state_json() {
   write_grid_json(w, terrain_grid);
   w.key("objects");
   write_grid_json(w, object_grid);
-  w.field("camera_x", camera_x).field("camera_y", camera_y).field("floor_lit", floor_lit);
+  w.field("camera_x", adventure.camera_x).field("camera_y", adventure.camera_y).field("floor_lit", adventure.floor_lit);
   for (DumpSection s : sections()) s(w);
   w.end_object();
   return w.text();

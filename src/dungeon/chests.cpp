@@ -14,6 +14,7 @@
 #include "gfx/text.h"
 #include "play/play_task.h"
 #include "play/player_step.h"
+#include "state/adventure.h"
 #include "state/creature.h"
 #include "state/floor_map.h"
 #include "state/item_data.h"
@@ -41,14 +42,14 @@ void chest_explosion(int x, int y, int tier) {
   show_message(MESSAGE_FRAMES,
                format_text(damage_line, sizeof damage_line, sj("%sのダメージ"),
                            {format_fullwidth(d)}));
-  add_damage_number(d, player.x, player.y, camera_x, camera_y, player.frame_height);
-  damage_area(player.x, player.y, tier, camera_x, camera_y);
+  add_damage_number(d, player.x, player.y, adventure.camera_x, adventure.camera_y, player.frame_height);
+  damage_area(player.x, player.y, tier, adventure.camera_x, adventure.camera_y);
   sparks_start(40);
 }
 
 void chest_sleeping_gas(int x, int y) {
   play_sound("snd001.wav", SOUND_ASYNC);
-  burst_start((3 * x - camera_x + 18) * 16, (3 * y - camera_y + 18) * 12);
+  burst_start((3 * x - adventure.camera_x + 18) * 16, (3 * y - adventure.camera_y + 18) * 12);
   remove_chest(x, y);
   show_message(MESSAGE_FRAMES, sj("さいみんガスだ！"));
   player.status = STATUS_ASLEEP;

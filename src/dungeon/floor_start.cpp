@@ -1,4 +1,5 @@
 #include "dungeon/floor_start.h"
+#include "state/adventure.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -110,8 +111,8 @@ void begin_adventure_floor() {
   clear_creatures(false);
   terrain_grid = generate_terrain(1);
   const StartCell start = populate_floor(1);
-  camera_x = start.x;
-  camera_y = start.y;
+  adventure.camera_x = start.x;
+  adventure.camera_y = start.y;
   begin_adventure_player(start.x, start.y);
   arrive_at(start.x, start.y);
 
@@ -120,16 +121,16 @@ void begin_adventure_floor() {
   last_region = 0;
   message_frames = 0;
   play_task_state.level_up_show = 0;
-  camera_x = 3 * start.x;
-  camera_y = 3 * start.y;
+  adventure.camera_x = 3 * start.x;
+  adventure.camera_y = 3 * start.y;
   clear_pages();
   reset_sparks_and_explosions();
   reset_particles();
   play_task_state.ending_flag = 0;
   play_task_state.goal_reached = 0;
   play_task_state.end_cause = "";
-  floor_lit = 0;
-  shop_intro_pending = 1;
+  adventure.floor_lit = 0;
+  adventure.shop_intro_pending = 1;
 }
 
 void next_floor() {
@@ -153,8 +154,8 @@ void next_floor() {
   const StartCell start = populate_floor(tier);
   player.x = start.x;
   player.y = start.y;
-  camera_x = start.x;
-  camera_y = start.y;
+  adventure.camera_x = start.x;
+  adventure.camera_y = start.y;
   arrive_at(start.x, start.y);
 
   message_frames = 0;
@@ -164,9 +165,9 @@ void next_floor() {
   player.pose = POSE_STANDING;
   play_task_state.walk_counter = 0;
   play_task_state.step_frame = 0;
-  camera_x = 3 * start.x;
-  camera_y = 3 * start.y;
+  adventure.camera_x = 3 * start.x;
+  adventure.camera_y = 3 * start.y;
   start_floor_intro();
   clear_remembered_commands();
-  floor_lit = 0;
+  adventure.floor_lit = 0;
 }

@@ -1,4 +1,5 @@
 #include "dungeon/map_view.h"
+#include "state/adventure.h"
 
 #include <cstdlib>
 
@@ -113,8 +114,8 @@ class MapPainter {
   };
 
   Spot spot(int column, int row) const {
-    const int s = camera_x - FIRST_COLUMN_OFFSET + column;
-    const int r = camera_y - FIRST_ROW_OFFSET + row;
+    const int s = adventure.camera_x - FIRST_COLUMN_OFFSET + column;
+    const int r = adventure.camera_y - FIRST_ROW_OFFSET + row;
     Spot p;
     p.cx = floor_div3(s);
     p.cy = floor_div3(r);
@@ -267,7 +268,7 @@ Sight Sight::everything() {
 
 Sight Sight::now() {
   Sight s;
-  s.all = player.dungeon != 2 || floor_lit == 1;
+  s.all = player.dungeon != 2 || adventure.floor_lit == 1;
   s.player_x = player.x;
   s.player_y = player.y;
   s.player_region = region_at(player.x, player.y);

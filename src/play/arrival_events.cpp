@@ -12,6 +12,7 @@
 #include "play/item_names.h"
 #include "play/play_task.h"
 #include "play/player_step.h"
+#include "state/adventure.h"
 #include "state/floor_map.h"
 #include "state/item_data.h"
 #include "state/item_words.h"
@@ -49,9 +50,9 @@ void pick_up_money(int x, int y, int magnitude) {
 
 void run_trap(int kind, int x, int y) {
   switch (kind) {
-    case TRAP_MINE: trap_mine(x, y, camera_x, camera_y); break;
-    case TRAP_SLEEP_GAS: trap_sleep_gas(x, y, camera_x, camera_y); break;
-    case TRAP_CORROSION_GAS: trap_corrosion_gas(x, y, camera_x, camera_y); break;
+    case TRAP_MINE: trap_mine(x, y, adventure.camera_x, adventure.camera_y); break;
+    case TRAP_SLEEP_GAS: trap_sleep_gas(x, y, adventure.camera_x, adventure.camera_y); break;
+    case TRAP_CORROSION_GAS: trap_corrosion_gas(x, y, adventure.camera_x, adventure.camera_y); break;
     case TRAP_PIT: trap_pit(x, y); break;
     case TRAP_SUMMON: trap_summon(x, y); break;
     case TRAP_MULTIPLY: trap_multiply(x, y); break;

@@ -14,6 +14,7 @@
 #include "play/play_states.h"
 #include "play/play_task.h"
 #include "play/player_step.h"
+#include "state/adventure.h"
 #include "state/floor_map.h"
 #include "state/messages.h"
 #include "state/player_record.h"
@@ -106,8 +107,8 @@ void stairs_prompt_frame() {
   }
 
   draw_dungeon();
-  const int left = 3 * player.x < camera_x ? 32 : 488;
-  const int top = 3 * player.y < camera_y ? 32 : 336;
+  const int left = 3 * player.x < adventure.camera_x ? 32 : 488;
+  const int top = 3 * player.y < adventure.camera_y ? 32 : 336;
   const int x = left + 12;
   lock_surface(SURFACE_BACK);
   blend_rect(left, top, 120, 112, WINDOW_BLUE);

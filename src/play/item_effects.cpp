@@ -15,6 +15,7 @@
 #include "play/inventory.h"
 #include "play/inventory_rules.h"
 #include "play/play_task.h"
+#include "state/adventure.h"
 #include "state/creature.h"
 #include "state/floor_map.h"
 #include "state/item_data.h"
@@ -58,8 +59,8 @@ void heal(int64_t amount) {
 }
 
 // Screen positions of the effects around the cat, from her cell and the camera.
-int cat_sub_x() { return 3 * player.x - camera_x; }
-int cat_sub_y() { return 3 * player.y - camera_y; }
+int cat_sub_x() { return 3 * player.x - adventure.camera_x; }
+int cat_sub_y() { return 3 * player.y - adventure.camera_y; }
 
 int sparkles(int row, int state) {
   sparkle_start(cat_sub_x() * 16 + 296, cat_sub_y() * 12 + 222, row);

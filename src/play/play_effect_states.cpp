@@ -10,6 +10,7 @@
 #include "gfx/surface.h"
 #include "play/play_states.h"
 #include "play/play_task.h"
+#include "state/adventure.h"
 #include "state/floor_map.h"
 #include "state/messages.h"
 #include "state/player_record.h"
@@ -36,8 +37,8 @@ void open_pages() {
 }
 
 void blink_over_player() {
-  sprite_start((3 * player.x - camera_x) * 16 + 328,
-               (3 * player.y - camera_y + 18) * 12 - player.frame_height, 528, 352);
+  sprite_start((3 * player.x - adventure.camera_x) * 16 + 328,
+               (3 * player.y - adventure.camera_y + 18) * 12 - player.frame_height, 528, 352);
 }
 
 void the_fire() {
@@ -45,13 +46,13 @@ void the_fire() {
   show_message(40, sj("だいかえん！"));
   const int d = player.frame_width > 0 ? (player.facing / player.frame_width) & 7 : 0;
   const int tx = player.x + FACING_DX[d], ty = player.y + FACING_DY[d];
-  fire_start((3 * tx - camera_x + 18) * 16, (3 * ty - camera_y + 18) * 12);
+  fire_start((3 * tx - adventure.camera_x + 18) * 16, (3 * ty - adventure.camera_y + 18) * 12);
   if (!in_map(tx, ty)) return;
   const int occupant = occupant_of(terrain_grid[cell_index(tx, ty)]);
   if (occupant < OCCUPANT_FIRST_CREATURE) return;
   int damage = 0;
   for (int i = 0; i < 4; ++i) damage += next_random() % 25;
-  damage_creature(occupant - OCCUPANT_FIRST_CREATURE, damage, camera_x, camera_y);
+  damage_creature(occupant - OCCUPANT_FIRST_CREATURE, damage, adventure.camera_x, adventure.camera_y);
 }
 
 void monster_move_frame() {
@@ -82,11 +83,11 @@ void monster_act_frame() {
 
 void aim_frame() {
   draw_dungeon();
-  const int d = aim_direction(camera_x, camera_y);
+  const int d = aim_direction(adventure.camera_x, adventure.camera_y);
   if (d == 0) {
     set_play_state(PLAY_WAIT_RELEASE);
   } else if (d >= 1 && d <= 8) {
-    start_throw(d, camera_x, camera_y);
+    start_throw(d, adventure.camera_x, adventure.camera_y);
   }
 }
 
@@ -121,8 +122,8 @@ void warp_player() {
   player.x = x;
   player.y = y;
   set_occupant(x, y, OCCUPANT_PLAYER);
-  camera_x = 3 * x;
-  camera_y = 3 * y;
+  adventure.camera_x = 3 * x;
+  adventure.camera_y = 3 * y;
   reveal_at(x, y);
 }
 
@@ -172,7 +173,7 @@ bool effect_state_frame() {
       break;
     case PLAY_FX_BLAST:
       if (picture_done()) {
-        damage_area(player.x, player.y, 20, camera_x, camera_y);
+        damage_area(player.x, player.y, 20, adventure.camera_x, adventure.camera_y);
         sparks_start(40);
         then_monsters();
       }
@@ -230,7 +231,7 @@ bool effect_state_frame() {
       break;
     case PLAY_FX_LIGHT:
       if (picture_done()) {
-        floor_lit = 1;
+        adventure.floor_lit = 1;
         show_message(40, sj("あたりがあかるくなった！"));
         blink_over_player();
         play_task_state.play_state = PLAY_FX_BLINK;

@@ -2,6 +2,7 @@
 // banner, the walking turn and the sleep turn. The effect states live in play_effect_states.cpp,
 // the shop keeper's introduction in shop_intro.cpp.
 #include "play/play_task.h"
+#include "state/adventure.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -28,7 +29,6 @@
 #include "state/monster_kinds.h"
 #include "state/player_record.h"
 
-int shop_intro_pending = 1;
 PlayTaskState play_task_state;
 
 namespace {
@@ -245,7 +245,7 @@ void run_state() {
     case PLAY_POT_FULL:
     case PLAY_POT_BAG_FULL:
     case PLAY_POT_CANNOT_TAKE: pot_state_frame(play_task_state.play_state); break;
-    case PLAY_CHEST: chest_prompt_frame(camera_x, camera_y); break;
+    case PLAY_CHEST: chest_prompt_frame(adventure.camera_x, adventure.camera_y); break;
     case PLAY_FALL: pit_fall_frame(); break;
     case PLAY_WAIT_RELEASE: wait_release_frame(); break;
     case PLAY_CURSED: cursed_frame(); break;

@@ -8,7 +8,6 @@
 
 #include "state/play_task_state.h"
 
-extern int shop_intro_pending;  // saved
 
 void play_task();
 void set_play_state(int state);

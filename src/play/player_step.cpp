@@ -9,6 +9,7 @@
 #include "dungeon/floor_population.h"
 #include "play/hunger.h"
 #include "play/inventory.h"
+#include "state/adventure.h"
 #include "state/floor_map.h"
 #include "state/item_data.h"
 #include "state/messages.h"
@@ -41,10 +42,10 @@ bool way_is_free(int dx, int dy) {
 void follow_with_camera(int dx, int dy) {
   const int sub_x = 3 * player.x + player.step_offset_x / 16;
   const int sub_y = 3 * player.y + player.step_offset_y / 12;
-  if (dy < 0 && camera_y - sub_y > 8) camera_y -= 1;
-  if (dy > 0 && sub_y - camera_y > 8) camera_y += 1;
-  if (dx > 0 && sub_x - camera_x > 8) camera_x += 1;
-  if (dx < 0 && camera_x - sub_x > 8) camera_x -= 1;
+  if (dy < 0 && adventure.camera_y - sub_y > 8) adventure.camera_y -= 1;
+  if (dy > 0 && sub_y - adventure.camera_y > 8) adventure.camera_y += 1;
+  if (dx > 0 && sub_x - adventure.camera_x > 8) adventure.camera_x += 1;
+  if (dx < 0 && adventure.camera_x - sub_x > 8) adventure.camera_x -= 1;
 }
 
 // False when the cat only turned (blocked on the first frame of the turn).

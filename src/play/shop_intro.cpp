@@ -9,6 +9,7 @@
 #include "gfx/surface.h"
 #include "play/play_states.h"
 #include "play/play_task.h"
+#include "state/adventure.h"
 #include "state/messages.h"
 
 namespace {
@@ -135,7 +136,7 @@ void shop_intro_frame() {
       if (play_task_state.shop_intro_counter > WIPE_END) {
         // return_state was set to the shop by the bump that started the introduction.
         play_task_state.play_state = PLAY_WAIT_RELEASE;
-        shop_intro_pending = 0;
+        adventure.shop_intro_pending = 0;
         play_sound("mise3.wav", SOUND_ASYNC);
       }
       break;

@@ -5,7 +5,6 @@
 #include "state/monster_kinds.h"
 #include "state/player_record.h"
 
-std::array<Creature, CREATURE_SLOTS> creature_table;
 
 namespace {
 

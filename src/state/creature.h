@@ -49,7 +49,7 @@ struct Creature {
 using MonsterKind = Creature;
 
 constexpr int CREATURE_SLOTS = 40;
-extern std::array<Creature, CREATURE_SLOTS> creature_table;
+extern std::array<Creature, CREATURE_SLOTS>& creature_table;  // adventure.creature_table
 
 // The save file layout: twenty-five 32-bit little-endian fields. The two text fields are stored
 // as 0 (their in-memory value means nothing in a file); decoding links them again from `kind`.

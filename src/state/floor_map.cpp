@@ -9,10 +9,6 @@
 const int trap_kinds[TRAP_KIND_COUNT] = {TRAP_MINE,  TRAP_SLEEP_GAS, TRAP_CORROSION_GAS,
                                          TRAP_PIT,   TRAP_SUMMON,    TRAP_MULTIPLY};
 
-Grid terrain_grid{};
-Grid object_grid{};
-int camera_x = 0, camera_y = 0;
-int floor_lit = 0;
 RingWalk ring_walk;
 
 const char* dungeon_name(int dungeon) {

@@ -70,13 +70,12 @@ const char* dungeon_name(int dungeon);
 
 // The two grids of the current floor. The generator fills terrain_grid, the population fills
 // object_grid; the save file stores both word by word, low byte first.
-extern Grid terrain_grid;
-extern Grid object_grid;
-// The camera in sub-cells; saved before the player record.
-extern int camera_x, camera_y;
-// 1 when the whole floor counts as in sight (the last dungeon's darkness); saved.
-extern int floor_lit;
 
+// The camera in sub-cells; saved before the player record.
+
+// 1 when the whole floor counts as in sight (the last dungeon's darkness); saved.
+extern Grid& terrain_grid;  // adventure.terrain_grid
+extern Grid& object_grid;   // adventure.object_grid
 constexpr bool in_map(int x, int y) { return x >= 0 && x < MAP_WIDTH && y >= 0 && y < MAP_HEIGHT; }
 constexpr int cell_index(int x, int y) { return x + MAP_WIDTH * y; }
 

@@ -3,7 +3,6 @@
 #include "state/le_bytes.h"
 #include "state/unidentified_names.h"
 
-PlayerRecord player;
 
 ItemInstance& item_at(int index) {
   static ItemInstance scratch;

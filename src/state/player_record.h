@@ -63,7 +63,7 @@ struct PlayerRecord {
   int32_t dungeon = 0;
 };
 
-extern PlayerRecord player;
+extern PlayerRecord& player;  // adventure.player
 
 // Item index 0 ... 144 (bag, pot entries, floor_item); an index outside gives a scratch empty
 // item, so a bad index from a file can never reach outside the record.

@@ -13,6 +13,7 @@
 #include "gfx/sjis.h"
 #include "item_tables_fixture.h"
 #include "play/play_task.h"
+#include "state/adventure.h"
 #include "state/creature.h"
 #include "state/floor_map.h"
 #include "state/messages.h"
@@ -107,8 +108,8 @@ class Floor : public testing::Test {
     player.floor = 1;
     player.x = player.y = -1;
     put_cat(15, 15);
-    camera_x = 3 * 15;
-    camera_y = 3 * 15;
+    adventure.camera_x = 3 * 15;
+    adventure.camera_y = 3 * 15;
     clear_pages();
     clear_damage_numbers();
     show_message(0, "");

@@ -2,6 +2,7 @@
 
 #include "blow_fixture.h"
 #include "play/item_names.h"
+#include "state/adventure.h"
 #include "state/item_data.h"
 
 namespace {
@@ -151,28 +152,28 @@ TEST_F(Harm, DirectDamageAndTheAreaItReaches) {
   Creature& far = put_monster(1, 0, 25, 15);  // in the corridor
   in_room.status = STATUS_ASLEEP;
   in_room.status_counter = 10;
-  EXPECT_EQ(damage_creature(0, 3, camera_x, camera_y), 7);
+  EXPECT_EQ(damage_creature(0, 3, adventure.camera_x, adventure.camera_y), 7);
   EXPECT_EQ(in_room.status_counter, 5);
-  EXPECT_EQ(damage_creature(0, 30, camera_x, camera_y), 0);
+  EXPECT_EQ(damage_creature(0, 30, adventure.camera_x, adventure.camera_y), 0);
   EXPECT_EQ(player.experience, 5);
   EXPECT_EQ(pages(), (std::vector<std::string>{"スライムはたおれた", "５のけいけんちをてにいれた"}));
-  EXPECT_EQ(damage_creature(0, 30, camera_x, camera_y), 0);  // already fallen: no second fall
+  EXPECT_EQ(damage_creature(0, 30, adventure.camera_x, adventure.camera_y), 0);  // already fallen: no second fall
   EXPECT_EQ(pages().size(), 2u);
 
   // In a room: everyone in the same region; in a corridor: the eight cells around the cat.
   in_room.hp = 100;
   far.hp = 100;
-  damage_area(15, 15, 20, camera_x, camera_y);
+  damage_area(15, 15, 20, adventure.camera_x, adventure.camera_y);
   EXPECT_GE(in_room.hp, 100 - 41);
   EXPECT_LE(in_room.hp, 100 - 21);
   EXPECT_EQ(far.hp, 100);
   put_cat(24, 15);
-  damage_area(24, 15, 1, camera_x, camera_y);
+  damage_area(24, 15, 1, adventure.camera_x, adventure.camera_y);
   EXPECT_LT(far.hp, 100);
   EXPECT_LE(in_room.hp, 100 - 21);
 
   Creature& door = put_special(2, KIND_DOOR, 18, 18);
-  damage_creature(2, door.hp, camera_x, camera_y);
+  damage_creature(2, door.hp, adventure.camera_x, adventure.camera_y);
   EXPECT_EQ(play_task_state.ending_flag, 1);
 }
 

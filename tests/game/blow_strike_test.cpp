@@ -4,6 +4,7 @@
 
 #include "blow_fixture.h"
 #include "dungeon/shop.h"
+#include "state/adventure.h"
 #include "state/item_data.h"
 
 namespace {
@@ -147,7 +148,7 @@ TEST_F(Strike, BumpingTheGirlWinsAndTheShopKeeperIsNoBlow) {
   // The shop keeper opens his shop, after his introduction the first time; no blow is struck.
   Creature& keeper = put_special(1, KIND_SHOPKEEPER, 14, 15);
   for (int intro : {1, 0}) {
-    shop_intro_pending = intro;
+    adventure.shop_intro_pending = intro;
     play_task_state.play_state = PLAY_WALK;
     EXPECT_EQ(cat_melee_strike(14, 15), 0);
     EXPECT_TRUE(shop_stock.open);

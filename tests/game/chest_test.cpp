@@ -6,6 +6,7 @@
 #include "dungeon/traps.h"
 #include "gfx/effects.h"
 #include "play/player_step.h"
+#include "state/adventure.h"
 #include "state/item_data.h"
 
 namespace {
@@ -107,7 +108,7 @@ TEST_F(Chests, ThePromptAnswersNoAndCancel) {
   // "no" leaves the chest; cancel as well.
   yes_no_cursor = 1;
   inject_input(INPUT_A);
-  chest_prompt_frame(camera_x, camera_y);
+  chest_prompt_frame(adventure.camera_x, adventure.camera_y);
   EXPECT_EQ(play_task_state.play_state, PLAY_WALK);
   EXPECT_EQ(word_kind(object_grid[cell_index(15, 15)]), OBJ_CHEST);
 }

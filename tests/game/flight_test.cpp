@@ -4,6 +4,7 @@
 #include "creatures/flights.h"
 #include "creatures/monster_turns.h"
 #include "dungeon/shop.h"
+#include "state/adventure.h"
 #include "state/item_data.h"
 
 namespace {
@@ -18,7 +19,7 @@ class Flights : public Floor {
     flight = Flight{};
     flight.item = 0;
     flight.mode = mode;
-    start_throw(dir, camera_x, camera_y);
+    start_throw(dir, adventure.camera_x, adventure.camera_y);
     EXPECT_EQ(play_task_state.play_state, PLAY_THROW);
     int state = PLAY_THROW, n = 0;
     while (state == PLAY_THROW && n < 100) {
@@ -34,7 +35,7 @@ class Flights : public Floor {
     flight.item = kind;
     flight.mode = mode;
     flight.shooter = slot;
-    start_monster_shot(c.x, c.y, dir, camera_x, camera_y);
+    start_monster_shot(c.x, c.y, dir, adventure.camera_x, adventure.camera_y);
     int state = PLAY_MONSTER_SHOT, n = 0;
     while (state == PLAY_MONSTER_SHOT && n < 100) {
       state = monster_missile_step();
@@ -84,14 +85,14 @@ TEST_F(Flights, WhatTheCatThrowsOrShootsAtTheStoryCharactersIsAnOrdinaryBlow) {
       SetUp();
       Creature& c = put_special(1, kind, 15, 11);
       shop_stock = ShopStock{};
-      shop_intro_pending = 1;
+      adventure.shop_intro_pending = 1;
       player.bag[0] = mode == FLIGHT_THROW ? ItemInstance{5, 0, 1, 0} : ItemInstance{40, 3, 1, 0};
       const uint64_t draws = random_draw_count();
       EXPECT_EQ(throw_slot0(mode, DIR_UP), PLAY_MONSTER_MOVE);
       EXPECT_LE(random_draw_count() - draws, 9u) << "a hit roll and a damage roll at most";
       EXPECT_EQ(play_task_state.goal_reached, 0);
       EXPECT_FALSE(shop_stock.open);
-      EXPECT_EQ(shop_intro_pending, 1);
+      EXPECT_EQ(adventure.shop_intro_pending, 1);
       EXPECT_EQ(c.hp, 9999);
     }
   }

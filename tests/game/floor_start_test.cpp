@@ -17,6 +17,7 @@
 #include "platform/files.h"
 #include "play/play_task.h"
 #include "play/player_step.h"
+#include "state/adventure.h"
 #include "state/creature.h"
 #include "state/floor_map.h"
 #include "state/messages.h"
@@ -194,8 +195,8 @@ TEST_F(FloorStart, ANewAdventureStartsOnTheEntranceWithFreshState) {
   message_frames = 12;
   play_task_state.level_up_show = 1;
   play_task_state.ending_flag = play_task_state.goal_reached = 1;
-  floor_lit = 1;
-  shop_intro_pending = 0;
+  adventure.floor_lit = 1;
+  adventure.shop_intro_pending = 0;
   last_arrival_x = last_arrival_y = 5;
   last_region = 3;
   player.money = 900;
@@ -214,14 +215,14 @@ TEST_F(FloorStart, ANewAdventureStartsOnTheEntranceWithFreshState) {
   EXPECT_EQ(occupant_of(start), OCCUPANT_PLAYER);
   EXPECT_TRUE(start & TERRAIN_EXPLORED);
   EXPECT_EQ(word_kind(object_grid[cell_index(player.x, player.y)]), OBJ_ENTRANCE);
-  EXPECT_EQ(camera_x, 3 * player.x);
-  EXPECT_EQ(camera_y, 3 * player.y);
+  EXPECT_EQ(adventure.camera_x, 3 * player.x);
+  EXPECT_EQ(adventure.camera_y, 3 * player.y);
   EXPECT_EQ(message_frames, 0);
   EXPECT_EQ(play_task_state.level_up_show, 0);
   EXPECT_EQ(play_task_state.ending_flag, 0);
   EXPECT_EQ(play_task_state.goal_reached, 0);
-  EXPECT_EQ(floor_lit, 0);
-  EXPECT_EQ(shop_intro_pending, 1);
+  EXPECT_EQ(adventure.floor_lit, 0);
+  EXPECT_EQ(adventure.shop_intro_pending, 1);
   EXPECT_EQ(last_arrival_x, -1);
   EXPECT_EQ(last_arrival_y, -1);
   EXPECT_EQ(last_region, 0);
@@ -239,7 +240,7 @@ TEST_F(FloorStart, GoingDownKeepsTheCatAndPartnerAndStartsTheIntro) {
   player.pose = POSE_STRIKING;
   play_task_state.walk_counter = 40;
   play_task_state.step_frame = 2;
-  floor_lit = 1;
+  adventure.floor_lit = 1;
   message_frames = 9;
   last_arrival_x = 4;
   play_task_state.play_state = PLAY_WALK;
@@ -253,15 +254,15 @@ TEST_F(FloorStart, GoingDownKeepsTheCatAndPartnerAndStartsTheIntro) {
   EXPECT_EQ(player.pose, POSE_STANDING);
   EXPECT_EQ(play_task_state.walk_counter, 0);
   EXPECT_EQ(play_task_state.step_frame, 0);
-  EXPECT_EQ(floor_lit, 0);
+  EXPECT_EQ(adventure.floor_lit, 0);
   EXPECT_EQ(message_frames, 0);
   EXPECT_EQ(last_arrival_x, -1);
   EXPECT_EQ(play_task_state.play_state, PLAY_FLOOR_INTRO);
   EXPECT_EQ(wipe_counter, 0);
   EXPECT_EQ(occupant_of(terrain_grid[cell_index(player.x, player.y)]), OCCUPANT_PLAYER);
   EXPECT_EQ(word_kind(object_grid[cell_index(player.x, player.y)]), OBJ_ENTRANCE);
-  EXPECT_EQ(camera_x, 3 * player.x);
-  EXPECT_EQ(camera_y, 3 * player.y);
+  EXPECT_EQ(adventure.camera_x, 3 * player.x);
+  EXPECT_EQ(adventure.camera_y, 3 * player.y);
   const Creature& partner = creature_table[0];
   EXPECT_EQ(partner.kind, KIND_PARTNER);
   EXPECT_GT(partner.hp, 0);

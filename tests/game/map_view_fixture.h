@@ -11,6 +11,7 @@
 #include "gfx/effects.h"
 #include "gfx/image.h"
 #include "gfx/surface.h"
+#include "state/adventure.h"
 #include "state/creature.h"
 #include "state/floor_map.h"
 #include "state/messages.h"
@@ -114,9 +115,9 @@ inline void build_floor(int dungeon = 0) {
   player.y = 22;
   set_occupant(23, 22, OCCUPANT_PLAYER);
   reveal_at(23, 22);
-  camera_x = 3 * 23;
-  camera_y = 3 * 22;
-  floor_lit = 0;
+  adventure.camera_x = 3 * 23;
+  adventure.camera_y = 3 * 22;
+  adventure.floor_lit = 0;
   map_anim_counter = 0;
   minimap_blink = 0;
   message_frames = 0;
@@ -126,8 +127,8 @@ inline void build_floor(int dungeon = 0) {
 
 // The top-left screen pixel of cell (cx, cy) for the current camera. With the camera on the
 // cat at (23, 22), cells 17 ... 29 across and 16 ... 28 down lie on the screen.
-inline int cell_x(int cx) { return SUBCELL_WIDTH * (3 * cx - camera_x + 18); }
-inline int cell_y(int cy) { return SUBCELL_HEIGHT * (3 * cy - camera_y + 19); }
+inline int cell_x(int cx) { return SUBCELL_WIDTH * (3 * cx - adventure.camera_x + 18); }
+inline int cell_y(int cy) { return SUBCELL_HEIGHT * (3 * cy - adventure.camera_y + 19); }
 
 inline void put_creature(int slot, int x, int y, int status = STATUS_NORMAL) {
   Creature& c = creature_table[slot];

@@ -5,6 +5,7 @@
 #include "map_view_fixture.h"
 #include "play/play_task.h"
 #include "play/player_step.h"
+#include "state/adventure.h"
 
 using namespace mapview;
 
@@ -105,7 +106,7 @@ TEST(MapView, TheLastDungeonShowsOnlyWhatIsInSight) {
   EXPECT_TRUE(minimap_shows_creature());
 
   move_creature(5, 29, 22);
-  floor_lit = 1;
+  adventure.floor_lit = 1;
   draw_map_alone();
   draw_minimap_now();
   EXPECT_GT(count(MONSTER), 0) << "a lit floor is in sight everywhere";
@@ -136,7 +137,7 @@ TEST(MapView, InSightRuleOfTheLastDungeon) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     player.dungeon = c.dungeon;
-    floor_lit = c.lit;
+    adventure.floor_lit = c.lit;
     creature_table[0].x = c.partner_x;
     creature_table[0].y = c.partner_y;
     EXPECT_EQ(cell_in_sight(c.x, c.y), c.seen);

@@ -7,6 +7,7 @@
 #include "base/random.h"
 #include "creatures/monster_turns.h"
 #include "play/play_task.h"
+#include "state/adventure.h"
 #include "state/creature.h"
 #include "state/floor_map.h"
 #include "state/messages.h"
@@ -33,7 +34,7 @@ class MonsterFloor : public ::testing::Test {
     slow_parity = 0;
     play_task_state.step_frame = 0;
     play_task_state.play_state = PLAY_MONSTER_MOVE;
-    camera_x = camera_y = 0;
+    adventure.camera_x = adventure.camera_y = 0;
     room(10, 10, 30, 30);
     seed_random(1);
   }

@@ -17,6 +17,7 @@
 #include "platform/headless_backend.h"
 #include "play/play_task.h"
 #include "play/player_step.h"
+#include "state/adventure.h"
 #include "state/creature.h"
 #include "state/floor_map.h"
 #include "state/messages.h"
@@ -57,8 +58,8 @@ class PlayFloor : public ::testing::Test {
     play_task_state.latched_command = CMD_NONE;
     room(10, 10, 30, 30);
     place_cat(20, 20);
-    camera_x = 3 * player.x;
-    camera_y = 3 * player.y;
+    adventure.camera_x = 3 * player.x;
+    adventure.camera_y = 3 * player.y;
     seed_random(1);
     install_task(0, play_task);
   }

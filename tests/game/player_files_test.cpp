@@ -19,6 +19,7 @@
 #include "save/ranking.h"
 #include "save/save_file.h"
 #include "save_fixture.h"
+#include "state/adventure.h"
 #include "state/creature.h"
 #include "state/floor_map.h"
 #include "state/player_record.h"
@@ -31,7 +32,7 @@ using savetest::SaveDir;
 
 // A small game that passes the load checks.
 void make_playable_state(int money) {
-  camera_x = camera_y = 0;
+  adventure.camera_x = adventure.camera_y = 0;
   player = PlayerRecord{};
   player.hp = 10;
   player.max_hp = 20;
@@ -43,8 +44,8 @@ void make_playable_state(int money) {
   for (Creature& c : creature_table) c = Creature{};
   terrain_grid.fill(1);
   object_grid.fill(0);
-  floor_lit = 0;
-  shop_intro_pending = 0;
+  adventure.floor_lit = 0;
+  adventure.shop_intro_pending = 0;
 }
 
 Bytes save_with_money(int money) {

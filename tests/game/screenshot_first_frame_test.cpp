@@ -15,6 +15,7 @@
 #include "gfx/surface.h"
 #include "gfx/text.h"
 #include "platform/files.h"
+#include "state/adventure.h"
 #include "state/creature.h"
 #include "state/floor_map.h"
 #include "state/item_data.h"
@@ -53,8 +54,8 @@ class FirstFrame : public testing::Test {
   uint16_t screen(int x, int y) const { return screen_[y * SURFACE_WIDTH + x]; }
   static uint16_t sheet(int k, int x, int y) { return surface_pixels(k)[y * SURFACE_WIDTH + x]; }
 
-  static int cell_x(int cx) { return 16 * (3 * cx - camera_x + 18); }
-  static int cell_y(int cy) { return 12 * (3 * cy - camera_y + 19); }
+  static int cell_x(int cx) { return 16 * (3 * cx - adventure.camera_x + 18); }
+  static int cell_y(int cy) { return 12 * (3 * cy - adventure.camera_y + 19); }
   static bool on_screen(int cx, int cy) {
     return cell_x(cx) >= 0 && cell_x(cx) + 48 <= SURFACE_WIDTH && cell_y(cy) >= 0 &&
            cell_y(cy) + 36 <= SURFACE_HEIGHT;
@@ -105,8 +106,8 @@ class FirstFrame : public testing::Test {
 
 TEST_F(FirstFrame, MapShapesAndStatusBarPieces) {
   draw_first_frame();
-  ASSERT_EQ(camera_x, 3 * player.x);
-  ASSERT_EQ(camera_y, 3 * player.y);
+  ASSERT_EQ(adventure.camera_x, 3 * player.x);
+  ASSERT_EQ(adventure.camera_y, 3 * player.y);
 
   // The cat's standing frame, facing down, on her cell at the camera.
   int cat_pixels = 0, cat_wrong = 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "play_fixture.h"
+#include "state/adventure.h"
 
 namespace play {
 namespace {
@@ -71,7 +72,7 @@ TEST_F(Stairs, YesWipesToTheNextFloorAndShowsItsBanner) {
   EXPECT_EQ(run_while(PLAY_DESCEND), 24);  // counter 2, 4, ... 48
   EXPECT_EQ(player.floor, 2);
   EXPECT_EQ(play_task_state.play_state, PLAY_FLOOR_INTRO);
-  EXPECT_EQ(camera_x, 3 * player.x);
+  EXPECT_EQ(adventure.camera_x, 3 * player.x);
   EXPECT_EQ(occupant(player.x, player.y), OCCUPANT_PLAYER);
   EXPECT_EQ(run_while(PLAY_FLOOR_INTRO), 24);
   EXPECT_EQ(play_task_state.play_state, PLAY_BANNER);

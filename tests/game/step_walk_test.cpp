@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "play_fixture.h"
+#include "state/adventure.h"
 
 namespace play {
 namespace {
@@ -102,12 +103,12 @@ TEST_F(PlayFloor, ADashRunsAWholeTurnInOneFrame) {
 }
 
 TEST_F(PlayFloor, TheCameraFollowsOnceTheCatIsEightSubCellsAway) {
-  const int start = camera_x;
+  const int start = adventure.camera_x;
   frames(3 * 3, DASH | RIGHT);  // nine cells, 27 sub-cells
   EXPECT_EQ(player.x, 29);
-  EXPECT_EQ(camera_x, 3 * 29 - 8);
-  EXPECT_GT(camera_x, start);
-  EXPECT_EQ(camera_y, 60);
+  EXPECT_EQ(adventure.camera_x, 3 * 29 - 8);
+  EXPECT_GT(adventure.camera_x, start);
+  EXPECT_EQ(adventure.camera_y, 60);
 }
 
 TEST_F(PlayFloor, AConfusedCatWalksInARandomDirectionAndABlockedOneOnlyTurns) {

@@ -7,6 +7,7 @@
 #include "dungeon/traps.h"
 #include "gfx/effects.h"
 #include "play/item_names.h"
+#include "state/adventure.h"
 #include "state/item_data.h"
 
 namespace {
@@ -32,13 +33,13 @@ class Traps : public Floor {
 TEST_F(Traps, AMineShowsItselfAndOnlyFiresTwoTimesInThree) {
   lay(TRAP_MINE);
   seed_random(failing());
-  trap_mine(15, 15, camera_x, camera_y);
+  trap_mine(15, 15, adventure.camera_x, adventure.camera_y);
   EXPECT_EQ(here(), TRAP_MINE);  // revealed
   EXPECT_EQ(player.hp, 50);
   for (int hp : {300, 1}) {
     player.hp = hp;
     seed_random(firing());
-    trap_mine(15, 15, camera_x, camera_y);
+    trap_mine(15, 15, adventure.camera_x, adventure.camera_y);
     EXPECT_EQ(player.hp, 1);
   }
   EXPECT_EQ(message(), "じらいをふんだ！");
@@ -49,7 +50,7 @@ TEST_F(Traps, SleepingGasAddsAHundredUpToSixHundred) {
   lay(TRAP_SLEEP_GAS);
   player.status_counter = 550;
   seed_random(firing());
-  trap_sleep_gas(15, 15, camera_x, camera_y);
+  trap_sleep_gas(15, 15, adventure.camera_x, adventure.camera_y);
   EXPECT_EQ(player.status, STATUS_ASLEEP);
   EXPECT_EQ(player.status_counter, 600);
   EXPECT_EQ(play_task_state.play_state, PLAY_TRAP_FX);
@@ -61,7 +62,7 @@ TEST_F(Traps, CorrosionGasWearsAndBreaks) {
   player.bag[0] = {5, 2, 1, 1};   // weapon +2
   player.bag[1] = {10, 0, 1, 1};  // shield +0
   seed_random(firing());
-  trap_corrosion_gas(15, 15, camera_x, camera_y);
+  trap_corrosion_gas(15, 15, adventure.camera_x, adventure.camera_y);
   EXPECT_EQ(player.bag[0].modifier, 1);
   EXPECT_EQ(player.bag[1], EMPTY_ITEM);
   EXPECT_EQ(pages(), (std::vector<std::string>{"ふしょくガスだ！", broken(10)}));
@@ -75,7 +76,7 @@ TEST_F(Traps, CorrosionGasWearsAndBreaks) {
     player.bag[0] = {5, 2, 1, 1};
     player.bag[1] = {shield, 3, 1, 1};
     seed_random(firing());
-    trap_corrosion_gas(15, 15, camera_x, camera_y);
+    trap_corrosion_gas(15, 15, adventure.camera_x, adventure.camera_y);
     EXPECT_EQ(player.bag[0].modifier, shield == 11 ? 2 : 1);
     EXPECT_EQ(player.bag[1].modifier, shield == 11 ? 3 : 2);
     EXPECT_EQ(message(), "ふしょくガスだ！");
