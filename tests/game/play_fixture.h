@@ -30,12 +30,11 @@ class PlayFloor : public ::testing::Test {
   void SetUp() override {
     // Installing the play task probes the joystick, which needs a backend.
     if (!platform::has_backend()) platform::set_backend(std::make_unique<platform::HeadlessBackend>());
+    // Every record starts fresh; the item tables (with the unidentified names) after it.
+    adventure = Adventure{};
+    play_task_state = PlayTaskState{};
     ASSERT_EQ(fixture::install(), "");
     reset_surfaces();
-    terrain_grid.fill(REGION_ROCK);
-    object_grid.fill(OBJ_NONE);
-    for (Creature& c : creature_table) c = Creature{};
-    player = PlayerRecord{};
     player.hp = player.max_hp = 50;
     player.fullness = player.max_fullness = 10000;
     player.level = 1;
@@ -47,8 +46,6 @@ class PlayFloor : public ::testing::Test {
     clear_pages();
     message_frames = 0;
     message_text[0] = '\0';
-    play_task_state.end_cause = "";
-    play_task_state.goal_reached = play_task_state.ending_flag = play_task_state.level_up_show = 0;
     last_arrival_x = last_arrival_y = -1;
     last_region = 0;
     fell_flag = wipe_counter = yes_no_cursor = 0;
