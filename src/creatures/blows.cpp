@@ -158,8 +158,7 @@ int cat_melee_strike(int x, int y) {
     const int target = occupant_of(terrain_grid[cell_index(x, y)]);
     const int kind = is_creature(target) ? creature_table[target - 2].kind : -1;
     if (kind == KIND_HINA || kind == KIND_LAST_BOSS) {
-      play_task_state.goal_reached = 1;
-      play_task_state.end_cause = sj("ひなちゃんをつれもどす");
+      win_adventure(sj("ひなちゃんをつれもどす"));
     } else if (kind == KIND_SHOPKEEPER) {
       bump_shop_keeper();
       return 0;
@@ -221,15 +220,12 @@ int strike(int attacker, int x, int y, int power) {
     add_page_format(sj("%sはたおれた"), occupant_name(target));
     if (is_creature(target)) {
       const Creature& fallen = creature_table[target - 2];
-      if (fallen.kind == KIND_DOOR) {
-        play_task_state.ending_flag = 1;
-        play_task_state.end_cause = sj("とーてむやまをせいあつする");
-      }
+      check_door_fallen(target);
       give_experience(fallen.experience);
       return 1;
     }
-    play_task_state.end_cause = format_text(killer_line, sizeof killer_line, sj("Ｃ%sＤにたおされる"),
-                            {occupant_name(attacker)});
+    note_end_cause(format_text(killer_line, sizeof killer_line, sj("Ｃ%sＤにたおされる"),
+                            {occupant_name(attacker)}));
   }
   if (is_creature(target)) return 1;
 

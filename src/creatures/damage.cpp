@@ -45,6 +45,5 @@ void check_door_fallen(int occupant) {
   const int slot = occupant - 2;
   if (slot < 0 || slot >= CREATURE_SLOTS) return;
   if (creature_table[slot].kind != KIND_DOOR) return;
-  play_task_state.ending_flag = 1;
-  play_task_state.end_cause = sj("とーてむやまをせいあつする");
+  win_adventure(sj("とーてむやまをせいあつする"));
 }

@@ -35,7 +35,7 @@ char damage_line[PAGE_LINE_SIZE];
 
 void chest_explosion(int x, int y, int tier) {
   play_sound("snd003.wav", SOUND_ASYNC);
-  play_task_state.end_cause = sj("たからばこのわなでたおれる");
+  note_end_cause(sj("たからばこのわなでたおれる"));
   remove_chest(x, y);
   const int d = next_random() % (tier + 1) + tier + 1;
   player.hp = std::max(0, player.hp - d);

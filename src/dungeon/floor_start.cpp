@@ -126,9 +126,7 @@ void begin_adventure_floor() {
   clear_pages();
   reset_sparks_and_explosions();
   reset_particles();
-  play_task_state.ending_flag = 0;
-  play_task_state.goal_reached = 0;
-  play_task_state.end_cause = "";
+  reset_adventure_end();
   adventure.floor_lit = 0;
   adventure.shop_intro_pending = 1;
 }

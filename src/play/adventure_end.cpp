@@ -37,7 +37,7 @@ void end_adventure() {
   // books alone.
   if (current_book != -1 && player.book_index >= 0 && player.book_index < BOOK_COUNT)
     set_book_byte(player.book_index, BOOK_ENDED);
-  const bool victory = play_task_state.play_state == PLAY_GOAL || play_task_state.ending_flag || play_task_state.goal_reached;
+  const bool victory = play_task_state.play_state == PLAY_GOAL || play_task_state.won;
   if (victory) {
     draw_victory_screen();
   } else {

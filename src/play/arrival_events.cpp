@@ -143,7 +143,7 @@ void arrival_events(bool dash) {
     run_trap(kind, x, y);
   } else if (kind == OBJ_HANDKERCHIEF) {
     show_message(40, sj("ひなのはんかちをひろった"));
-    play_task_state.end_cause = sj("ひなのはんかちをひろう");
+    win_adventure(sj("ひなのはんかちをひろう"));
     player.pose = POSE_STANDING;
     play_task_state.play_state = PLAY_GOAL;
     play_sound("snd008.wav", SOUND_ASYNC);

@@ -58,7 +58,7 @@ const char* story_line() {
 
 // The fall through a pit costs 5 ... 9 hit points; returns the damage line.
 const char* take_fall_damage(char* line, size_t size) {
-  play_task_state.end_cause = sj("おとしあなにおちる");
+  note_end_cause(sj("おとしあなにおちる"));
   const int damage = next_random() % 5 + 5;
   player.hp = std::max(player.hp - damage, 0);
   fill_format(line, size, sj("%sのダメージ"), format_fullwidth(damage));

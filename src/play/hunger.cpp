@@ -43,7 +43,7 @@ void end_of_action_upkeep() {
     player.fullness = 0;
     player.hp -= 1;
     if (player.hp <= 0) {
-      play_task_state.end_cause = sj("おなかがへってうごけなくなる");
+      note_end_cause(sj("おなかがへってうごけなくなる"));
       player.hp = 0;
     }
     return;

@@ -282,7 +282,7 @@ void play_task() {
   update_faces();
   if (pages_pending) {
     pager_frame();
-  } else if (player.hp < 1 || play_task_state.play_state == PLAY_GOAL || play_task_state.ending_flag || play_task_state.goal_reached) {
+  } else if (adventure_over()) {
     end_adventure();
   } else if (play_task_state.level_up_show) {
     level_up_frame();

@@ -73,11 +73,20 @@ struct PlayTaskState {
   int slow_bonus_turn = 0;
   int level_up_show = 0;
   int level_up_counter = 0;
-  int goal_reached = 0;
-  int ending_flag = 0;
+  int won = 0;  // 1 once the adventure is won (win_adventure); the end comes at the next frame
   const char* end_cause = "";  // Shift_JIS; the line the game-over screen and the ranking show
   int shop_intro_counter = 0;  // the introduction's wipe counter
   int shown_player_face = -1;   // -1 = none loaded yet
   int shown_partner_face = -1;
 };
 extern PlayTaskState play_task_state;
+
+// The one door out of an adventure. A win ends it at the next frame; `cause` is the line the end
+// screen and the ranking show (Shift_JIS, kept by pointer).
+void win_adventure(const char* cause);
+// The line shown if what is about to hurt the cat kills her; it stays when she survives.
+void note_end_cause(const char* cause);
+// Won, at the goal, or the cat without hit points.
+bool adventure_over();
+// A new adventure: not won, no cause.
+void reset_adventure_end();

@@ -114,7 +114,7 @@ class Floor : public testing::Test {
     clear_damage_numbers();
     show_message(0, "");
     play_task_state.play_state = PLAY_WALK;
-    play_task_state.goal_reached = play_task_state.ending_flag = 0;
+    play_task_state.won = 0;
     play_task_state.end_cause = "";
     play_task_state.level_up_show = 0;
     seed_random(1);

@@ -174,7 +174,7 @@ TEST_F(Harm, DirectDamageAndTheAreaItReaches) {
 
   Creature& door = put_special(2, KIND_DOOR, 18, 18);
   damage_creature(2, door.hp, adventure.camera_x, adventure.camera_y);
-  EXPECT_EQ(play_task_state.ending_flag, 1);
+  EXPECT_EQ(play_task_state.won, 1);
 }
 
 TEST_F(Harm, DamageNumbersTakeTheFirstFreeEntry) {

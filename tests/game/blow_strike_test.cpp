@@ -141,7 +141,7 @@ TEST_F(Strike, EveryBlowWakesItsTargetEvenAMiss) {
 TEST_F(Strike, BumpingTheGirlWinsAndTheShopKeeperIsNoBlow) {
   Creature& hina = put_special(0, KIND_HINA, 16, 15);
   cat_melee_strike(16, 15);
-  EXPECT_EQ(play_task_state.goal_reached, 1);
+  EXPECT_EQ(play_task_state.won, 1);
   EXPECT_EQ(cause(), "ひなちゃんをつれもどす");
   EXPECT_EQ(hina.hp, 9999);  // defence 9999: no blow hurts her
 
@@ -159,13 +159,13 @@ TEST_F(Strike, BumpingTheGirlWinsAndTheShopKeeperIsNoBlow) {
   }
   play_task_state.play_state = PLAY_WALK;
   // A monster bumping the girl is an ordinary (harmless) blow.
-  play_task_state.goal_reached = 0;
+  play_task_state.won = 0;
   put_monster(2, 0, 16, 16);
   for (uint32_t s = 1; s < 50; ++s) {
     seed_random(s);
     strike(4, 16, 15, -1);
   }
-  EXPECT_EQ(play_task_state.goal_reached, 0);
+  EXPECT_EQ(play_task_state.won, 0);
   EXPECT_EQ(hina.hp, 9999);
 }
 
@@ -206,7 +206,7 @@ TEST_F(Strike, FellingTheDoorEndsTheDungeonAndTheCatsFallNamesTheKiller) {
   });
   seed_random(seed);
   strike(OCCUPANT_PLAYER, 16, 15, -1);
-  EXPECT_EQ(play_task_state.ending_flag, 1);
+  EXPECT_EQ(play_task_state.won, 1);
   EXPECT_EQ(cause(), "とーてむやまをせいあつする");
 
   Creature& m = put_monster(1, 11, 14, 15);  // "ハイパーナイト", strength 40

@@ -90,7 +90,7 @@ TEST_F(Flights, WhatTheCatThrowsOrShootsAtTheStoryCharactersIsAnOrdinaryBlow) {
       const uint64_t draws = random_draw_count();
       EXPECT_EQ(throw_slot0(mode, DIR_UP), PLAY_MONSTER_MOVE);
       EXPECT_LE(random_draw_count() - draws, 9u) << "a hit roll and a damage roll at most";
-      EXPECT_EQ(play_task_state.goal_reached, 0);
+      EXPECT_EQ(play_task_state.won, 0);
       EXPECT_FALSE(shop_stock.open);
       EXPECT_EQ(adventure.shop_intro_pending, 1);
       EXPECT_EQ(c.hp, 9999);

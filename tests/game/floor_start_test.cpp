@@ -194,7 +194,7 @@ TEST_F(FloorStart, ANewAdventureStartsOnTheEntranceWithFreshState) {
   // Leftovers of an earlier adventure.
   message_frames = 12;
   play_task_state.level_up_show = 1;
-  play_task_state.ending_flag = play_task_state.goal_reached = 1;
+  play_task_state.won = 1;
   adventure.floor_lit = 1;
   adventure.shop_intro_pending = 0;
   last_arrival_x = last_arrival_y = 5;
@@ -219,8 +219,7 @@ TEST_F(FloorStart, ANewAdventureStartsOnTheEntranceWithFreshState) {
   EXPECT_EQ(adventure.camera_y, 3 * player.y);
   EXPECT_EQ(message_frames, 0);
   EXPECT_EQ(play_task_state.level_up_show, 0);
-  EXPECT_EQ(play_task_state.ending_flag, 0);
-  EXPECT_EQ(play_task_state.goal_reached, 0);
+  EXPECT_EQ(play_task_state.won, 0);
   EXPECT_EQ(adventure.floor_lit, 0);
   EXPECT_EQ(adventure.shop_intro_pending, 1);
   EXPECT_EQ(last_arrival_x, -1);

@@ -1,0 +1,19 @@
+#include "state/play_task_state.h"
+
+#include "state/player_record.h"
+
+void win_adventure(const char* cause) {
+  play_task_state.won = 1;
+  play_task_state.end_cause = cause;
+}
+
+void note_end_cause(const char* cause) { play_task_state.end_cause = cause; }
+
+bool adventure_over() {
+  return player.hp < 1 || play_task_state.play_state == PLAY_GOAL || play_task_state.won;
+}
+
+void reset_adventure_end() {
+  play_task_state.won = 0;
+  play_task_state.end_cause = "";
+}
