@@ -8,7 +8,7 @@
 
 #include "state/creature.h"
 #include "state/floor_map.h"
-#include "state/item_data.h"
+#include "ids/item_kinds.h"
 #include "state/player_record.h"
 
 struct Adventure {

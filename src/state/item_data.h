@@ -11,12 +11,10 @@
 #include <string_view>
 #include <vector>
 
-constexpr int ITEM_KIND_COUNT = 54;
+#include "ids/item_kinds.h"
+
 constexpr int ITEM_KIND_BYTES = 20;
 constexpr int ITEM_NAME_BYTES = 17;
-constexpr int SUBNAME_BYTES = 17;
-constexpr int SUBNAME_TABLE_BYTES = ITEM_KIND_COUNT * SUBNAME_BYTES;
-static_assert(SUBNAME_TABLE_BYTES == 918);
 
 // The category byte of an ItemKind.
 enum ItemCategory : int {
