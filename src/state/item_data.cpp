@@ -21,7 +21,7 @@ int8_t g_frame_speed = 0;
 const ItemKind kEmptyKind{};
 
 void terminate_subname_records() {
-  for (int k = 0; k < ITEM_KIND_COUNT; ++k) adventure.unidentified_names[k * SUBNAME_BYTES + SUBNAME_BYTES - 1] = 0;
+  for (int k = 0; k < ITEM_KIND_COUNT; ++k) unidentified_names[k * SUBNAME_BYTES + SUBNAME_BYTES - 1] = 0;
 }
 
 std::string short_table(std::string_view file, int length, int needed, std::string_view what) {
@@ -114,7 +114,7 @@ std::string install_item_tables(DataTable items, DataTable subnames, DataTable d
     kind.power = static_cast<int8_t>(r[18]);
     kind.price = r[19];
   }
-  std::copy_n(subnames.bytes.begin(), SUBNAME_TABLE_BYTES, adventure.unidentified_names.begin());
+  std::copy_n(subnames.bytes.begin(), SUBNAME_TABLE_BYTES, unidentified_names.begin());
   terminate_subname_records();
   g_docs.starts = string_starts(docs);
   g_docs.table = std::move(docs);
@@ -133,13 +133,13 @@ int item_category(int kind) { return item_kind(kind).category; }
 
 const char* unidentified_name(int kind) {
   if (kind < 0 || kind >= ITEM_KIND_COUNT) return "";
-  return reinterpret_cast<const char*>(adventure.unidentified_names.data() + kind * SUBNAME_BYTES);
+  return reinterpret_cast<const char*>(unidentified_names.data() + kind * SUBNAME_BYTES);
 }
 
-std::array<uint8_t, SUBNAME_TABLE_BYTES>& unidentified_name_table() { return adventure.unidentified_names; }
+std::array<uint8_t, SUBNAME_TABLE_BYTES>& unidentified_name_table() { return unidentified_names; }
 
 void restore_unidentified_name_table(const uint8_t* bytes) {
-  std::copy_n(bytes, SUBNAME_TABLE_BYTES, adventure.unidentified_names.begin());
+  std::copy_n(bytes, SUBNAME_TABLE_BYTES, unidentified_names.begin());
   terminate_subname_records();
 }
 

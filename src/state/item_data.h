@@ -75,6 +75,8 @@ std::string install_item_tables(DataTable items, DataTable subnames, DataTable d
 
 // An out-of-range kind gives an empty record, never bytes outside the table.
 const ItemKind& item_kind(int kind);
+// The unidentified names in kind order: adventure.unidentified_names (saved with the adventure).
+extern std::array<uint8_t, SUBNAME_TABLE_BYTES>& unidentified_names;
 int item_category(int kind);
 // The 17-byte unidentified-name record of a kind (shuffled per adventure, saved whole).
 const char* unidentified_name(int kind);
