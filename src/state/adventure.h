@@ -6,9 +6,9 @@
 #include <array>
 #include <cstdint>
 
+#include "ids/item_kinds.h"
 #include "state/creature.h"
 #include "state/floor_map.h"
-#include "ids/item_kinds.h"
 #include "state/player_record.h"
 
 struct Adventure {

@@ -1,4 +1,3 @@
-#include "state/adventure.h"
 #include "state/item_data.h"
 
 #include <algorithm>
