@@ -4,9 +4,9 @@
 #include "creatures/monster_turns.h"
 #include "play/play_task.h"
 #include "state/adventure.h"
+#include "state/creature.h"
 #include "state/floor_map.h"
 #include "state/messages.h"
-#include "state/monster_kinds.h"
 #include "state/player_record.h"
 
 namespace {

@@ -20,7 +20,6 @@
 #include "state/floor_map.h"
 #include "state/item_data.h"
 #include "state/messages.h"
-#include "state/monster_kinds.h"
 #include "state/player_record.h"
 
 namespace {

@@ -8,7 +8,6 @@
 #include "state/creature.h"
 #include "state/floor_map.h"
 #include "state/messages.h"
-#include "state/monster_kinds.h"
 #include "state/player_record.h"
 
 int damage_creature(int slot, int amount, int camera_x, int camera_y) {

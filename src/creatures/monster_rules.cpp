@@ -2,8 +2,8 @@
 #include "creatures/monster_rules.h"
 #include "creatures/monster_turns.h"
 #include "creatures/partner.h"
+#include "state/creature.h"
 #include "state/floor_map.h"
-#include "state/monster_kinds.h"
 #include "state/player_record.h"
 
 namespace {

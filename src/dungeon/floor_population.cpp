@@ -6,7 +6,6 @@
 #include "state/creature.h"
 #include "state/damage_numbers.h"
 #include "state/item_data.h"
-#include "state/monster_kinds.h"
 #include "state/player_record.h"
 
 namespace {

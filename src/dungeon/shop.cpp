@@ -16,7 +16,6 @@
 #include "state/creature.h"
 #include "state/item_data.h"
 #include "state/item_words.h"
-#include "state/monster_kinds.h"
 #include "state/player_record.h"
 
 ShopStock shop_stock;

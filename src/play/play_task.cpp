@@ -26,7 +26,6 @@
 #include "play/player_step.h"
 #include "state/creature.h"
 #include "state/messages.h"
-#include "state/monster_kinds.h"
 #include "state/player_record.h"
 
 PlayTaskState play_task_state;

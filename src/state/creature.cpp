@@ -2,7 +2,6 @@
 
 #include "state/floor_map.h"
 #include "state/le_bytes.h"
-#include "state/monster_kinds.h"
 #include "state/player_record.h"
 
 

@@ -1,4 +1,4 @@
-#include "state/monster_kinds.h"
+#include "state/creature.h"
 
 #include <algorithm>
 

@@ -1,7 +1,6 @@
 #include "state/player_record.h"
 
 #include "state/le_bytes.h"
-#include "state/unidentified_names.h"
 
 
 ItemInstance& item_at(int index) {
@@ -70,40 +69,6 @@ PlayerRecord decode_player(const uint8_t* bytes) {
 
 namespace {
 
-// Up to four words per dungeon, -1 ends: kind = word & 0x3F, modifier = (word / 64) & 0x7F.
-constexpr int16_t START_BAG[3][4] = {{21, -1, -1, -1}, {21, 49, -1, -1}, {21, 49, -1, -1}};
 
 }  // namespace
 
-void begin_adventure_player(int x, int y) {
-  PlayerRecord& p = player;
-  p.hp = p.max_hp = 50;
-  p.fullness = p.max_fullness = 10000;
-  p.x = x;
-  p.y = y;
-  p.facing = 0;
-  p.pose = POSE_STANDING;
-  p.frame_width = 48;
-  p.frame_height = 64;
-  p.step_offset_x = p.step_offset_y = p.draw_shift_x = p.bob = 0;
-  p.bag.fill(EMPTY_ITEM);
-  p.pot_contents.fill(EMPTY_ITEM);
-  // floor_item has no start value; an empty one is what a new adventure stands on.
-  p.floor_item = EMPTY_ITEM;
-  p.strength = 12;
-  p.money = 0;
-  p.experience = 0;
-  p.level = 1;
-  p.floor = 1;
-  p.status = 0;
-  p.status_counter = 0;
-  p.poisoned = 0;
-  p.attack_bonus = 0;
-  p.defense_bonus = 0;
-  int d = (p.dungeon >= 0 && p.dungeon < 3) ? p.dungeon : 0;
-  for (int i = 0, slot = 0; i < 4 && START_BAG[d][i] != -1; ++i, ++slot) {
-    int word = START_BAG[d][i];
-    p.bag[slot] = {word & 0x3F, (word / 64) & 0x7F, 1, 0};
-  }
-  shuffle_unidentified_names();
-}

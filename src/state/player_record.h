@@ -86,6 +86,3 @@ PlayerRecord decode_player(const uint8_t* bytes);  // reads exactly PLAYER_RECOR
 void encode_item(const ItemInstance& item, uint8_t* out);
 ItemInstance decode_item(const uint8_t* in);
 
-// Start values of a new adventure, the cat at (x, y): the bag from the start table of the current
-// dungeon, then the shuffle of the unidentified names. book_index and dungeon keep their values.
-void begin_adventure_player(int x, int y);

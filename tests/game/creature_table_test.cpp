@@ -5,7 +5,6 @@
 #include "state/creature.h"
 #include "state/floor_map.h"
 #include "state/le_bytes.h"
-#include "state/monster_kinds.h"
 #include "state/player_record.h"
 
 namespace {

@@ -8,7 +8,6 @@
 #include "item_tables_fixture.h"
 #include "state/creature.h"
 #include "state/item_data.h"
-#include "state/monster_kinds.h"
 #include "state/player_record.h"
 
 namespace {

@@ -21,7 +21,6 @@
 #include "state/creature.h"
 #include "state/floor_map.h"
 #include "state/messages.h"
-#include "state/monster_kinds.h"
 #include "state/player_record.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "item_tables_fixture.h"
 #include "state/item_data.h"
 #include "state/le_bytes.h"
+#include "dungeon/floor_start.h"
 #include "state/player_record.h"
 
 namespace {

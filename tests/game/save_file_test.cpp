@@ -12,7 +12,6 @@
 #include "state/floor_map.h"
 #include "state/item_data.h"
 #include "state/le_bytes.h"
-#include "state/monster_kinds.h"
 #include "state/player_record.h"
 
 namespace {

@@ -12,7 +12,6 @@
 #include "state/creature.h"
 #include "state/floor_map.h"
 #include "state/item_data.h"
-#include "state/monster_kinds.h"
 #include "state/player_record.h"
 
 // The fixture tables: kind k has price 10 + k; 5 ... 9 are weapons, 13 a drink, 26 ... 28 pots,
