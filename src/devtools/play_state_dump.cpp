@@ -18,9 +18,9 @@ void write_play_state(JsonWriter& w) {
   w.field("message_frames", message_frames);
   w.field("banner", from_sjis(current_banner_text()));
   w.field("end_cause", from_sjis(play_task_state.end_cause ? play_task_state.end_cause : ""));
-  w.field("wipe_counter", wipe_counter).field("fell_flag", fell_flag);
-  w.field("last_arrival_x", last_arrival_x).field("last_arrival_y", last_arrival_y);
-  w.field("yes_no_cursor", yes_no_cursor);
+  w.field("wipe_counter", play_task_state.wipe_counter).field("fell_flag", play_task_state.fell_flag);
+  w.field("last_arrival_x", play_task_state.last_arrival_x).field("last_arrival_y", play_task_state.last_arrival_y);
+  w.field("yes_no_cursor", play_task_state.yes_no_cursor);
 }
 
 }  // namespace

@@ -90,13 +90,13 @@ void chest_prompt_frame(int camera_x, int camera_y) {
   switch (menu_command()) {
     case 1:
     case 5:
-      yes_no_cursor = 1 - yes_no_cursor;
+      play_task_state.yes_no_cursor = 1 - play_task_state.yes_no_cursor;
       break;
     case CMD_STATUS:
       set_play_state(PLAY_WALK);
       break;
     case CMD_ATTACK:
-      if (yes_no_cursor == 0)
+      if (play_task_state.yes_no_cursor == 0)
         open_chest(player.x, player.y);
       else
         set_play_state(PLAY_WALK);  // the chest stays and asks again next time
@@ -109,8 +109,8 @@ void chest_prompt_frame(int camera_x, int camera_y) {
   const int by = 3 * player.y < camera_y ? 32 : 336;
   blend_rect(bx, by, 120, 112, WINDOW_BLUE);
   draw_text(bx + 12, by + 12, sj("あけますか？"));
-  draw_menu_text(bx + 12, by + 60, sj("はいＪ"), play_task_state.anim_counter, yes_no_cursor == 0);
-  draw_menu_text(bx + 12, by + 84, sj("いいえＡ"), play_task_state.anim_counter, yes_no_cursor == 1);
+  draw_menu_text(bx + 12, by + 60, sj("はいＪ"), play_task_state.anim_counter, play_task_state.yes_no_cursor == 0);
+  draw_menu_text(bx + 12, by + 84, sj("いいえＡ"), play_task_state.anim_counter, play_task_state.yes_no_cursor == 1);
   unlock_surface(SURFACE_BACK);
   flip_screen();
 }

@@ -135,7 +135,7 @@ void load_floor_sheets() {
 
 void start_floor_intro() {
   play_task_state.play_state = PLAY_FLOOR_INTRO;
-  wipe_counter = 0;
+  play_task_state.wipe_counter = 0;
 }
 
 void begin_adventure_floor() {
@@ -158,9 +158,9 @@ void begin_adventure_floor() {
   begin_adventure_player(start.x, start.y);
   arrive_at(start.x, start.y);
 
-  last_arrival_x = -1;
-  last_arrival_y = -1;
-  last_region = 0;
+  play_task_state.last_arrival_x = -1;
+  play_task_state.last_arrival_y = -1;
+  play_task_state.last_region = 0;
   message_frames = 0;
   play_task_state.level_up_show = 0;
   adventure.camera_x = 3 * start.x;
@@ -199,8 +199,8 @@ void next_floor() {
   arrive_at(start.x, start.y);
 
   message_frames = 0;
-  last_arrival_x = -1;
-  last_arrival_y = -1;
+  play_task_state.last_arrival_x = -1;
+  play_task_state.last_arrival_y = -1;
   player.facing = 0;
   player.pose = POSE_STANDING;
   play_task_state.walk_counter = 0;

@@ -329,8 +329,8 @@ void pit_fall_frame() {
   player.y = -1;
   if (in_map(pit_x, pit_y)) terrain_grid[cell_index(pit_x, pit_y)] &= 0x3F;
   play_task_state.play_state = PLAY_DESCEND;
-  wipe_counter = 0;
-  fell_flag = 1;
+  play_task_state.wipe_counter = 0;
+  play_task_state.fell_flag = 1;
 }
 
 bool object_picture(int kind, int& sx, int& sy) {

@@ -232,10 +232,10 @@ void shop_frame() {
   const bool buy_side = shop_cursor >= SHOP_FIRST_STOCK_ROW;
   // The bag list highlights the bag cursor: in the shop it shows the shop's cursor, and gets its
   // own value back so that it stays a bag slot for the bag screens.
-  const int kept_bag_cursor = bag_cursor;
-  bag_cursor = shop_cursor;
+  const int kept_bag_cursor = play_task_state.bag_cursor;
+  play_task_state.bag_cursor = shop_cursor;
   draw_bag_list(BAG_LIST_X, sj("うりますか？"), buy_side ? 0 : 1);
-  bag_cursor = kept_bag_cursor;
+  play_task_state.bag_cursor = kept_bag_cursor;
   draw_shop_window(buy_side ? BUY_WINDOW_X : SELL_WINDOW_X, buy_side);
 
   if (before < SHOP_FIRST_STOCK_ROW && buy_side) play_sound("doreokau.wav", SOUND_ASYNC_IF_IDLE);

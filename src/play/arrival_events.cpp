@@ -19,9 +19,6 @@
 #include "state/messages.h"
 #include "state/player_record.h"
 
-int last_arrival_x = -1, last_arrival_y = -1;
-int last_region = 0;
-int yes_no_cursor = 0;
 
 namespace {
 
@@ -30,7 +27,7 @@ constexpr int LAST_DUNGEON = 2;
 constexpr int LAST_FLOOR = 30;
 
 void stand_still() {
-  yes_no_cursor = 0;
+  play_task_state.yes_no_cursor = 0;
   player.pose = POSE_STANDING;
   player.bob = 0;
   play_task_state.walk_counter = 0;
@@ -119,8 +116,8 @@ void arrival_events(bool dash) {
   const int x = player.x, y = player.y;
   if (!in_map(x, y)) return;
   reveal_at(x, y);
-  last_arrival_x = x;
-  last_arrival_y = y;
+  play_task_state.last_arrival_x = x;
+  play_task_state.last_arrival_y = y;
 
   const ItemWord w = object_grid[cell_index(x, y)];
   const int kind = word_kind(w);
@@ -152,7 +149,7 @@ void arrival_events(bool dash) {
   }
 
   const int region = region_of(terrain_grid[cell_index(x, y)]);
-  if (region != last_region && region == REGION_MONSTER_HOUSE)
+  if (region != play_task_state.last_region && region == REGION_MONSTER_HOUSE)
     show_message(40, sj("モンスターハウスだ！"));
-  last_region = region;
+  play_task_state.last_region = region;
 }

@@ -19,9 +19,6 @@
 #include "state/messages.h"
 #include "state/player_record.h"
 
-int wipe_counter = 0;
-int fell_flag = 0;
-char floor_banner_text[64];
 
 namespace {
 
@@ -43,7 +40,7 @@ void black_bands(Rows rows) {
 void compose_floor_banner() {
   char digits[8];
   std::snprintf(digits, sizeof digits, "%s", format_fullwidth((player.floor / 10) % 10));
-  std::snprintf(floor_banner_text, sizeof floor_banner_text, "%s%s%s%s",
+  std::snprintf(play_task_state.floor_banner_text, sizeof play_task_state.floor_banner_text, "%s%s%s%s",
                 dungeon_name(player.dungeon), digits, format_fullwidth(player.floor % 10),
                 sj("かい"));
 }
@@ -70,18 +67,18 @@ void finish_floor_intro() {
   char damage_line[PAGE_LINE_SIZE];
   if (const char* line = story_line()) {
     clear_pages();
-    if (fell_flag) {
-      show_banner(floor_banner_text);
+    if (play_task_state.fell_flag) {
+      show_banner(play_task_state.floor_banner_text);
       add_page_text(take_fall_damage(damage_line, sizeof damage_line));
     } else {
-      show_banner(floor_banner_text);
+      show_banner(play_task_state.floor_banner_text);
     }
     add_page_text(sj("つふぃるー、"));
     add_page_text(line);
     pages_pending = 1;
   } else {
-    if (fell_flag) show_message(40, take_fall_damage(damage_line, sizeof damage_line));
-    show_banner(floor_banner_text);
+    if (play_task_state.fell_flag) show_message(40, take_fall_damage(damage_line, sizeof damage_line));
+    show_banner(play_task_state.floor_banner_text);
   }
 }
 
@@ -90,18 +87,18 @@ void finish_floor_intro() {
 void stairs_prompt_frame() {
   const Command c = menu_command();
   if (c == 1 || c == 5) {
-    yes_no_cursor ^= 1;
+    play_task_state.yes_no_cursor ^= 1;
   } else if (c == CMD_STATUS) {
     set_play_state(PLAY_WAIT_RELEASE);
     play_sound("snd005.wav", SOUND_ASYNC);
   } else if (c == CMD_ATTACK || c == CMD_BAG) {
     play_sound("snd005.wav", SOUND_ASYNC);
-    if (yes_no_cursor != 0) {
+    if (play_task_state.yes_no_cursor != 0) {
       set_play_state(PLAY_WAIT_RELEASE);
     } else {
       play_task_state.play_state = PLAY_DESCEND;
-      wipe_counter = 0;
-      fell_flag = 0;
+      play_task_state.wipe_counter = 0;
+      play_task_state.fell_flag = 0;
       play_sound("snd007.wav", SOUND_ASYNC);
     }
   }
@@ -113,24 +110,24 @@ void stairs_prompt_frame() {
   lock_surface(SURFACE_BACK);
   blend_rect(left, top, 120, 112, WINDOW_BLUE);
   draw_text(x, top + 12, sj("おりますか？"));
-  draw_menu_text(x, top + 60, sj("はいＪ"), play_task_state.anim_counter, yes_no_cursor == 0);
-  draw_menu_text(x, top + 84, sj("いいえＡ"), play_task_state.anim_counter, yes_no_cursor == 1);
+  draw_menu_text(x, top + 60, sj("はいＪ"), play_task_state.anim_counter, play_task_state.yes_no_cursor == 0);
+  draw_menu_text(x, top + 84, sj("いいえＡ"), play_task_state.anim_counter, play_task_state.yes_no_cursor == 1);
   unlock_surface(SURFACE_BACK);
   flip_screen();
 }
 
 void descend_frame() {
   draw_dungeon();
-  black_bands([](int i) { return wipe_counter - i; });
+  black_bands([](int i) { return play_task_state.wipe_counter - i; });
   flip_screen();
-  wipe_counter += 2;
-  if (wipe_counter > WIPE_END) next_floor();
+  play_task_state.wipe_counter += 2;
+  if (play_task_state.wipe_counter > WIPE_END) next_floor();
 }
 
 void floor_intro_frame() {
   draw_dungeon();
-  black_bands([](int i) { return i - wipe_counter + 30; });
+  black_bands([](int i) { return i - play_task_state.wipe_counter + 30; });
   flip_screen();
-  wipe_counter += 2;
-  if (wipe_counter > WIPE_END) finish_floor_intro();
+  play_task_state.wipe_counter += 2;
+  if (play_task_state.wipe_counter > WIPE_END) finish_floor_intro();
 }

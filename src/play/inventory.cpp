@@ -21,7 +21,6 @@
 #include "state/item_words.h"
 #include "state/player_record.h"
 
-int bag_cursor = 0;
 int command_row = 0;
 int quit_cursor = 1;
 bool quit_save_failed = false;
@@ -133,7 +132,7 @@ ItemCommand item_command(int category, int row) {
   return kTable[category][row];
 }
 
-int selected_slot() { return bag_cursor >= 0 && bag_cursor < BAG_SLOTS ? bag_cursor : -1; }
+int selected_slot() { return play_task_state.bag_cursor >= 0 && play_task_state.bag_cursor < BAG_SLOTS ? play_task_state.bag_cursor : -1; }
 
 int clamp_capacity(int modifier) {
   return modifier < 0 ? 0 : modifier > POT_CAPACITY_MAX ? POT_CAPACITY_MAX : modifier;
@@ -198,15 +197,15 @@ void status_screen_frame() {
 void bag_frame() {
   const bool any = next_filled_slot(0, 1) != -1;
   if (!any)
-    bag_cursor = -1;
-  else if (selected_slot() == -1 || player.bag[bag_cursor].kind == 0)
-    bag_cursor = next_filled_slot(selected_slot() == -1 ? -1 : bag_cursor, 1);
+    play_task_state.bag_cursor = -1;
+  else if (selected_slot() == -1 || player.bag[play_task_state.bag_cursor].kind == 0)
+    play_task_state.bag_cursor = next_filled_slot(selected_slot() == -1 ? -1 : play_task_state.bag_cursor, 1);
 
   const Command c = menu_command();
   if (any && is_up(c)) {
-    bag_cursor = next_filled_slot(bag_cursor, -1);
+    play_task_state.bag_cursor = next_filled_slot(play_task_state.bag_cursor, -1);
   } else if (any && is_down(c)) {
-    bag_cursor = next_filled_slot(bag_cursor, 1);
+    play_task_state.bag_cursor = next_filled_slot(play_task_state.bag_cursor, 1);
   } else if (any && confirms(c)) {
     play_task_state.play_state = PLAY_ITEM_MENU;
     command_row = 0;

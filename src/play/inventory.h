@@ -17,7 +17,6 @@ void drop_item_at(int x, int y, int item_index, int sort);
 void lose_random_item();
 
 // The screens' cursors; they survive from one screen to the next (not saved).
-extern int bag_cursor;   // the selected bag slot, -1 when the bag is empty
 extern int command_row;  // 0 ... 3 in the command list
 // True after "yes" on the prompt found that the adventure could not be saved; the game goes on.
 extern bool quit_save_failed;

@@ -12,6 +12,7 @@
 #include "play/play_task.h"
 #include "state/item_data.h"
 #include "state/player_record.h"
+#include "state/play_task_state.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ void draw_bag_list(int x, const char* title, int prices) {
     const int y = 76 + 24 * i;
     if (item.equipped == 1) draw_text(x + 12, y, sj("Ｊ"));
     if (item.kind != 0) draw_text(x + 28, y, category_glyph(item_category(item.kind)));
-    draw_item_name(x + 44, y, i, i == bag_cursor);
+    draw_item_name(x + 44, y, i, i == play_task_state.bag_cursor);
     if (prices && item.kind != 0) {
       int value = item_value(i);
       if (item_category(item.kind) == CATEGORY_POT)

@@ -32,9 +32,6 @@ PlayTaskState play_task_state;
 
 namespace {
 
-Command current_command = CMD_NONE;
-Command last_command = CMD_NONE;
-int injected_mask = -1;
 
 char banner_text[64];
 int banner_count = 0;
@@ -306,26 +303,19 @@ void set_play_state(int state) {
 
 Command command_from_input(InputMask (*reader)()) {
   InputMask mask = reader();
-  if (injected_mask >= 0) {
-    mask = static_cast<InputMask>(injected_mask);
-    injected_mask = -1;
+  if (play_task_state.injected_mask >= 0) {
+    mask = static_cast<InputMask>(play_task_state.injected_mask);
+    play_task_state.injected_mask = -1;
   }
-  last_command = current_command;
-  current_command = command_for_mask(mask);
-  return current_command;
+  play_task_state.last_command = play_task_state.current_command;
+  play_task_state.current_command = command_for_mask(mask);
+  return play_task_state.current_command;
 }
 
 Command menu_command() { return command_from_input(read_input_edge); }
 
-void clear_remembered_commands() {
-  current_command = CMD_NONE;
-  last_command = CMD_NONE;
-  injected_mask = -1;
-}
 
-Command previous_command() { return last_command; }
 
-void inject_input(InputMask mask) { injected_mask = mask; }
 
 void show_banner(const char* text) {
   play_task_state.play_state = PLAY_BANNER;

@@ -13,11 +13,6 @@ void play_task();
 void set_play_state(int state);
 Command command_from_input(InputMask (*reader)());
 Command menu_command();
-// Forgets both remembered commands (the current and the previous one).
-void clear_remembered_commands();
-Command previous_command();
-// A one-shot input mask injected for the next read (cleared with the remembered commands).
-void inject_input(InputMask mask);
 void show_banner(const char* text);
 int aim_direction(int camera_x, int camera_y);
 void start_throw(int direction_command, int camera_x, int camera_y);

@@ -93,7 +93,7 @@ void open_bag() {
   play_task_state.return_state = PLAY_BAG;
   play_task_state.play_state = PLAY_WAIT_RELEASE;
   sort_bag();
-  bag_cursor = 0;
+  play_task_state.bag_cursor = 0;
   play_sound("snd005.wav", SOUND_ASYNC);
 }
 
@@ -144,7 +144,7 @@ int player_step(Command& command, bool dash) {
   }
 
   player.bob = -3 * BOB[(play_task_state.walk_counter / 2) % 4];
-  if (play_task_state.step_frame == 2 && (player.x != last_arrival_x || player.y != last_arrival_y))
+  if (play_task_state.step_frame == 2 && (player.x != play_task_state.last_arrival_x || player.y != play_task_state.last_arrival_y))
     arrival_events(dash);
   if (play_task_state.step_frame == 0) begin_monster_turn();
 

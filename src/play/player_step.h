@@ -4,12 +4,6 @@
 
 #include "play/play_task.h"
 
-extern int last_arrival_x, last_arrival_y;
-extern int last_region;
-extern int yes_no_cursor;  // 0 = yes, 1 = no
-extern int wipe_counter;
-extern int fell_flag;
-extern char floor_banner_text[64];
 
 int player_step(Command& command, bool dash);
 void mark_player_cell();

@@ -245,7 +245,7 @@ void pot_state_frame(int state) {
 
 void lose_random_item() {
   const int index = next_random() % (BAG_SLOTS + POT_ENTRIES);
-  bag_cursor = index;
+  play_task_state.bag_cursor = index;
   ItemInstance& item = item_at(index);
   if (item.kind == 0) return;
   add_page_format(sj("%sをこわされた！"), item_display_name(index));

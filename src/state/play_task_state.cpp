@@ -17,3 +17,13 @@ void reset_adventure_end() {
   play_task_state.won = 0;
   play_task_state.end_cause = "";
 }
+
+void clear_remembered_commands() {
+  play_task_state.current_command = CMD_NONE;
+  play_task_state.last_command = CMD_NONE;
+  play_task_state.injected_mask = -1;
+}
+
+Command previous_command() { return play_task_state.last_command; }
+
+void inject_input(InputMask mask) { play_task_state.injected_mask = mask; }

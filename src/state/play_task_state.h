@@ -3,6 +3,8 @@
 // start sets).
 #pragma once
 
+#include "app/input.h"
+
 enum PlayState : int {
   PLAY_WALK = 0,
   PLAY_BANNER = 1,
@@ -73,6 +75,18 @@ struct PlayTaskState {
   int slow_bonus_turn = 0;
   int level_up_show = 0;
   int level_up_counter = 0;
+  // The cat's arrivals and the floor change.
+  int last_arrival_x = -1, last_arrival_y = -1;
+  int last_region = 0;
+  int yes_no_cursor = 0;  // 0 = yes, 1 = no
+  int wipe_counter = 0;
+  int fell_flag = 0;
+  char floor_banner_text[64] = {};
+  int bag_cursor = 0;  // the selected bag slot, -1 when the bag is empty
+  // Commands remembered between frames.
+  Command current_command = CMD_NONE;
+  Command last_command = CMD_NONE;
+  int injected_mask = -1;
   int won = 0;  // 1 once the adventure is won (win_adventure); the end comes at the next frame
   const char* end_cause = "";  // Shift_JIS; the line the game-over screen and the ranking show
   int shop_intro_counter = 0;  // the introduction's wipe counter
@@ -90,3 +104,8 @@ void note_end_cause(const char* cause);
 bool adventure_over();
 // A new adventure: not won, no cause.
 void reset_adventure_end();
+// Forgets both remembered commands (the current and the previous one) and the injected mask.
+void clear_remembered_commands();
+Command previous_command();
+// A one-shot input mask injected for the next read (cleared with the remembered commands).
+void inject_input(InputMask mask);

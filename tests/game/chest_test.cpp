@@ -106,7 +106,7 @@ TEST_F(Chests, ABurstInADeadEndSpreadsAlongTheCorridorAndBeyond) {
 
 TEST_F(Chests, ThePromptAnswersNoAndCancel) {
   // "no" leaves the chest; cancel as well.
-  yes_no_cursor = 1;
+  play_task_state.yes_no_cursor = 1;
   inject_input(INPUT_A);
   chest_prompt_frame(adventure.camera_x, adventure.camera_y);
   EXPECT_EQ(play_task_state.play_state, PLAY_WALK);

@@ -196,8 +196,8 @@ TEST_F(FloorStart, ANewAdventureStartsOnTheEntranceWithFreshState) {
   play_task_state.won = 1;
   adventure.floor_lit = 1;
   adventure.shop_intro_pending = 0;
-  last_arrival_x = last_arrival_y = 5;
-  last_region = 3;
+  play_task_state.last_arrival_x = play_task_state.last_arrival_y = 5;
+  play_task_state.last_region = 3;
   player.money = 900;
   player.hp = 3;
   std::snprintf(page_line, sizeof page_line, "x");
@@ -221,9 +221,9 @@ TEST_F(FloorStart, ANewAdventureStartsOnTheEntranceWithFreshState) {
   EXPECT_EQ(play_task_state.won, 0);
   EXPECT_EQ(adventure.floor_lit, 0);
   EXPECT_EQ(adventure.shop_intro_pending, 1);
-  EXPECT_EQ(last_arrival_x, -1);
-  EXPECT_EQ(last_arrival_y, -1);
-  EXPECT_EQ(last_region, 0);
+  EXPECT_EQ(play_task_state.last_arrival_x, -1);
+  EXPECT_EQ(play_task_state.last_arrival_y, -1);
+  EXPECT_EQ(play_task_state.last_region, 0);
   EXPECT_EQ(pages_pending, 0);
   EXPECT_EQ(pages_used, 0);
   EXPECT_EQ(effects_snapshot().spark_timer, -1);
@@ -240,9 +240,9 @@ TEST_F(FloorStart, GoingDownKeepsTheCatAndPartnerAndStartsTheIntro) {
   play_task_state.step_frame = 2;
   adventure.floor_lit = 1;
   message_frames = 9;
-  last_arrival_x = 4;
+  play_task_state.last_arrival_x = 4;
   play_task_state.play_state = PLAY_WALK;
-  wipe_counter = 30;
+  play_task_state.wipe_counter = 30;
 
   next_floor();
   EXPECT_EQ(player.floor, 2);
@@ -254,9 +254,9 @@ TEST_F(FloorStart, GoingDownKeepsTheCatAndPartnerAndStartsTheIntro) {
   EXPECT_EQ(play_task_state.step_frame, 0);
   EXPECT_EQ(adventure.floor_lit, 0);
   EXPECT_EQ(message_frames, 0);
-  EXPECT_EQ(last_arrival_x, -1);
+  EXPECT_EQ(play_task_state.last_arrival_x, -1);
   EXPECT_EQ(play_task_state.play_state, PLAY_FLOOR_INTRO);
-  EXPECT_EQ(wipe_counter, 0);
+  EXPECT_EQ(play_task_state.wipe_counter, 0);
   EXPECT_EQ(occupant_of(terrain_grid[cell_index(player.x, player.y)]), OCCUPANT_PLAYER);
   EXPECT_EQ(word_kind(object_grid[cell_index(player.x, player.y)]), OBJ_ENTRANCE);
   EXPECT_EQ(adventure.camera_x, 3 * player.x);

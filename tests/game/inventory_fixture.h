@@ -14,7 +14,7 @@ class Bag : public play::PlayFloor {
  protected:
   void SetUp() override {
     play::PlayFloor::SetUp();
-    bag_cursor = 0;
+    play_task_state.bag_cursor = 0;
     command_row = 0;
     quit_cursor = 1;
     quit_requested = false;
@@ -32,7 +32,7 @@ class Bag : public play::PlayFloor {
   static void idle() { press(0); }
   // Opens the command list of bag slot s and runs its row.
   static void run_row(int s, int row) {
-    bag_cursor = s;
+    play_task_state.bag_cursor = s;
     command_row = row;
     play_task_state.play_state = PLAY_ITEM_MENU;
     press(INPUT_A);

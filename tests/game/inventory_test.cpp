@@ -4,6 +4,7 @@
 #include "item_tables_fixture.h"
 #include "play/inventory_rules.h"
 #include "state/item_words.h"
+#include "state/play_task_state.h"
 
 namespace {
 
@@ -18,13 +19,13 @@ TEST_F(Inventory, CursorSkipsEmptySlotsAndWraps) {
   player.bag[9] = {13, 0, 1, 0};
   play_task_state.play_state = PLAY_BAG;
   idle();
-  EXPECT_EQ(bag_cursor, 2);  // moved off the empty slot 0
+  EXPECT_EQ(play_task_state.bag_cursor, 2);  // moved off the empty slot 0
   press(UP);
-  EXPECT_EQ(bag_cursor, 9);  // up from the first filled slot wraps to the last
+  EXPECT_EQ(play_task_state.bag_cursor, 9);  // up from the first filled slot wraps to the last
   press(DOWN);
-  EXPECT_EQ(bag_cursor, 2);
+  EXPECT_EQ(play_task_state.bag_cursor, 2);
   press(DOWN);
-  EXPECT_EQ(bag_cursor, 5);
+  EXPECT_EQ(play_task_state.bag_cursor, 5);
   press(CONFIRM);
   EXPECT_EQ(play_task_state.play_state, PLAY_ITEM_MENU);
   EXPECT_EQ(command_row, 0);
@@ -33,7 +34,7 @@ TEST_F(Inventory, CursorSkipsEmptySlotsAndWraps) {
 TEST_F(Inventory, EmptyBagIgnoresConfirmAndClosesOnCancel) {
   play_task_state.play_state = PLAY_BAG;
   press(CONFIRM);
-  EXPECT_EQ(bag_cursor, -1);
+  EXPECT_EQ(play_task_state.bag_cursor, -1);
   EXPECT_EQ(play_task_state.play_state, PLAY_BAG);
   press(CANCEL);
   EXPECT_EQ(play_task_state.play_state, PLAY_WAIT_RELEASE);

@@ -6,6 +6,7 @@
 #include "play/play_task.h"
 #include "play/player_step.h"
 #include "state/adventure.h"
+#include "state/play_task_state.h"
 
 using namespace mapview;
 
@@ -233,8 +234,8 @@ TEST(MapView, PitFallSinksTheCatThenDescends) {
   EXPECT_EQ(drawn_heights[21], 56);
   EXPECT_EQ(drawn_heights[27], 8);
   EXPECT_EQ(play_task_state.play_state, PLAY_DESCEND);
-  EXPECT_EQ(wipe_counter, 0);
-  EXPECT_EQ(fell_flag, 1);
+  EXPECT_EQ(play_task_state.wipe_counter, 0);
+  EXPECT_EQ(play_task_state.fell_flag, 1);
   EXPECT_EQ(player.x, -1);
   EXPECT_EQ(player.y, -1);
   EXPECT_EQ(occupant_of(terrain_grid[cell_index(23, 22)]), 0);

@@ -46,9 +46,9 @@ class PlayFloor : public ::testing::Test {
     clear_pages();
     message_frames = 0;
     message_text[0] = '\0';
-    last_arrival_x = last_arrival_y = -1;
-    last_region = 0;
-    fell_flag = wipe_counter = yes_no_cursor = 0;
+    play_task_state.last_arrival_x = play_task_state.last_arrival_y = -1;
+    play_task_state.last_region = 0;
+    play_task_state.fell_flag = play_task_state.wipe_counter = play_task_state.yes_no_cursor = 0;
     reset_input();
     clear_remembered_commands();
     set_play_state(PLAY_WALK);

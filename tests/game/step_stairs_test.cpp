@@ -2,6 +2,7 @@
 
 #include "play_fixture.h"
 #include "state/adventure.h"
+#include "state/play_task_state.h"
 
 namespace play {
 namespace {
@@ -32,10 +33,10 @@ class Stairs : public PlayFloor {
 
 TEST_F(Stairs, ArrivingOpensThePromptWithTheCursorOnYes) {
   onto_stairs();
-  EXPECT_EQ(yes_no_cursor, 0);
+  EXPECT_EQ(play_task_state.yes_no_cursor, 0);
   EXPECT_EQ(player.pose, POSE_STANDING);
   frame(DOWN);
-  EXPECT_EQ(yes_no_cursor, 1);
+  EXPECT_EQ(play_task_state.yes_no_cursor, 1);
   frame(0);
   frame(CONFIRM);  // "いいえＡ"
   EXPECT_EQ(play_task_state.play_state, PLAY_WAIT_RELEASE);
@@ -59,10 +60,10 @@ TEST_F(Stairs, ADirectionHeldFromWalkingDoesNotMoveTheCursor) {
   put(20, 21, make_item_word(OBJ_STAIRS, 0));
   frames(3 + 5, DOWN);
   EXPECT_EQ(play_task_state.play_state, PLAY_STAIRS_PROMPT);
-  EXPECT_EQ(yes_no_cursor, 0);
+  EXPECT_EQ(play_task_state.yes_no_cursor, 0);
   frame(0);
   frames(3, DOWN);  // a fresh press moves it once
-  EXPECT_EQ(yes_no_cursor, 1);
+  EXPECT_EQ(play_task_state.yes_no_cursor, 1);
 }
 
 TEST_F(Stairs, YesWipesToTheNextFloorAndShowsItsBanner) {
@@ -76,7 +77,7 @@ TEST_F(Stairs, YesWipesToTheNextFloorAndShowsItsBanner) {
   EXPECT_EQ(occupant(player.x, player.y), OCCUPANT_PLAYER);
   EXPECT_EQ(run_while(PLAY_FLOOR_INTRO), 24);
   EXPECT_EQ(play_task_state.play_state, PLAY_BANNER);
-  EXPECT_EQ(floor_banner_text, std::string(sj("ひなのダンジョン０２かい")));
+  EXPECT_EQ(play_task_state.floor_banner_text, std::string(sj("ひなのダンジョン０２かい")));
   EXPECT_EQ(player.hp, 50);
   EXPECT_EQ(run_while(PLAY_BANNER), 31);
   EXPECT_EQ(play_task_state.play_state, PLAY_WALK);
@@ -104,8 +105,8 @@ TEST_F(PlayFloor, AFallCostsFiveToNineHitPointsOnTheNextFloor) {
     SetUp();
     seed_random(seed);
     play_task_state.play_state = PLAY_FLOOR_INTRO;
-    wipe_counter = 0;
-    fell_flag = 1;
+    play_task_state.wipe_counter = 0;
+    play_task_state.fell_flag = 1;
     frames(24);
     EXPECT_EQ(play_task_state.play_state, PLAY_BANNER);
     EXPECT_GE(50 - player.hp, 5);
@@ -119,11 +120,11 @@ TEST_F(PlayFloor, TheLastDungeonsFloorBannerWaitsForItsPages) {
   player.dungeon = 2;
   player.floor = 26;
   play_task_state.play_state = PLAY_FLOOR_INTRO;
-  wipe_counter = 40;
+  play_task_state.wipe_counter = 40;
   frames(4);
   EXPECT_EQ(pages_pending, 1);
   EXPECT_EQ(play_task_state.play_state, PLAY_BANNER);
-  EXPECT_EQ(floor_banner_text, std::string(sj("ラストダンジョン２６かい")));
+  EXPECT_EQ(play_task_state.floor_banner_text, std::string(sj("ラストダンジョン２６かい")));
   frame(CONFIRM);
   frame(0);
   frame(CONFIRM);

@@ -2,6 +2,7 @@
 
 #include "play_fixture.h"
 #include "state/adventure.h"
+#include "state/play_task_state.h"
 
 namespace play {
 namespace {
@@ -24,7 +25,7 @@ TEST_F(PlayFloor, HoldingADirectionWalksACellPerTurnInThirds) {
   frames(3, RIGHT);
   EXPECT_EQ(player.x, 22);
   EXPECT_EQ(play_task_state.turn_counter, 6);
-  EXPECT_EQ(last_arrival_x, 22);
+  EXPECT_EQ(play_task_state.last_arrival_x, 22);
 }
 
 TEST_F(PlayFloor, OffsetsRunFromTheFarSideForEveryAxis) {
