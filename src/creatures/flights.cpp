@@ -13,9 +13,9 @@
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
+#include "items/inventory_rules.h"
+#include "items/item_effects.h"
 #include "play/inventory.h"
-#include "play/inventory_rules.h"
-#include "play/item_effects.h"
 #include "play/play_task.h"
 #include "state/creature.h"
 #include "state/floor_map.h"
@@ -298,14 +298,3 @@ int monster_missile_step() {
   return PLAY_MONSTER_MOVE;
 }
 
-void poison_cloud() {
-  player.poisoned = 1;
-  const int region = region_at(player.x, player.y);
-  for (Creature& c : creature_table) {
-    if (c.x == -1) continue;
-    const bool reached = region == REGION_CORRIDOR
-                             ? std::abs(c.x - player.x) <= 1 && std::abs(c.y - player.y) <= 1
-                             : region_at(c.x, c.y) == region;
-    if (reached) c.poisoned = 1;
-  }
-}

@@ -20,4 +20,3 @@ extern Flight flight;
 int throw_flight_step(int cat_x, int cat_y);
 int monster_missile_step();
 int affect_creature(int occupant, int kind, int power);
-void poison_cloud();

@@ -8,7 +8,7 @@
 #include "dungeon/map_view.h"
 #include "gfx/effects.h"
 #include "gfx/sjis.h"
-#include "play/item_names.h"
+#include "items/item_names.h"
 #include "play/play_task.h"
 #include "state/creature.h"
 #include "state/floor_map.h"

@@ -9,7 +9,7 @@
 #include "dungeon/traps.h"
 #include "gfx/sjis.h"
 #include "gfx/text.h"
-#include "play/item_names.h"
+#include "items/item_names.h"
 #include "play/play_task.h"
 #include "play/player_step.h"
 #include "state/adventure.h"

@@ -1,7 +1,10 @@
 // The inventory screens: status, bag, command list, description, curse notice and the suspend
 // prompt. None of them spends a turn; each closes through PLAY_WAIT_RELEASE or hands over to the
 // next screen.
+#include "creatures/monster_turns.h"
+#include "items/item_effects.h"
 #include "play/inventory.h"
+#include "state/messages.h"
 
 #include "app/tasks.h"
 #include "audio/sound.h"
@@ -10,8 +13,8 @@
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
-#include "play/inventory_rules.h"
-#include "play/item_effects.h"
+#include "items/inventory_rules.h"
+#include "items/item_effects.h"
 #include "play/play_task.h"
 #include "play/player_step.h"
 #include "play/pots.h"
@@ -303,4 +306,14 @@ void suspend_prompt_frame() {
   }
   unlock_surface(SURFACE_BACK);
   finish_frame();
+}
+
+void use_selected_item() {
+  const int s = selected_slot();
+  if (s == -1) return;
+  begin_monster_turn();
+  clear_pages();
+  const int next = apply_item_effect(player.bag[s].kind);
+  empty_item(player.bag[s]);
+  set_play_state(next);
 }

@@ -37,3 +37,7 @@ void draw_pot_panel(int x);
 void draw_command_box(int x);
 // The wavy one-line notice over the lists ("のろわれている！", the pot notices) in row r.
 void draw_list_notice(int box_x, int r, const char* text);
+// The use command of the command list on the item under the bag cursor: the monsters' turn
+// begins, the effect works, the slot empties where it is (the bag is not sorted) and the
+// effect's state starts.
+void use_selected_item();

@@ -6,13 +6,13 @@
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
+#include "items/inventory_rules.h"
+#include "items/item_names.h"
 #include "play/inventory.h"
-#include "play/inventory_rules.h"
-#include "play/item_names.h"
 #include "play/play_task.h"
 #include "state/item_data.h"
-#include "state/player_record.h"
 #include "state/play_task_state.h"
+#include "state/player_record.h"
 
 namespace {
 

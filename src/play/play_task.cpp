@@ -10,6 +10,7 @@
 
 #include "audio/sound.h"
 #include "base/random.h"
+#include "creatures/hunger.h"
 #include "creatures/monster_turns.h"
 #include "dungeon/floor_population.h"
 #include "dungeon/map_view.h"
@@ -20,7 +21,6 @@
 #include "gfx/surface.h"
 #include "gfx/text.h"
 #include "play/adventure_end.h"
-#include "play/hunger.h"
 #include "play/inventory.h"
 #include "play/play_states.h"
 #include "play/player_step.h"

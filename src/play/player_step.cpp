@@ -5,9 +5,9 @@
 #include "audio/sound.h"
 #include "base/random.h"
 #include "creatures/blows.h"
+#include "creatures/hunger.h"
 #include "creatures/monster_turns.h"
 #include "dungeon/floor_population.h"
-#include "play/hunger.h"
 #include "play/inventory.h"
 #include "state/adventure.h"
 #include "state/floor_map.h"
@@ -28,7 +28,6 @@ constexpr int WALK_POSE[4] = {0, 1, 0, 2};
 constexpr int FACING_DX[8] = {0, -1, -1, -1, 0, 1, 1, 1};
 constexpr int FACING_DY[8] = {1, 1, 0, -1, -1, -1, 0, 1};
 
-int found_slot = -1;
 
 bool way_is_free(int dx, int dy) {
   const int x = player.x, y = player.y;
@@ -175,12 +174,7 @@ int player_step(Command& command, bool dash) {
 
 void mark_player_cell() { set_occupant(player.x, player.y, OCCUPANT_PLAYER); }
 
-int equipped_kind(int category) {
-  found_slot = equipped_slot(category);
-  return found_slot >= 0 ? player.bag[found_slot].kind : -1;
-}
 
-int equipped_kind_slot() { return found_slot; }
 
 int bag_count() {
   int n = 0;

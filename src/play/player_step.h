@@ -7,8 +7,6 @@
 
 int player_step(Command& command, bool dash);
 void mark_player_cell();
-int equipped_kind(int category);
-int equipped_kind_slot();  // the bag slot the last equipped_kind call found, or -1
 int bag_count();
 // `dash`: the cat runs over the cell, so an item is only noted, never picked up.
 void arrival_events(bool dash);

@@ -1,5 +1,7 @@
 #include "state/item_data.h"
 
+#include "state/play_task_state.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -257,3 +259,10 @@ int equipment_value(int category) {
                                          : 0;
   return static_cast<int>(std::clamp<int64_t>(value, 0, INT32_MAX));
 }
+
+int equipped_kind(int category) {
+  play_task_state.found_slot = equipped_slot(category);
+  return play_task_state.found_slot >= 0 ? player.bag[play_task_state.found_slot].kind : -1;
+}
+
+int equipped_kind_slot() { return play_task_state.found_slot; }

@@ -113,3 +113,6 @@ int kind_value(int kind, int modifier);
 int equipment_value(int category);
 // The highest bag slot holding an equipped item of the category, or -1.
 int equipped_slot(int category);
+// The kind of the highest equipped item of the category, or -1; remembers its slot.
+int equipped_kind(int category);
+int equipped_kind_slot();  // the bag slot the last equipped_kind call found, or -1

@@ -87,6 +87,7 @@ struct PlayTaskState {
   Command current_command = CMD_NONE;
   Command last_command = CMD_NONE;
   int injected_mask = -1;
+  int found_slot = -1;  // the bag slot the last equipped_kind call found
   int won = 0;  // 1 once the adventure is won (win_adventure); the end comes at the next frame
   const char* end_cause = "";  // Shift_JIS; the line the game-over screen and the ranking show
   int shop_intro_counter = 0;  // the introduction's wipe counter

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "blow_fixture.h"
-#include "play/item_names.h"
+#include "items/item_names.h"
 #include "state/adventure.h"
 #include "state/item_data.h"
 

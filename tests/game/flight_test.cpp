@@ -4,6 +4,7 @@
 #include "creatures/flights.h"
 #include "creatures/monster_turns.h"
 #include "dungeon/shop.h"
+#include "items/item_effects.h"
 #include "state/adventure.h"
 #include "state/item_data.h"
 

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
+#include "creatures/hunger.h"
 #include "gfx/sjis.h"
 #include "item_tables_fixture.h"
-#include "play/hunger.h"
 #include "play/play_task.h"
 #include "state/messages.h"
 #include "state/player_record.h"

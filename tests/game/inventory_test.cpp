@@ -2,7 +2,7 @@
 
 #include "inventory_fixture.h"
 #include "item_tables_fixture.h"
-#include "play/inventory_rules.h"
+#include "items/inventory_rules.h"
 #include "state/item_words.h"
 #include "state/play_task_state.h"
 

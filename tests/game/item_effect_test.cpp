@@ -5,7 +5,7 @@
 #include "base/random.h"
 #include "gfx/text.h"
 #include "inventory_fixture.h"
-#include "play/item_effects.h"
+#include "items/item_effects.h"
 
 namespace {
 

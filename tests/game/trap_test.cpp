@@ -6,7 +6,7 @@
 #include "dungeon/map_view.h"
 #include "dungeon/traps.h"
 #include "gfx/effects.h"
-#include "play/item_names.h"
+#include "items/item_names.h"
 #include "state/adventure.h"
 #include "state/item_data.h"
 

@@ -1,4 +1,4 @@
-#include "play/item_effects.h"
+#include "items/item_effects.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -12,8 +12,8 @@
 #include "gfx/effects.h"
 #include "gfx/sjis.h"
 #include "gfx/text.h"
+#include "items/inventory_rules.h"
 #include "play/inventory.h"
-#include "play/inventory_rules.h"
 #include "play/play_task.h"
 #include "state/adventure.h"
 #include "state/creature.h"
@@ -158,6 +158,18 @@ bool lift_curse(int category) {
 
 }  // namespace
 
+void poison_cloud() {
+  player.poisoned = 1;
+  const int region = region_at(player.x, player.y);
+  for (Creature& c : creature_table) {
+    if (c.x == -1) continue;
+    const bool reached = region == REGION_CORRIDOR
+                             ? std::abs(c.x - player.x) <= 1 && std::abs(c.y - player.y) <= 1
+                             : region_at(c.x, c.y) == region;
+    if (reached) c.poisoned = 1;
+  }
+}
+
 int apply_item_effect(int kind) {
   const int p = item_kind(kind).power;
   switch (kind) {
@@ -276,12 +288,3 @@ int apply_item_effect(int kind) {
   }
 }
 
-void use_selected_item() {
-  const int s = selected_slot();
-  if (s == -1) return;
-  begin_monster_turn();
-  clear_pages();
-  const int next = apply_item_effect(player.bag[s].kind);
-  empty_item(player.bag[s]);
-  set_play_state(next);
-}

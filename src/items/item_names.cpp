@@ -1,4 +1,4 @@
-#include "play/item_names.h"
+#include "items/item_names.h"
 
 #include <cstring>
 

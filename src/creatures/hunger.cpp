@@ -1,4 +1,4 @@
-#include "play/hunger.h"
+#include "creatures/hunger.h"
 
 #include "gfx/sjis.h"
 #include "play/play_task.h"
