@@ -291,15 +291,6 @@ void play_task() {
   read_input_edge();
 }
 
-void set_play_state(int state) {
-  play_task_state.play_state = state;
-  play_task_state.return_state = 0;
-  play_task_state.step_frame = 0;
-  play_task_state.idle_frames = 0;
-  play_task_state.walk_counter = 0;
-  play_task_state.anim_counter = 0;
-  play_task_state.turn_counter = 0;
-}
 
 Command command_from_input(InputMask (*reader)()) {
   InputMask mask = reader();

@@ -10,7 +10,6 @@
 
 
 void play_task();
-void set_play_state(int state);
 Command command_from_input(InputMask (*reader)());
 Command menu_command();
 void show_banner(const char* text);

@@ -27,3 +27,13 @@ void clear_remembered_commands() {
 Command previous_command() { return play_task_state.last_command; }
 
 void inject_input(InputMask mask) { play_task_state.injected_mask = mask; }
+
+void set_play_state(int state) {
+  play_task_state.play_state = state;
+  play_task_state.return_state = 0;
+  play_task_state.step_frame = 0;
+  play_task_state.idle_frames = 0;
+  play_task_state.walk_counter = 0;
+  play_task_state.anim_counter = 0;
+  play_task_state.turn_counter = 0;
+}

@@ -110,3 +110,5 @@ void clear_remembered_commands();
 Command previous_command();
 // A one-shot input mask injected for the next read (cleared with the remembered commands).
 void inject_input(InputMask mask);
+// Enters a play state with the turn cycle's counters at 0.
+void set_play_state(int state);
