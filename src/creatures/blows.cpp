@@ -1,3 +1,6 @@
+#include "items/drops.h"
+#include "items/wear.h"
+
 #include "creatures/blows.h"
 #include "state/adventure.h"
 

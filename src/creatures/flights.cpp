@@ -1,3 +1,4 @@
+#include "items/drops.h"
 #include "creatures/flights.h"
 
 #include <algorithm>

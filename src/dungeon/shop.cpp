@@ -1,3 +1,4 @@
+#include "items/drops.h"
 #include "dungeon/shop.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+#include "items/wear.h"
 #include "dungeon/traps.h"
 
 #include <algorithm>
@@ -20,7 +21,6 @@ namespace {
 
 constexpr int MESSAGE_FRAMES = 40;
 constexpr int STATUS_COUNTER_CAP = 600;
-constexpr int KIND_ANTI_WEAR_SHIELD = 11;
 
 // Every trap shows itself when stepped on, and fires two times in three.
 bool trap_fires(int x, int y) {
@@ -65,22 +65,6 @@ void trap_corrosion_gas(int x, int y, int camera_x, int camera_y) {
   play_task_state.play_state = PLAY_TRAP_FX;
 }
 
-void wear_equipment(int bag_slot, int& first_break) {
-  if (bag_slot < 0 || bag_slot >= BAG_SLOTS) return;
-  const int shield = equipped_slot(CATEGORY_SHIELD);
-  if (shield >= 0 && player.bag[shield].kind == KIND_ANTI_WEAR_SHIELD) return;
-  ItemInstance& item = player.bag[bag_slot];
-  if (item.modifier > 0) {
-    item.modifier -= 1;
-    return;
-  }
-  if (first_break == 1) {
-    add_page_text(sj("ふしょくガスだ！"));
-    first_break = 0;
-  }
-  add_page_format(sj("%sがこわれた"), item_display_name(bag_slot));
-  item = EMPTY_ITEM;
-}
 
 void trap_pit(int x, int y) {
   if (!trap_fires(x, y)) return;

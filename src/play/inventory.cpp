@@ -1,18 +1,17 @@
 // The inventory screens: status, bag, command list, description, curse notice and the suspend
 // prompt. None of them spends a turn; each closes through PLAY_WAIT_RELEASE or hands over to the
 // next screen.
-#include "creatures/monster_turns.h"
-#include "items/item_effects.h"
 #include "play/inventory.h"
-#include "state/messages.h"
 
 #include "app/tasks.h"
 #include "audio/sound.h"
 #include "creatures/flights.h"
+#include "creatures/monster_turns.h"
 #include "gfx/image.h"
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
+#include "items/drops.h"
 #include "items/inventory_rules.h"
 #include "items/item_effects.h"
 #include "play/play_task.h"
@@ -22,8 +21,8 @@
 #include "state/floor_map.h"
 #include "state/item_data.h"
 #include "state/item_words.h"
+#include "state/messages.h"
 #include "state/player_record.h"
-
 int command_row = 0;
 int quit_cursor = 1;
 bool quit_save_failed = false;
@@ -156,38 +155,7 @@ void back_to_item_menu_on(Command c) {
   play_sound(MENU_SOUND, SOUND_ASYNC);
 }
 
-void drop_at(int x, int y, unsigned word) {
-  constexpr int RING_STEPS = 2500;
-  auto takes_drop = [](int cx, int cy) {
-    return in_map(cx, cy) && object_grid[cell_index(cx, cy)] == 0 && region_at(cx, cy) != REGION_ROCK;
-  };
-  ring_walk_reset();
-  int px = x, py = y;
-  for (int i = 0; !takes_drop(px, py); ++i) {
-    if (i == RING_STEPS) {
-      px = x;
-      py = y;
-      break;
-    }
-    const RingStep step = ring_walk_next();
-    px += step.dx;
-    py += step.dy;
-  }
-  // A cell off the grid is never written, whatever the caller passed.
-  if (in_map(px, py)) object_grid[cell_index(px, py)] = static_cast<ItemWord>(word);
-}
 
-void drop_item_at(int x, int y, int item_index, int sort) {
-  ItemInstance& item = item_at(item_index);
-  drop_at(x, y, item_to_word(item));
-  const int equipped = item.equipped;
-  if (item_index >= 0 && item_index < BAG_SLOTS)
-    empty_bag_slot(item_index);
-  else
-    empty_item(item);
-  item.equipped = equipped;
-  if (sort) sort_bag();
-}
 
 void status_screen_frame() {
   const Command c = menu_command();

@@ -12,9 +12,6 @@ void pot_state_frame(int state);  // PLAY_POT_TAKE ... PLAY_POT_CANNOT_TAKE
 
 void draw_status_window(int y);
 void draw_window_frame(int x, int y, int w, int h);
-void drop_at(int x, int y, unsigned word);
-void drop_item_at(int x, int y, int item_index, int sort);
-void lose_random_item();
 
 // The screens' cursors; they survive from one screen to the next (not saved).
 extern int command_row;  // 0 ... 3 in the command list

@@ -1,3 +1,4 @@
+#include "items/drops.h"
 #include "play/pots.h"
 
 #include "audio/sound.h"
@@ -243,18 +244,3 @@ void pot_state_frame(int state) {
     notice_frame(state);
 }
 
-void lose_random_item() {
-  const int index = next_random() % (BAG_SLOTS + POT_ENTRIES);
-  play_task_state.bag_cursor = index;
-  ItemInstance& item = item_at(index);
-  if (item.kind == 0) return;
-  add_page_format(sj("%sをこわされた！"), item_display_name(index));
-  if (index < BAG_SLOTS && item_category(item.kind) == CATEGORY_POT) {
-    const int before = play_task_state.play_state;
-    break_pot(index);
-    play_task_state.play_state = before;
-  } else {
-    empty_item(item);
-    sort_bag();
-  }
-}

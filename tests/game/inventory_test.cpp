@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "items/drops.h"
 #include "inventory_fixture.h"
 #include "item_tables_fixture.h"
 #include "items/inventory_rules.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "items/drops.h"
 #include "base/random.h"
 #include "inventory_fixture.h"
 #include "play/pots.h"

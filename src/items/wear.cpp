@@ -1,0 +1,41 @@
+#include "items/wear.h"
+
+#include "audio/sound.h"
+#include "base/random.h"
+#include "dungeon/floor_population.h"
+#include "dungeon/map_view.h"
+#include "dungeon/traps.h"
+#include "gfx/effects.h"
+#include "gfx/sjis.h"
+#include "items/item_names.h"
+#include "state/creature.h"
+#include "state/floor_map.h"
+#include "state/item_data.h"
+#include "state/messages.h"
+#include "state/play_task_state.h"
+#include "state/player_record.h"
+#include <algorithm>
+
+
+namespace {
+
+constexpr int KIND_ANTI_WEAR_SHIELD = 11;
+
+}  // namespace
+
+void wear_equipment(int bag_slot, int& first_break) {
+  if (bag_slot < 0 || bag_slot >= BAG_SLOTS) return;
+  const int shield = equipped_slot(CATEGORY_SHIELD);
+  if (shield >= 0 && player.bag[shield].kind == KIND_ANTI_WEAR_SHIELD) return;
+  ItemInstance& item = player.bag[bag_slot];
+  if (item.modifier > 0) {
+    item.modifier -= 1;
+    return;
+  }
+  if (first_break == 1) {
+    add_page_text(sj("ふしょくガスだ！"));
+    first_break = 0;
+  }
+  add_page_format(sj("%sがこわれた"), item_display_name(bag_slot));
+  item = EMPTY_ITEM;
+}
