@@ -11,7 +11,6 @@
 #include "creatures/blow_text.h"
 #include "creatures/hunger.h"
 #include "dungeon/shop.h"
-#include "dungeon/traps.h"
 #include "gfx/effects.h"
 #include "gfx/sjis.h"
 #include "gfx/text.h"
