@@ -1,27 +1,14 @@
 #include "items/drops.h"
 
-#include "app/tasks.h"
-#include "audio/sound.h"
 #include "base/random.h"
-#include "creatures/flights.h"
-#include "creatures/monster_turns.h"
-#include "gfx/image.h"
 #include "gfx/sjis.h"
-#include "gfx/surface.h"
-#include "gfx/text.h"
 #include "items/inventory_rules.h"
-#include "items/item_effects.h"
 #include "items/item_names.h"
-#include "play/inventory.h"
-#include "play/play_task.h"
 #include "play/player_step.h"
 #include "play/pots.h"
-#include "state/floor_map.h"
 #include "state/item_data.h"
 #include "state/item_words.h"
 #include "state/messages.h"
-#include "state/play_task_state.h"
-#include "state/player_record.h"
 
 
 void drop_at(int x, int y, unsigned word) {

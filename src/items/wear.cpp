@@ -1,19 +1,9 @@
 #include "items/wear.h"
 
-#include "audio/sound.h"
-#include "base/random.h"
-#include "dungeon/floor_population.h"
-#include "dungeon/map_view.h"
-#include "dungeon/traps.h"
-#include "gfx/effects.h"
 #include "gfx/sjis.h"
 #include "items/item_names.h"
-#include "state/creature.h"
-#include "state/floor_map.h"
 #include "state/item_data.h"
 #include "state/messages.h"
-#include "state/play_task_state.h"
-#include "state/player_record.h"
 #include <algorithm>
 
 
