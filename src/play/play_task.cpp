@@ -20,7 +20,6 @@
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
-#include "play/adventure_end.h"
 #include "play/inventory.h"
 #include "play/play_states.h"
 #include "play/player_step.h"
@@ -279,7 +278,11 @@ void play_task() {
   if (pages_pending) {
     pager_frame();
   } else if (adventure_over()) {
-    end_adventure();
+    if (!play_task_state.end_of_adventure) {
+      std::fputs("porutika: the play task has no end of an adventure installed\n", stderr);
+      std::abort();
+    }
+    play_task_state.end_of_adventure();
   } else if (play_task_state.level_up_show) {
     level_up_frame();
   } else {

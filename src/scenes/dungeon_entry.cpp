@@ -1,5 +1,7 @@
 #include "scenes/dungeon_entry.h"
 
+#include "scenes/adventure_end.h"
+
 #include <algorithm>
 
 #include "app/tasks.h"
@@ -36,5 +38,6 @@ void enter_dungeon() {
   play_task_state.latched_command = CMD_NONE;
   play_task_state.idle_frames = 0;
   play_task_state.anim_counter = 0;
+  play_task_state.end_of_adventure = end_adventure;
   install_task(0, play_task);
 }

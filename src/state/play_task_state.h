@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/input.h"
+#include "app/tasks.h"
 
 enum PlayState : int {
   PLAY_WALK = 0,
@@ -88,6 +89,9 @@ struct PlayTaskState {
   Command last_command = CMD_NONE;
   int injected_mask = -1;
   int found_slot = -1;  // the bag slot the last equipped_kind call found
+  // What runs when the adventure is over (the scenes' end of an adventure); set by whoever
+  // installs the play task.
+  FrameTask end_of_adventure = nullptr;
   int won = 0;  // 1 once the adventure is won (win_adventure); the end comes at the next frame
   const char* end_cause = "";  // Shift_JIS; the line the game-over screen and the ranking show
   int shop_intro_counter = 0;  // the introduction's wipe counter

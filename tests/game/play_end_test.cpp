@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "play/adventure_end.h"
+#include "scenes/adventure_end.h"
 #include "scenes/end_screens.h"
 #include "play_fixture.h"
 

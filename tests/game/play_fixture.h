@@ -17,6 +17,7 @@
 #include "platform/headless_backend.h"
 #include "play/play_task.h"
 #include "play/player_step.h"
+#include "scenes/adventure_end.h"
 #include "state/adventure.h"
 #include "state/creature.h"
 #include "state/floor_map.h"
@@ -58,6 +59,7 @@ class PlayFloor : public ::testing::Test {
     adventure.camera_x = 3 * player.x;
     adventure.camera_y = 3 * player.y;
     seed_random(1);
+    play_task_state.end_of_adventure = end_adventure;
     install_task(0, play_task);
   }
 

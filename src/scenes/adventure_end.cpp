@@ -1,4 +1,4 @@
-#include "play/adventure_end.h"
+#include "scenes/adventure_end.h"
 
 #include "app/tasks.h"
 #include "audio/sound.h"
