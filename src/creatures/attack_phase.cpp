@@ -7,6 +7,7 @@
 #include "state/creature.h"
 #include "state/floor_map.h"
 #include "state/messages.h"
+#include "state/play_task_state.h"
 #include "state/player_record.h"
 
 namespace {
@@ -59,9 +60,9 @@ void lunge(int slot, int s, int out_row, int n, int rest_row) {
 
 void shoot(int slot, int item_kind, int mode) {
   const Creature& c = creature_table[slot];
-  flight.item = item_kind;
-  flight.mode = mode;
-  flight.shooter = slot;
+  play_task_state.flight.item = item_kind;
+  play_task_state.flight.mode = mode;
+  play_task_state.flight.shooter = slot;
   start_monster_shot(c.x, c.y, strike_dir(slot), adventure.camera_x, adventure.camera_y);
 }
 
@@ -193,7 +194,7 @@ int attack_phase_step() {
       creature_done[slot] = 1;
       attack_cursor = next_striker_after(slot);
     }
-    if (pages_used > 0) pages_pending = 1;
+    if (play_task_state.pages_used > 0) play_task_state.pages_pending = 1;
   }
   play_task_state.step_frame = (play_task_state.step_frame + 1) % 3;
   return 1;

@@ -1,8 +1,4 @@
-#include "items/drops.h"
-#include "items/wear.h"
-
 #include "creatures/blows.h"
-#include "state/adventure.h"
 
 #include <algorithm>
 
@@ -14,14 +10,18 @@
 #include "gfx/effects.h"
 #include "gfx/sjis.h"
 #include "gfx/text.h"
+#include "items/drops.h"
+#include "items/wear.h"
 #include "play/inventory.h"
 #include "play/play_states.h"
 #include "play/play_task.h"
 #include "play/player_step.h"
+#include "state/adventure.h"
 #include "state/creature.h"
 #include "state/floor_map.h"
 #include "state/item_data.h"
 #include "state/messages.h"
+#include "state/play_task_state.h"
 #include "state/player_record.h"
 
 namespace {
@@ -114,8 +114,6 @@ void give_experience(int amount) {
   add_page_format(sj("とろろは%sのけいけんちをてにいれた"), format_fullwidth(amount));
   check_partner_level(partner);
 }
-
-char killer_line[PAGE_LINE_SIZE];
 
 void confuse_attacker(int attacker) {
   Creature& a = creature_table[attacker - 2];
@@ -225,8 +223,8 @@ int strike(int attacker, int x, int y, int power) {
       give_experience(fallen.experience);
       return 1;
     }
-    note_end_cause(format_text(killer_line, sizeof killer_line, sj("Ｃ%sＤにたおされる"),
-                            {occupant_name(attacker)}));
+    note_end_cause(format_text(play_task_state.killer_line, sizeof play_task_state.killer_line,
+                               sj("Ｃ%sＤにたおされる"), {occupant_name(attacker)}));
   }
   if (is_creature(target)) return 1;
 

@@ -1,4 +1,3 @@
-#include "items/drops.h"
 #include "creatures/flights.h"
 
 #include <algorithm>
@@ -14,6 +13,7 @@
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
+#include "items/drops.h"
 #include "items/inventory_rules.h"
 #include "items/item_effects.h"
 #include "play/inventory.h"
@@ -22,9 +22,8 @@
 #include "state/floor_map.h"
 #include "state/item_data.h"
 #include "state/messages.h"
+#include "state/play_task_state.h"
 #include "state/player_record.h"
-
-Flight flight;
 
 namespace {
 
@@ -52,25 +51,25 @@ int living_occupant_at(int x, int y) {
 
 void draw_flight_at(int cx, int cy, int kind) {
   int sx = 0, sy = 0;
-  if (flight.mode == FLIGHT_THROW) {
+  if (play_task_state.flight.mode == FLIGHT_THROW) {
     if (!object_picture(kind, sx, sy)) return;
   } else {
-    sx = (8 + (flight.dir - 1) % 2) * 48;
-    sy = 256 + 48 * ((flight.dir - 1) / 2);
+    sx = (8 + (play_task_state.flight.dir - 1) % 2) * 48;
+    sy = 256 + 48 * ((play_task_state.flight.dir - 1) / 2);
   }
-  blit_keyed((3 * cx + 18 - flight.camera_x) * 16, (3 * cy + 17 - flight.camera_y) * 12,
-             TILE_SHEET, sx, sy, 48, 48);
+  blit_keyed((3 * cx + 18 - play_task_state.flight.camera_x) * 16,
+             (3 * cy + 17 - play_task_state.flight.camera_y) * 12, TILE_SHEET, sx, sy, 48, 48);
 }
 
-ItemInstance& flying_item() { return item_at(flight.item); }
+ItemInstance& flying_item() { return item_at(play_task_state.flight.item); }
 
 void empty_entry(ItemInstance& item) { item = EMPTY_ITEM; }
 
 // A thrown item used up on a creature; a pot takes its contents with it, so that they do not turn
 // up in whatever item fills the slot next.
 void use_up_thrown_item() {
-  if (flight.item >= 0 && flight.item < BAG_SLOTS)
-    empty_bag_slot(flight.item);
+  if (play_task_state.flight.item >= 0 && play_task_state.flight.item < BAG_SLOTS)
+    empty_bag_slot(play_task_state.flight.item);
   else
     empty_entry(flying_item());
 }
@@ -85,8 +84,8 @@ void use_up_one_missile() {
 
 // The end of a cat's flight at (x, y) without a blow that landed.
 void land_cat_flight(int x, int y) {
-  if (flight.mode == FLIGHT_THROW) {
-    drop_item_at(x, y, flight.item, 1);
+  if (play_task_state.flight.mode == FLIGHT_THROW) {
+    drop_item_at(x, y, play_task_state.flight.item, 1);
     return;
   }
   const int kind = flying_item().kind;
@@ -96,7 +95,7 @@ void land_cat_flight(int x, int y) {
 
 // What a monster's shot leaves at (x, y): a single missile, or the herb itself.
 void land_monster_flight(int x, int y) {
-  const int kind = flight.item;
+  const int kind = play_task_state.flight.item;
   if (is_missile(kind)) {
     if (kind != KIND_PIERCING_MISSILE) drop_at(x, y, make_item_word(kind, 1));
     return;
@@ -139,7 +138,7 @@ int affect_creature(int occupant, int kind, int power) {
   const int slot = occupant - 2;
   if (slot < 0 || slot >= CREATURE_SLOTS) return -1;
   Creature& c = creature_table[slot];
-  const int fcx = flight.camera_x, fcy = flight.camera_y;
+  const int fcx = play_task_state.flight.camera_x, fcy = play_task_state.flight.camera_y;
   auto sparkles = [&](int row) {
     sparkle_start((3 * c.x - fcx) * 16 + 296, (3 * c.y - fcy) * 12 + 222, row);
   };
@@ -214,9 +213,9 @@ int affect_creature(int occupant, int kind, int power) {
 }
 
 int throw_flight_step(int cat_x, int cat_y) {
-  const int dir = std::clamp(flight.dir, 1, 8);
+  const int dir = std::clamp(play_task_state.flight.dir, 1, 8);
   const int dx = DIR_DX[dir], dy = DIR_DY[dir];
-  const int d = flight.distance;
+  const int d = play_task_state.flight.distance;
   const int cx = cat_x + d * dx, cy = cat_y + d * dy;
   const int bx = cx - dx, by = cy - dy;
   ItemInstance& item = flying_item();
@@ -229,7 +228,7 @@ int throw_flight_step(int cat_x, int cat_y) {
   }
   if (const int occ = living_occupant_at(cx, cy)) {
     draw_flight_at(cx, cy, kind);
-    if (flight.mode == FLIGHT_THROW) {
+    if (play_task_state.flight.mode == FLIGHT_THROW) {
       const int r = affect_creature(occ, kind, power_of(kind));
       if (r != -1) {
         use_up_thrown_item();
@@ -239,13 +238,13 @@ int throw_flight_step(int cat_x, int cat_y) {
       if (strike(OCCUPANT_PLAYER, cx, cy, thrown_power(item)) == 1)
         use_up_thrown_item();
       else
-        drop_item_at(cx, cy, flight.item, 1);
+        drop_item_at(cx, cy, play_task_state.flight.item, 1);
       return PLAY_MONSTER_MOVE;
     }
     clear_pages();
     const int landed = strike(OCCUPANT_PLAYER, cx, cy, power_of(kind));
     if (kind == KIND_PIERCING_MISSILE) {
-      flight.distance += 1;
+      play_task_state.flight.distance += 1;
       return PLAY_THROW;
     }
     if (landed != 1) drop_at(cx, cy, make_item_word(kind, 1));
@@ -254,7 +253,7 @@ int throw_flight_step(int cat_x, int cat_y) {
   }
   draw_flight_at(cx, cy, kind);
   if (d <= LAST_FREE_DISTANCE) {
-    flight.distance += 1;
+    play_task_state.flight.distance += 1;
     return PLAY_THROW;
   }
   land_cat_flight(cx, cy);
@@ -262,12 +261,13 @@ int throw_flight_step(int cat_x, int cat_y) {
 }
 
 int monster_missile_step() {
-  const int dir = std::clamp(flight.dir, 1, 8);
+  const int dir = std::clamp(play_task_state.flight.dir, 1, 8);
   const int dx = DIR_DX[dir], dy = DIR_DY[dir];
-  const int d = flight.distance;
-  const int cx = flight.origin_x + d * dx, cy = flight.origin_y + d * dy;
+  const int d = play_task_state.flight.distance;
+  const int cx = play_task_state.flight.origin_x + d * dx,
+            cy = play_task_state.flight.origin_y + d * dy;
   const int bx = cx - dx, by = cy - dy;
-  const int kind = flight.item;
+  const int kind = play_task_state.flight.item;
 
   if (region_at(cx, cy) == REGION_ROCK) {
     draw_flight_at(bx, by, kind);
@@ -276,7 +276,7 @@ int monster_missile_step() {
   }
   if (const int occ = living_occupant_at(cx, cy)) {
     draw_flight_at(cx, cy, kind);
-    if (flight.mode == FLIGHT_THROW) {
+    if (play_task_state.flight.mode == FLIGHT_THROW) {
       const int r = occ == OCCUPANT_PLAYER ? apply_item_effect(kind)
                                            : affect_creature(occ, kind, power_of(kind));
       return r == -1 ? PLAY_MONSTER_MOVE : r;
@@ -286,13 +286,13 @@ int monster_missile_step() {
                               category == CATEGORY_MISSILE
                           ? power_of(kind) + 5
                           : 5;
-    const int shooter = std::clamp(flight.shooter, 0, CREATURE_SLOTS - 1);
+    const int shooter = std::clamp(play_task_state.flight.shooter, 0, CREATURE_SLOTS - 1);
     if (strike(shooter + 2, cx, cy, power) != 1) land_monster_flight(cx, cy);
     return after_blow(PLAY_MONSTER_MOVE);
   }
   draw_flight_at(cx, cy, kind);
   if (d <= LAST_FREE_DISTANCE) {
-    flight.distance += 1;
+    play_task_state.flight.distance += 1;
     return PLAY_MONSTER_SHOT;
   }
   land_monster_flight(cx, cy);

@@ -4,6 +4,7 @@
 #include "play/play_task.h"
 #include "state/creature.h"
 #include "state/messages.h"
+#include "state/play_task_state.h"
 #include "state/player_record.h"
 
 namespace {
@@ -29,7 +30,7 @@ void check_cat_level() {
   add_page_text(sj("つふぃるはレベルがあがった！"));
   play_task_state.level_up_show = 1;
   play_task_state.level_up_counter = 0;
-  pages_pending = 1;
+  play_task_state.pages_pending = 1;
 }
 
 void check_partner_level(int slot) {
@@ -47,5 +48,5 @@ void check_partner_level(int slot) {
   c.level += 1;
   play_sound("22as057.wav", SOUND_ASYNC);
   add_page_text(sj("とろろはレベルがあがった！"));
-  if (pages_used > 0) pages_pending = 1;
+  if (play_task_state.pages_used > 0) play_task_state.pages_pending = 1;
 }

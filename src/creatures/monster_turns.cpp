@@ -7,6 +7,7 @@
 #include "play/play_task.h"
 #include "state/floor_map.h"
 #include "state/messages.h"
+#include "state/play_task_state.h"
 #include "state/player_record.h"
 
 const int DIR_DX[9] = {0, 0, 1, 1, 1, 0, -1, -1, -1};
@@ -103,7 +104,7 @@ bool move_monsters(int s) {
     if (creature_action[slot] == ACT_STRIKE) strike_pending = true;
     if (s == 2 && creature_action[slot] == ACT_STEP) creature_done[slot] = 1;
   }
-  if (s == 2 && pages_used > 0) pages_pending = 1;
+  if (s == 2 && play_task_state.pages_used > 0) play_task_state.pages_pending = 1;
   return strike_pending;
 }
 

@@ -19,6 +19,7 @@
 #include "state/floor_map.h"
 #include "state/item_data.h"
 #include "state/messages.h"
+#include "state/play_task_state.h"
 #include "state/player_record.h"
 
 namespace {
@@ -77,7 +78,7 @@ void open_chest(int x, int y) {
     default: chest_sleeping_gas(x, y); break;
   }
   if (play_task_state.play_state == PLAY_CHEST) {
-    if (pages_used > 0) pages_pending = 1;
+    if (play_task_state.pages_used > 0) play_task_state.pages_pending = 1;
     set_play_state(PLAY_WALK);
   }
 }

@@ -1,7 +1,4 @@
 #include "dungeon/floor_start.h"
-#include "state/adventure.h"
-
-#include "state/unidentified_names.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -13,10 +10,13 @@
 #include "gfx/surface.h"
 #include "play/play_task.h"
 #include "play/player_step.h"
+#include "state/adventure.h"
 #include "state/creature.h"
 #include "state/floor_map.h"
 #include "state/messages.h"
+#include "state/play_task_state.h"
 #include "state/player_record.h"
+#include "state/unidentified_names.h"
 
 namespace {
 
@@ -161,7 +161,7 @@ void begin_adventure_floor() {
   play_task_state.last_arrival_x = -1;
   play_task_state.last_arrival_y = -1;
   play_task_state.last_region = 0;
-  message_frames = 0;
+  play_task_state.message_frames = 0;
   play_task_state.level_up_show = 0;
   adventure.camera_x = 3 * start.x;
   adventure.camera_y = 3 * start.y;
@@ -198,7 +198,7 @@ void next_floor() {
   adventure.camera_y = start.y;
   arrive_at(start.x, start.y);
 
-  message_frames = 0;
+  play_task_state.message_frames = 0;
   play_task_state.last_arrival_x = -1;
   play_task_state.last_arrival_y = -1;
   player.facing = 0;

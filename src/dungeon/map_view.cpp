@@ -1,5 +1,4 @@
 #include "dungeon/map_view.h"
-#include "state/adventure.h"
 
 #include <cstdlib>
 
@@ -8,15 +7,12 @@
 #include "gfx/text.h"
 #include "play/play_task.h"
 #include "play/player_step.h"
+#include "state/adventure.h"
 #include "state/creature.h"
 #include "state/damage_numbers.h"
 #include "state/floor_map.h"
+#include "state/play_task_state.h"
 #include "state/player_record.h"
-
-int map_anim_counter = 0;
-int scroll_x = 0, scroll_y = 0;
-int pit_fall_counter = 0;
-int pit_x = -1, pit_y = -1;
 
 namespace {
 
@@ -97,7 +93,7 @@ class MapPainter {
       : mode_(mode),
         sight_(mode.falling ? Sight::everything() : Sight::now()),
         blind_(!mode.falling && player.status == STATUS_BLIND),
-        bob_(bob_offsets[map_anim_counter % 4]) {}
+        bob_(bob_offsets[play_task_state.map_anim_counter % 4]) {}
 
   void draw() {
     for (int row = 0; row < SUB_ROWS; ++row) floor_row(row);
@@ -225,7 +221,7 @@ class MapPainter {
 
   // A number rises 4 pixels a frame for six frames; one lying off the screen waits there.
   void floating_numbers() {
-    for (DamageNumber& n : damage_numbers) {
+    for (DamageNumber& n : play_task_state.damage_numbers) {
       if (n.age >= 6) continue;
       if (n.screen_x < 0 || n.screen_x > SURFACE_WIDTH - n.width - 1) continue;
       if (n.screen_y < 0 || n.screen_y > 463) continue;
@@ -245,7 +241,7 @@ class MapPainter {
 
 void draw_map(const MapMode& mode) {
   MapPainter(mode).draw();
-  map_anim_counter = (map_anim_counter + 1) % 400;
+  play_task_state.map_anim_counter = (play_task_state.map_anim_counter + 1) % 400;
 }
 
 }  // namespace
@@ -294,10 +290,10 @@ bool cell_in_sight(int x, int y) { return Sight::now().sees(x, y, region_at(x, y
 void draw_background() {
   for (int c = 0; c <= 720; c += PATTERN_W)
     for (int d = -63; d <= 449; d += PATTERN_H)
-      blit_keyed_clipped(c - scroll_x, d + scroll_y, TILE_SHEET, PATTERN_X, PATTERN_Y, PATTERN_W,
-                         PATTERN_H);
-  scroll_x = (scroll_x + 1) % PATTERN_W;
-  scroll_y = (scroll_y + 1) % PATTERN_H;
+      blit_keyed_clipped(c - play_task_state.scroll_x, d + play_task_state.scroll_y, TILE_SHEET,
+                         PATTERN_X, PATTERN_Y, PATTERN_W, PATTERN_H);
+  play_task_state.scroll_x = (play_task_state.scroll_x + 1) % PATTERN_W;
+  play_task_state.scroll_y = (play_task_state.scroll_y + 1) % PATTERN_H;
 }
 
 void draw_map_view() { draw_map(MapMode{}); }
@@ -319,15 +315,17 @@ void draw_play_screen() {
 
 void pit_fall_frame() {
   draw_background();
-  draw_map_view_falling(pit_x, pit_y, pit_fall_counter);
+  draw_map_view_falling(play_task_state.pit_x, play_task_state.pit_y,
+                        play_task_state.pit_fall_counter);
   draw_status_bar();
   unlock_surface(SURFACE_BACK);
   flip_screen();
-  pit_fall_counter += 1;
-  if (pit_fall_counter < FALL_FRAMES) return;
+  play_task_state.pit_fall_counter += 1;
+  if (play_task_state.pit_fall_counter < FALL_FRAMES) return;
   player.x = -1;
   player.y = -1;
-  if (in_map(pit_x, pit_y)) terrain_grid[cell_index(pit_x, pit_y)] &= 0x3F;
+  if (in_map(play_task_state.pit_x, play_task_state.pit_y))
+    terrain_grid[cell_index(play_task_state.pit_x, play_task_state.pit_y)] &= 0x3F;
   play_task_state.play_state = PLAY_DESCEND;
   play_task_state.wipe_counter = 0;
   play_task_state.fell_flag = 1;

@@ -1,4 +1,3 @@
-#include "items/drops.h"
 #include "dungeon/shop.h"
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
+#include "items/drops.h"
 #include "items/item_names.h"
 #include "play/inventory.h"
 #include "play/play_task.h"
@@ -17,11 +17,8 @@
 #include "state/creature.h"
 #include "state/item_data.h"
 #include "state/item_words.h"
+#include "state/play_task_state.h"
 #include "state/player_record.h"
-
-ShopStock shop_stock;
-int shop_cursor = SHOP_LEAVE_ROW;
-int shop_direction = 0;
 
 namespace {
 
@@ -44,8 +41,8 @@ int32_t clamp_money(int64_t value) {
 bool is_bag_row(int row) { return row >= 0 && row < SHOP_FIRST_STOCK_ROW; }
 
 ItemWord stock_word(int stock_row) {
-  if (!shop_stock.open || stock_row < 0 || stock_row >= SHOP_STOCK_ROWS) return 0;
-  return shop_stock.rows[stock_row];
+  if (!play_task_state.shop_stock.open || stock_row < 0 || stock_row >= SHOP_STOCK_ROWS) return 0;
+  return play_task_state.shop_stock.rows[stock_row];
 }
 
 ItemInstance& pot_entry(int slot, int entry) {
@@ -74,7 +71,8 @@ void sell(int slot) {
   if (item_category(item.kind) == CATEGORY_POT)
     for (int e = 0; e < POT_CAPACITY_MAX; ++e) pot_entry(slot, e) = EMPTY_ITEM;
   // With every row taken the item is simply gone: the money is paid all the same.
-  if (int row = first_free_stock_row(); row != -1) shop_stock.rows[row] = item_to_word(item);
+  if (int row = first_free_stock_row(); row != -1)
+    play_task_state.shop_stock.rows[row] = item_to_word(item);
   item = EMPTY_ITEM;
 }
 
@@ -91,43 +89,44 @@ void buy(int stock_row) {
     player.bag[slot] = word_to_item(word, CATEGORY_NONE, 0);
   else
     drop_at(player.x, player.y, word);
-  shop_stock.rows[stock_row] = 0;
+  play_task_state.shop_stock.rows[stock_row] = 0;
 }
 
 // Returns true when the cat chose to leave.
 bool act_on(Command command) {
   switch (command) {
     case 1:
-      shop_cursor -= 1;
-      shop_direction = -1;
+      play_task_state.shop_cursor -= 1;
+      play_task_state.shop_direction = -1;
       return false;
     case 5:
-      shop_cursor += 1;
-      shop_direction = 1;
+      play_task_state.shop_cursor += 1;
+      play_task_state.shop_direction = 1;
       return false;
     case 3:
     case 7:
-      shop_direction = command == 3 ? 1 : -1;
-      shop_cursor = other_side(shop_cursor);
+      play_task_state.shop_direction = command == 3 ? 1 : -1;
+      play_task_state.shop_cursor = other_side(play_task_state.shop_cursor);
       return false;
     case CMD_STATUS:
-      shop_cursor = SHOP_LEAVE_ROW;
-      shop_direction = 0;
+      play_task_state.shop_cursor = SHOP_LEAVE_ROW;
+      play_task_state.shop_direction = 0;
       play_sound("snd005.wav", SOUND_ASYNC);
       return false;
     case CMD_ATTACK:
     case CMD_BAG:
-      if (shop_cursor == SHOP_LEAVE_ROW) {
-        shop_direction = 0;
+      if (play_task_state.shop_cursor == SHOP_LEAVE_ROW) {
+        play_task_state.shop_direction = 0;
         // Leaving takes the cat's turn: the monsters move next.
         play_task_state.play_state = PLAY_MONSTER_MOVE;
         return true;
       }
-      shop_direction = 1;
-      if (is_bag_row(shop_cursor))
-        sell(shop_cursor);
-      else if (shop_cursor >= SHOP_FIRST_STOCK_ROW && shop_cursor < SHOP_LEAVE_ROW)
-        buy(shop_cursor - SHOP_FIRST_STOCK_ROW);
+      play_task_state.shop_direction = 1;
+      if (is_bag_row(play_task_state.shop_cursor))
+        sell(play_task_state.shop_cursor);
+      else if (play_task_state.shop_cursor >= SHOP_FIRST_STOCK_ROW &&
+               play_task_state.shop_cursor < SHOP_LEAVE_ROW)
+        buy(play_task_state.shop_cursor - SHOP_FIRST_STOCK_ROW);
       return false;
     default: return false;
   }
@@ -141,14 +140,15 @@ bool row_can_hold_cursor(int row) {
 
 // The cursor walks round all 27 rows and rests on a filled row or on the leave row.
 void skip_empty_rows() {
-  if (shop_direction == 0) return;
-  int row = ((shop_cursor % SHOP_ROWS) + SHOP_ROWS) % SHOP_ROWS;
-  while (!row_can_hold_cursor(row)) row = (row + shop_direction + SHOP_ROWS) % SHOP_ROWS;
-  shop_cursor = row;
+  if (play_task_state.shop_direction == 0) return;
+  int row = ((play_task_state.shop_cursor % SHOP_ROWS) + SHOP_ROWS) % SHOP_ROWS;
+  while (!row_can_hold_cursor(row))
+    row = (row + play_task_state.shop_direction + SHOP_ROWS) % SHOP_ROWS;
+  play_task_state.shop_cursor = row;
 }
 
 void close_shop() {
-  shop_stock = ShopStock{};
+  play_task_state.shop_stock = ShopStock{};
   sort_bag();
   remove_shop_keeper();
   play_sound("maido.wav", SOUND_ASYNC);
@@ -158,10 +158,10 @@ void close_shop() {
 
 void open_shop(int tier) {
   play_sound("irasshai.wav", SOUND_ASYNC);
-  shop_stock.open = true;
-  for (ItemWord& row : shop_stock.rows) row = roll_item_word(tier);
-  shop_cursor = SHOP_LEAVE_ROW;
-  shop_direction = 0;
+  play_task_state.shop_stock.open = true;
+  for (ItemWord& row : play_task_state.shop_stock.rows) row = roll_item_word(tier);
+  play_task_state.shop_cursor = SHOP_LEAVE_ROW;
+  play_task_state.shop_direction = 0;
 }
 
 int shop_price(ItemWord word) {
@@ -187,9 +187,9 @@ int shop_sale_value(int slot) {
 }
 
 int first_free_stock_row() {
-  if (!shop_stock.open) return -1;
+  if (!play_task_state.shop_stock.open) return -1;
   for (int i = 0; i < SHOP_STOCK_ROWS; ++i)
-    if (shop_stock.rows[i] == 0) return i;
+    if (play_task_state.shop_stock.rows[i] == 0) return i;
   return -1;
 }
 
@@ -218,23 +218,24 @@ void draw_shop_window(int x, bool buy_mode) {
     const int y = FIRST_ROW_Y + ROW_PITCH * i;
     const ItemWord word = stock_word(i);
     draw_menu_text(x + 12, y, word_display_name(word), play_task_state.anim_counter,
-                   shop_cursor - SHOP_FIRST_STOCK_ROW == i);
+                   play_task_state.shop_cursor - SHOP_FIRST_STOCK_ROW == i);
     if (buy_mode && word != 0) draw_number(x + 236, y, shop_price(word), 6);
   }
-  draw_menu_text(x + 12, LEAVE_Y, sj("ばいばい"), play_task_state.anim_counter, shop_cursor == SHOP_LEAVE_ROW);
+  draw_menu_text(x + 12, LEAVE_Y, sj("ばいばい"), play_task_state.anim_counter,
+                 play_task_state.shop_cursor == SHOP_LEAVE_ROW);
 }
 
 void shop_frame() {
-  const int before = shop_cursor;
+  const int before = play_task_state.shop_cursor;
   const bool leave = act_on(menu_command());
   skip_empty_rows();
 
   draw_play_screen();
-  const bool buy_side = shop_cursor >= SHOP_FIRST_STOCK_ROW;
+  const bool buy_side = play_task_state.shop_cursor >= SHOP_FIRST_STOCK_ROW;
   // The bag list highlights the bag cursor: in the shop it shows the shop's cursor, and gets its
   // own value back so that it stays a bag slot for the bag screens.
   const int kept_bag_cursor = play_task_state.bag_cursor;
-  play_task_state.bag_cursor = shop_cursor;
+  play_task_state.bag_cursor = play_task_state.shop_cursor;
   draw_bag_list(BAG_LIST_X, sj("うりますか？"), buy_side ? 0 : 1);
   play_task_state.bag_cursor = kept_bag_cursor;
   draw_shop_window(buy_side ? BUY_WINDOW_X : SELL_WINDOW_X, buy_side);

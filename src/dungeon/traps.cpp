@@ -1,4 +1,3 @@
-#include "items/wear.h"
 #include "dungeon/traps.h"
 
 #include <algorithm>
@@ -10,11 +9,13 @@
 #include "gfx/effects.h"
 #include "gfx/sjis.h"
 #include "items/item_names.h"
+#include "items/wear.h"
 #include "play/play_task.h"
 #include "state/creature.h"
 #include "state/floor_map.h"
 #include "state/item_data.h"
 #include "state/messages.h"
+#include "state/play_task_state.h"
 #include "state/player_record.h"
 
 namespace {
@@ -71,9 +72,9 @@ void trap_pit(int x, int y) {
   play_sound("snd004.wav", SOUND_ASYNC);
   if (in_map(x, y)) object_grid[cell_index(x, y)] = TRAP_PIT_OPEN;
   play_task_state.play_state = PLAY_FALL;
-  pit_x = x;
-  pit_y = y;
-  pit_fall_counter = 0;
+  play_task_state.pit_x = x;
+  play_task_state.pit_y = y;
+  play_task_state.pit_fall_counter = 0;
   show_message(MESSAGE_FRAMES, sj("おとしあなだ！"));
 }
 

@@ -17,8 +17,8 @@
 #include "state/item_data.h"
 #include "state/item_words.h"
 #include "state/messages.h"
+#include "state/play_task_state.h"
 #include "state/player_record.h"
-
 
 namespace {
 
@@ -127,7 +127,7 @@ void arrival_events(bool dash) {
       add_page_text(sj("つふぃるー、"));
       add_page_text(sj("この、すぐしたから、"));
       add_page_text(sj("ひなちゃんのにおいがする。"));
-      pages_pending = 1;
+      play_task_state.pages_pending = 1;
     }
     play_task_state.play_state = PLAY_STAIRS_PROMPT;
     stand_still();

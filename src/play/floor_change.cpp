@@ -17,8 +17,8 @@
 #include "state/adventure.h"
 #include "state/floor_map.h"
 #include "state/messages.h"
+#include "state/play_task_state.h"
 #include "state/player_record.h"
-
 
 namespace {
 
@@ -75,7 +75,7 @@ void finish_floor_intro() {
     }
     add_page_text(sj("つふぃるー、"));
     add_page_text(line);
-    pages_pending = 1;
+    play_task_state.pages_pending = 1;
   } else {
     if (play_task_state.fell_flag) show_message(40, take_fall_damage(damage_line, sizeof damage_line));
     show_banner(play_task_state.floor_banner_text);

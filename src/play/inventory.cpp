@@ -22,14 +22,8 @@
 #include "state/item_data.h"
 #include "state/item_words.h"
 #include "state/messages.h"
+#include "state/play_task_state.h"
 #include "state/player_record.h"
-int command_row = 0;
-int quit_cursor = 1;
-bool quit_save_failed = false;
-int pot_panel_shown = 0;
-int pot_cursor = -1;
-int pot_panel_capacity = 0;
-int put_cursor = -1;
 
 namespace {
 
@@ -65,8 +59,8 @@ void equip_selected(int s) {
 
 void aim_selected(int s, int mode) {
   if (player.bag[s].equipped == 1) return;
-  flight.item = s;
-  flight.mode = mode;
+  play_task_state.flight.item = s;
+  play_task_state.flight.mode = mode;
   set_play_state(PLAY_AIM);
 }
 
@@ -80,7 +74,7 @@ void drop_selected(int s) {
 }
 
 void run_command(int s) {
-  switch (item_command(item_category(player.bag[s].kind), command_row)) {
+  switch (item_command(item_category(player.bag[s].kind), play_task_state.command_row)) {
     case ITEM_CMD_EQUIP: equip_selected(s); break;
     case ITEM_CMD_THROW: aim_selected(s, FLIGHT_THROW); break;
     case ITEM_CMD_SHOOT: aim_selected(s, FLIGHT_SHOOT); break;
@@ -98,8 +92,8 @@ void run_command(int s) {
 // Moves the command row by `step`, past the rows that cannot be selected.
 void move_command_row(int step, int category) {
   for (int tries = 0; tries < 4; ++tries) {
-    command_row = ((command_row + step) % 4 + 4) % 4;
-    if (item_command(category, command_row) != ITEM_CMD_NONE) return;
+    play_task_state.command_row = ((play_task_state.command_row + step) % 4 + 4) % 4;
+    if (item_command(category, play_task_state.command_row) != ITEM_CMD_NONE) return;
   }
 }
 
@@ -179,21 +173,21 @@ void bag_frame() {
     play_task_state.bag_cursor = next_filled_slot(play_task_state.bag_cursor, 1);
   } else if (any && confirms(c)) {
     play_task_state.play_state = PLAY_ITEM_MENU;
-    command_row = 0;
+    play_task_state.command_row = 0;
     play_sound(MENU_SOUND, SOUND_ASYNC);
   } else if (backs_out(c)) {
     close_to_walking();
   }
 
   const int s = selected_slot();
-  pot_panel_shown = s != -1 && item_category(player.bag[s].kind) == CATEGORY_POT;
-  if (pot_panel_shown) {
-    pot_cursor = -1;
-    pot_panel_capacity = clamp_capacity(player.bag[s].modifier);
+  play_task_state.pot_panel_shown = s != -1 && item_category(player.bag[s].kind) == CATEGORY_POT;
+  if (play_task_state.pot_panel_shown) {
+    play_task_state.pot_cursor = -1;
+    play_task_state.pot_panel_capacity = clamp_capacity(player.bag[s].modifier);
   }
   draw_dungeon();
   draw_bag_list(100, bag_title(), 0);
-  if (pot_panel_shown) draw_pot_panel(296);
+  if (play_task_state.pot_panel_shown) draw_pot_panel(296);
   finish_frame();
 }
 
@@ -250,25 +244,27 @@ void cursed_frame() {
 
 void suspend_prompt_frame() {
   const Command c = menu_command();
-  if (backs_out(c) || c == CMD_BAG || (c == CMD_ATTACK && quit_cursor == 1)) {
+  if (backs_out(c) || c == CMD_BAG || (c == CMD_ATTACK && play_task_state.quit_cursor == 1)) {
     close_to_walking();
-    quit_cursor = 1;
-    quit_save_failed = false;
+    play_task_state.quit_cursor = 1;
+    play_task_state.quit_save_failed = false;
   } else if (c == CMD_ATTACK) {
     // Saved here, while the player can still be told of a failure and keep playing (or try
     // again); the frame loop then ends and its exit sequence saves the same state once more.
-    quit_save_failed = !save_on_exit();
-    if (!quit_save_failed) quit_requested = true;
+    play_task_state.quit_save_failed = !save_on_exit();
+    if (!play_task_state.quit_save_failed) quit_requested = true;
   } else if (is_up(c) || is_down(c)) {
-    quit_cursor = 1 - quit_cursor;
+    play_task_state.quit_cursor = 1 - play_task_state.quit_cursor;
   }
   draw_dungeon();
   lock_surface(SURFACE_BACK);
   blend_rect(260, 184, 120, 112, WINDOW_BLUE);
   draw_text(272, 196, sj("ちゅうだん？"));
-  draw_menu_text(272, 244, sj("はいＪ"), play_task_state.anim_counter, quit_cursor == 0);
-  draw_menu_text(272, 268, sj("いいえＡ"), play_task_state.anim_counter, quit_cursor == 1);
-  if (quit_save_failed) {
+  draw_menu_text(272, 244, sj("はいＪ"), play_task_state.anim_counter,
+                 play_task_state.quit_cursor == 0);
+  draw_menu_text(272, 268, sj("いいえＡ"), play_task_state.anim_counter,
+                 play_task_state.quit_cursor == 1);
+  if (play_task_state.quit_save_failed) {
     blend_rect(224, 304, 192, 32, WINDOW_BLUE);
     draw_text(232, 312, sj("セーブできませんでした"));
   }

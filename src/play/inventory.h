@@ -14,16 +14,9 @@ void draw_status_window(int y);
 void draw_window_frame(int x, int y, int w, int h);
 
 // The screens' cursors; they survive from one screen to the next (not saved).
-extern int command_row;  // 0 ... 3 in the command list
 // True after "yes" on the prompt found that the adventure could not be saved; the game goes on.
-extern bool quit_save_failed;
-extern int quit_cursor;  // 0 "yes", 1 "no"; 1 at start and after every closing of the prompt
 // The pot panel beside the list: shown or not, its highlighted entry (the pot cursor, -1 none)
 // and the number of entries shown (the pot's capacity).
-extern int pot_panel_shown;
-extern int pot_cursor;
-extern int pot_panel_capacity;
-extern int put_cursor;  // the candidate bag slot of "put in", -1 when there is none
 
 // The bag window at x: its title, every slot with the equipped mark, glyph and name, and with
 // `prices` the money and each item's value.

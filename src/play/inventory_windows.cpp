@@ -64,7 +64,7 @@ void draw_bag_list(int x, const char* title, int prices) {
 void draw_pot_panel(int x) {
   const int s = selected_slot();
   if (s < 0) return;
-  const int c = clamp_capacity(pot_panel_capacity);
+  const int c = clamp_capacity(play_task_state.pot_panel_capacity);
   const int top = (18 - c) * s * 24 / 16 + 16;
   draw_window_frame(x, top, 208, 24 * c + 16);
   lock_surface(SURFACE_BACK);
@@ -72,7 +72,7 @@ void draw_pot_panel(int x) {
     const int index = pot_entry_index(s, i);
     const int y = top + 12 + 24 * i;
     if (item_at(index).kind != 0) draw_text(x + 12, y, category_glyph(item_category(item_at(index).kind)));
-    draw_item_name(x + 28, y, index, i == pot_cursor);
+    draw_item_name(x + 28, y, index, i == play_task_state.pot_cursor);
   }
   unlock_surface(SURFACE_BACK);
 }
@@ -84,8 +84,8 @@ void draw_command_box(int x) {
   lock_surface(SURFACE_BACK);
   blend_rect(x, 21 * s + 16, 104, 112, WINDOW_BLUE);
   for (int k = 0; k < 4; ++k)
-    draw_menu_text(x + 12, 21 * s + 28 + 24 * k, category_command(category, k), play_task_state.anim_counter,
-                   k == command_row);
+    draw_menu_text(x + 12, 21 * s + 28 + 24 * k, category_command(category, k),
+                   play_task_state.anim_counter, k == play_task_state.command_row);
   unlock_surface(SURFACE_BACK);
 }
 

@@ -13,6 +13,7 @@
 #include "state/adventure.h"
 #include "state/floor_map.h"
 #include "state/messages.h"
+#include "state/play_task_state.h"
 #include "state/player_record.h"
 
 namespace {
@@ -33,7 +34,7 @@ void reset_pose() {
 void then_monsters() { play_task_state.play_state = PLAY_MONSTER_MOVE; }
 
 void open_pages() {
-  if (pages_used > 0) pages_pending = 1;
+  if (play_task_state.pages_used > 0) play_task_state.pages_pending = 1;
 }
 
 void blink_over_player() {
@@ -258,10 +259,10 @@ int aim_direction(int cam_x, int cam_y) {
 }
 
 void start_throw(int direction_command, int cam_x, int cam_y) {
-  flight.dir = direction_command;
-  flight.distance = 1;
-  flight.camera_x = cam_x;
-  flight.camera_y = cam_y;
+  play_task_state.flight.dir = direction_command;
+  play_task_state.flight.distance = 1;
+  play_task_state.flight.camera_x = cam_x;
+  play_task_state.flight.camera_y = cam_y;
   play_task_state.play_state = PLAY_THROW;
   player.facing = ((direction_command + 3) % 8) * 48;
   begin_monster_turn();
@@ -269,12 +270,12 @@ void start_throw(int direction_command, int cam_x, int cam_y) {
 }
 
 void start_monster_shot(int origin_x, int origin_y, int direction, int cam_x, int cam_y) {
-  flight.origin_x = origin_x;
-  flight.origin_y = origin_y;
-  flight.dir = direction;
-  flight.distance = 1;
-  flight.camera_x = cam_x;
-  flight.camera_y = cam_y;
+  play_task_state.flight.origin_x = origin_x;
+  play_task_state.flight.origin_y = origin_y;
+  play_task_state.flight.dir = direction;
+  play_task_state.flight.distance = 1;
+  play_task_state.flight.camera_x = cam_x;
+  play_task_state.flight.camera_y = cam_y;
   play_task_state.play_state = PLAY_MONSTER_SHOT;
   play_sound("snd010.wav", SOUND_ASYNC);
 }

@@ -2,7 +2,6 @@
 // banner, the walking turn and the sleep turn. The effect states live in play_effect_states.cpp,
 // the shop keeper's introduction in shop_intro.cpp.
 #include "play/play_task.h"
-#include "state/adventure.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -23,18 +22,15 @@
 #include "play/inventory.h"
 #include "play/play_states.h"
 #include "play/player_step.h"
+#include "state/adventure.h"
 #include "state/creature.h"
 #include "state/messages.h"
+#include "state/play_task_state.h"
 #include "state/player_record.h"
 
 PlayTaskState play_task_state;
 
 namespace {
-
-
-char banner_text[64];
-int banner_count = 0;
-int pager_blink = 0;
 
 constexpr int IDLE_STATUS_FRAMES = 600;
 constexpr int AMBIENT_CHANCE = 50;
@@ -119,24 +115,28 @@ void pager_frame() {
     player.pose = POSE_STANDING;
     player.bob = 0;
   }
-  message_frames = 0;
+  play_task_state.message_frames = 0;
 
   draw_dungeon();
   lock_surface(SURFACE_BACK);
   blend_rect(144, 424, 336, 32, WINDOW_BLUE);
-  if (pages_read >= 0 && pages_read < pages_used) draw_text(152, 432, message_pages + pages_read);
-  draw_text(456, 432, sj(pager_blink == 0 ? "Ｒ" : "Ｓ"));
-  pager_blink ^= 1;
+  if (play_task_state.pages_read >= 0 && play_task_state.pages_read < play_task_state.pages_used)
+    draw_text(152, 432, play_task_state.message_pages + play_task_state.pages_read);
+  draw_text(456, 432, sj(play_task_state.pager_blink == 0 ? "Ｒ" : "Ｓ"));
+  play_task_state.pager_blink ^= 1;
   unlock_surface(SURFACE_BACK);
   flip_screen();
 
   if (command_from_input(read_input_edge) != CMD_ATTACK) return;
   play_sound("snd005.wav", SOUND_ASYNC);
-  if (pages_read >= 0 && pages_read < pages_used)
-    pages_read += static_cast<int>(strnlen(message_pages + pages_read, pages_used - pages_read)) + 1;
-  if (pages_read >= pages_used) {
+  if (play_task_state.pages_read >= 0 && play_task_state.pages_read < play_task_state.pages_used)
+    play_task_state.pages_read +=
+        static_cast<int>(strnlen(play_task_state.message_pages + play_task_state.pages_read,
+                                 play_task_state.pages_used - play_task_state.pages_read)) +
+        1;
+  if (play_task_state.pages_read >= play_task_state.pages_used) {
     clear_pages();
-    pager_blink = 0;
+    play_task_state.pager_blink = 0;
     play_task_state.return_state = play_task_state.play_state;
     play_task_state.play_state = PLAY_WAIT_RELEASE;
   }
@@ -154,14 +154,14 @@ void level_up_frame() {
 
 void banner_frame() {
   draw_dungeon();
-  const int n = static_cast<int>(std::strlen(banner_text));
+  const int n = static_cast<int>(std::strlen(play_task_state.banner_text));
   lock_surface(SURFACE_BACK);
   blend_rect(312 - 4 * n, 224, 8 * n + 16, 32, WINDOW_BLUE);
-  draw_text(320 - 4 * n, 232, banner_text);
+  draw_text(320 - 4 * n, 232, play_task_state.banner_text);
   unlock_surface(SURFACE_BACK);
   flip_screen();
-  banner_count -= 1;
-  if (banner_count < 0) set_play_state(PLAY_WALK);
+  play_task_state.banner_count -= 1;
+  if (play_task_state.banner_count < 0) set_play_state(PLAY_WALK);
 }
 
 void wait_release_frame() {
@@ -275,7 +275,7 @@ void update_player_face() {
 void play_task() {
   ambient_voices();
   update_faces();
-  if (pages_pending) {
+  if (play_task_state.pages_pending) {
     pager_frame();
   } else if (adventure_over()) {
     if (!play_task_state.end_of_adventure) {
@@ -313,12 +313,13 @@ Command menu_command() { return command_from_input(read_input_edge); }
 
 void show_banner(const char* text) {
   play_task_state.play_state = PLAY_BANNER;
-  std::snprintf(banner_text, sizeof banner_text, "%s", text ? text : "");
-  banner_count = 30;
+  std::snprintf(play_task_state.banner_text, sizeof play_task_state.banner_text, "%s",
+                text ? text : "");
+  play_task_state.banner_count = 30;
 }
 
-const char* current_banner_text() { return banner_text; }
-int banner_frames_left() { return banner_count; }
+const char* current_banner_text() { return play_task_state.banner_text; }
+int banner_frames_left() { return play_task_state.banner_count; }
 
 void draw_dungeon() {
   draw_play_screen();

@@ -1,4 +1,3 @@
-#include "items/drops.h"
 #include "play/pots.h"
 
 #include "audio/sound.h"
@@ -6,6 +5,7 @@
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
+#include "items/drops.h"
 #include "items/inventory_rules.h"
 #include "items/item_names.h"
 #include "play/inventory.h"
@@ -15,6 +15,7 @@
 #include "state/item_data.h"
 #include "state/item_words.h"
 #include "state/messages.h"
+#include "state/play_task_state.h"
 #include "state/player_record.h"
 
 namespace {
@@ -70,24 +71,29 @@ void scatter_cell(int& cx, int& cy) {
 
 void put_frame(int s) {
   if (next_accepted(0, 1, BAG_SLOTS, is_put_candidate) == -1)
-    put_cursor = -1;
-  else if (put_cursor < 0 || put_cursor >= BAG_SLOTS || !is_put_candidate(put_cursor))
-    put_cursor = next_accepted(put_cursor < 0 || put_cursor >= BAG_SLOTS ? -1 : put_cursor, 1,
-                               BAG_SLOTS, is_put_candidate);
+    play_task_state.put_cursor = -1;
+  else if (play_task_state.put_cursor < 0 || play_task_state.put_cursor >= BAG_SLOTS ||
+           !is_put_candidate(play_task_state.put_cursor))
+    play_task_state.put_cursor =
+        next_accepted(play_task_state.put_cursor < 0 || play_task_state.put_cursor >= BAG_SLOTS
+                          ? -1
+                          : play_task_state.put_cursor,
+                      1, BAG_SLOTS, is_put_candidate);
 
   const Command c = menu_command();
-  if (put_cursor != -1 && (is_up(c) || is_down(c))) {
-    put_cursor = next_accepted(put_cursor, is_up(c) ? -1 : 1, BAG_SLOTS, is_put_candidate);
+  if (play_task_state.put_cursor != -1 && (is_up(c) || is_down(c))) {
+    play_task_state.put_cursor =
+        next_accepted(play_task_state.put_cursor, is_up(c) ? -1 : 1, BAG_SLOTS, is_put_candidate);
   } else if (backs_out(c)) {
     play_task_state.play_state = PLAY_ITEM_MENU;
     play_sound(MENU_SOUND, SOUND_ASYNC);
-  } else if (confirms(c) && put_cursor != -1) {
+  } else if (confirms(c) && play_task_state.put_cursor != -1) {
     play_sound(MENU_SOUND, SOUND_ASYNC);
     const int e = first_empty_entry(s);
     if (e == -1) {
       play_task_state.play_state = PLAY_POT_PUT_FULL;
     } else {
-      ItemInstance& item = player.bag[put_cursor];
+      ItemInstance& item = player.bag[play_task_state.put_cursor];
       entry(s, e) = item;
       if (player.bag[s].kind == KIND_COPY_POT)
         if (int again = first_empty_entry(s); again != -1) entry(s, again) = item;
@@ -105,27 +111,33 @@ void take_frame(int s) {
   const int cap = capacity_of(s);
   auto filled = [s](int e) { return entry(s, e).kind != 0; };
   if (filled_entries(s) == 0)
-    pot_cursor = -1;
-  else if (pot_cursor < 0 || pot_cursor >= cap || !filled(pot_cursor))
-    pot_cursor = next_accepted(pot_cursor < 0 || pot_cursor >= cap ? -1 : pot_cursor, 1, cap, filled);
+    play_task_state.pot_cursor = -1;
+  else if (play_task_state.pot_cursor < 0 || play_task_state.pot_cursor >= cap ||
+           !filled(play_task_state.pot_cursor))
+    play_task_state.pot_cursor =
+        next_accepted(play_task_state.pot_cursor < 0 || play_task_state.pot_cursor >= cap
+                          ? -1
+                          : play_task_state.pot_cursor,
+                      1, cap, filled);
 
   const Command c = menu_command();
-  if (pot_cursor != -1 && (is_up(c) || is_down(c))) {
-    pot_cursor = next_accepted(pot_cursor, is_up(c) ? -1 : 1, cap, filled);
+  if (play_task_state.pot_cursor != -1 && (is_up(c) || is_down(c))) {
+    play_task_state.pot_cursor =
+        next_accepted(play_task_state.pot_cursor, is_up(c) ? -1 : 1, cap, filled);
   } else if (backs_out(c)) {
     play_task_state.play_state = PLAY_ITEM_MENU;
     play_sound(MENU_SOUND, SOUND_ASYNC);
   } else if (confirms(c)) {
     play_sound(MENU_SOUND, SOUND_ASYNC);
-    if (pot_cursor != -1 && filled(pot_cursor)) {
+    if (play_task_state.pot_cursor != -1 && filled(play_task_state.pot_cursor)) {
       int slot = -1;
       for (int b = 0; b < BAG_SLOTS && slot == -1; ++b)
         if (player.bag[b].kind == 0) slot = b;
       if (slot == -1) {
         play_task_state.play_state = PLAY_POT_BAG_FULL;
       } else {
-        player.bag[slot] = entry(s, pot_cursor);
-        empty_item(entry(s, pot_cursor));
+        player.bag[slot] = entry(s, play_task_state.pot_cursor);
+        empty_item(entry(s, play_task_state.pot_cursor));
         if (filled_entries(s) == 0) play_task_state.play_state = PLAY_ITEM_MENU;
       }
     }
@@ -147,7 +159,8 @@ void notice_frame(int state) {
       draw_bag_list(4, sj("もちものＪ"), 0);
       draw_command_box(208);
       draw_put_panel(316);
-      draw_list_notice(520, put_cursor < 0 ? 0 : put_cursor, sj("はいりません"));
+      draw_list_notice(520, play_task_state.put_cursor < 0 ? 0 : play_task_state.put_cursor,
+                       sj("はいりません"));
       break;
     case PLAY_POT_FULL:
       draw_bag_list(36, sj("もちものＪ"), 0);
@@ -186,7 +199,7 @@ void draw_put_panel(int x) {
     if (item_category(item.kind) == CATEGORY_POT || item.equipped == 1) continue;
     const int y = 76 + 24 * i;
     if (item.kind != 0) draw_text(x + 12, y, category_glyph(item_category(item.kind)));
-    draw_item_name(x + 28, y, i, i == put_cursor);
+    draw_item_name(x + 28, y, i, i == play_task_state.put_cursor);
   }
   unlock_surface(SURFACE_BACK);
 }
@@ -196,15 +209,15 @@ void pot_put_in(int s) {
     play_task_state.play_state = PLAY_POT_FULL;
   } else {
     play_task_state.play_state = PLAY_POT_PUT;
-    put_cursor = 0;
+    play_task_state.put_cursor = 0;
   }
 }
 
 void pot_take_out(int s) {
   if (player.bag[s].kind == KIND_TAKE_OUT_POT && filled_entries(s) > 0) {
     play_task_state.play_state = PLAY_POT_TAKE;
-    pot_cursor = 0;
-    pot_panel_capacity = capacity_of(s);
+    play_task_state.pot_cursor = 0;
+    play_task_state.pot_panel_capacity = capacity_of(s);
   } else {
     play_task_state.play_state = PLAY_POT_CANNOT_TAKE;
   }

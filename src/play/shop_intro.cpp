@@ -11,6 +11,7 @@
 #include "play/play_task.h"
 #include "state/adventure.h"
 #include "state/messages.h"
+#include "state/play_task_state.h"
 
 namespace {
 
@@ -19,9 +20,6 @@ constexpr int BAND_HEIGHT = 16;
 constexpr int WIPE_END = 46;
 constexpr int STRIP_X = 384;
 constexpr int STRIP_W = 256;
-
-int text_position = 0;
-int text_x = 0, text_y = 0;
 
 const char* first_page() { return sj("「こんにちは！」\n「いらっしゃい、ねこさん。」"); }
 const char* second_page() { return sj("「からあげ！」\n「へい、なんでもあるよ！」"); }
@@ -55,9 +53,9 @@ void wipe_out() {
 
 void start_page() {
   play_task_state.shop_intro_counter = 0;
-  text_position = 0;
-  text_x = 400;
-  text_y = 80;
+  play_task_state.intro_text_position = 0;
+  play_task_state.intro_text_x = 400;
+  play_task_state.intro_text_y = 80;
 }
 
 void clear_strips() {
@@ -89,7 +87,9 @@ void shop_intro_frame() {
       break;
     case 44:
       draw_pictures();
-      if (type_text_page(first_page(), text_position, text_x, text_y, STRIP_X, 3, 0) == 0)
+      if (type_text_page(first_page(), play_task_state.intro_text_position,
+                         play_task_state.intro_text_x, play_task_state.intro_text_y, STRIP_X, 3,
+                         0) == 0)
         play_task_state.play_state = 45;
       break;
     case 45:
@@ -120,7 +120,9 @@ void shop_intro_frame() {
       break;
     case 48:
       draw_pictures();
-      if (type_text_page(second_page(), text_position, text_x, text_y, STRIP_X, 4, 0) == 0)
+      if (type_text_page(second_page(), play_task_state.intro_text_position,
+                         play_task_state.intro_text_x, play_task_state.intro_text_y, STRIP_X, 4,
+                         0) == 0)
         play_task_state.play_state = 49;
       break;
     case 49:

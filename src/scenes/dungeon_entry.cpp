@@ -1,7 +1,5 @@
 #include "scenes/dungeon_entry.h"
 
-#include "scenes/adventure_end.h"
-
 #include <algorithm>
 
 #include "app/tasks.h"
@@ -10,6 +8,8 @@
 #include "gfx/text.h"
 #include "play/play_states.h"
 #include "play/play_task.h"
+#include "scenes/adventure_end.h"
+#include "state/play_task_state.h"
 #include "state/player_record.h"
 
 namespace {
@@ -30,9 +30,9 @@ void enter_dungeon() {
   play_task_state.shown_player_face = -1;
   update_player_face();
   play_task_state.shown_partner_face = 2;
-  shown_fullness =
+  play_task_state.shown_fullness =
       player.max_fullness > 0 ? player.fullness * GAUGE_LENGTH / player.max_fullness : 0;
-  shown_damage = 2 * player.hp;
+  play_task_state.shown_damage = 2 * player.hp;
   play_task_state.step_frame = 0;
   play_task_state.walk_counter = 0;
   play_task_state.latched_command = CMD_NONE;

@@ -1,20 +1,20 @@
+#include "state/damage_numbers.h"
+
 #include <cstring>
 
 #include "base/random.h"
 #include "gfx/text.h"
-#include "state/damage_numbers.h"
-
-DamageNumber damage_numbers[DAMAGE_NUMBERS];
+#include "state/play_task_state.h"
 
 void add_damage_number(int amount, int x, int y, int camera_x, int camera_y, int lift) {
   DamageNumber* entry = nullptr;
-  for (DamageNumber& n : damage_numbers) {
+  for (DamageNumber& n : play_task_state.damage_numbers) {
     if (n.age >= 6) {
       entry = &n;
       break;
     }
   }
-  if (!entry) entry = &damage_numbers[next_random() % DAMAGE_NUMBERS];
+  if (!entry) entry = &play_task_state.damage_numbers[next_random() % DAMAGE_NUMBERS];
   const int length = static_cast<int>(std::strlen(format_fullwidth(amount)));
   entry->value = amount;
   entry->age = 0;
@@ -24,5 +24,5 @@ void add_damage_number(int amount, int x, int y, int camera_x, int camera_y, int
 }
 
 void clear_damage_numbers() {
-  for (DamageNumber& n : damage_numbers) n.age = 999;
+  for (DamageNumber& n : play_task_state.damage_numbers) n.age = 999;
 }

@@ -8,7 +8,6 @@ struct DamageNumber {
   int width = 0;
   int age = 999;  // free at 6 or more
 };
-extern DamageNumber damage_numbers[DAMAGE_NUMBERS];
 
 // A number for `amount` over cell (x, y) seen from the camera, `lift` pixels up; a free entry or,
 // when all are in use, a random one.

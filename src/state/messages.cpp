@@ -6,14 +6,7 @@
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
-
-char message_text[MESSAGE_TEXT_SIZE];
-int message_frames = 0;
-char message_pages[MESSAGE_PAGES_SIZE];
-int pages_used = 0;
-int pages_read = 0;
-int pages_pending = 0;
-char page_line[PAGE_LINE_SIZE];
+#include "state/play_task_state.h"
 
 namespace {
 
@@ -32,27 +25,28 @@ void copy_text(char* dest, size_t size, const char* text) {
 }  // namespace
 
 void show_message(int frames, const char* text) {
-  copy_text(message_text, sizeof message_text, text ? text : "");
-  message_frames = frames;
+  copy_text(play_task_state.message_text, sizeof play_task_state.message_text, text ? text : "");
+  play_task_state.message_frames = frames;
 }
 
 void clear_pages() {
-  pages_used = 0;
-  pages_read = 0;
-  pages_pending = 0;
-  std::memset(message_pages, 0, sizeof message_pages);
+  play_task_state.pages_used = 0;
+  play_task_state.pages_read = 0;
+  play_task_state.pages_pending = 0;
+  std::memset(play_task_state.message_pages, 0, sizeof play_task_state.message_pages);
 }
 
 void add_page() {
-  page_line[PAGE_LINE_SIZE - 1] = '\0';
-  size_t len = std::strlen(page_line);
-  if (pages_used + static_cast<int>(len) + 1 > MESSAGE_PAGES_SIZE) return;
-  std::memcpy(message_pages + pages_used, page_line, len + 1);
-  pages_used += static_cast<int>(len) + 1;
+  play_task_state.page_line[PAGE_LINE_SIZE - 1] = '\0';
+  size_t len = std::strlen(play_task_state.page_line);
+  if (play_task_state.pages_used + static_cast<int>(len) + 1 > MESSAGE_PAGES_SIZE) return;
+  std::memcpy(play_task_state.message_pages + play_task_state.pages_used, play_task_state.page_line,
+              len + 1);
+  play_task_state.pages_used += static_cast<int>(len) + 1;
 }
 
 void add_page_text(const char* text) {
-  copy_text(page_line, sizeof page_line, text);
+  copy_text(play_task_state.page_line, sizeof play_task_state.page_line, text);
   add_page();
 }
 

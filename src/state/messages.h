@@ -8,13 +8,6 @@ constexpr int PAGE_LINE_SIZE = 64;
 
 // The one-line message keeps its own copy of the text, so callers may pass a line they format.
 constexpr int MESSAGE_TEXT_SIZE = 128;
-extern char message_text[MESSAGE_TEXT_SIZE];
-extern int message_frames;
-extern char message_pages[MESSAGE_PAGES_SIZE];
-extern int pages_used;
-extern int pages_read;
-extern int pages_pending;
-extern char page_line[PAGE_LINE_SIZE];
 
 void show_message(int frames, const char* text);
 void clear_pages();

@@ -5,6 +5,10 @@
 
 #include "app/input.h"
 #include "app/tasks.h"
+#include "state/damage_numbers.h"
+#include "state/flight.h"
+#include "state/messages.h"
+#include "state/shop_stock.h"
 
 enum PlayState : int {
   PLAY_WALK = 0,
@@ -97,6 +101,45 @@ struct PlayTaskState {
   int shop_intro_counter = 0;  // the introduction's wipe counter
   int shown_player_face = -1;   // -1 = none loaded yet
   int shown_partner_face = -1;
+  // The floor banner and the pager's prompt.
+  char banner_text[64] = {};
+  int banner_count = 0;
+  int pager_blink = 0;
+  // The one-line message and the message pages.
+  char message_text[MESSAGE_TEXT_SIZE] = {};
+  int message_frames = 0;
+  char message_pages[MESSAGE_PAGES_SIZE] = {};
+  int pages_used = 0;
+  int pages_read = 0;
+  int pages_pending = 0;
+  char page_line[PAGE_LINE_SIZE] = {};
+  // The bag, pot and quit screens.
+  int command_row = 0;  // 0 ... 3 in the command list
+  int quit_cursor = 1;  // 0 "yes", 1 "no"; 1 at start and after every closing of the prompt
+  bool quit_save_failed = false;
+  int pot_panel_shown = 0;
+  int pot_cursor = -1;
+  int pot_panel_capacity = 0;
+  int put_cursor = -1;  // the candidate bag slot of "put in", -1 when there is none
+  // The shop keeper's introduction (its typewriter) and the shop screen.
+  int intro_text_position = 0;
+  int intro_text_x = 0, intro_text_y = 0;
+  ShopStock shop_stock;
+  int shop_cursor = SHOP_LEAVE_ROW;  // 0 ... 26
+  int shop_direction = 0;  // -1, 0 or +1: where the cursor skips empty rows after a command
+  // The map view and the status bar.
+  int map_anim_counter = 0;
+  int scroll_x = 0, scroll_y = 0;
+  int pit_fall_counter = 0;
+  int pit_x = -1, pit_y = -1;
+  int shown_fullness = 0;
+  int shown_damage = 0;
+  int minimap_blink = 0;
+  // The flight in progress, the floating damage numbers, and the line naming the cat's killer
+  // (end_cause may point into it).
+  Flight flight;
+  DamageNumber damage_numbers[DAMAGE_NUMBERS];
+  char killer_line[PAGE_LINE_SIZE] = {};
 };
 extern PlayTaskState play_task_state;
 

@@ -17,6 +17,7 @@
 #include "state/creature.h"
 #include "state/floor_map.h"
 #include "state/messages.h"
+#include "state/play_task_state.h"
 #include "state/player_record.h"
 
 namespace combat {
@@ -65,15 +66,15 @@ inline void move_monster(int slot, int x, int y) {
 // The pages added so far, as UTF-8.
 inline std::vector<std::string> pages() {
   std::vector<std::string> out;
-  for (int at = 0; at < pages_used;) {
-    std::string page(message_pages + at);
+  for (int at = 0; at < play_task_state.pages_used;) {
+    std::string page(play_task_state.message_pages + at);
     out.push_back(from_sjis(page));
     at += static_cast<int>(page.size()) + 1;
   }
   return out;
 }
 
-inline std::string message() { return from_sjis(message_text); }
+inline std::string message() { return from_sjis(play_task_state.message_text); }
 inline std::string cause() { return play_task_state.end_cause ? from_sjis(play_task_state.end_cause) : ""; }
 
 // The first seed from `from` for which `accept` holds on a freshly seeded generator.

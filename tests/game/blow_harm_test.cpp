@@ -4,6 +4,7 @@
 #include "items/item_names.h"
 #include "state/adventure.h"
 #include "state/item_data.h"
+#include "state/play_task_state.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ TEST_F(Harm, LevelRulesOfTheCatAndThePartner) {
   EXPECT_EQ(player.max_hp, 60);
   EXPECT_EQ(player.hp, 60);
   EXPECT_EQ(play_task_state.level_up_show, 1);
-  EXPECT_EQ(pages_pending, 1);
+  EXPECT_EQ(play_task_state.pages_pending, 1);
   EXPECT_EQ(pages(), (std::vector<std::string>{"つふぃるはレベルがあがった！"}));
 
   // At 300 hit points the level stays and the surplus is lost, silently.
@@ -129,7 +130,7 @@ TEST_F(Harm, LevelRulesOfTheCatAndThePartner) {
   check_cat_level();
   EXPECT_EQ(player.level, 2);
   EXPECT_EQ(player.experience, 100);
-  EXPECT_EQ(pages_used, 0);
+  EXPECT_EQ(play_task_state.pages_used, 0);
 
   Creature& partner = put_special(0, KIND_PARTNER, 14, 15);
   partner.level = 3;
@@ -179,22 +180,22 @@ TEST_F(Harm, DirectDamageAndTheAreaItReaches) {
 
 TEST_F(Harm, DamageNumbersTakeTheFirstFreeEntry) {
   add_damage_number(12, 15, 15, 45, 45, 64);
-  const DamageNumber& n = damage_numbers[0];
+  const DamageNumber& n = play_task_state.damage_numbers[0];
   EXPECT_EQ(n.value, 12);
   EXPECT_EQ(n.age, 0);
   EXPECT_EQ(n.width, 32);
   EXPECT_EQ(n.screen_x, 312 - 16);
   EXPECT_EQ(n.screen_y, 246 - 64);
   add_damage_number(3, 16, 14, 45, 45, 48);
-  EXPECT_EQ(damage_numbers[1].screen_x, 48 + 312 - 8);
-  EXPECT_EQ(damage_numbers[1].screen_y, -36 + 246 - 48);
+  EXPECT_EQ(play_task_state.damage_numbers[1].screen_x, 48 + 312 - 8);
+  EXPECT_EQ(play_task_state.damage_numbers[1].screen_y, -36 + 246 - 48);
   // With every entry in use one of them is overwritten.
   for (int i = 2; i < DAMAGE_NUMBERS; ++i) add_damage_number(1, 0, 0, 0, 0, 0);
   const uint64_t before = random_draw_count();
   add_damage_number(77, 0, 0, 0, 0, 0);
   EXPECT_EQ(random_draw_count(), before + 1);
   clear_damage_numbers();
-  for (const DamageNumber& d : damage_numbers) EXPECT_EQ(d.age, 999);
+  for (const DamageNumber& d : play_task_state.damage_numbers) EXPECT_EQ(d.age, 999);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "dungeon/shop.h"
 #include "state/adventure.h"
 #include "state/item_data.h"
+#include "state/play_task_state.h"
 
 namespace {
 
@@ -151,11 +152,11 @@ TEST_F(Strike, BumpingTheGirlWinsAndTheShopKeeperIsNoBlow) {
     adventure.shop_intro_pending = intro;
     play_task_state.play_state = PLAY_WALK;
     EXPECT_EQ(cat_melee_strike(14, 15), 0);
-    EXPECT_TRUE(shop_stock.open);
+    EXPECT_TRUE(play_task_state.shop_stock.open);
     EXPECT_EQ(play_task_state.return_state, PLAY_SHOP);
     EXPECT_EQ(play_task_state.play_state, intro ? PLAY_SHOP_INTRO : PLAY_WAIT_RELEASE);
     EXPECT_EQ(keeper.hp, 9999);
-    shop_stock = ShopStock{};
+    play_task_state.shop_stock = ShopStock{};
   }
   play_task_state.play_state = PLAY_WALK;
   // A monster bumping the girl is an ordinary (harmless) blow.

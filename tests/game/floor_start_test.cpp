@@ -1,4 +1,7 @@
+#include "dungeon/floor_start.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -7,10 +10,7 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "base/random.h"
-#include "dungeon/floor_start.h"
 #include "gfx/effects.h"
 #include "gfx/surface.h"
 #include "item_tables_fixture.h"
@@ -21,6 +21,7 @@
 #include "state/creature.h"
 #include "state/floor_map.h"
 #include "state/messages.h"
+#include "state/play_task_state.h"
 #include "state/player_record.h"
 
 namespace {
@@ -191,7 +192,7 @@ TEST_F(FloorStart, ThemePerFloor) {
 
 TEST_F(FloorStart, ANewAdventureStartsOnTheEntranceWithFreshState) {
   // Leftovers of an earlier adventure.
-  message_frames = 12;
+  play_task_state.message_frames = 12;
   play_task_state.level_up_show = 1;
   play_task_state.won = 1;
   adventure.floor_lit = 1;
@@ -200,9 +201,9 @@ TEST_F(FloorStart, ANewAdventureStartsOnTheEntranceWithFreshState) {
   play_task_state.last_region = 3;
   player.money = 900;
   player.hp = 3;
-  std::snprintf(page_line, sizeof page_line, "x");
+  std::snprintf(play_task_state.page_line, sizeof play_task_state.page_line, "x");
   add_page();
-  pages_pending = 1;
+  play_task_state.pages_pending = 1;
 
   start_adventure(0);
   EXPECT_EQ(player.floor, 1);
@@ -216,7 +217,7 @@ TEST_F(FloorStart, ANewAdventureStartsOnTheEntranceWithFreshState) {
   EXPECT_EQ(word_kind(object_grid[cell_index(player.x, player.y)]), OBJ_ENTRANCE);
   EXPECT_EQ(adventure.camera_x, 3 * player.x);
   EXPECT_EQ(adventure.camera_y, 3 * player.y);
-  EXPECT_EQ(message_frames, 0);
+  EXPECT_EQ(play_task_state.message_frames, 0);
   EXPECT_EQ(play_task_state.level_up_show, 0);
   EXPECT_EQ(play_task_state.won, 0);
   EXPECT_EQ(adventure.floor_lit, 0);
@@ -224,8 +225,8 @@ TEST_F(FloorStart, ANewAdventureStartsOnTheEntranceWithFreshState) {
   EXPECT_EQ(play_task_state.last_arrival_x, -1);
   EXPECT_EQ(play_task_state.last_arrival_y, -1);
   EXPECT_EQ(play_task_state.last_region, 0);
-  EXPECT_EQ(pages_pending, 0);
-  EXPECT_EQ(pages_used, 0);
+  EXPECT_EQ(play_task_state.pages_pending, 0);
+  EXPECT_EQ(play_task_state.pages_used, 0);
   EXPECT_EQ(effects_snapshot().spark_timer, -1);
 }
 
@@ -239,7 +240,7 @@ TEST_F(FloorStart, GoingDownKeepsTheCatAndPartnerAndStartsTheIntro) {
   play_task_state.walk_counter = 40;
   play_task_state.step_frame = 2;
   adventure.floor_lit = 1;
-  message_frames = 9;
+  play_task_state.message_frames = 9;
   play_task_state.last_arrival_x = 4;
   play_task_state.play_state = PLAY_WALK;
   play_task_state.wipe_counter = 30;
@@ -253,7 +254,7 @@ TEST_F(FloorStart, GoingDownKeepsTheCatAndPartnerAndStartsTheIntro) {
   EXPECT_EQ(play_task_state.walk_counter, 0);
   EXPECT_EQ(play_task_state.step_frame, 0);
   EXPECT_EQ(adventure.floor_lit, 0);
-  EXPECT_EQ(message_frames, 0);
+  EXPECT_EQ(play_task_state.message_frames, 0);
   EXPECT_EQ(play_task_state.last_arrival_x, -1);
   EXPECT_EQ(play_task_state.play_state, PLAY_FLOOR_INTRO);
   EXPECT_EQ(play_task_state.wipe_counter, 0);

@@ -1,12 +1,14 @@
+#include "creatures/hunger.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "creatures/hunger.h"
 #include "gfx/sjis.h"
 #include "item_tables_fixture.h"
 #include "play/play_task.h"
 #include "state/messages.h"
+#include "state/play_task_state.h"
 #include "state/player_record.h"
 
 namespace {
@@ -30,16 +32,16 @@ void set_cat(const Cat& c) {
   player.poisoned = c.poisoned;
   if (c.ring) player.bag[3] = ItemInstance{44, 0, 1, 1};
   play_task_state.end_cause = "";
-  message_frames = 0;
-  message_text[0] = 0;
+  play_task_state.message_frames = 0;
+  play_task_state.message_text[0] = 0;
 }
 
 // The warning one upkeep frame shows, or "" for none.
 std::string upkeep_frame() {
-  message_frames = 0;
-  message_text[0] = 0;
+  play_task_state.message_frames = 0;
+  play_task_state.message_text[0] = 0;
   end_of_action_upkeep();
-  return message_frames > 0 ? from_sjis(message_text) : "";
+  return play_task_state.message_frames > 0 ? from_sjis(play_task_state.message_text) : "";
 }
 
 TEST(Hunger, OneActionFrame) {

@@ -7,6 +7,7 @@
 #include "play/player_step.h"
 #include "play_fixture.h"
 #include "state/messages.h"
+#include "state/play_task_state.h"
 
 namespace inventory {
 
@@ -15,8 +16,8 @@ class Bag : public play::PlayFloor {
   void SetUp() override {
     play::PlayFloor::SetUp();
     play_task_state.bag_cursor = 0;
-    command_row = 0;
-    quit_cursor = 1;
+    play_task_state.command_row = 0;
+    play_task_state.quit_cursor = 1;
     quit_requested = false;
   }
 
@@ -33,7 +34,7 @@ class Bag : public play::PlayFloor {
   // Opens the command list of bag slot s and runs its row.
   static void run_row(int s, int row) {
     play_task_state.bag_cursor = s;
-    command_row = row;
+    play_task_state.command_row = row;
     play_task_state.play_state = PLAY_ITEM_MENU;
     press(INPUT_A);
   }

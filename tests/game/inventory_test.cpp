@@ -29,7 +29,7 @@ TEST_F(Inventory, CursorSkipsEmptySlotsAndWraps) {
   EXPECT_EQ(play_task_state.bag_cursor, 5);
   press(CONFIRM);
   EXPECT_EQ(play_task_state.play_state, PLAY_ITEM_MENU);
-  EXPECT_EQ(command_row, 0);
+  EXPECT_EQ(play_task_state.command_row, 0);
 }
 
 TEST_F(Inventory, EmptyBagIgnoresConfirmAndClosesOnCancel) {
@@ -46,11 +46,11 @@ TEST_F(Inventory, PotUnderTheCursorShowsItsPanel) {
   fill({{21, 0, 1, 0}, {26, 4, 1, 0}});
   play_task_state.play_state = PLAY_BAG;
   idle();
-  EXPECT_FALSE(pot_panel_shown);
+  EXPECT_FALSE(play_task_state.pot_panel_shown);
   press(DOWN);
-  EXPECT_TRUE(pot_panel_shown);
-  EXPECT_EQ(pot_panel_capacity, 4);
-  EXPECT_EQ(pot_cursor, -1);
+  EXPECT_TRUE(play_task_state.pot_panel_shown);
+  EXPECT_EQ(play_task_state.pot_panel_capacity, 4);
+  EXPECT_EQ(play_task_state.pot_cursor, -1);
 }
 
 TEST_F(Inventory, ExamineOnlyItemOffersTwoRows) {
@@ -64,7 +64,7 @@ TEST_F(Inventory, ExamineOnlyItemOffersTwoRows) {
   play_task_state.play_state = PLAY_ITEM_MENU;
   for (auto [key, row] : {std::pair{DOWN, 1}, {DOWN, 0}, {UP, 1}, {UP, 0}, {UP, 1}}) {
     press(key);
-    EXPECT_EQ(command_row, row);
+    EXPECT_EQ(play_task_state.command_row, row);
   }
   press(CONFIRM);  // row 1 of an examine-only item drops it
   EXPECT_EQ(play_task_state.play_state, PLAY_BAG);
@@ -76,7 +76,7 @@ TEST_F(Inventory, DrinkWalksAllFourRows) {
   play_task_state.play_state = PLAY_ITEM_MENU;
   for (int row : {1, 2, 3, 0}) {
     press(DOWN);
-    EXPECT_EQ(command_row, row);
+    EXPECT_EQ(play_task_state.command_row, row);
   }
   press(LEFT);
   EXPECT_EQ(play_task_state.play_state, PLAY_BAG);
@@ -129,12 +129,12 @@ TEST_F(Inventory, ThrowAndShootChooseTheFlightAndAim) {
   fill({{5, 0, 1, 0}, {40, 3, 1, 0}});
   run_row(1, 0);
   EXPECT_EQ(play_task_state.play_state, PLAY_AIM);
-  EXPECT_EQ(flight.item, 1);
-  EXPECT_EQ(flight.mode, FLIGHT_SHOOT);
+  EXPECT_EQ(play_task_state.flight.item, 1);
+  EXPECT_EQ(play_task_state.flight.mode, FLIGHT_SHOOT);
   run_row(0, 1);
   EXPECT_EQ(play_task_state.play_state, PLAY_AIM);
-  EXPECT_EQ(flight.item, 0);
-  EXPECT_EQ(flight.mode, FLIGHT_THROW);
+  EXPECT_EQ(play_task_state.flight.item, 0);
+  EXPECT_EQ(play_task_state.flight.mode, FLIGHT_THROW);
 }
 
 TEST_F(Inventory, DropLandsOnTheNearestFreeFloorCellAndSorts) {
@@ -189,10 +189,10 @@ TEST_F(Inventory, SuspendPrompt) {
 
   play_task_state.play_state = PLAY_SUSPEND_PROMPT;
   press(UP);
-  EXPECT_EQ(quit_cursor, 0);
+  EXPECT_EQ(play_task_state.quit_cursor, 0);
   press(INPUT_B);
   EXPECT_EQ(play_task_state.play_state, PLAY_WAIT_RELEASE);
-  EXPECT_EQ(quit_cursor, 1);  // closing puts it back on "no"
+  EXPECT_EQ(play_task_state.quit_cursor, 1);  // closing puts it back on "no"
 
   play_task_state.play_state = PLAY_SUSPEND_PROMPT;
   press(DOWN);

@@ -15,6 +15,7 @@
 #include "state/creature.h"
 #include "state/floor_map.h"
 #include "state/messages.h"
+#include "state/play_task_state.h"
 #include "state/player_record.h"
 
 namespace mapview {
@@ -118,9 +119,9 @@ inline void build_floor(int dungeon = 0) {
   adventure.camera_x = 3 * 23;
   adventure.camera_y = 3 * 22;
   adventure.floor_lit = 0;
-  map_anim_counter = 0;
-  minimap_blink = 0;
-  message_frames = 0;
+  play_task_state.map_anim_counter = 0;
+  play_task_state.minimap_blink = 0;
+  play_task_state.message_frames = 0;
   clear_damage_numbers();
   reset_sparks_and_explosions();
 }

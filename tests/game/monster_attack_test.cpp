@@ -4,6 +4,7 @@
 
 #include "creatures/flights.h"
 #include "monster_fixture.h"
+#include "state/play_task_state.h"
 
 namespace monsters {
 namespace {
@@ -130,19 +131,19 @@ TEST_F(AttackPhase, BattleCanStrikesTwiceEachWithItsOwnHitRoll) {
 TEST_F(AttackPhase, ArcherShootsEvenNextToTheCat) {
   place_cat(21, 21);
   place(6, ARCHER, 20, 20);
-  flight = Flight{};
+  play_task_state.flight = Flight{};
   begin_monster_turn();
   ASSERT_TRUE(move_phase());
   uint64_t draws = random_draw_count();
   for (int s = 0; s < 3; ++s) attack_phase_step();
   EXPECT_EQ(random_draw_count(), draws);  // no melee blow
   EXPECT_EQ(play_task_state.play_state, PLAY_MONSTER_SHOT);
-  EXPECT_EQ(flight.item, 41);
-  EXPECT_EQ(flight.mode, FLIGHT_SHOOT);
-  EXPECT_EQ(flight.shooter, 6);
-  EXPECT_EQ(flight.dir, DIR_DOWN_RIGHT);
-  EXPECT_EQ(flight.origin_x, 20);
-  EXPECT_EQ(flight.origin_y, 20);
+  EXPECT_EQ(play_task_state.flight.item, 41);
+  EXPECT_EQ(play_task_state.flight.mode, FLIGHT_SHOOT);
+  EXPECT_EQ(play_task_state.flight.shooter, 6);
+  EXPECT_EQ(play_task_state.flight.dir, DIR_DOWN_RIGHT);
+  EXPECT_EQ(play_task_state.flight.origin_x, 20);
+  EXPECT_EQ(play_task_state.flight.origin_y, 20);
   EXPECT_EQ(creature_done[6], 1);
 }
 
@@ -156,8 +157,9 @@ TEST_F(AttackPhase, HerbThrowerThrowsFromAfarAndStrikesUpClose) {
   for (int s = 0; s < 3; ++s) attack_phase_step();
   EXPECT_EQ(random_draw_count() - draws, 1u);  // the herb; the blow in front meets nobody
   EXPECT_EQ(play_task_state.play_state, PLAY_MONSTER_SHOT);
-  EXPECT_EQ(flight.mode, FLIGHT_THROW);
-  EXPECT_NE(std::find(std::begin(herbs), std::end(herbs), flight.item), std::end(herbs));
+  EXPECT_EQ(play_task_state.flight.mode, FLIGHT_THROW);
+  EXPECT_NE(std::find(std::begin(herbs), std::end(herbs), play_task_state.flight.item),
+            std::end(herbs));
 
   play_task_state.play_state = PLAY_MONSTER_ACT;
   place_cat(20, 21);

@@ -1,5 +1,6 @@
 #include "creatures/partner.h"
 #include "monster_fixture.h"
+#include "state/play_task_state.h"
 
 namespace monsters {
 namespace {
@@ -121,21 +122,21 @@ TEST_F(Statuses, PoisonDrainsEveryMovePhaseAndItsVictimGivesTheCatItsExperience)
   while (monster_only_substep()) {
   }
   EXPECT_EQ(m.hp, 1);
-  EXPECT_EQ(pages_used, 0);
+  EXPECT_EQ(play_task_state.pages_used, 0);
   begin_monster_turn();
   move_monsters(0);
   EXPECT_EQ(m.hp, 0);
   EXPECT_EQ(m.poisoned, 0);
   EXPECT_EQ(player.experience, 18);
   EXPECT_EQ(partner.experience, 0);
-  EXPECT_GT(pages_used, 0);
-  EXPECT_EQ(pages_pending, 0);
+  EXPECT_GT(play_task_state.pages_used, 0);
+  EXPECT_EQ(play_task_state.pages_pending, 0);
   EXPECT_EQ(m.x, 12);  // still on its cell until the third sub-step
   move_monsters(1);
   move_monsters(2);
   EXPECT_EQ(m.x, -1);
   EXPECT_EQ(occupant(12, 12), 0);
-  EXPECT_EQ(pages_pending, 1);
+  EXPECT_EQ(play_task_state.pages_pending, 1);
 }
 
 TEST_F(Statuses, TheFallenAreSkippedAndClearedOnTheThirdSubStep) {

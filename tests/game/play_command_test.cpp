@@ -5,6 +5,7 @@
 #include "dungeon/map_view.h"
 #include "gfx/surface.h"
 #include "play_fixture.h"
+#include "state/play_task_state.h"
 
 namespace play {
 namespace {
@@ -68,11 +69,11 @@ TEST_F(PlayFloor, TheBannerShowsForThirtyOneFrames) {
 }
 
 TEST_F(PlayFloor, ThePagerWaitsForAFreshConfirmAndThenForTheRelease) {
-  std::strcpy(page_line, sj("いち"));
+  std::strcpy(play_task_state.page_line, sj("いち"));
   add_page();
-  std::strcpy(page_line, sj("に"));
+  std::strcpy(play_task_state.page_line, sj("に"));
   add_page();
-  pages_pending = 1;
+  play_task_state.pages_pending = 1;
   set_frame_input(0x10);
   read_input_edge();  // confirm was already held on the frame before the pages opened
 
@@ -80,15 +81,15 @@ TEST_F(PlayFloor, ThePagerWaitsForAFreshConfirmAndThenForTheRelease) {
   frame(0x11);  // confirm with a direction
   frame(0x20);
   frame(0x40);
-  EXPECT_EQ(pages_read, 0);
+  EXPECT_EQ(play_task_state.pages_read, 0);
   frame(0);
   frame(0x10);
-  EXPECT_EQ(pages_read, static_cast<int>(std::strlen(sj("いち"))) + 1);
-  EXPECT_EQ(pages_pending, 1);
+  EXPECT_EQ(play_task_state.pages_read, static_cast<int>(std::strlen(sj("いち"))) + 1);
+  EXPECT_EQ(play_task_state.pages_pending, 1);
   frame(0);
   frame(0x10);
-  EXPECT_EQ(pages_pending, 0);
-  EXPECT_EQ(pages_used, 0);
+  EXPECT_EQ(play_task_state.pages_pending, 0);
+  EXPECT_EQ(play_task_state.pages_used, 0);
   EXPECT_EQ(play_task_state.play_state, PLAY_WAIT_RELEASE);
   EXPECT_EQ(play_task_state.return_state, PLAY_WALK);
   frames(5, 0x10);  // still held: the cat does not strike
@@ -111,18 +112,18 @@ TEST_F(PlayFloor, ThePagerStandsAnAwakeCatUpButLeavesASleepingOneAsSheLies) {
     player.bob = -1;
     show_message(40, sj("いち"));
     add_page_text(sj("に"));
-    pages_pending = 1;
+    play_task_state.pages_pending = 1;
     frame();
     EXPECT_EQ(player.pose, c.pose_after) << "status " << c.status;
     EXPECT_EQ(player.bob, c.bob_after) << "status " << c.status;
-    EXPECT_EQ(message_frames, 0);
+    EXPECT_EQ(play_task_state.message_frames, 0);
   }
 }
 
 TEST_F(PlayFloor, ZeroHitPointsEndTheAdventureOnlyOnceThePagesAreRead) {
-  std::strcpy(page_line, sj("いたい"));
+  std::strcpy(play_task_state.page_line, sj("いたい"));
   add_page();
-  pages_pending = 1;
+  play_task_state.pages_pending = 1;
   player.hp = 0;
   frames(3);
   EXPECT_EQ(installed_task(0), play_task);

@@ -22,6 +22,7 @@
 #include "state/creature.h"
 #include "state/floor_map.h"
 #include "state/messages.h"
+#include "state/play_task_state.h"
 #include "state/player_record.h"
 
 namespace play {
@@ -45,8 +46,8 @@ class PlayFloor : public ::testing::Test {
     player.frame_height = 64;
     player.pose = POSE_STANDING;
     clear_pages();
-    message_frames = 0;
-    message_text[0] = '\0';
+    play_task_state.message_frames = 0;
+    play_task_state.message_text[0] = '\0';
     play_task_state.last_arrival_x = play_task_state.last_arrival_y = -1;
     play_task_state.last_region = 0;
     play_task_state.fell_flag = play_task_state.wipe_counter = play_task_state.yes_no_cursor = 0;
@@ -97,7 +98,7 @@ class PlayFloor : public ::testing::Test {
     for (int i = 0; i < n; ++i) frame(mask);
   }
   // The one-line message as UTF-8.
-  static std::string message() { return from_sjis(message_text); }
+  static std::string message() { return from_sjis(play_task_state.message_text); }
 };
 
 }  // namespace play

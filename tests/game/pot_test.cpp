@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "items/drops.h"
 #include "base/random.h"
 #include "inventory_fixture.h"
+#include "items/drops.h"
 #include "play/pots.h"
 #include "state/item_words.h"
+#include "state/play_task_state.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ TEST_F(PotCommands, PuttingInSkipsPotsAndWornItemsAndTheCopyPotCopies) {
   run_row(3, PUT_IN);
   ASSERT_EQ(play_task_state.play_state, PLAY_POT_PUT);
   idle();
-  EXPECT_EQ(put_cursor, 1);  // the worn sword is no candidate
+  EXPECT_EQ(play_task_state.put_cursor, 1);  // the worn sword is no candidate
   press(CONFIRM);
   // Two free entries: the item and its copy.
   EXPECT_EQ(pot_entry(3, 0), (ItemInstance{13, 0, 1, 0}));
@@ -57,7 +58,7 @@ TEST_F(PotCommands, PuttingInSkipsPotsAndWornItemsAndTheCopyPotCopies) {
   EXPECT_EQ(player.bag[1], EMPTY_ITEM);
   EXPECT_EQ(play_task_state.play_state, PLAY_POT_PUT);  // the screen stays; the bag is not sorted
   idle();
-  EXPECT_EQ(put_cursor, 2);
+  EXPECT_EQ(play_task_state.put_cursor, 2);
   press(CONFIRM);  // one free entry left: no copy
   EXPECT_EQ(pot_entry(3, 2).kind, 21);
   EXPECT_EQ(pot_entry(3, 3), EMPTY_ITEM);
@@ -75,9 +76,9 @@ TEST_F(PotCommands, TakingOutTheLastItemReturnsToTheList) {
   pot_entry(0, 3) = {21, 0, 1, 0};
   run_row(0, TAKE_OUT);
   idle();
-  EXPECT_EQ(pot_cursor, 1);
+  EXPECT_EQ(play_task_state.pot_cursor, 1);
   press(DOWN);
-  EXPECT_EQ(pot_cursor, 3);
+  EXPECT_EQ(play_task_state.pot_cursor, 3);
   press(CONFIRM);
   EXPECT_EQ(player.bag[1].kind, 21);
   EXPECT_EQ(play_task_state.play_state, PLAY_POT_TAKE);
@@ -151,7 +152,7 @@ TEST_F(PotCommands, LostItemIsNamedAndAPotBreaks) {
     clear_pages();
     play_task_state.play_state = PLAY_MONSTER_ACT;
     lose_random_item();
-    EXPECT_EQ(from_sjis(message_pages), c.page);
+    EXPECT_EQ(from_sjis(play_task_state.message_pages), c.page);
     EXPECT_EQ(play_task_state.play_state, PLAY_MONSTER_ACT);
     // The lost item is gone from wherever it was, worn or not; a pot breaks over the floor.
     int bag_kinds = 0;

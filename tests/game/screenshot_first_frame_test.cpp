@@ -19,6 +19,7 @@
 #include "state/creature.h"
 #include "state/floor_map.h"
 #include "state/item_data.h"
+#include "state/play_task_state.h"
 #include "state/player_record.h"
 
 namespace {
@@ -84,12 +85,12 @@ class FirstFrame : public testing::Test {
     lock_surface(2);
     draw_image16_file(384, 0, "nface1.opx");
     unlock_surface(2);
-    map_anim_counter = 0;
-    minimap_blink = 0;
-    shown_fullness = 160;
-    shown_damage = 100;
-    scroll_x0_ = scroll_x;
-    scroll_y0_ = scroll_y;
+    play_task_state.map_anim_counter = 0;
+    play_task_state.minimap_blink = 0;
+    play_task_state.shown_fullness = 160;
+    play_task_state.shown_damage = 100;
+    scroll_x0_ = play_task_state.scroll_x;
+    scroll_y0_ = play_task_state.scroll_y;
     draw_play_screen();
     unlock_surface(SURFACE_BACK);
     const uint16_t* back = surface_pixels(SURFACE_BACK);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "play_fixture.h"
+#include "state/play_task_state.h"
 
 namespace play {
 namespace {
@@ -106,7 +107,7 @@ TEST_F(PlayFloor, WalkingIntoAMonsterHouseSaysSoOnce) {
   room(21, 15, 29, 25, REGION_MONSTER_HOUSE);
   step_right();
   EXPECT_EQ(message(), "モンスターハウスだ！");
-  message_text[0] = '\0';
+  play_task_state.message_text[0] = '\0';
   step_right();
   EXPECT_EQ(message(), "");
 }

@@ -87,10 +87,10 @@ TEST_F(Stairs, TheLastDungeonsThirtiethFloorTellsThreePagesBeforeThePrompt) {
   player.dungeon = 2;
   player.floor = 30;
   frames(3, RIGHT);
-  EXPECT_EQ(pages_pending, 1);
+  EXPECT_EQ(play_task_state.pages_pending, 1);
   EXPECT_EQ(play_task_state.play_state, PLAY_STAIRS_PROMPT);
   int pages = 0;
-  while (pages_pending && pages < 10) {
+  while (play_task_state.pages_pending && pages < 10) {
     frame(0);
     frame(CONFIRM);
     ++pages;
@@ -122,13 +122,13 @@ TEST_F(PlayFloor, TheLastDungeonsFloorBannerWaitsForItsPages) {
   play_task_state.play_state = PLAY_FLOOR_INTRO;
   play_task_state.wipe_counter = 40;
   frames(4);
-  EXPECT_EQ(pages_pending, 1);
+  EXPECT_EQ(play_task_state.pages_pending, 1);
   EXPECT_EQ(play_task_state.play_state, PLAY_BANNER);
   EXPECT_EQ(play_task_state.floor_banner_text, std::string(sj("ラストダンジョン２６かい")));
   frame(CONFIRM);
   frame(0);
   frame(CONFIRM);
-  EXPECT_EQ(pages_pending, 0);
+  EXPECT_EQ(play_task_state.pages_pending, 0);
   frame(0);
   EXPECT_EQ(play_task_state.play_state, PLAY_BANNER);
 }

@@ -9,6 +9,7 @@
 #include "items/item_names.h"
 #include "state/adventure.h"
 #include "state/item_data.h"
+#include "state/play_task_state.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ TEST_F(Traps, CorrosionGasWearsAndBreaks) {
     EXPECT_EQ(player.bag[0].modifier, shield == 11 ? 2 : 1);
     EXPECT_EQ(player.bag[1].modifier, shield == 11 ? 3 : 2);
     EXPECT_EQ(message(), "ふしょくガスだ！");
-    EXPECT_EQ(pages_used, 0);
+    EXPECT_EQ(play_task_state.pages_used, 0);
   }
 }
 
@@ -90,9 +91,9 @@ TEST_F(Traps, APitOpensAndTheCatFalls) {
   trap_pit(15, 15);
   EXPECT_EQ(here(), TRAP_PIT_OPEN);
   EXPECT_EQ(play_task_state.play_state, PLAY_FALL);
-  EXPECT_EQ(pit_x, 15);
-  EXPECT_EQ(pit_y, 15);
-  EXPECT_EQ(pit_fall_counter, 0);
+  EXPECT_EQ(play_task_state.pit_x, 15);
+  EXPECT_EQ(play_task_state.pit_y, 15);
+  EXPECT_EQ(play_task_state.pit_fall_counter, 0);
   EXPECT_EQ(message(), "おとしあなだ！");
 }
 
