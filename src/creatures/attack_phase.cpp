@@ -7,6 +7,7 @@
 #include "state/creature.h"
 #include "state/floor_map.h"
 #include "state/messages.h"
+#include "state/monster_turn.h"
 #include "state/play_task_state.h"
 #include "state/player_record.h"
 
@@ -26,8 +27,8 @@ bool can_act(const Creature& c) {
 
 bool waits_to_strike(int slot) {
   const Creature& c = creature_table[slot];
-  return creature_done[slot] == 0 && creature_action[slot] == ACT_STRIKE && c.x != -1 && c.hp > 0 &&
-         can_act(c);
+  return monster_turn.creature_done[slot] == 0 &&
+         monster_turn.creature_action[slot] == ACT_STRIKE && c.x != -1 && c.hp > 0 && can_act(c);
 }
 
 int next_striker_after(int slot) {
@@ -37,7 +38,7 @@ int next_striker_after(int slot) {
 }
 
 int strike_dir(int slot) {
-  int d = creature_dir[slot];
+  int d = monster_turn.creature_dir[slot];
   return d >= 1 && d <= 8 ? d : DIR_NONE;
 }
 
@@ -83,8 +84,8 @@ void try_clone(int slot) {
   clone.shift_x = -32 * DIR_DX[r];
   clone.shift_y = -24 * DIR_DY[r];
   set_creature_mark(free_slot, free_slot + OCCUPANT_FIRST_CREATURE);
-  creature_action[free_slot] = ACT_NONE;
-  creature_done[free_slot] = 0;
+  monster_turn.creature_action[free_slot] = ACT_NONE;
+  monster_turn.creature_done[free_slot] = 0;
   parent.anim_frame = free_slot;
 }
 
@@ -179,9 +180,11 @@ bool play_strike(int slot, int s) {
 
 int attack_phase_step() {
   if (play_task_state.step_frame == 0)
-    while (attack_cursor < CREATURE_SLOTS && !waits_to_strike(attack_cursor)) ++attack_cursor;
-  if (attack_cursor < 0 || attack_cursor >= CREATURE_SLOTS) return 0;
-  int slot = attack_cursor;
+    while (monster_turn.attack_cursor < CREATURE_SLOTS &&
+           !waits_to_strike(monster_turn.attack_cursor))
+      ++monster_turn.attack_cursor;
+  if (monster_turn.attack_cursor < 0 || monster_turn.attack_cursor >= CREATURE_SLOTS) return 0;
+  int slot = monster_turn.attack_cursor;
   Creature& c = creature_table[slot];
   bool melee = play_strike(slot, play_task_state.step_frame);
   if (play_task_state.step_frame == 2) {
@@ -191,8 +194,8 @@ int attack_phase_step() {
     }
     // "バトルカン" stays at the cursor for its second blow.
     if (!(c.kind == 10 && c.anim_frame <= 1)) {
-      creature_done[slot] = 1;
-      attack_cursor = next_striker_after(slot);
+      monster_turn.creature_done[slot] = 1;
+      monster_turn.attack_cursor = next_striker_after(slot);
     }
     if (play_task_state.pages_used > 0) play_task_state.pages_pending = 1;
   }

@@ -2,6 +2,7 @@
 #include "creatures/monster_turns.h"
 #include "state/creature.h"
 #include "state/floor_map.h"
+#include "state/monster_turn.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ int frame_index(int anim_frame) { return anim_frame & 3; }
 
 int choose_step_direction(int x, int y, int slot, int c) {
   if (!valid_direction(c)) {
-    if (slot >= 0 && slot < CREATURE_SLOTS) creature_action[slot] = ACT_NONE;
+    if (slot >= 0 && slot < CREATURE_SLOTS) monster_turn.creature_action[slot] = ACT_NONE;
     return DIR_NONE;
   }
   // Each turn to the right before the same turn to the left; the way back last.
@@ -34,7 +35,7 @@ int choose_step_direction(int x, int y, int slot, int c) {
     d = (c - 1 + turn + 8) % 8 + 1;
     if (can_step(x, y, d)) return d;
   }
-  if (slot >= 0 && slot < CREATURE_SLOTS) creature_action[slot] = ACT_NONE;
+  if (slot >= 0 && slot < CREATURE_SLOTS) monster_turn.creature_action[slot] = ACT_NONE;
   return d;
 }
 
@@ -59,7 +60,7 @@ void step_creature(int slot, int d) {
 
 void animate_walk(int slot, int s, bool random_walk) {
   Creature& c = creature_table[slot];
-  int d = creature_dir[slot];
+  int d = monster_turn.creature_dir[slot];
   c.sprite_x = DIR_COLUMN[valid_direction(d) ? d : 0];
   static constexpr int FOUR_FRAME_ROWS[4] = {192, 256, 192, 320};
   static constexpr int BOB_ROWS[4] = {0, 48, 0, 96};

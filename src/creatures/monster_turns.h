@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "state/monster_turn.h"
+
 // Directions clockwise from up; 0 = none.
 enum Direction : int { DIR_NONE = 0, DIR_UP, DIR_UP_RIGHT, DIR_RIGHT, DIR_DOWN_RIGHT, DIR_DOWN,
                        DIR_DOWN_LEFT, DIR_LEFT, DIR_UP_LEFT };
@@ -12,13 +14,6 @@ extern const int DIR_DY[9];
 extern const int DIR_COLUMN[9];
 int toward(int from_x, int from_y, int to_x, int to_y);
 int opposite(int d);
-
-enum CreatureAction : int16_t { ACT_STRIKE = 0, ACT_STEP = 1, ACT_NONE = 2 };
-extern int16_t creature_action[40];
-extern int16_t creature_dir[40];
-extern int32_t creature_done[40];
-extern int attack_cursor;
-extern int slow_parity;
 
 void begin_monster_turn();
 bool move_monsters(int sub_step);

@@ -4,6 +4,7 @@
 #include "creatures/monster_turns.h"
 #include "state/creature.h"
 #include "state/floor_map.h"
+#include "state/monster_turn.h"
 #include "state/player_record.h"
 
 namespace {
@@ -40,11 +41,12 @@ void decide(int slot) {
     int e = squared_distance(p, t.x, t.y);
     int d = toward(p.x, p.y, t.x, t.y);
     if ((e < 4 && !in_corridor) || e < 2) {
-      creature_action[slot] = ACT_STRIKE;
-      creature_dir[slot] = static_cast<int16_t>(d);
+      monster_turn.creature_action[slot] = ACT_STRIKE;
+      monster_turn.creature_dir[slot] = static_cast<int16_t>(d);
     } else {
-      creature_action[slot] = ACT_STEP;
-      creature_dir[slot] = static_cast<int16_t>(choose_step_direction(p.x, p.y, slot, d));
+      monster_turn.creature_action[slot] = ACT_STEP;
+      monster_turn.creature_dir[slot] =
+          static_cast<int16_t>(choose_step_direction(p.x, p.y, slot, d));
     }
     return;
   }
@@ -57,11 +59,12 @@ void decide(int slot) {
   bool step = occ == OCCUPANT_NONE || occ == OCCUPANT_PLAYER || (in_corridor && diagonal) ||
               blocker >= CREATURE_SLOTS || harmless_special(creature_table[blocker].kind);
   if (step) {
-    creature_action[slot] = ACT_STEP;
-    creature_dir[slot] = static_cast<int16_t>(choose_step_direction(p.x, p.y, slot, t));
+    monster_turn.creature_action[slot] = ACT_STEP;
+    monster_turn.creature_dir[slot] =
+        static_cast<int16_t>(choose_step_direction(p.x, p.y, slot, t));
   } else {
-    creature_action[slot] = ACT_STRIKE;
-    creature_dir[slot] = static_cast<int16_t>(t);
+    monster_turn.creature_action[slot] = ACT_STRIKE;
+    monster_turn.creature_dir[slot] = static_cast<int16_t>(t);
   }
 }
 
@@ -71,8 +74,8 @@ void partner_rule(int slot, int s) {
   if (slot < 0 || slot >= CREATURE_SLOTS) return;
   Creature& p = creature_table[slot];
   if (s == 0) decide(slot);
-  if (creature_action[slot] == ACT_STEP) {
-    step_creature(slot, creature_dir[slot]);
+  if (monster_turn.creature_action[slot] == ACT_STEP) {
+    step_creature(slot, monster_turn.creature_dir[slot]);
     animate_walk(slot, s, false);
   }
   // It uncovers the floor as it goes; its cell is already the one it is stepping into.

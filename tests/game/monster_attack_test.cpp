@@ -4,6 +4,7 @@
 
 #include "creatures/flights.h"
 #include "monster_fixture.h"
+#include "state/monster_turn.h"
 #include "state/play_task_state.h"
 
 namespace monsters {
@@ -14,8 +15,8 @@ using AttackPhase = MonsterFloor;
 constexpr int ARCHER = 5, HERB_THROWER = 4, CLONER = 8, BATTLE_CAN = 10;
 
 void will_strike(int slot, int dir) {
-  creature_action[slot] = ACT_STRIKE;
-  creature_dir[slot] = static_cast<int16_t>(dir);
+  monster_turn.creature_action[slot] = ACT_STRIKE;
+  monster_turn.creature_dir[slot] = static_cast<int16_t>(dir);
 }
 
 TEST_F(AttackPhase, StrikersAreServedInSlotOrderThreeFramesEach) {
@@ -27,23 +28,23 @@ TEST_F(AttackPhase, StrikersAreServedInSlotOrderThreeFramesEach) {
   place(4, KIND_SLIME, 21, 21);  // already struck this turn: skipped
   will_strike(5, DIR_UP);
   will_strike(2, DIR_LEFT);
-  creature_action[1] = ACT_STEP;
+  monster_turn.creature_action[1] = ACT_STEP;
   will_strike(3, DIR_DOWN_RIGHT);
   will_strike(4, DIR_UP_LEFT);
-  creature_done[4] = 1;
+  monster_turn.creature_done[4] = 1;
 
   play_task_state.step_frame = 0;
   std::vector<int> cursor;
   while (attack_phase_step() != 0) {
-    cursor.push_back(attack_cursor);
+    cursor.push_back(monster_turn.attack_cursor);
     ASSERT_LT(cursor.size(), 10u);
   }
   // The cursor moves on at the third frame of each strike.
   EXPECT_EQ(cursor, (std::vector<int>{2, 2, 5, 5, 5, 40}));
   EXPECT_EQ(play_task_state.step_frame, 0);
-  EXPECT_EQ(creature_done[2], 1);
-  EXPECT_EQ(creature_done[5], 1);
-  EXPECT_EQ(creature_done[1], 0);
+  EXPECT_EQ(monster_turn.creature_done[2], 1);
+  EXPECT_EQ(monster_turn.creature_done[5], 1);
+  EXPECT_EQ(monster_turn.creature_done[1], 0);
   EXPECT_EQ(attack_phase_step(), 0);
 }
 
@@ -64,15 +65,16 @@ TEST_F(AttackPhase, ACreatureThatCanNoLongerActDoesNotMakeItsChosenStrike) {
     will_strike(5, DIR_UP);
     play_task_state.step_frame = 0;
     for (int s = 0; s < 3; ++s) attack_phase_step();
-    ASSERT_EQ(attack_cursor, 5);
+    ASSERT_EQ(monster_turn.attack_cursor, 5);
     sleeper.status = status;
     sleeper.status_counter = 100;
     const uint64_t draws = random_draw_count();
     std::vector<int> cursor;
-    while (attack_phase_step() != 0 && cursor.size() < 10) cursor.push_back(attack_cursor);
+    while (attack_phase_step() != 0 && cursor.size() < 10)
+      cursor.push_back(monster_turn.attack_cursor);
     EXPECT_EQ(random_draw_count() != draws, strikes);
     EXPECT_EQ(cursor.size(), strikes ? 3u : 0u);
-    EXPECT_EQ(creature_done[5], strikes ? 1 : 0);
+    EXPECT_EQ(monster_turn.creature_done[5], strikes ? 1 : 0);
   }
 }
 
@@ -117,13 +119,13 @@ TEST_F(AttackPhase, BattleCanStrikesTwiceEachWithItsOwnHitRoll) {
   uint64_t draws = random_draw_count();
   for (int s = 0; s < 3; ++s) attack_phase_step();
   EXPECT_EQ(can.anim_frame, 1);
-  EXPECT_EQ(creature_done[6], 0);
-  EXPECT_EQ(attack_cursor, 6);
+  EXPECT_EQ(monster_turn.creature_done[6], 0);
+  EXPECT_EQ(monster_turn.attack_cursor, 6);
   uint64_t first = random_draw_count() - draws;
   EXPECT_GE(first, 4u);  // a blow on the cat rolls four dice at least
   for (int s = 0; s < 3; ++s) attack_phase_step();
   EXPECT_EQ(can.anim_frame, 2);
-  EXPECT_EQ(creature_done[6], 1);
+  EXPECT_EQ(monster_turn.creature_done[6], 1);
   EXPECT_GE(random_draw_count() - draws - first, 4u);
   EXPECT_EQ(attack_phase_step(), 0);
 }
@@ -144,7 +146,7 @@ TEST_F(AttackPhase, ArcherShootsEvenNextToTheCat) {
   EXPECT_EQ(play_task_state.flight.dir, DIR_DOWN_RIGHT);
   EXPECT_EQ(play_task_state.flight.origin_x, 20);
   EXPECT_EQ(play_task_state.flight.origin_y, 20);
-  EXPECT_EQ(creature_done[6], 1);
+  EXPECT_EQ(monster_turn.creature_done[6], 1);
 }
 
 TEST_F(AttackPhase, HerbThrowerThrowsFromAfarAndStrikesUpClose) {
@@ -209,8 +211,8 @@ TEST_F(AttackPhase, ClonerCopiesItselfOntoAFreeCellAndDoesNotStrike) {
     EXPECT_EQ(clone.anim_frame, 0);
     EXPECT_EQ(clone.shift_x, -32 * dx);
     EXPECT_EQ(clone.shift_y, -24 * dy);
-    EXPECT_EQ(creature_action[39], ACT_NONE);
-    EXPECT_EQ(creature_done[39], 0);
+    EXPECT_EQ(monster_turn.creature_action[39], ACT_NONE);
+    EXPECT_EQ(monster_turn.creature_done[39], 0);
     attack_phase_step();
     EXPECT_EQ(clone.shift_x, -16 * dx);
     EXPECT_EQ(clone.shift_y, -12 * dy);
@@ -218,7 +220,7 @@ TEST_F(AttackPhase, ClonerCopiesItselfOntoAFreeCellAndDoesNotStrike) {
     EXPECT_EQ(clone.shift_x, 0);
     EXPECT_EQ(clone.shift_y, 0);
     EXPECT_EQ(random_draw_count() - draws, 1u);  // no blow
-    EXPECT_EQ(creature_done[10], 1);
+    EXPECT_EQ(monster_turn.creature_done[10], 1);
   }
   EXPECT_GT(clones, 10);  // seven of the eight directions are free
 }

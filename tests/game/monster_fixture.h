@@ -11,6 +11,7 @@
 #include "state/creature.h"
 #include "state/floor_map.h"
 #include "state/messages.h"
+#include "state/monster_turn.h"
 #include "state/player_record.h"
 
 namespace monsters {
@@ -29,8 +30,8 @@ class MonsterFloor : public ::testing::Test {
     player.frame_width = player.frame_height = 48;
     clear_pages();
     begin_monster_turn();
-    for (auto& d : creature_dir) d = DIR_NONE;
-    slow_parity = 0;
+    for (auto& d : monster_turn.creature_dir) d = DIR_NONE;
+    monster_turn.slow_parity = 0;
     play_task_state.step_frame = 0;
     play_task_state.play_state = PLAY_MONSTER_MOVE;
     adventure.camera_x = adventure.camera_y = 0;

@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "monster_fixture.h"
+#include "state/monster_turn.h"
 
 namespace monsters {
 namespace {
@@ -63,9 +64,9 @@ TEST_F(KindRule, EachKindDecidesByItsOwnRule) {
     int hp_before = m.hp;
     uint64_t draws = random_draw_count();
     bool strike = move_monsters(0);
-    EXPECT_EQ(creature_action[6], c.action) << c.what;
+    EXPECT_EQ(monster_turn.creature_action[6], c.action) << c.what;
     if (c.dir >= 0) {
-      EXPECT_EQ(creature_dir[6], c.dir) << c.what;
+      EXPECT_EQ(monster_turn.creature_dir[6], c.dir) << c.what;
     }
     EXPECT_EQ(strike, c.action == ACT_STRIKE) << c.what;
     EXPECT_EQ(m.hp, c.hp_after ? c.hp_after : hp_before) << c.what;
@@ -119,14 +120,14 @@ TEST_F(KindRule, WalkingPicturesByKind) {
     begin_monster_turn();
     for (int s = 0; s < 3; ++s) {
       move_monsters(s);
-      ASSERT_EQ(creature_action[6], ACT_STEP) << c.kind;
+      ASSERT_EQ(monster_turn.creature_action[6], ACT_STEP) << c.kind;
       EXPECT_EQ(m.sprite_x, DIR_COLUMN[DIR_UP]) << c.kind;
       EXPECT_EQ(m.sprite_y, c.rows[s]) << "kind " << c.kind << " sub-step " << s;
       EXPECT_EQ(m.shift_y, c.shift_y[s]) << "kind " << c.kind << " sub-step " << s;
     }
     EXPECT_EQ(m.y, 19);
     EXPECT_EQ(m.step_offset_y, 0);
-    EXPECT_EQ(creature_done[6], 1);
+    EXPECT_EQ(monster_turn.creature_done[6], 1);
   }
 }
 
@@ -144,7 +145,7 @@ TEST_F(KindRule, AnsashiCoversTwoCellsPerTurn) {
   EXPECT_EQ(occupant(20, 18), 8);
   EXPECT_EQ(occupant(20, 19), 0);
   EXPECT_EQ(occupant(20, 20), 0);
-  EXPECT_EQ(creature_done[6], 1);
+  EXPECT_EQ(monster_turn.creature_done[6], 1);
 }
 
 TEST_F(KindRule, AnsashiStepsThenStrikesInTheSameTurn) {
@@ -155,11 +156,11 @@ TEST_F(KindRule, AnsashiStepsThenStrikesInTheSameTurn) {
   EXPECT_TRUE(move_monsters(1));  // the first cell reached: next to the cat
   EXPECT_EQ(m.y, 19);
   EXPECT_EQ(m.step_offset_y, 0);
-  EXPECT_EQ(creature_action[6], ACT_STRIKE);
-  EXPECT_EQ(creature_dir[6], DIR_UP);
+  EXPECT_EQ(monster_turn.creature_action[6], ACT_STRIKE);
+  EXPECT_EQ(monster_turn.creature_dir[6], DIR_UP);
   EXPECT_TRUE(move_monsters(2));
   EXPECT_EQ(m.y, 19);
-  EXPECT_EQ(creature_done[6], 0);
+  EXPECT_EQ(monster_turn.creature_done[6], 0);
 }
 
 TEST_F(KindRule, DoorSummonsOntoTheCellItLeftOnOneStepInThree) {
@@ -188,8 +189,8 @@ TEST_F(KindRule, DoorSummonsOntoTheCellItLeftOnOneStepInThree) {
     EXPECT_EQ(occupant(20, 19), 2);
     EXPECT_EQ(m.status, STATUS_NORMAL);
     EXPECT_EQ(m.status_counter, 0);
-    EXPECT_EQ(creature_action[39], ACT_NONE);
-    EXPECT_EQ(creature_done[39], 1);
+    EXPECT_EQ(monster_turn.creature_action[39], ACT_NONE);
+    EXPECT_EQ(monster_turn.creature_done[39], 1);
     EXPECT_EQ(m.sprite_x % m.frame_width, 0);
     // chance, kind, the spawn's facing and status (or facing only for "アンサシ"), facing
     EXPECT_TRUE(used == 5u || (used == 4u && m.kind == ANSASHI)) << seed << " used " << used;
@@ -217,15 +218,15 @@ TEST_F(KindRule, ConfusedCreaturesWalkOrStrikeAtRandom) {
     bool strike = move_monsters(0);
     EXPECT_EQ(random_draw_count() - draws, 2u);
     EXPECT_EQ(m.status_counter, 49);
-    EXPECT_GE(creature_dir[6], 1);
-    EXPECT_LE(creature_dir[6], 8);
-    if (creature_action[6] == ACT_STRIKE) {
+    EXPECT_GE(monster_turn.creature_dir[6], 1);
+    EXPECT_LE(monster_turn.creature_dir[6], 8);
+    if (monster_turn.creature_action[6] == ACT_STRIKE) {
       ++strikes;
       EXPECT_TRUE(strike);
       EXPECT_EQ(m.anim_frame, 0);
     } else {
       ++steps;
-      EXPECT_EQ(creature_action[6], ACT_STEP);
+      EXPECT_EQ(monster_turn.creature_action[6], ACT_STEP);
       EXPECT_EQ(occupant(m.x, m.y), 8);
       EXPECT_TRUE(m.x != 20 || m.y != 20);
     }
@@ -267,7 +268,7 @@ TEST_F(KindRule, AConfusedBreakerStaggersLikeItsSisters) {
   for (int n = 0; n < 12; ++n) {
     int x = m.x, y = m.y;
     turn();
-    if (creature_action[6] == ACT_STEP) {
+    if (monster_turn.creature_action[6] == ACT_STEP) {
       ++moved;
       EXPECT_TRUE(m.x != x || m.y != y);
       EXPECT_EQ(occupant(m.x, m.y), 8);

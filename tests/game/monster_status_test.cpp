@@ -1,5 +1,6 @@
 #include "creatures/partner.h"
 #include "monster_fixture.h"
+#include "state/monster_turn.h"
 #include "state/play_task_state.h"
 
 namespace monsters {
@@ -52,7 +53,7 @@ TEST_F(Statuses, WaitingCreaturesWakeByTheirOwnCondition) {
 }
 
 TEST_F(Statuses, AStatusOutlastsItsCounterUntilTheStepIsComplete) {
-  for (uint32_t seed = 3; creature_action[6] != ACT_STEP; ++seed) {
+  for (uint32_t seed = 3; monster_turn.creature_action[6] != ACT_STEP; ++seed) {
     SetUp();
     place_cat(28, 28);
     place(6, 1, 20, 20);
@@ -78,7 +79,7 @@ TEST_F(Statuses, SlowedCreaturesActOnEverySecondMovePhase) {
   Creature& m = place(6, 1, 20, 20);
   m.status = STATUS_SLOWED;
   m.status_counter = 100;
-  slow_parity = 0;
+  monster_turn.slow_parity = 0;
   const int y_after[4] = {20, 19, 19, 18};
   const int counter_after[4] = {100, 97, 97, 94};
   for (int n = 0; n < 4; ++n) {
@@ -93,7 +94,7 @@ TEST_F(Statuses, SlowedCreaturesActOnEverySecondMovePhase) {
     EXPECT_EQ(m.y, y_after[n]) << n;
     EXPECT_EQ(m.status_counter, counter_after[n]) << n;
   }
-  EXPECT_EQ(slow_parity, 0);
+  EXPECT_EQ(monster_turn.slow_parity, 0);
 }
 
 TEST_F(Statuses, TickingRunsEveryTimerOnceWhateverTheSlot) {

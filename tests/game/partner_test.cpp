@@ -1,5 +1,7 @@
 #include "creatures/partner.h"
+
 #include "monster_fixture.h"
+#include "state/monster_turn.h"
 
 namespace monsters {
 namespace {
@@ -15,7 +17,7 @@ struct Decision {
 Decision decide() {
   begin_monster_turn();
   move_monsters(0);
-  return {creature_action[P], creature_dir[P]};
+  return {monster_turn.creature_action[P], monster_turn.creature_dir[P]};
 }
 
 TEST_F(Partner, HuntsWhileTheCatIsWithinFiveCellsAndFollowsHerOtherwise) {
@@ -91,7 +93,7 @@ TEST_F(Partner, ShufflesAroundTheCatWhenNoMonsterIsLeft) {
   for (int n = 0; n < 6; ++n) {
     begin_monster_turn();
     move_phase();
-    EXPECT_EQ(creature_action[P], ACT_STEP);
+    EXPECT_EQ(monster_turn.creature_action[P], ACT_STEP);
     int dx = p.x - player.x, dy = p.y - player.y;
     EXPECT_TRUE(dx * dx + dy * dy <= 4) << n;
     EXPECT_EQ(occupant(p.x, p.y), 2);
