@@ -6,13 +6,14 @@
 #include "play/play_task.h"
 #include "scenes/dungeon_entry.h"
 #include "scenes/scene_machine.h"
+#include "scenes/scene_state.h"
 #include "state/player_record.h"
 
 void start_new_adventure(int dungeon, int floor) {
   dungeon = std::clamp(dungeon, 0, 2);
   player.dungeon = dungeon;
   player.book_index = 0;
-  practice_run = true;
+  scene_machine.practice_run = true;
   begin_adventure_floor();
   if (floor > 1) {
     // The floor is built as the descent from the floor above would build it; then the whole

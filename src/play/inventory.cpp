@@ -149,8 +149,6 @@ void back_to_item_menu_on(Command c) {
   play_sound(MENU_SOUND, SOUND_ASYNC);
 }
 
-
-
 void status_screen_frame() {
   const Command c = menu_command();
   if (c == CMD_STATUS || c == CMD_BAG || c == CMD_ATTACK) close_to_walking();

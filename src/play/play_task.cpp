@@ -294,7 +294,6 @@ void play_task() {
   read_input_edge();
 }
 
-
 Command command_from_input(InputMask (*reader)()) {
   InputMask mask = reader();
   if (play_task_state.injected_mask >= 0) {
@@ -307,9 +306,6 @@ Command command_from_input(InputMask (*reader)()) {
 }
 
 Command menu_command() { return command_from_input(read_input_edge); }
-
-
-
 
 void show_banner(const char* text) {
   play_task_state.play_state = PLAY_BANNER;

@@ -8,6 +8,7 @@
 #include "play/play_task.h"
 #include "save/book_file.h"
 #include "scenes/end_screens.h"
+#include "scenes/scene_state.h"
 #include "state/player_record.h"
 
 namespace {
@@ -52,7 +53,7 @@ void end_adventure() {
   } else {
     load_at_origin(2, "gameover.opx");
     load_at_origin(3, "logo_g_o.opx");
-    game_over_frame = 0;
+    scene_machine.game_over_frame = 0;
     install_task(0, game_over_task);
   }
 }
