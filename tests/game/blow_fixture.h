@@ -92,13 +92,12 @@ uint32_t seed_where(F accept, uint32_t from = 1) {
 class Floor : public testing::Test {
  protected:
   void SetUp() override {
+    // Every record starts fresh; the item tables (with the unidentified names) after it.
+    adventure = Adventure{};
+    play_task_state = PlayTaskState{};
     ASSERT_EQ(fixture::install(), "");
-    terrain_grid.fill(0);
-    object_grid.fill(0);
     carve(10, 10, 20, 20, 2);
     carve(21, 15, 35, 15, 1);
-    for (auto& c : creature_table) c = Creature{};
-    player = PlayerRecord{};
     player.hp = player.max_hp = 50;
     player.fullness = player.max_fullness = 10000;
     player.frame_width = 48;
@@ -110,13 +109,6 @@ class Floor : public testing::Test {
     put_cat(15, 15);
     adventure.camera_x = 3 * 15;
     adventure.camera_y = 3 * 15;
-    clear_pages();
-    clear_damage_numbers();
-    show_message(0, "");
-    play_task_state.play_state = PLAY_WALK;
-    play_task_state.won = 0;
-    play_task_state.end_cause = "";
-    play_task_state.level_up_show = 0;
     seed_random(1);
   }
 };

@@ -15,9 +15,6 @@ class Bag : public play::PlayFloor {
  protected:
   void SetUp() override {
     play::PlayFloor::SetUp();
-    play_task_state.bag_cursor = 0;
-    play_task_state.command_row = 0;
-    play_task_state.quit_cursor = 1;
     quit_requested = false;
   }
 

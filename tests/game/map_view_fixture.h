@@ -95,16 +95,14 @@ inline void paint_tile_sheet() {
 inline void build_floor(int dungeon = 0) {
   reset_surfaces();
   paint_tile_sheet();
-  terrain_grid.fill(REGION_ROCK);
-  object_grid.fill(0);
+  adventure = Adventure{};  // rock everywhere, no creatures
+  play_task_state = PlayTaskState{};
   for (int y = 20; y <= 24; ++y) {
     for (int x = 20; x <= 26; ++x) terrain_grid[cell_index(x, y)] = 2;
     for (int x = 41; x <= 45; ++x) terrain_grid[cell_index(x, y)] = 3;
   }
   for (int x = 27; x <= 40; ++x) terrain_grid[cell_index(x, 22)] = REGION_CORRIDOR;
   for (int y = 10; y <= 19; ++y) terrain_grid[cell_index(23, y)] = REGION_CORRIDOR;
-  for (Creature& c : creature_table) c = Creature{};
-  player = PlayerRecord{};
   player.hp = player.max_hp = 50;
   player.fullness = player.max_fullness = 10000;
   player.frame_width = 48;
@@ -118,11 +116,6 @@ inline void build_floor(int dungeon = 0) {
   reveal_at(23, 22);
   adventure.camera_x = 3 * 23;
   adventure.camera_y = 3 * 22;
-  adventure.floor_lit = 0;
-  play_task_state.map_anim_counter = 0;
-  play_task_state.minimap_blink = 0;
-  play_task_state.message_frames = 0;
-  clear_damage_numbers();
   reset_sparks_and_explosions();
 }
 

@@ -12,6 +12,7 @@
 #include "state/floor_map.h"
 #include "state/messages.h"
 #include "state/monster_turn.h"
+#include "state/play_task_state.h"
 #include "state/player_record.h"
 
 namespace monsters {
@@ -19,22 +20,17 @@ namespace monsters {
 class MonsterFloor : public ::testing::Test {
  protected:
   void SetUp() override {
-    terrain_grid.fill(REGION_ROCK);
-    object_grid.fill(OBJ_NONE);
-    for (Creature& c : creature_table) c = Creature{};
-    player = PlayerRecord{};
+    adventure = Adventure{};  // rock everywhere, no creatures
+    play_task_state = PlayTaskState{};
+    monster_turn = MonsterTurn{};
     player.hp = player.max_hp = 1000;
     player.level = 1;
     player.strength = 5;
     player.floor = 1;
     player.frame_width = player.frame_height = 48;
-    clear_pages();
     begin_monster_turn();
     for (auto& d : monster_turn.creature_dir) d = DIR_NONE;
-    monster_turn.slow_parity = 0;
-    play_task_state.step_frame = 0;
     play_task_state.play_state = PLAY_MONSTER_MOVE;
-    adventure.camera_x = adventure.camera_y = 0;
     room(10, 10, 30, 30);
     seed_random(1);
   }

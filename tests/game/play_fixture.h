@@ -22,6 +22,7 @@
 #include "state/creature.h"
 #include "state/floor_map.h"
 #include "state/messages.h"
+#include "state/monster_turn.h"
 #include "state/play_task_state.h"
 #include "state/player_record.h"
 
@@ -35,6 +36,7 @@ class PlayFloor : public ::testing::Test {
     // Every record starts fresh; the item tables (with the unidentified names) after it.
     adventure = Adventure{};
     play_task_state = PlayTaskState{};
+    monster_turn = MonsterTurn{};
     ASSERT_EQ(fixture::install(), "");
     reset_surfaces();
     player.hp = player.max_hp = 50;
@@ -45,16 +47,7 @@ class PlayFloor : public ::testing::Test {
     player.frame_width = 48;
     player.frame_height = 64;
     player.pose = POSE_STANDING;
-    clear_pages();
-    play_task_state.message_frames = 0;
-    play_task_state.message_text[0] = '\0';
-    play_task_state.last_arrival_x = play_task_state.last_arrival_y = -1;
-    play_task_state.last_region = 0;
-    play_task_state.fell_flag = play_task_state.wipe_counter = play_task_state.yes_no_cursor = 0;
     reset_input();
-    clear_remembered_commands();
-    set_play_state(PLAY_WALK);
-    play_task_state.latched_command = CMD_NONE;
     room(10, 10, 30, 30);
     place_cat(20, 20);
     adventure.camera_x = 3 * player.x;
