@@ -14,7 +14,6 @@
 #include "items/wear.h"
 #include "play/inventory.h"
 #include "play/play_states.h"
-#include "play/play_task.h"
 #include "play/player_step.h"
 #include "state/adventure.h"
 #include "state/creature.h"

@@ -17,7 +17,6 @@
 #include "items/inventory_rules.h"
 #include "items/item_effects.h"
 #include "play/inventory.h"
-#include "play/play_task.h"
 #include "state/creature.h"
 #include "state/floor_map.h"
 #include "state/item_data.h"

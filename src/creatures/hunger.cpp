@@ -1,10 +1,10 @@
 #include "creatures/hunger.h"
 
 #include "gfx/sjis.h"
-#include "play/play_task.h"
 #include "play/player_step.h"
 #include "state/item_data.h"
 #include "state/messages.h"
+#include "state/play_task_state.h"
 #include "state/player_record.h"
 
 namespace {

@@ -1,7 +1,6 @@
 #include "audio/sound.h"
 #include "creatures/blows.h"
 #include "gfx/sjis.h"
-#include "play/play_task.h"
 #include "state/creature.h"
 #include "state/messages.h"
 #include "state/play_task_state.h"

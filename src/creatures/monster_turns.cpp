@@ -4,7 +4,6 @@
 #include "creatures/monster_rules.h"
 #include "gfx/sjis.h"
 #include "gfx/text.h"
-#include "play/play_task.h"
 #include "state/floor_map.h"
 #include "state/messages.h"
 #include "state/monster_turn.h"

@@ -10,7 +10,6 @@
 #include "gfx/sjis.h"
 #include "items/item_names.h"
 #include "items/wear.h"
-#include "play/play_task.h"
 #include "state/creature.h"
 #include "state/floor_map.h"
 #include "state/item_data.h"

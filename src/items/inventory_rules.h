@@ -2,7 +2,7 @@
 // commands of each category, the slot under the cursor, pot entries and emptied records.
 #pragma once
 
-#include "play/play_task.h"
+#include "state/play_task_state.h"
 #include "state/player_record.h"
 
 inline const char* const MENU_SOUND = "snd005.wav";

@@ -14,12 +14,12 @@
 #include "gfx/text.h"
 #include "items/inventory_rules.h"
 #include "play/inventory.h"
-#include "play/play_task.h"
 #include "state/adventure.h"
 #include "state/creature.h"
 #include "state/floor_map.h"
 #include "state/item_data.h"
 #include "state/messages.h"
+#include "state/play_task_state.h"
 #include "state/player_record.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include "gfx/sjis.h"
 #include "gfx/text.h"
-#include "play/play_task.h"
 #include "state/item_data.h"
 #include "state/item_words.h"
+#include "state/play_task_state.h"
 
 namespace {
 

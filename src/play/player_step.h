@@ -2,7 +2,7 @@
 // also the stairs prompt and the two wipes that change floors.
 #pragma once
 
-#include "play/play_task.h"
+#include "state/play_task_state.h"
 
 
 int player_step(Command& command, bool dash);

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <utility>
 
-#include "play/play_task.h"
 #include "save/file_failures.h"
+#include "state/play_task_state.h"
 #include "state/player_record.h"
 
 RankingHolder ranking_holder;

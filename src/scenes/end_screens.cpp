@@ -9,10 +9,10 @@
 #include "gfx/surface.h"
 #include "gfx/text.h"
 #include "gfx/transitions.h"
-#include "play/play_task.h"
 #include "save/ranking.h"
 #include "scenes/scene_machine.h"
 #include "scenes/scene_state.h"
+#include "state/play_task_state.h"
 #include "state/player_record.h"
 
 namespace {
