@@ -14,7 +14,6 @@
 #include "items/wear.h"
 #include "play/inventory.h"
 #include "play/play_states.h"
-#include "play/player_step.h"
 #include "state/adventure.h"
 #include "state/creature.h"
 #include "state/floor_map.h"

@@ -1,7 +1,6 @@
 #include "creatures/hunger.h"
 
 #include "gfx/sjis.h"
-#include "play/player_step.h"
 #include "state/item_data.h"
 #include "state/messages.h"
 #include "state/play_task_state.h"

@@ -13,7 +13,6 @@
 #include "gfx/surface.h"
 #include "gfx/text.h"
 #include "play/play_task.h"
-#include "play/player_step.h"
 #include "state/adventure.h"
 #include "state/creature.h"
 #include "state/floor_map.h"

@@ -8,7 +8,6 @@
 #include "gfx/effects.h"
 #include "gfx/image.h"
 #include "gfx/surface.h"
-#include "play/player_step.h"
 #include "state/adventure.h"
 #include "state/creature.h"
 #include "state/floor_map.h"

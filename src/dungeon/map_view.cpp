@@ -5,7 +5,6 @@
 #include "dungeon/map_view_shared.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
-#include "play/player_step.h"
 #include "state/adventure.h"
 #include "state/creature.h"
 #include "state/damage_numbers.h"

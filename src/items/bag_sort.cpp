@@ -2,7 +2,7 @@
 // keeps its contents, and each pot's contents are put in the same order.
 #include <utility>
 
-#include "play/player_step.h"
+#include "items/bag_sort.h"
 #include "state/item_data.h"
 #include "state/player_record.h"
 

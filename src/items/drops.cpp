@@ -2,9 +2,9 @@
 
 #include "base/random.h"
 #include "gfx/sjis.h"
+#include "items/bag_sort.h"
 #include "items/inventory_rules.h"
 #include "items/item_names.h"
-#include "play/player_step.h"
 #include "play/pots.h"
 #include "state/item_data.h"
 #include "state/item_words.h"

@@ -28,7 +28,6 @@ constexpr int WALK_POSE[4] = {0, 1, 0, 2};
 constexpr int FACING_DX[8] = {0, -1, -1, -1, 0, 1, 1, 1};
 constexpr int FACING_DY[8] = {1, 1, 0, -1, -1, -1, 0, 1};
 
-
 bool way_is_free(int dx, int dy) {
   const int x = player.x, y = player.y;
   if (!is_free_walkable(x + dx, y + dy)) return false;
@@ -173,8 +172,6 @@ int player_step(Command& command, bool dash) {
 }
 
 void mark_player_cell() { set_occupant(player.x, player.y, OCCUPANT_PLAYER); }
-
-
 
 int bag_count() {
   int n = 0;

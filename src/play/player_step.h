@@ -2,8 +2,8 @@
 // also the stairs prompt and the two wipes that change floors.
 #pragma once
 
+#include "items/bag_sort.h"
 #include "state/play_task_state.h"
-
 
 int player_step(Command& command, bool dash);
 void mark_player_cell();
@@ -14,5 +14,3 @@ void pick_up(unsigned word, bool dash);
 void stairs_prompt_frame();
 void descend_frame();
 void floor_intro_frame();
-// Sorts the bag so that its filled slots come first (the inventory owns the full rule).
-void sort_bag();
