@@ -2,7 +2,6 @@
 #include "creatures/blows.h"
 #include "creatures/flights.h"
 #include "creatures/monster_turns.h"
-#include "play/play_task.h"
 #include "state/adventure.h"
 #include "state/creature.h"
 #include "state/floor_map.h"

@@ -6,14 +6,11 @@
 #include "base/random.h"
 #include "creatures/blow_text.h"
 #include "creatures/hunger.h"
-#include "dungeon/shop.h"
 #include "gfx/effects.h"
 #include "gfx/sjis.h"
 #include "gfx/text.h"
 #include "items/drops.h"
 #include "items/wear.h"
-#include "play/inventory.h"
-#include "play/play_states.h"
 #include "state/adventure.h"
 #include "state/creature.h"
 #include "state/floor_map.h"
@@ -49,21 +46,6 @@ Fighter fighter(int occupant) {
   return {&c.hp, &c.status, &c.status_counter, &c.poisoned, c.level, c.x, c.y, c.frame_height};
 }
 
-bool is_creature(int occupant) {
-  return occupant >= OCCUPANT_FIRST_CREATURE && occupant < OCCUPANT_FIRST_CREATURE + CREATURE_SLOTS;
-}
-
-// The shop keeper's bump opens his shop, the first time after his introduction.
-void bump_shop_keeper() {
-  open_shop(item_tier());
-  play_task_state.return_state = PLAY_SHOP;
-  if (adventure.shop_intro_pending) {
-    prepare_shop_intro();
-    play_task_state.play_state = PLAY_SHOP_INTRO;
-  } else {
-    play_task_state.play_state = PLAY_WAIT_RELEASE;
-  }
-}
 
 void stomach_blow() {
   const int old = player.fullness;
@@ -150,19 +132,6 @@ int living_partner_slot() {
   return -1;
 }
 
-int cat_melee_strike(int x, int y) {
-  if (in_map(x, y)) {
-    const int target = occupant_of(terrain_grid[cell_index(x, y)]);
-    const int kind = is_creature(target) ? creature_table[target - 2].kind : -1;
-    if (kind == KIND_HINA || kind == KIND_LAST_BOSS) {
-      win_adventure(sj("ひなちゃんをつれもどす"));
-    } else if (kind == KIND_SHOPKEEPER) {
-      bump_shop_keeper();
-      return 0;
-    }
-  }
-  return strike(OCCUPANT_PLAYER, x, y, -1);
-}
 
 int strike(int attacker, int x, int y, int power) {
   if (!in_map(x, y)) return 0;

@@ -7,10 +7,6 @@
 // `power` (-1 = the attacker's own). 1 when a blow landed, 0 when nothing was struck, the blow
 // missed or was refused.
 int strike(int attacker, int x, int y, int power);
-// The cat's own blow with her weapon on (x, y): bumping "ひなちゃん" or "らすぼす" also wins the
-// dungeon, and bumping the shop keeper opens his shop in place of a blow. Only her melee bumps do
-// that: an item she throws or shoots at them is an ordinary blow through strike.
-int cat_melee_strike(int x, int y);
 // Direct damage that ignores defence and the hit roll; the creature's hit points left.
 int damage_creature(int slot, int amount, int camera_x, int camera_y);
 // base + 1 ... 2 base + 1 to every creature in the cat's room (x, y), or next to her in a corridor.

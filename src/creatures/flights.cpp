@@ -8,7 +8,6 @@
 #include "creatures/blow_text.h"
 #include "creatures/blows.h"
 #include "creatures/monster_turns.h"
-#include "dungeon/map_view.h"
 #include "gfx/effects.h"
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
@@ -16,11 +15,11 @@
 #include "items/drops.h"
 #include "items/inventory_rules.h"
 #include "items/item_effects.h"
-#include "play/inventory.h"
 #include "state/creature.h"
 #include "state/floor_map.h"
 #include "state/item_data.h"
 #include "state/messages.h"
+#include "state/object_pictures.h"
 #include "state/play_task_state.h"
 #include "state/player_record.h"
 
@@ -298,3 +297,15 @@ int monster_missile_step() {
   return PLAY_MONSTER_MOVE;
 }
 
+
+
+void start_monster_shot(int origin_x, int origin_y, int direction, int cam_x, int cam_y) {
+  play_task_state.flight.origin_x = origin_x;
+  play_task_state.flight.origin_y = origin_y;
+  play_task_state.flight.dir = direction;
+  play_task_state.flight.distance = 1;
+  play_task_state.flight.camera_x = cam_x;
+  play_task_state.flight.camera_y = cam_y;
+  play_task_state.play_state = PLAY_MONSTER_SHOT;
+  play_sound("snd010.wav", SOUND_ASYNC);
+}

@@ -12,7 +12,6 @@
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
-#include "play/play_task.h"
 #include "state/adventure.h"
 #include "state/creature.h"
 #include "state/floor_map.h"
@@ -86,34 +85,6 @@ int chest_tier(int floor) {
   return std::max(1, std::min(floor / 5 + 1, roll_tier_count()));
 }
 
-void chest_prompt_frame(int camera_x, int camera_y) {
-  switch (menu_command()) {
-    case 1:
-    case 5:
-      play_task_state.yes_no_cursor = 1 - play_task_state.yes_no_cursor;
-      break;
-    case CMD_STATUS:
-      set_play_state(PLAY_WALK);
-      break;
-    case CMD_ATTACK:
-      if (play_task_state.yes_no_cursor == 0)
-        open_chest(player.x, player.y);
-      else
-        set_play_state(PLAY_WALK);  // the chest stays and asks again next time
-      break;
-    default:
-      break;
-  }
-  draw_play_screen();
-  const int bx = 3 * player.x < camera_x ? 32 : 488;
-  const int by = 3 * player.y < camera_y ? 32 : 336;
-  blend_rect(bx, by, 120, 112, WINDOW_BLUE);
-  draw_text(bx + 12, by + 12, sj("あけますか？"));
-  draw_menu_text(bx + 12, by + 60, sj("はいＪ"), play_task_state.anim_counter, play_task_state.yes_no_cursor == 0);
-  draw_menu_text(bx + 12, by + 84, sj("いいえＡ"), play_task_state.anim_counter, play_task_state.yes_no_cursor == 1);
-  unlock_surface(SURFACE_BACK);
-  flip_screen();
-}
 
 void chest_burst(int x, int y, int tier, int mode) {
   const int drops = next_random() % 5 + 5;

@@ -12,8 +12,5 @@ void draw_vital_bars();
 void draw_status_bar();
 // One frame of the pit fall; the counter starts at 0 when the pit opens.
 void pit_fall_frame();
-// The tile-sheet cell of an object kind's 48 x 48 picture (also drawn for an item in flight);
-// false for kinds without one.
-bool object_picture(int kind, int& sx, int& sy);
 // True when cell (x, y) is in sight of the player (only the last dungeon has unlit cells).
 bool cell_in_sight(int x, int y);

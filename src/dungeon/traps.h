@@ -7,7 +7,6 @@ void trap_corrosion_gas(int x, int y, int camera_x, int camera_y);
 void trap_pit(int x, int y);
 void trap_summon(int x, int y);
 void trap_multiply(int x, int y);
-void chest_prompt_frame(int camera_x, int camera_y);
 // Opens the chest at the cat's cell (x, y): one of its six outcomes.
 void open_chest(int x, int y);
 

@@ -7,13 +7,10 @@
 
 #include "audio/sound.h"
 #include "base/random.h"
-#include "creatures/flights.h"
-#include "creatures/monster_turns.h"
 #include "gfx/effects.h"
 #include "gfx/sjis.h"
 #include "gfx/text.h"
 #include "items/inventory_rules.h"
-#include "play/inventory.h"
 #include "state/adventure.h"
 #include "state/creature.h"
 #include "state/floor_map.h"

@@ -6,8 +6,10 @@
 
 #include "audio/sound.h"
 #include "base/random.h"
+#include "dungeon/map_view.h"
 #include "dungeon/traps.h"
 #include "gfx/sjis.h"
+#include "gfx/surface.h"
 #include "gfx/text.h"
 #include "items/item_names.h"
 #include "play/play_task.h"
@@ -152,4 +154,34 @@ void arrival_events(bool dash) {
   if (region != play_task_state.last_region && region == REGION_MONSTER_HOUSE)
     show_message(40, sj("モンスターハウスだ！"));
   play_task_state.last_region = region;
+}
+
+
+void chest_prompt_frame(int camera_x, int camera_y) {
+  switch (menu_command()) {
+    case 1:
+    case 5:
+      play_task_state.yes_no_cursor = 1 - play_task_state.yes_no_cursor;
+      break;
+    case CMD_STATUS:
+      set_play_state(PLAY_WALK);
+      break;
+    case CMD_ATTACK:
+      if (play_task_state.yes_no_cursor == 0)
+        open_chest(player.x, player.y);
+      else
+        set_play_state(PLAY_WALK);  // the chest stays and asks again next time
+      break;
+    default:
+      break;
+  }
+  draw_play_screen();
+  const int bx = 3 * player.x < camera_x ? 32 : 488;
+  const int by = 3 * player.y < camera_y ? 32 : 336;
+  blend_rect(bx, by, 120, 112, WINDOW_BLUE);
+  draw_text(bx + 12, by + 12, sj("あけますか？"));
+  draw_menu_text(bx + 12, by + 60, sj("はいＪ"), play_task_state.anim_counter, play_task_state.yes_no_cursor == 0);
+  draw_menu_text(bx + 12, by + 84, sj("いいえＡ"), play_task_state.anim_counter, play_task_state.yes_no_cursor == 1);
+  unlock_surface(SURFACE_BACK);
+  flip_screen();
 }

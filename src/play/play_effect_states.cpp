@@ -269,13 +269,3 @@ void start_throw(int direction_command, int cam_x, int cam_y) {
   play_sound("snd010.wav", SOUND_ASYNC);
 }
 
-void start_monster_shot(int origin_x, int origin_y, int direction, int cam_x, int cam_y) {
-  play_task_state.flight.origin_x = origin_x;
-  play_task_state.flight.origin_y = origin_y;
-  play_task_state.flight.dir = direction;
-  play_task_state.flight.distance = 1;
-  play_task_state.flight.camera_x = cam_x;
-  play_task_state.flight.camera_y = cam_y;
-  play_task_state.play_state = PLAY_MONSTER_SHOT;
-  play_sound("snd010.wav", SOUND_ASYNC);
-}

@@ -15,7 +15,6 @@ Command menu_command();
 void show_banner(const char* text);
 int aim_direction(int camera_x, int camera_y);
 void start_throw(int direction_command, int camera_x, int camera_y);
-void start_monster_shot(int origin_x, int origin_y, int direction, int camera_x, int camera_y);
 
 // Draws backdrop, map view and status bar, and unlocks the back buffer ("draw the dungeon").
 void draw_dungeon();

@@ -8,7 +8,10 @@
 #include "creatures/hunger.h"
 #include "creatures/monster_turns.h"
 #include "dungeon/floor_population.h"
+#include "gfx/sjis.h"
 #include "play/inventory.h"
+#include "play/play_states.h"
+#include "play/shop.h"
 #include "state/adventure.h"
 #include "state/floor_map.h"
 #include "state/item_data.h"
@@ -178,4 +181,35 @@ int bag_count() {
   for (const ItemInstance& item : player.bag)
     if (item.kind != 0) ++n;
   return n;
+}
+
+
+namespace {
+
+// The shop keeper's bump opens his shop, the first time after his introduction.
+void bump_shop_keeper() {
+  open_shop(item_tier());
+  play_task_state.return_state = PLAY_SHOP;
+  if (adventure.shop_intro_pending) {
+    prepare_shop_intro();
+    play_task_state.play_state = PLAY_SHOP_INTRO;
+  } else {
+    play_task_state.play_state = PLAY_WAIT_RELEASE;
+  }
+}
+
+}  // namespace
+
+int cat_melee_strike(int x, int y) {
+  if (in_map(x, y)) {
+    const int target = occupant_of(terrain_grid[cell_index(x, y)]);
+    const int kind = is_creature(target) ? creature_table[target - 2].kind : -1;
+    if (kind == KIND_HINA || kind == KIND_LAST_BOSS) {
+      win_adventure(sj("ひなちゃんをつれもどす"));
+    } else if (kind == KIND_SHOPKEEPER) {
+      bump_shop_keeper();
+      return 0;
+    }
+  }
+  return strike(OCCUPANT_PLAYER, x, y, -1);
 }

@@ -44,9 +44,3 @@ bool erase_book(int b);
 // Copies a file into a player file of the save directory; a missing source leaves the target
 // empty. False (noted) when it could not be written.
 bool copy_file(const char* source, const char* target);
-
-// True when the game is between turns: no turn's animation, blow or flight is under way.
-bool adventure_between_turns();
-// Step 1 of the exit sequence: saves when current_book names a book whose adventure is in
-// progress and the game is between turns. False only when a save was due and failed.
-bool save_on_exit();

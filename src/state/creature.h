@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "state/floor_map.h"
+
 // The value of a creature's status (the cat uses 0, 1, 2, 3 and 6 of the same codes).
 enum CreatureStatus : int32_t {
   STATUS_NORMAL = 0,
@@ -50,6 +52,10 @@ using MonsterKind = Creature;
 
 constexpr int CREATURE_SLOTS = 40;
 extern std::array<Creature, CREATURE_SLOTS>& creature_table;  // adventure.creature_table
+// Whether an occupant mark of the terrain grid names a slot of the table.
+constexpr bool is_creature(int occupant) {
+  return occupant >= OCCUPANT_FIRST_CREATURE && occupant < OCCUPANT_FIRST_CREATURE + CREATURE_SLOTS;
+}
 
 // The save file layout: twenty-five 32-bit little-endian fields. The two text fields are stored
 // as 0 (their in-memory value means nothing in a file); decoding links them again from `kind`.

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "blow_fixture.h"
-#include "dungeon/shop.h"
+#include "play/player_step.h"
+#include "play/shop.h"
 #include "state/adventure.h"
 #include "state/item_data.h"
 #include "state/play_task_state.h"

@@ -1,4 +1,4 @@
-#include "dungeon/shop.h"
+#include "play/shop.h"
 
 #include <gtest/gtest.h>
 
