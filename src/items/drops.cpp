@@ -1,15 +1,40 @@
 #include "items/drops.h"
 
+#include "audio/sound.h"
 #include "base/random.h"
 #include "gfx/sjis.h"
 #include "items/bag_sort.h"
 #include "items/inventory_rules.h"
 #include "items/item_names.h"
-#include "play/pots.h"
 #include "state/item_data.h"
 #include "state/item_words.h"
 #include "state/messages.h"
 
+namespace {
+
+constexpr int KIND_TRAP_POT = 28;  // scatters traps when broken
+
+// Where drop_at would put an item, without putting it.
+void scatter_cell(int& cx, int& cy) {
+  constexpr int RING_STEPS = 2500;
+  ring_walk_reset();
+  cx = player.x;
+  cy = player.y;
+  for (int i = 0; !(in_map(cx, cy) && object_grid[cell_index(cx, cy)] == 0 &&
+                    region_at(cx, cy) != REGION_ROCK);
+       ++i) {
+    if (i == RING_STEPS) {
+      cx = player.x;
+      cy = player.y;
+      return;
+    }
+    const RingStep step = ring_walk_next();
+    cx += step.dx;
+    cy += step.dy;
+  }
+}
+
+}  // namespace
 
 void drop_at(int x, int y, unsigned word) {
   constexpr int RING_STEPS = 2500;
@@ -59,4 +84,23 @@ void lose_random_item() {
     empty_item(item);
     sort_bag();
   }
+}
+
+void break_pot(int s) {
+  play_sound("snd011.wav", SOUND_ASYNC);
+  const bool traps = player.bag[s].kind == KIND_TRAP_POT;
+  // All eight entries, whatever the capacity: nothing a pot holds is lost.
+  for (int e = 0; e < POT_CAPACITY_MAX; ++e) {
+    int cx, cy;
+    scatter_cell(cx, cy);
+    ItemInstance& item = item_at(pot_entry_index(s, e));
+    if (item.kind == 0) continue;
+    const ItemWord word = traps ? static_cast<ItemWord>(trap_kinds[next_random() % TRAP_KIND_COUNT])
+                                : item_to_word(item);
+    if (in_map(cx, cy)) object_grid[cell_index(cx, cy)] = word;
+    empty_item(item);
+  }
+  play_task_state.play_state = PLAY_BAG;
+  empty_item(player.bag[s]);
+  sort_bag();
 }

@@ -22,7 +22,6 @@ namespace {
 
 constexpr int KIND_TAKE_OUT_POT = 26;  // the only pot that lets items out again
 constexpr int KIND_COPY_POT = 27;      // keeps a second copy of what goes in
-constexpr int KIND_TRAP_POT = 28;      // scatters traps when broken
 
 ItemInstance& entry(int s, int e) { return item_at(pot_entry_index(s, e)); }
 int capacity_of(int s) { return clamp_capacity(player.bag[s].modifier); }
@@ -47,26 +46,6 @@ int next_accepted(int from, int step, int n, Accept accept) {
     if (accept(k)) return k;
   }
   return -1;
-}
-
-// Where drop_at would put an item, without putting it.
-void scatter_cell(int& cx, int& cy) {
-  constexpr int RING_STEPS = 2500;
-  ring_walk_reset();
-  cx = player.x;
-  cy = player.y;
-  for (int i = 0; !(in_map(cx, cy) && object_grid[cell_index(cx, cy)] == 0 &&
-                    region_at(cx, cy) != REGION_ROCK);
-       ++i) {
-    if (i == RING_STEPS) {
-      cx = player.x;
-      cy = player.y;
-      return;
-    }
-    const RingStep step = ring_walk_next();
-    cx += step.dx;
-    cy += step.dy;
-  }
 }
 
 void put_frame(int s) {
@@ -221,25 +200,6 @@ void pot_take_out(int s) {
   } else {
     play_task_state.play_state = PLAY_POT_CANNOT_TAKE;
   }
-}
-
-void break_pot(int s) {
-  play_sound("snd011.wav", SOUND_ASYNC);
-  const bool traps = player.bag[s].kind == KIND_TRAP_POT;
-  // All eight entries, whatever the capacity: nothing a pot holds is lost.
-  for (int e = 0; e < POT_CAPACITY_MAX; ++e) {
-    int cx, cy;
-    scatter_cell(cx, cy);
-    ItemInstance& item = entry(s, e);
-    if (item.kind == 0) continue;
-    const ItemWord word = traps ? static_cast<ItemWord>(trap_kinds[next_random() % TRAP_KIND_COUNT])
-                                : item_to_word(item);
-    if (in_map(cx, cy)) object_grid[cell_index(cx, cy)] = word;
-    empty_item(item);
-  }
-  play_task_state.play_state = PLAY_BAG;
-  empty_item(player.bag[s]);
-  sort_bag();
 }
 
 void pot_state_frame(int state) {

@@ -5,6 +5,3 @@
 // The three pot commands of the command list, for the pot in bag slot s.
 void pot_put_in(int s);
 void pot_take_out(int s);
-// Scatters all eight entries of the pot in slot s around the cat (traps instead, for the trap
-// pot), empties the slot and sorts the bag; play_state becomes PLAY_BAG.
-void break_pot(int s);
