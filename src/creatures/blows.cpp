@@ -9,6 +9,7 @@
 #include "gfx/effects.h"
 #include "gfx/sjis.h"
 #include "gfx/text.h"
+#include "ids/sounds.h"
 #include "items/drops.h"
 #include "items/wear.h"
 #include "state/adventure.h"
@@ -140,7 +141,7 @@ int strike(int attacker, int x, int y, int power) {
   // An occupant byte beyond the table (a damaged grid) names nobody.
   if (target != OCCUPANT_PLAYER && !is_creature(target)) return 0;
 
-  play_sound("snd006.wav", SOUND_ASYNC);
+  play_sound(SOUND_SWING, SOUND_ASYNC);
 
   Fighter a = fighter(attacker);
   Fighter t = fighter(target);

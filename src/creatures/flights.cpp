@@ -12,6 +12,7 @@
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
+#include "ids/sounds.h"
 #include "items/drops.h"
 #include "items/inventory_rules.h"
 #include "items/item_effects.h"
@@ -145,7 +146,7 @@ int affect_creature(int occupant, int kind, int power) {
   };
   switch (kind) {
     case 13: case 14: case 15: case 16: case 17: case 18: case 19: case 36: case 37:
-      play_sound("snd013.wav", SOUND_ASYNC);
+      play_sound(SOUND_GULP, SOUND_ASYNC);
       break;
     default:
       return -1;
@@ -307,5 +308,5 @@ void start_monster_shot(int origin_x, int origin_y, int direction, int cam_x, in
   play_task_state.flight.camera_x = cam_x;
   play_task_state.flight.camera_y = cam_y;
   play_task_state.play_state = PLAY_MONSTER_SHOT;
-  play_sound("snd010.wav", SOUND_ASYNC);
+  play_sound(SOUND_WHOOSH, SOUND_ASYNC);
 }

@@ -12,6 +12,7 @@
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
+#include "ids/sounds.h"
 #include "state/adventure.h"
 #include "state/creature.h"
 #include "state/floor_map.h"
@@ -33,7 +34,7 @@ void remove_chest(int x, int y) {
 char damage_line[PAGE_LINE_SIZE];
 
 void chest_explosion(int x, int y, int tier) {
-  play_sound("snd003.wav", SOUND_ASYNC);
+  play_sound(SOUND_EXPLOSION, SOUND_ASYNC);
   note_end_cause(sj("たからばこのわなでたおれる"));
   remove_chest(x, y);
   const int d = next_random() % (tier + 1) + tier + 1;
@@ -47,7 +48,7 @@ void chest_explosion(int x, int y, int tier) {
 }
 
 void chest_sleeping_gas(int x, int y) {
-  play_sound("snd001.wav", SOUND_ASYNC);
+  play_sound(SOUND_GAS, SOUND_ASYNC);
   burst_start((3 * x - adventure.camera_x + 18) * 16, (3 * y - adventure.camera_y + 18) * 12);
   remove_chest(x, y);
   show_message(MESSAGE_FRAMES, sj("さいみんガスだ！"));
@@ -63,10 +64,10 @@ bool takes_drop(int x, int y) {
 }  // namespace
 
 void open_chest(int x, int y) {
-  play_sound("akerune.wav", SOUND_WAIT_IF_IDLE);
+  play_sound(VOICE_AKERUNE, SOUND_WAIT_IF_IDLE);
   const int tier = chest_tier(player.floor);
   const int r = next_random() % 6;
-  play_sound("snd009.wav", r >= 4 ? SOUND_WAIT : SOUND_ASYNC);
+  play_sound(SOUND_LID, r >= 4 ? SOUND_WAIT : SOUND_ASYNC);
   switch (r) {
     case 0: place_rolled_item(x, y, tier); break;
     case 1: chest_burst(x, y, tier, CHEST_BURST_ITEMS); break;

@@ -8,6 +8,7 @@
 #include "dungeon/map_view.h"
 #include "gfx/effects.h"
 #include "gfx/sjis.h"
+#include "ids/sounds.h"
 #include "items/item_names.h"
 #include "items/wear.h"
 #include "state/creature.h"
@@ -36,7 +37,7 @@ void start_burst_at(int x, int y, int camera_x, int camera_y) {
 
 void trap_mine(int x, int y, int camera_x, int camera_y) {
   if (!trap_fires(x, y)) return;
-  play_sound("snd003.wav", SOUND_ASYNC);
+  play_sound(SOUND_EXPLOSION, SOUND_ASYNC);
   explosion_start((3 * x - camera_x + 19) * 16, (3 * y - camera_y) * 12 + 222);
   show_message(MESSAGE_FRAMES, sj("じらいをふんだ！"));
   player.hp = 1;
@@ -44,7 +45,7 @@ void trap_mine(int x, int y, int camera_x, int camera_y) {
 
 void trap_sleep_gas(int x, int y, int camera_x, int camera_y) {
   if (!trap_fires(x, y)) return;
-  play_sound("snd001.wav", SOUND_ASYNC);
+  play_sound(SOUND_GAS, SOUND_ASYNC);
   start_burst_at(x, y, camera_x, camera_y);
   show_message(MESSAGE_FRAMES, sj("さいみんガスだ！"));
   player.status = STATUS_ASLEEP;
@@ -54,7 +55,7 @@ void trap_sleep_gas(int x, int y, int camera_x, int camera_y) {
 
 void trap_corrosion_gas(int x, int y, int camera_x, int camera_y) {
   if (!trap_fires(x, y)) return;
-  play_sound("snd001.wav", SOUND_ASYNC);
+  play_sound(SOUND_GAS, SOUND_ASYNC);
   start_burst_at(x, y, camera_x, camera_y);
   int first_break = 1;
   for (int category : {CATEGORY_WEAPON, CATEGORY_SHIELD}) {
@@ -68,7 +69,7 @@ void trap_corrosion_gas(int x, int y, int camera_x, int camera_y) {
 
 void trap_pit(int x, int y) {
   if (!trap_fires(x, y)) return;
-  play_sound("snd004.wav", SOUND_ASYNC);
+  play_sound(SOUND_PIT_FALL, SOUND_ASYNC);
   if (in_map(x, y)) object_grid[cell_index(x, y)] = TRAP_PIT_OPEN;
   play_task_state.play_state = PLAY_FALL;
   play_task_state.pit_x = x;
@@ -79,7 +80,7 @@ void trap_pit(int x, int y) {
 
 void trap_summon(int x, int y) {
   if (!trap_fires(x, y)) return;
-  play_sound("snd002.wav", SOUND_ASYNC);
+  play_sound(SOUND_EERIE, SOUND_ASYNC);
   show_message(MESSAGE_FRAMES, sj("モンスターがあらわれた！"));
   static constexpr int DX[8] = {0, 1, 1, 1, 0, -1, -1, -1};
   static constexpr int DY[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
@@ -104,7 +105,7 @@ void trap_summon(int x, int y) {
 
 void trap_multiply(int x, int y) {
   if (!trap_fires(x, y)) return;
-  play_sound("snd002.wav", SOUND_ASYNC);
+  play_sound(SOUND_EERIE, SOUND_ASYNC);
   show_message(MESSAGE_FRAMES, sj("わながふえるわなだ！"));
   scatter_hidden_traps();
 }

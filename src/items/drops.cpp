@@ -3,6 +3,7 @@
 #include "audio/sound.h"
 #include "base/random.h"
 #include "gfx/sjis.h"
+#include "ids/sounds.h"
 #include "items/bag_sort.h"
 #include "items/inventory_rules.h"
 #include "items/item_names.h"
@@ -87,7 +88,7 @@ void lose_random_item() {
 }
 
 void break_pot(int s) {
-  play_sound("snd011.wav", SOUND_ASYNC);
+  play_sound(SOUND_POT_SHATTER, SOUND_ASYNC);
   const bool traps = player.bag[s].kind == KIND_TRAP_POT;
   // All eight entries, whatever the capacity: nothing a pot holds is lost.
   for (int e = 0; e < POT_CAPACITY_MAX; ++e) {

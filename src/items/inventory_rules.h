@@ -5,8 +5,6 @@
 #include "state/play_task_state.h"
 #include "state/player_record.h"
 
-inline const char* const MENU_SOUND = "snd005.wav";
-
 // How the menus read a command: 1 and 5 move up and down, 3 and 7 right and left.
 constexpr bool is_up(Command c) { return c == 1; }
 constexpr bool is_down(Command c) { return c == 5; }

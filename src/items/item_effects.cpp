@@ -10,6 +10,7 @@
 #include "gfx/effects.h"
 #include "gfx/sjis.h"
 #include "gfx/text.h"
+#include "ids/sounds.h"
 #include "items/inventory_rules.h"
 #include "state/adventure.h"
 #include "state/creature.h"
@@ -82,7 +83,7 @@ int hop(int sx, int sy) {
 
 // A chant ends with its own sound after the effect.
 int chant(int state) {
-  play_sound("snd012.wav", SOUND_ASYNC);
+  play_sound(SOUND_SHIMMER, SOUND_ASYNC);
   return scan(CHANT_ROW, state);
 }
 
@@ -171,7 +172,7 @@ int apply_item_effect(int kind) {
   const int p = item_kind(kind).power;
   switch (kind) {
     case 13: {
-      play_sound("snd013.wav", SOUND_ASYNC);
+      play_sound(SOUND_GULP, SOUND_ASYNC);
       const int draw = next_random();
       // A power of -1 in a pack would divide by zero; it heals by the power alone.
       heal(int64_t{p} + (p + 1 != 0 ? draw % (p + 1) : 0));
@@ -179,19 +180,19 @@ int apply_item_effect(int kind) {
       return sparkles(160, PLAY_FX_GATHER);
     }
     case 14:
-      play_sound("snd013.wav", SOUND_ASYNC);
+      play_sound(SOUND_GULP, SOUND_ASYNC);
       ++player.strength;
       message(sj("ちからがふえた！"));
       fed();
       return sparkles(192, PLAY_FX_GATHER);
     case 15:
-      play_sound("snd013.wav", SOUND_ASYNC);
+      play_sound(SOUND_GULP, SOUND_ASYNC);
       message(sj("ねむくなってきた！"));
       set_status(STATUS_ASLEEP);
       fed();
       return burst(PLAY_FX_BURST);
     case 16:
-      play_sound("snd013.wav", SOUND_ASYNC);
+      play_sound(SOUND_GULP, SOUND_ASYNC);
       if (player.poisoned == 1 || player.status != 0) {
         player.poisoned = 0;
         player.status = 0;
@@ -201,19 +202,19 @@ int apply_item_effect(int kind) {
       fed();
       return sparkles(224, PLAY_FX_GATHER);
     case 17:
-      play_sound("snd013.wav", SOUND_ASYNC);
+      play_sound(SOUND_GULP, SOUND_ASYNC);
       player.poisoned = 1;
       fed();
       message(sj("どくにおかされた！"));
       return scan(160, PLAY_FX_SCAN);
     case 18:
-      play_sound("snd013.wav", SOUND_ASYNC);
+      play_sound(SOUND_GULP, SOUND_ASYNC);
       set_status(STATUS_SLOWED);
       fed();
       message(sj("うごきがおそくなった！"));
       return scan(208, PLAY_FX_SCAN);
     case 19:
-      play_sound("snd013.wav", SOUND_ASYNC);
+      play_sound(SOUND_GULP, SOUND_ASYNC);
       set_status(STATUS_BLIND);
       fed();
       message(sj("めがみえなくなった！"));
@@ -241,13 +242,13 @@ int apply_item_effect(int kind) {
       message(sj("だいばくはつ！"));
       return chant(PLAY_FX_BLAST);
     case 36: {
-      play_sound("snd013.wav", SOUND_ASYNC);
+      play_sound(SOUND_GULP, SOUND_ASYNC);
       heal(int64_t{player.max_hp} - player.hp);  // all the way up, without a draw
       fed();
       return sparkles(160, PLAY_FX_RING);
     }
     case 37:
-      play_sound("snd013.wav", SOUND_ASYNC);
+      play_sound(SOUND_GULP, SOUND_ASYNC);
       set_status(STATUS_CONFUSED);
       fed();
       message(sj("こんらんした！"));

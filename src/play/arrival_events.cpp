@@ -11,6 +11,7 @@
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
+#include "ids/sounds.h"
 #include "items/item_names.h"
 #include "play/play_task.h"
 #include "play/player_step.h"
@@ -44,7 +45,7 @@ void pick_up_money(int x, int y, int magnitude) {
   char text[MESSAGE_TEXT_SIZE];
   std::snprintf(text, sizeof text, "%s%s", format_fullwidth(amount), sj("Ｋひろった"));
   show_message(40, text);
-  play_sound("snd008.wav", SOUND_ASYNC);
+  play_sound(SOUND_PICKUP, SOUND_ASYNC);
 }
 
 void run_trap(int kind, int x, int y) {
@@ -92,7 +93,7 @@ void pick_up(unsigned word, bool dash) {
                   format_fullwidth(magnitude), sj("Ｎをひろった"));
     show_message(40, text);
     sort_bag();
-    play_sound("snd008.wav", SOUND_ASYNC);
+    play_sound(SOUND_PICKUP, SOUND_ASYNC);
     return;
   }
 
@@ -104,7 +105,7 @@ void pick_up(unsigned word, bool dash) {
     std::snprintf(text, sizeof text, "%s%s", item_display_name(slot), sj("をひろった"));
     show_message(40, text);
     sort_bag();
-    play_sound("snd008.wav", SOUND_ASYNC);
+    play_sound(SOUND_PICKUP, SOUND_ASYNC);
     return;
   }
 
@@ -145,7 +146,7 @@ void arrival_events(bool dash) {
     win_adventure(sj("ひなのはんかちをひろう"));
     player.pose = POSE_STANDING;
     play_task_state.play_state = PLAY_GOAL;
-    play_sound("snd008.wav", SOUND_ASYNC);
+    play_sound(SOUND_PICKUP, SOUND_ASYNC);
   } else if (kind != OBJ_NONE && kind != OBJ_ENTRANCE) {
     pick_up(w, dash);
   }

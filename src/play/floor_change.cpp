@@ -11,6 +11,7 @@
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
+#include "ids/sounds.h"
 #include "play/play_states.h"
 #include "play/play_task.h"
 #include "play/player_step.h"
@@ -90,16 +91,16 @@ void stairs_prompt_frame() {
     play_task_state.yes_no_cursor ^= 1;
   } else if (c == CMD_STATUS) {
     set_play_state(PLAY_WAIT_RELEASE);
-    play_sound("snd005.wav", SOUND_ASYNC);
+    play_sound(SOUND_CONFIRM, SOUND_ASYNC);
   } else if (c == CMD_ATTACK || c == CMD_BAG) {
-    play_sound("snd005.wav", SOUND_ASYNC);
+    play_sound(SOUND_CONFIRM, SOUND_ASYNC);
     if (play_task_state.yes_no_cursor != 0) {
       set_play_state(PLAY_WAIT_RELEASE);
     } else {
       play_task_state.play_state = PLAY_DESCEND;
       play_task_state.wipe_counter = 0;
       play_task_state.fell_flag = 0;
-      play_sound("snd007.wav", SOUND_ASYNC);
+      play_sound(SOUND_STAIRS, SOUND_ASYNC);
     }
   }
 

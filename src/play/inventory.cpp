@@ -11,6 +11,7 @@
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
+#include "ids/sounds.h"
 #include "items/drops.h"
 #include "items/inventory_rules.h"
 #include "items/item_effects.h"
@@ -33,7 +34,7 @@ void finish_frame() { flip_screen(); }
 
 void close_to_walking() {
   set_play_state(PLAY_WAIT_RELEASE);
-  play_sound(MENU_SOUND, SOUND_ASYNC);
+  play_sound(SOUND_CONFIRM, SOUND_ASYNC);
 }
 
 // Equipping, taking off and exchanging; a worn cursed item refuses to come off.
@@ -146,7 +147,7 @@ void empty_bag_slot(int s) {
 void back_to_item_menu_on(Command c) {
   if (!leaves_notice(c)) return;
   play_task_state.play_state = PLAY_ITEM_MENU;
-  play_sound(MENU_SOUND, SOUND_ASYNC);
+  play_sound(SOUND_CONFIRM, SOUND_ASYNC);
 }
 
 void status_screen_frame() {
@@ -172,7 +173,7 @@ void bag_frame() {
   } else if (any && confirms(c)) {
     play_task_state.play_state = PLAY_ITEM_MENU;
     play_task_state.command_row = 0;
-    play_sound(MENU_SOUND, SOUND_ASYNC);
+    play_sound(SOUND_CONFIRM, SOUND_ASYNC);
   } else if (backs_out(c)) {
     close_to_walking();
   }
@@ -198,12 +199,12 @@ void item_menu_frame() {
   } else if (is_down(c)) {
     move_command_row(1, category);
   } else if (confirms(c) && s != -1 && player.bag[s].kind != 0) {
-    play_sound(MENU_SOUND, SOUND_WAIT);
+    play_sound(SOUND_CONFIRM, SOUND_WAIT);
     run_command(s);
   } else if (backs_out(c)) {
     play_task_state.play_state = PLAY_BAG;
     sort_bag();
-    play_sound(MENU_SOUND, SOUND_ASYNC);
+    play_sound(SOUND_CONFIRM, SOUND_ASYNC);
   }
   draw_dungeon();
   draw_bag_list(68, bag_title(), 0);

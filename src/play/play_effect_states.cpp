@@ -8,6 +8,7 @@
 #include "gfx/effects.h"
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
+#include "ids/sounds.h"
 #include "play/play_states.h"
 #include "play/play_task.h"
 #include "state/adventure.h"
@@ -43,7 +44,7 @@ void blink_over_player() {
 }
 
 void the_fire() {
-  play_sound("snd003.wav", SOUND_ASYNC);
+  play_sound(SOUND_EXPLOSION, SOUND_ASYNC);
   show_message(40, sj("だいかえん！"));
   const int d = player.frame_width > 0 ? (player.facing / player.frame_width) & 7 : 0;
   const int tx = player.x + FACING_DX[d], ty = player.y + FACING_DY[d];
@@ -100,7 +101,7 @@ bool picture_done() {
 }
 
 void start_rain(int message_kind) {
-  play_sound("snd014.wav", SOUND_ASYNC);
+  play_sound(SOUND_RAIN, SOUND_ASYNC);
   if (message_kind == 0) {
     show_message(40, sj("まわりのてきがうごけなくなった！"));
     rain_start(368, 80, 368, 96);
@@ -266,6 +267,6 @@ void start_throw(int direction_command, int cam_x, int cam_y) {
   play_task_state.play_state = PLAY_THROW;
   player.facing = ((direction_command + 3) % 8) * 48;
   begin_monster_turn();
-  play_sound("snd010.wav", SOUND_ASYNC);
+  play_sound(SOUND_WHOOSH, SOUND_ASYNC);
 }
 

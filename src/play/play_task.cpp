@@ -18,6 +18,7 @@
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
+#include "ids/sounds.h"
 #include "play/inventory.h"
 #include "play/play_states.h"
 #include "play/player_step.h"
@@ -72,11 +73,11 @@ const Creature* living_partner() {
 void ambient_voices() {
   if (player.status == STATUS_NORMAL) {
     if (player.fullness < 500 && chance_one_in_fifty()) {
-      static const char* const hungry[] = {"suita.wav", "gohan.wav", "meshi.wav"};
+      static const char* const hungry[] = {VOICE_SUITA, VOICE_GOHAN, VOICE_MESHI};
       play_sound(hungry[next_random() % 3], SOUND_ASYNC);
     }
     if (player.hp * 5 < player.max_hp && chance_one_in_fifty()) {
-      static const char* const hurt[] = {"hunyaa.wav", "humyy.wav"};
+      static const char* const hurt[] = {VOICE_HUNYAA, VOICE_HUMYY};
       play_sound(hurt[next_random() % 2], SOUND_ASYNC);
     }
   }
@@ -85,11 +86,11 @@ void ambient_voices() {
   if (!partner) return;
   const int dx = partner->x - player.x, dy = partner->y - player.y;
   if (dx * dx + dy * dy > 100 && chance_one_in_fifty()) {
-    static const char* const calling[] = {"tufiruo.wav", "doko.wav"};
+    static const char* const calling[] = {VOICE_TUFIRUO, VOICE_DOKO};
     play_sound(calling[next_random() % 2], SOUND_ASYNC);
   }
   if (partner->hp * 3 < partner->max_hp && chance_one_in_fifty()) {
-    static const char* const aching[] = {"itainaa.wav", "itaiyoo.wav"};
+    static const char* const aching[] = {VOICE_ITAINAA, VOICE_ITAIYOO};
     play_sound(aching[next_random() % 2], SOUND_ASYNC);
   }
 }
@@ -128,7 +129,7 @@ void pager_frame() {
   flip_screen();
 
   if (command_from_input(read_input_edge) != CMD_ATTACK) return;
-  play_sound("snd005.wav", SOUND_ASYNC);
+  play_sound(SOUND_CONFIRM, SOUND_ASYNC);
   if (play_task_state.pages_read >= 0 && play_task_state.pages_read < play_task_state.pages_used)
     play_task_state.pages_read +=
         static_cast<int>(strnlen(play_task_state.message_pages + play_task_state.pages_read,

@@ -9,6 +9,7 @@
 #include "creatures/monster_turns.h"
 #include "dungeon/floor_population.h"
 #include "gfx/sjis.h"
+#include "ids/sounds.h"
 #include "play/inventory.h"
 #include "play/play_states.h"
 #include "play/shop.h"
@@ -95,7 +96,7 @@ void open_bag() {
   play_task_state.play_state = PLAY_WAIT_RELEASE;
   sort_bag();
   play_task_state.bag_cursor = 0;
-  play_sound("snd005.wav", SOUND_ASYNC);
+  play_sound(SOUND_CONFIRM, SOUND_ASYNC);
 }
 
 void status_countdown() {
@@ -129,11 +130,11 @@ int player_step(Command& command, bool dash) {
   } else if (command == CMD_STATUS) {
     if (previous_command() != CMD_STATUS) {
       play_task_state.play_state = PLAY_STATUS;
-      play_sound("snd005.wav", SOUND_ASYNC);
+      play_sound(SOUND_CONFIRM, SOUND_ASYNC);
     }
   } else if (command == CMD_SUSPEND) {
     play_task_state.play_state = PLAY_SUSPEND_PROMPT;
-    play_sound("snd005.wav", SOUND_ASYNC);
+    play_sound(SOUND_CONFIRM, SOUND_ASYNC);
   }
 
   if (kind == NO_TURN) {

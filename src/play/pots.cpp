@@ -5,6 +5,7 @@
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
+#include "ids/sounds.h"
 #include "items/drops.h"
 #include "items/inventory_rules.h"
 #include "items/item_names.h"
@@ -65,9 +66,9 @@ void put_frame(int s) {
         next_accepted(play_task_state.put_cursor, is_up(c) ? -1 : 1, BAG_SLOTS, is_put_candidate);
   } else if (backs_out(c)) {
     play_task_state.play_state = PLAY_ITEM_MENU;
-    play_sound(MENU_SOUND, SOUND_ASYNC);
+    play_sound(SOUND_CONFIRM, SOUND_ASYNC);
   } else if (confirms(c) && play_task_state.put_cursor != -1) {
-    play_sound(MENU_SOUND, SOUND_ASYNC);
+    play_sound(SOUND_CONFIRM, SOUND_ASYNC);
     const int e = first_empty_entry(s);
     if (e == -1) {
       play_task_state.play_state = PLAY_POT_PUT_FULL;
@@ -105,9 +106,9 @@ void take_frame(int s) {
         next_accepted(play_task_state.pot_cursor, is_up(c) ? -1 : 1, cap, filled);
   } else if (backs_out(c)) {
     play_task_state.play_state = PLAY_ITEM_MENU;
-    play_sound(MENU_SOUND, SOUND_ASYNC);
+    play_sound(SOUND_CONFIRM, SOUND_ASYNC);
   } else if (confirms(c)) {
-    play_sound(MENU_SOUND, SOUND_ASYNC);
+    play_sound(SOUND_CONFIRM, SOUND_ASYNC);
     if (play_task_state.pot_cursor != -1 && filled(play_task_state.pot_cursor)) {
       int slot = -1;
       for (int b = 0; b < BAG_SLOTS && slot == -1; ++b)

@@ -9,6 +9,7 @@
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
+#include "ids/sounds.h"
 #include "items/bag_sort.h"
 #include "items/drops.h"
 #include "items/item_names.h"
@@ -66,8 +67,8 @@ void sell(int slot) {
   ItemInstance& item = player.bag[slot];
   if (item.kind == 0) return;
   player.money = clamp_money(int64_t{player.money} + shop_sale_value(slot));
-  play_sound("snd005.wav", SOUND_WAIT);
-  play_sound("arigato.wav", SOUND_ASYNC);
+  play_sound(SOUND_CONFIRM, SOUND_WAIT);
+  play_sound(VOICE_ARIGATO, SOUND_ASYNC);
   if (item_category(item.kind) == CATEGORY_POT)
     for (int e = 0; e < POT_CAPACITY_MAX; ++e) pot_entry(slot, e) = EMPTY_ITEM;
   // With every row taken the item is simply gone: the money is paid all the same.
@@ -81,8 +82,8 @@ void buy(int stock_row) {
   if (word == 0) return;
   const int price = shop_price(word);
   if (player.money < price) return;
-  play_sound("snd005.wav", SOUND_WAIT);
-  play_sound("arigato.wav", SOUND_ASYNC);
+  play_sound(SOUND_CONFIRM, SOUND_WAIT);
+  play_sound(VOICE_ARIGATO, SOUND_ASYNC);
   player.money -= price;
   // Unlike a pick-up, a bought missile stack keeps its unidentified flag.
   if (int slot = lowest_empty_bag_slot(); slot != -1)
@@ -111,7 +112,7 @@ bool act_on(Command command) {
     case CMD_STATUS:
       play_task_state.shop_cursor = SHOP_LEAVE_ROW;
       play_task_state.shop_direction = 0;
-      play_sound("snd005.wav", SOUND_ASYNC);
+      play_sound(SOUND_CONFIRM, SOUND_ASYNC);
       return false;
     case CMD_ATTACK:
     case CMD_BAG:
@@ -151,13 +152,13 @@ void close_shop() {
   play_task_state.shop_stock = ShopStock{};
   sort_bag();
   remove_shop_keeper();
-  play_sound("maido.wav", SOUND_ASYNC);
+  play_sound(VOICE_MAIDO, SOUND_ASYNC);
 }
 
 }  // namespace
 
 void open_shop(int tier) {
-  play_sound("irasshai.wav", SOUND_ASYNC);
+  play_sound(VOICE_IRASSHAI, SOUND_ASYNC);
   play_task_state.shop_stock.open = true;
   for (ItemWord& row : play_task_state.shop_stock.rows) row = roll_item_word(tier);
   play_task_state.shop_cursor = SHOP_LEAVE_ROW;
@@ -240,8 +241,8 @@ void shop_frame() {
   play_task_state.bag_cursor = kept_bag_cursor;
   draw_shop_window(buy_side ? BUY_WINDOW_X : SELL_WINDOW_X, buy_side);
 
-  if (before < SHOP_FIRST_STOCK_ROW && buy_side) play_sound("doreokau.wav", SOUND_ASYNC_IF_IDLE);
-  if (before >= SHOP_FIRST_STOCK_ROW && !buy_side) play_sound("doreouru.wav", SOUND_ASYNC_IF_IDLE);
+  if (before < SHOP_FIRST_STOCK_ROW && buy_side) play_sound(VOICE_DOREOKAU, SOUND_ASYNC_IF_IDLE);
+  if (before >= SHOP_FIRST_STOCK_ROW && !buy_side) play_sound(VOICE_DOREOURU, SOUND_ASYNC_IF_IDLE);
 
   unlock_surface(SURFACE_BACK);
   flip_screen();

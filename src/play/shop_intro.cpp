@@ -7,6 +7,7 @@
 #include "gfx/image.h"
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
+#include "ids/sounds.h"
 #include "play/play_states.h"
 #include "play/play_task.h"
 #include "state/adventure.h"
@@ -81,7 +82,7 @@ void shop_intro_frame() {
       wipe_in();
       if (play_task_state.shop_intro_counter > WIPE_END) {
         start_page();
-        play_sound("mise1.wav", SOUND_ASYNC);
+        play_sound(VOICE_MISE1, SOUND_ASYNC);
         play_task_state.play_state = 44;
       }
       break;
@@ -114,7 +115,7 @@ void shop_intro_frame() {
       wipe_in();
       if (play_task_state.shop_intro_counter > WIPE_END) {
         start_page();
-        play_sound("mise2.wav", SOUND_ASYNC);
+        play_sound(VOICE_MISE2, SOUND_ASYNC);
         play_task_state.play_state = 48;
       }
       break;
@@ -139,7 +140,7 @@ void shop_intro_frame() {
         // return_state was set to the shop by the bump that started the introduction.
         play_task_state.play_state = PLAY_WAIT_RELEASE;
         adventure.shop_intro_pending = 0;
-        play_sound("mise3.wav", SOUND_ASYNC);
+        play_sound(VOICE_MISE3, SOUND_ASYNC);
       }
       break;
   }

@@ -5,6 +5,7 @@
 #include "dungeon/map_view.h"
 #include "gfx/image.h"
 #include "gfx/surface.h"
+#include "ids/sounds.h"
 #include "play/play_task.h"
 #include "save/book_file.h"
 #include "scenes/end_screens.h"
@@ -42,7 +43,7 @@ void end_adventure() {
   if (victory) {
     draw_victory_screen();
   } else {
-    play_sound("22modame.wav", SOUND_ASYNC);
+    play_sound(VOICE_22MODAME, SOUND_ASYNC);
     draw_dungeon();
     flip_screen();
   }

@@ -9,6 +9,7 @@
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
 #include "gfx/transitions.h"
+#include "ids/sounds.h"
 #include "save/book_file.h"
 #include "scenes/dungeon_entry.h"
 #include "scenes/scene_machine.h"
@@ -99,7 +100,7 @@ void prompt_to_page(int next, const char* voice, int tx, int ty) {
   draw_hit_space(scene_machine.t400, 1, 432);
   if (!confirm()) return;
   scene_machine.scene_counter = 47;
-  play_sound("snd005.wav", SOUND_WAIT);
+  play_sound(SOUND_CONFIRM, SOUND_WAIT);
   scene_machine.text_x = tx;
   scene_machine.text_y = ty;
   scene_machine.text_index = 0;
@@ -154,26 +155,36 @@ void ending1() {
   const auto& P = story::ENDING1;
   switch (scene_machine.scene_step) {
     case 0: wipe_out(1, "n_opg10.opx", 184, 75); break;
-    case 1: reveal(2, "hina_ed1.wav", 128, 120); break;
+    case 1:
+      reveal(2, VOICE_HINA_ED1, 128, 120);
+      break;
     case 2: page(3, P[0], 24, 320, 360); break;
     case 3: page(4, P[1], 24); break;
     case 4: prompt(5); break;
     case 5: hide(6, "n_opg11.opx", 156, 80); break;
-    case 6: reveal(7, "hina_ed2.wav", 160, 332); break;
+    case 6:
+      reveal(7, VOICE_HINA_ED2, 160, 332);
+      break;
     case 7: page(8, P[2], 144, 160, 388); break;
     case 8: page(9, P[3], 144); break;
     case 9: prompt(10); break;
     case 10: hide(11, "n_opg12.opx", 80, 191); break;
-    case 11: reveal(12, "hina_ed4.wav", 160, 400); break;
+    case 11:
+      reveal(12, VOICE_HINA_ED4, 160, 400);
+      break;
     case 12: page(13, P[4], 144); break;
     case 13: prompt(14); break;
     case 14: hide(15, "n_opg13.opx", 78, 78); break;
-    case 15: reveal(16, "hina_ed5.wav", 120, 120); break;
+    case 15:
+      reveal(16, VOICE_HINA_ED5, 120, 120);
+      break;
     case 16: page(17, P[5], 104, 360, 380); break;
     case 17: page(18, P[6], 344); break;
     case 18: prompt(19); break;
     case 19: hide(20, "n_opg14.opx", 120, 25); break;
-    case 20: reveal(21, "hina_ed6.wav", 240, 360); break;
+    case 20:
+      reveal(21, VOICE_HINA_ED6, 240, 360);
+      break;
     case 21: page(22, P[7], 224); break;
     case 22: prompt(23); break;
     case 23:
@@ -187,19 +198,27 @@ void ending2() {
   const auto& P = story::ENDING2;
   switch (scene_machine.scene_step) {
     case 100: wipe_out(101, "n_opg18.opx", 200, 120); break;
-    case 101: reveal(102, "ttm_ed1.wav", 128, 120); break;
+    case 101:
+      reveal(102, VOICE_TTM_ED1, 128, 120);
+      break;
     case 102: page(103, P[0], 112); break;
     case 103: prompt(104); break;
     case 104: hide(105, "n_opg17.opx", 32, 40); break;
-    case 105: reveal(106, "ttm_ed2.wav", 160, 332); break;
+    case 105:
+      reveal(106, VOICE_TTM_ED2, 160, 332);
+      break;
     case 106: page(107, P[1], 144); break;
     case 107: prompt(108); break;
     case 108: hide(109, "n_opg15.opx", 120, 52); break;
-    case 109: reveal(110, "ttm_ed3.wav", 160, 332); break;
+    case 109:
+      reveal(110, VOICE_TTM_ED3, 160, 332);
+      break;
     case 110: page(111, P[2], 160); break;
     case 111: prompt(112); break;
     case 112: hide(113, "n_opg16.opx", 144, 40); break;
-    case 113: reveal(114, "ttm_ed4.wav", 160, 360); break;
+    case 113:
+      reveal(114, VOICE_TTM_ED4, 160, 360);
+      break;
     case 114: page(115, P[3], 160); break;
     case 115: prompt(116); break;
     case 116:
@@ -216,19 +235,29 @@ void ending3() {
       current_book = -1;
       wipe_out(201, "nnnn02.opx", 160, 60);
       break;
-    case 201: reveal(202, "ed1.wav", 356, 80); break;
+    case 201:
+      reveal(202, VOICE_ED1, 356, 80);
+      break;
     case 202: page(203, P[0], 340); break;
-    case 203: prompt_to_page(205, "ed2.wav", 114, 320); break;
+    case 203:
+      prompt_to_page(205, VOICE_ED2, 114, 320);
+      break;
     case 205: page(206, P[1], 120); break;
     case 206: prompt(207); break;
     case 207: hide(208, "nnnn03.opx", 132, 40); break;
-    case 208: reveal(209, "ed3.wav", 80, 200); break;
+    case 208:
+      reveal(209, VOICE_ED3, 80, 200);
+      break;
     case 209: page(210, P[2], 80); break;
     case 210: prompt(211); break;
     case 211: hide(212, "nnnn01.opx", 112, 0); break;
-    case 212: reveal(213, "ed4.wav", 64, 80); break;
+    case 212:
+      reveal(213, VOICE_ED4, 64, 80);
+      break;
     case 213: page(214, P[3], 48); break;
-    case 214: prompt_to_page(215, "ed5.wav", 320, 400); break;
+    case 214:
+      prompt_to_page(215, VOICE_ED5, 320, 400);
+      break;
     case 215: page(216, P[4], 320); break;
     case 216: prompt(217); break;
     case 217:

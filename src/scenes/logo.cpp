@@ -6,6 +6,7 @@
 #include "audio/sound.h"
 #include "gfx/image.h"
 #include "gfx/surface.h"
+#include "ids/sounds.h"
 #include "scenes/end_screens.h"
 #include "scenes/scene_machine.h"
 #include "scenes/scene_state.h"
@@ -74,7 +75,7 @@ void animate(int s) {
   }
   const int bx = scene_machine.walker_x, by = scene_machine.walker_y;
   step_walker(s);
-  if (s == 39) play_sound("logo.wav", SOUND_ASYNC);
+  if (s == 39) play_sound(VOICE_LOGO, SOUND_ASYNC);
   if (s == 48)
     scene_machine.logo_draw_list.take(3);
   else
@@ -98,7 +99,9 @@ void logo_task() {
       scene_machine.logo_draw_list.set_short(0, scene_machine.logo_picture, LOGO_X, LOGO_Y,
                                              DrawRoutine::Image16Blend, PICTURE_FILE);
       break;
-    case 2: play_music("kd_logo.mid"); break;
+    case 2:
+      play_music(MUSIC_LOGO);
+      break;
     case 4:
     case 6: draw_frame(); break;
     case 8:

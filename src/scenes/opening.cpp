@@ -11,6 +11,7 @@
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
 #include "gfx/transitions.h"
+#include "ids/sounds.h"
 #include "save/book_file.h"
 #include "scenes/dungeon_entry.h"
 #include "scenes/scene_machine.h"
@@ -120,7 +121,7 @@ void push() {
   if (o < 480) blit_keyed(104, o, 4, 0, 0, 432, 480 - o);
   scene_machine.scene_counter += 8;
   if (o != 472) return;
-  play_sound("prolo2-2.wav", SOUND_ASYNC);
+  play_sound(VOICE_PROLO2_2, SOUND_ASYNC);
   scene_machine.text_x = 48;
   scene_machine.text_y = 320;
   scene_machine.text_index = 0;
@@ -162,27 +163,37 @@ void opening_frame() {
   tiled_backdrop(2, 384, 416, scene_machine.t120 - 119, opening_backdrop_y());
   const auto& P = story::OPENING;
   switch (scene_machine.scene_step) {
-    case 0: reveal(106, 428, 1, "prolo1-1.wav"); break;
+    case 0:
+      reveal(106, 428, 1, VOICE_PROLO1_1);
+      break;
     case 1: page(106, 428, P[0], 16, 0, 2, 184, 344); break;
     case 2: page(106, 428, P[1], 168, 0, 3); break;
     case 3: prompt(106, 428, 4); break;
     case 4: hide(106, 428, 5, "n_opg02.opx"); break;
-    case 5: reveal(68, 504, 6, "prolo1-2.wav", 40, 16); break;
+    case 5:
+      reveal(68, 504, 6, VOICE_PROLO1_2, 40, 16);
+      break;
     case 6: page(68, 504, P[2], 24, 0, 7, 164, 368); break;
     case 7: page(68, 504, P[3], 24, 0, 8); break;
     case 8: prompt(68, 504, 9); break;
     case 9: hide(68, 504, 10, "n_opg03.opx"); break;
-    case 10: reveal(70, 500, 11, "prolo1-3.wav", 40, 16); break;
+    case 10:
+      reveal(70, 500, 11, VOICE_PROLO1_3, 40, 16);
+      break;
     case 11: page(70, 500, P[4], 24, 0, 12, 168, 368); break;
     case 12: page(70, 500, P[5], 24, 0, 13); break;
     case 13: prompt(70, 500, 14); break;
     case 14: hide(70, 500, 15, "n_opg04.opx"); break;
-    case 15: reveal(92, 456, 16, "prolo1-4.wav", 40, 344); break;
+    case 15:
+      reveal(92, 456, 16, VOICE_PROLO1_4, 40, 344);
+      break;
     case 16: page(92, 456, P[6], 24, 0, 17); break;
     case 17: prompt(92, 456, 18); break;
     case 18: hide(92, 456, TILE_CHANGE_STEP, nullptr); break;
     case TILE_CHANGE_STEP: tile_change(); break;
-    case 19: reveal(112, 416, 20, "prolo2-1.wav", 208, 16); break;
+    case 19:
+      reveal(112, 416, 20, VOICE_PROLO2_1, 208, 16);
+      break;
     case 20: page(112, 416, P[7], 184, 0, 21, 32, 336); break;
     case 21: page(112, 416, P[8], 16, 0, 22); break;
     case 22: prompt(112, 416, 23); break;
@@ -230,7 +241,9 @@ void opening_frame() {
       }
       break;
     }
-    case 29: reveal(92, 456, 30, "prolo2-3.wav", 176, 372); break;
+    case 29:
+      reveal(92, 456, 30, VOICE_PROLO2_3, 176, 372);
+      break;
     case 30: page(92, 456, P[10], 160, 1, 31); break;
     case 31:
       draw_picture(92, 456);

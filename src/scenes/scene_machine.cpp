@@ -3,11 +3,12 @@
 #include "audio/sound.h"
 #include "gfx/image.h"
 #include "gfx/surface.h"
+#include "ids/sounds.h"
 #include "scenes/scene_state.h"
 
 SceneMachineState scene_machine;
 
-void play_confirm_sound() { play_sound("snd005.wav", SOUND_ASYNC); }
+void play_confirm_sound() { play_sound(SOUND_CONFIRM, SOUND_ASYNC); }
 
 void load_picture(int k, int x, int y, const char* file, bool clear) {
   lock_surface(k);
