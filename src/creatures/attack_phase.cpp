@@ -2,6 +2,7 @@
 #include "creatures/blows.h"
 #include "creatures/flights.h"
 #include "creatures/monster_turns.h"
+#include "ids/item_kinds.h"
 #include "state/adventure.h"
 #include "state/creature.h"
 #include "state/floor_map.h"
@@ -14,8 +15,9 @@ namespace {
 
 constexpr int NO_CLONE = -1;
 // The missile of "アーチャ" and the herbs that "ベジタン" throws.
-constexpr int ARCHER_MISSILE_KIND = 41;
-constexpr int HERB_KINDS[8] = {13, 15, 16, 17, 18, 19, 36, 37};
+constexpr int HERB_KINDS[8] = {KIND_HEALING_DRINK,      KIND_SLEEP_DRINK,    KIND_ANTIDOTE,
+                               KIND_POISON_DRINK,       KIND_SLOWNESS_DRINK, KIND_DARKNESS_DRINK,
+                               KIND_FULL_HEALING_DRINK, KIND_DIZZY_DRINK};
 
 // The statuses in which a creature acts. One that a herb has put to sleep or to waiting since it
 // chose to strike (another monster's throw in this same attack phase) no longer strikes.
@@ -165,7 +167,7 @@ bool play_strike(int slot, int s) {
       return true;
     case 5:
       lunge(slot, s, 144, -4, 144);
-      if (s == 2) shoot(slot, ARCHER_MISSILE_KIND, FLIGHT_SHOOT);
+      if (s == 2) shoot(slot, KIND_WOODEN_ARROW, FLIGHT_SHOOT);
       return false;
     case 8:
       clone_or_lunge(slot, s);

@@ -9,6 +9,7 @@
 #include "gfx/effects.h"
 #include "gfx/sjis.h"
 #include "gfx/text.h"
+#include "ids/item_kinds.h"
 #include "ids/sounds.h"
 #include "items/drops.h"
 #include "items/wear.h"
@@ -26,7 +27,6 @@ constexpr int KIND_KINOKON = 2;   // "キノコン": poisons
 constexpr int KIND_HARAHERIN = 3;  // "ハラヘリン": empties the stomach
 constexpr int KIND_MIIRA = 7;     // "ミーラ": wears the equipment, no damage
 constexpr int KIND_BREAKER = 12;  // "ブレーカ": breaks a carried item, no damage
-constexpr int KIND_CONFUSING_SHIELD = 12;
 
 // The fields a blow reads and changes, for the cat and for a creature alike.
 struct Fighter {

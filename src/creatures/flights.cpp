@@ -12,6 +12,7 @@
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
+#include "ids/item_kinds.h"
 #include "ids/sounds.h"
 #include "items/drops.h"
 #include "items/inventory_rules.h"
@@ -28,7 +29,6 @@ namespace {
 
 constexpr int MESSAGE_FRAMES = 40;
 constexpr int LAST_FREE_DISTANCE = 20;
-constexpr int KIND_PIERCING_MISSILE = 39;  // flies through every creature and never lands
 constexpr int TILE_SHEET = 1;
 
 int power_of(int kind) { return item_kind(kind).power; }
@@ -145,14 +145,22 @@ int affect_creature(int occupant, int kind, int power) {
     picture_start((3 * c.x + 18 - fcx) * 16, (3 * c.y + 22 - fcy) * 12 - c.frame_height, row);
   };
   switch (kind) {
-    case 13: case 14: case 15: case 16: case 17: case 18: case 19: case 36: case 37:
+    case KIND_HEALING_DRINK:
+    case KIND_STRENGTH_DRINK:
+    case KIND_SLEEP_DRINK:
+    case KIND_ANTIDOTE:
+    case KIND_POISON_DRINK:
+    case KIND_SLOWNESS_DRINK:
+    case KIND_DARKNESS_DRINK:
+    case KIND_FULL_HEALING_DRINK:
+    case KIND_DIZZY_DRINK:
       play_sound(SOUND_GULP, SOUND_ASYNC);
       break;
     default:
       return -1;
   }
   switch (kind) {
-    case 13: {
+    case KIND_HEALING_DRINK: {
       // An item table with a negative power heals as power 0 would.
       const int p = std::max(0, power);
       message(sj("%sは%sかいふくした"), c.name,
@@ -160,18 +168,18 @@ int affect_creature(int occupant, int kind, int power) {
       sparkles(160);
       return PLAY_FX_GATHER;
     }
-    case 14:
+    case KIND_STRENGTH_DRINK:
       c.strength += 1;
       message(sj("%sはちからがふえた！"), c.name);
       sparkles(192);
       return PLAY_FX_GATHER;
-    case 15:
+    case KIND_SLEEP_DRINK:
       c.status = STATUS_ASLEEP;
       c.status_counter += 100;
       message(sj("%sはねむくなってきた！"), c.name);
       burst_start((3 * c.x + 18 - fcx) * 16, (3 * c.y + 18 - fcy) * 12);
       return PLAY_FX_BURST;
-    case 16:
+    case KIND_ANTIDOTE:
       if (c.poisoned == 1 || c.status != STATUS_NORMAL) {
         c.poisoned = 0;
         c.status = STATUS_NORMAL;
@@ -180,24 +188,24 @@ int affect_creature(int occupant, int kind, int power) {
       }
       sparkles(224);
       return PLAY_FX_GATHER;
-    case 17:
+    case KIND_POISON_DRINK:
       c.poisoned = 1;
       message(sj("%sはどくにおかされた！"), c.name);
       scan(160);
       return PLAY_FX_SCAN;
-    case 18:
+    case KIND_SLOWNESS_DRINK:
       c.status = STATUS_SLOWED;
       c.status_counter += 100;
       message(sj("%sはうごきがおそくなった！"), c.name);
       scan(208);
       return PLAY_FX_SCAN;
-    case 19:
+    case KIND_DARKNESS_DRINK:
       c.status = STATUS_BLIND;
       c.status_counter += 100;
       message(sj("%sはめがみえなくなった！"), c.name);
       scan(256);
       return PLAY_FX_WAVE;
-    case 36:
+    case KIND_FULL_HEALING_DRINK:
       message(sj("%sは%sかいふくした"), c.name,
               format_fullwidth(heal(c, 65536 + next_random() % 65537)));
       sparkles(160);

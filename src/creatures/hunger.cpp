@@ -1,6 +1,7 @@
 #include "creatures/hunger.h"
 
 #include "gfx/sjis.h"
+#include "ids/item_kinds.h"
 #include "state/item_data.h"
 #include "state/messages.h"
 #include "state/play_task_state.h"
@@ -9,7 +10,6 @@
 namespace {
 
 // The accessory that stops hunger altogether.
-constexpr int KIND_FULLNESS_RING = 44;
 constexpr int COST_PER_FRAME = 2;
 constexpr int REGENERATION_PERIOD = 9;  // action frames per hit point
 constexpr int MESSAGE_FRAMES = 40;

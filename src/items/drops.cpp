@@ -3,6 +3,7 @@
 #include "audio/sound.h"
 #include "base/random.h"
 #include "gfx/sjis.h"
+#include "ids/item_kinds.h"
 #include "ids/sounds.h"
 #include "items/bag_sort.h"
 #include "items/inventory_rules.h"
@@ -12,8 +13,6 @@
 #include "state/messages.h"
 
 namespace {
-
-constexpr int KIND_TRAP_POT = 28;  // scatters traps when broken
 
 // Where drop_at would put an item, without putting it.
 void scatter_cell(int& cx, int& cy) {

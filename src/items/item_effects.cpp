@@ -171,7 +171,7 @@ void poison_cloud() {
 int apply_item_effect(int kind) {
   const int p = item_kind(kind).power;
   switch (kind) {
-    case 13: {
+    case KIND_HEALING_DRINK: {
       play_sound(SOUND_GULP, SOUND_ASYNC);
       const int draw = next_random();
       // A power of -1 in a pack would divide by zero; it heals by the power alone.
@@ -179,19 +179,19 @@ int apply_item_effect(int kind) {
       fed();
       return sparkles(160, PLAY_FX_GATHER);
     }
-    case 14:
+    case KIND_STRENGTH_DRINK:
       play_sound(SOUND_GULP, SOUND_ASYNC);
       ++player.strength;
       message(sj("ちからがふえた！"));
       fed();
       return sparkles(192, PLAY_FX_GATHER);
-    case 15:
+    case KIND_SLEEP_DRINK:
       play_sound(SOUND_GULP, SOUND_ASYNC);
       message(sj("ねむくなってきた！"));
       set_status(STATUS_ASLEEP);
       fed();
       return burst(PLAY_FX_BURST);
-    case 16:
+    case KIND_ANTIDOTE:
       play_sound(SOUND_GULP, SOUND_ASYNC);
       if (player.poisoned == 1 || player.status != 0) {
         player.poisoned = 0;
@@ -201,74 +201,74 @@ int apply_item_effect(int kind) {
       }
       fed();
       return sparkles(224, PLAY_FX_GATHER);
-    case 17:
+    case KIND_POISON_DRINK:
       play_sound(SOUND_GULP, SOUND_ASYNC);
       player.poisoned = 1;
       fed();
       message(sj("どくにおかされた！"));
       return scan(160, PLAY_FX_SCAN);
-    case 18:
+    case KIND_SLOWNESS_DRINK:
       play_sound(SOUND_GULP, SOUND_ASYNC);
       set_status(STATUS_SLOWED);
       fed();
       message(sj("うごきがおそくなった！"));
       return scan(208, PLAY_FX_SCAN);
-    case 19:
+    case KIND_DARKNESS_DRINK:
       play_sound(SOUND_GULP, SOUND_ASYNC);
       set_status(STATUS_BLIND);
       fed();
       message(sj("めがみえなくなった！"));
       return scan(256, PLAY_FX_WAVE);
-    case 20:
+    case KIND_TUNA:
       player.fullness = player.max_fullness;
       message(sj("まんぷくになった！"));
       return hop(528, 288);
-    case 21:
+    case KIND_DRIED_SARDINES:
       fill_stomach(3000);
       message(sj("すこしおなかがふくれた！"));
       return hop(560, 288);
-    case 22:
+    case KIND_MYSTERY_TIN:
       mystery_meal();
       fill_stomach(5000);
       add_page_text(sj("おなかがふくれた"));
       return hop(528, 320);
-    case 23:
+    case KIND_CLAW_CHANT:
       if (raise_worn(CATEGORY_WEAPON)) message(sj("ぶきがぱわーあっぷした！"));
       return chant(PLAY_FX_SCAN);
-    case 24:
+    case KIND_GUARD_CHANT:
       if (raise_worn(CATEGORY_SHIELD)) message(sj("たてがぱわーあっぷした！"));
       return chant(PLAY_FX_SCAN);
-    case 25:
+    case KIND_BLAST_CHANT:
       message(sj("だいばくはつ！"));
       return chant(PLAY_FX_BLAST);
-    case 36: {
+    case KIND_FULL_HEALING_DRINK: {
       play_sound(SOUND_GULP, SOUND_ASYNC);
       heal(int64_t{player.max_hp} - player.hp);  // all the way up, without a draw
       fed();
       return sparkles(160, PLAY_FX_RING);
     }
-    case 37:
+    case KIND_DIZZY_DRINK:
       play_sound(SOUND_GULP, SOUND_ASYNC);
       set_status(STATUS_CONFUSED);
       fed();
       message(sj("こんらんした！"));
       return sparkles(256, PLAY_FX_RING);
-    case 38:
+    case KIND_FREEZE_CHANT:
       freeze_neighbours();
       return chant(PLAY_FX_FREEZE);
-    case 45:
+    case KIND_WARP_CHANT:
       return chant(PLAY_FX_WARP);
-    case 46:
+    case KIND_WALL_CHANT:
       message(sj("しゅびりょくがあがった！"));
       player.defense_bonus += 64;
       return chant(PLAY_FX_SCAN);
-    case 47:
+    case KIND_POISON_FOG_CHANT:
       poison_cloud();
       return chant(PLAY_FX_POISON);
     case KIND_IDENTIFY_CHANT:
       identify_everything();
       return chant(PLAY_FX_IDENTIFY);
-    case 50:
+    case KIND_MAP_CHANT:
       map_floor();
       return chant(PLAY_FX_SCAN);
     case KIND_UNCURSE_CHANT: {
@@ -277,7 +277,7 @@ int apply_item_effect(int kind) {
       if (weapon || shield) message(sj("のろいがとけた！"));
       return chant(PLAY_FX_SCAN);
     }
-    case 52:
+    case KIND_FLAME_CHANT:
       return chant(PLAY_FX_FIRE);
     case KIND_LIGHT_CHANT:
       return chant(PLAY_FX_LIGHT);

@@ -1,15 +1,15 @@
 #include "items/wear.h"
 
+#include <algorithm>
+
 #include "gfx/sjis.h"
+#include "ids/item_kinds.h"
 #include "items/item_names.h"
 #include "state/item_data.h"
 #include "state/messages.h"
-#include <algorithm>
-
 
 namespace {
 
-constexpr int KIND_ANTI_WEAR_SHIELD = 11;
 
 }  // namespace
 

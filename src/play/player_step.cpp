@@ -9,6 +9,7 @@
 #include "creatures/monster_turns.h"
 #include "dungeon/floor_population.h"
 #include "gfx/sjis.h"
+#include "ids/item_kinds.h"
 #include "ids/sounds.h"
 #include "play/inventory.h"
 #include "play/play_states.h"
@@ -24,7 +25,6 @@ namespace {
 constexpr int NO_TURN = 0;
 constexpr int WALKED = 1;
 constexpr int STRUCK = 2;
-constexpr int KIND_THREE_WAY_WEAPON = 8;
 constexpr int BOB[4] = {0, 1, 0, 1};
 constexpr int WALK_POSE[4] = {0, 1, 0, 2};
 

@@ -5,6 +5,7 @@
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
+#include "ids/item_kinds.h"
 #include "ids/sounds.h"
 #include "items/drops.h"
 #include "items/inventory_rules.h"
@@ -20,9 +21,6 @@
 #include "state/player_record.h"
 
 namespace {
-
-constexpr int KIND_TAKE_OUT_POT = 26;  // the only pot that lets items out again
-constexpr int KIND_COPY_POT = 27;      // keeps a second copy of what goes in
 
 ItemInstance& entry(int s, int e) { return item_at(pot_entry_index(s, e)); }
 int capacity_of(int s) { return clamp_capacity(player.bag[s].modifier); }

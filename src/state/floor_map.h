@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "ids/item_kinds.h"
+
 constexpr int MAP_WIDTH = 50;
 constexpr int MAP_HEIGHT = 50;
 constexpr int MAP_CELLS = MAP_WIDTH * MAP_HEIGHT;
@@ -46,19 +48,6 @@ constexpr uint16_t ITEM_NEGATIVE = 0x4000;
 constexpr uint16_t ITEM_UNIDENTIFIED = 0x8000;
 
 // Object kinds with a fixed meaning on the floor; every other kind is an item kind.
-constexpr int OBJ_NONE = 0;
-constexpr int OBJ_ENTRANCE = 1;
-constexpr int OBJ_STAIRS = 2;
-constexpr int OBJ_CHEST = 3;
-constexpr int OBJ_GOLD = 4;
-constexpr int TRAP_MINE = 29;
-constexpr int TRAP_SLEEP_GAS = 30;
-constexpr int TRAP_CORROSION_GAS = 31;
-constexpr int TRAP_PIT = 32;
-constexpr int TRAP_SUMMON = 33;
-constexpr int TRAP_PIT_OPEN = 34;  // never placed by the population
-constexpr int TRAP_MULTIPLY = 35;
-constexpr int OBJ_HANDKERCHIEF = 48;
 
 // The traps placed at random: trap_kinds[rand() mod 6].
 constexpr int TRAP_KIND_COUNT = 6;

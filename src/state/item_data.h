@@ -32,11 +32,6 @@ enum ItemCategory : int {
 };
 
 // Kinds the rules name.
-constexpr int KIND_IDENTIFY_CHANT = 49;   // starting bag of the later dungeons, never unidentified
-constexpr int KIND_UNCURSE_CHANT = 51;
-constexpr int KIND_LIGHT_CHANT = 53;
-constexpr int KIND_WEAPON_ACCESSORY = 42;  // adds its power + modifier to the weapon value
-constexpr int KIND_SHIELD_ACCESSORY = 43;  // ... to the shield value
 
 // One 20-byte record of "item.dat", decoded field by field.
 struct ItemKind {
