@@ -43,7 +43,7 @@ void begin_adventure_player(int x, int y) {
   p.experience = 0;
   p.level = 1;
   p.floor = 1;
-  p.status = 0;
+  p.status = STATUS_NORMAL;
   p.status_counter = 0;
   p.poisoned = 0;
   p.attack_bonus = 0;

@@ -11,7 +11,7 @@ namespace {
 constexpr int EMPTY_KEY = 999999;
 
 int sort_key(const ItemInstance& item) {
-  if (item.kind == 0) return EMPTY_KEY;
+  if (item.kind == KIND_EMPTY) return EMPTY_KEY;
   return item.kind + 1000 * category_bag_order(item_category(item.kind));
 }
 

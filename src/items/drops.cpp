@@ -74,7 +74,7 @@ void lose_random_item() {
   const int index = next_random() % (BAG_SLOTS + POT_ENTRIES);
   play_task_state.bag_cursor = index;
   ItemInstance& item = item_at(index);
-  if (item.kind == 0) return;
+  if (item.kind == KIND_EMPTY) return;
   add_page_format(sj("%sをこわされた！"), item_display_name(index));
   if (index < BAG_SLOTS && item_category(item.kind) == CATEGORY_POT) {
     const int before = play_task_state.play_state;
@@ -94,7 +94,7 @@ void break_pot(int s) {
     int cx, cy;
     scatter_cell(cx, cy);
     ItemInstance& item = item_at(pot_entry_index(s, e));
-    if (item.kind == 0) continue;
+    if (item.kind == KIND_EMPTY) continue;
     const ItemWord word = traps ? static_cast<ItemWord>(trap_kinds[next_random() % TRAP_KIND_COUNT])
                                 : item_to_word(item);
     if (in_map(cx, cy)) object_grid[cell_index(cx, cy)] = word;

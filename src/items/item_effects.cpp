@@ -193,9 +193,9 @@ int apply_item_effect(int kind) {
       return burst(PLAY_FX_BURST);
     case KIND_ANTIDOTE:
       play_sound(SOUND_GULP, SOUND_ASYNC);
-      if (player.poisoned == 1 || player.status != 0) {
+      if (player.poisoned == 1 || player.status != STATUS_NORMAL) {
         player.poisoned = 0;
-        player.status = 0;
+        player.status = STATUS_NORMAL;
         player.status_counter = 0;
         message(sj("どくがきえた！"));
       }

@@ -67,7 +67,7 @@ void aim_selected(int s, int mode) {
 
 void drop_selected(int s) {
   const ItemInstance& item = player.bag[s];
-  if (item.kind == 0 || item.equipped == 1) return;
+  if (item.kind == KIND_EMPTY || item.equipped == 1) return;
   drop_at(player.x, player.y, item_to_word(item));
   empty_bag_slot(s);
   sort_bag();
@@ -102,7 +102,7 @@ void move_command_row(int step, int category) {
 int next_filled_slot(int from, int step) {
   for (int i = 1; i <= BAG_SLOTS; ++i) {
     int s = ((from + step * i) % BAG_SLOTS + BAG_SLOTS) % BAG_SLOTS;
-    if (player.bag[s].kind != 0) return s;
+    if (player.bag[s].kind != KIND_EMPTY) return s;
   }
   return -1;
 }
@@ -162,7 +162,7 @@ void bag_frame() {
   const bool any = next_filled_slot(0, 1) != -1;
   if (!any)
     play_task_state.bag_cursor = -1;
-  else if (selected_slot() == -1 || player.bag[play_task_state.bag_cursor].kind == 0)
+  else if (selected_slot() == -1 || player.bag[play_task_state.bag_cursor].kind == KIND_EMPTY)
     play_task_state.bag_cursor = next_filled_slot(selected_slot() == -1 ? -1 : play_task_state.bag_cursor, 1);
 
   const Command c = menu_command();
@@ -198,7 +198,7 @@ void item_menu_frame() {
     move_command_row(-1, category);
   } else if (is_down(c)) {
     move_command_row(1, category);
-  } else if (confirms(c) && s != -1 && player.bag[s].kind != 0) {
+  } else if (confirms(c) && s != -1 && player.bag[s].kind != KIND_EMPTY) {
     play_sound(SOUND_CONFIRM, SOUND_WAIT);
     run_command(s);
   } else if (backs_out(c)) {

@@ -49,9 +49,9 @@ void draw_bag_list(int x, const char* title, int prices) {
     const ItemInstance& item = player.bag[i];
     const int y = 76 + 24 * i;
     if (item.equipped == 1) draw_text(x + 12, y, sj("Ｊ"));
-    if (item.kind != 0) draw_text(x + 28, y, category_glyph(item_category(item.kind)));
+    if (item.kind != KIND_EMPTY) draw_text(x + 28, y, category_glyph(item_category(item.kind)));
     draw_item_name(x + 44, y, i, i == play_task_state.bag_cursor);
-    if (prices && item.kind != 0) {
+    if (prices && item.kind != KIND_EMPTY) {
       int value = item_value(i);
       if (item_category(item.kind) == CATEGORY_POT)
         for (int e = 0; e < POT_CAPACITY_MAX; ++e) value += item_value(pot_entry_index(i, e));
@@ -71,7 +71,7 @@ void draw_pot_panel(int x) {
   for (int i = 0; i < c; ++i) {
     const int index = pot_entry_index(s, i);
     const int y = top + 12 + 24 * i;
-    if (item_at(index).kind != 0) draw_text(x + 12, y, category_glyph(item_category(item_at(index).kind)));
+    if (item_at(index).kind != KIND_EMPTY) draw_text(x + 12, y, category_glyph(item_category(item_at(index).kind)));
     draw_item_name(x + 28, y, index, i == play_task_state.pot_cursor);
   }
   unlock_surface(SURFACE_BACK);
@@ -79,7 +79,7 @@ void draw_pot_panel(int x) {
 
 void draw_command_box(int x) {
   const int s = selected_slot();
-  if (s < 0 || player.bag[s].kind == 0) return;
+  if (s < 0 || player.bag[s].kind == KIND_EMPTY) return;
   const int category = item_category(player.bag[s].kind);
   lock_surface(SURFACE_BACK);
   blend_rect(x, 21 * s + 16, 104, 112, WINDOW_BLUE);

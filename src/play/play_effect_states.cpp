@@ -12,6 +12,7 @@
 #include "play/play_states.h"
 #include "play/play_task.h"
 #include "state/adventure.h"
+#include "state/creature.h"
 #include "state/floor_map.h"
 #include "state/messages.h"
 #include "state/play_task_state.h"
@@ -28,7 +29,7 @@ constexpr int FACING_DX[8] = {0, -1, -1, -1, 0, 1, 1, 1};
 constexpr int FACING_DY[8] = {1, 1, 0, -1, -1, -1, 0, 1};
 
 void reset_pose() {
-  if (player.status != 1) player.pose = POSE_STANDING;
+  if (player.status != STATUS_ASLEEP) player.pose = POSE_STANDING;
   player.bob = 0;
 }
 
@@ -62,7 +63,7 @@ void monster_move_frame() {
   draw_dungeon();
   if (play_task_state.step_frame == 0) {
     play_task_state.play_state = PLAY_MONSTER_ACT;
-    if (player.status == 0) {
+    if (player.status == STATUS_NORMAL) {
       player.pose = POSE_STANDING;
       player.bob = 0;
     }
@@ -73,7 +74,7 @@ void monster_act_frame() {
   const int result = attack_phase_step();
   draw_dungeon();
   if (result != 0 || play_task_state.play_state != PLAY_MONSTER_ACT) return;
-  if (player.status == 6 && !play_task_state.slow_bonus_turn) {
+  if (player.status == STATUS_SLOWED && !play_task_state.slow_bonus_turn) {
     begin_monster_turn();
     play_task_state.slow_bonus_turn = 1;
     play_task_state.play_state = PLAY_MONSTER_MOVE;

@@ -15,6 +15,7 @@
 #include "play/play_states.h"
 #include "play/shop.h"
 #include "state/adventure.h"
+#include "state/creature.h"
 #include "state/floor_map.h"
 #include "state/item_data.h"
 #include "state/messages.h"
@@ -102,11 +103,11 @@ void open_bag() {
 void status_countdown() {
   player.status_counter -= 1;
   if (player.status_counter > 0) return;
-  if (player.status == 1) {
+  if (player.status == STATUS_ASLEEP) {
     player.facing = 0;
     player.pose = POSE_STANDING;
   }
-  player.status = 0;
+  player.status = STATUS_NORMAL;
   player.status_counter = 0;
 }
 
@@ -114,7 +115,7 @@ void status_countdown() {
 
 int player_step(Command& command, bool dash) {
   if (command != CMD_NONE) play_task_state.idle_frames = 0;
-  if (player.status == 2 && play_task_state.step_frame == 0 && command >= 1 && command <= 8)
+  if (player.status == STATUS_CONFUSED && play_task_state.step_frame == 0 && command >= 1 && command <= 8)
     command = next_random() % 8 + 1;
 
   int kind = NO_TURN;
@@ -156,7 +157,7 @@ int player_step(Command& command, bool dash) {
     } else if (move_monsters(2)) {
       play_task_state.after_monsters_state = play_task_state.play_state;
       play_task_state.play_state = PLAY_MONSTER_ACT;
-    } else if (player.status == 6) {
+    } else if (player.status == STATUS_SLOWED) {
       begin_monster_turn();
       play_task_state.after_monsters_state = play_task_state.play_state;
       play_task_state.play_state = PLAY_MONSTER_MOVE;
@@ -180,7 +181,7 @@ void mark_player_cell() { set_occupant(player.x, player.y, OCCUPANT_PLAYER); }
 int bag_count() {
   int n = 0;
   for (const ItemInstance& item : player.bag)
-    if (item.kind != 0) ++n;
+    if (item.kind != KIND_EMPTY) ++n;
   return n;
 }
 

@@ -27,13 +27,13 @@ int capacity_of(int s) { return clamp_capacity(player.bag[s].modifier); }
 
 int first_empty_entry(int s) {
   for (int e = 0; e < capacity_of(s); ++e)
-    if (entry(s, e).kind == 0) return e;
+    if (entry(s, e).kind == KIND_EMPTY) return e;
   return -1;
 }
 
 int filled_entries(int s) {
   int n = 0;
-  for (int e = 0; e < capacity_of(s); ++e) n += entry(s, e).kind != 0;
+  for (int e = 0; e < capacity_of(s); ++e) n += entry(s, e).kind != KIND_EMPTY;
   return n;
 }
 
@@ -87,7 +87,7 @@ void put_frame(int s) {
 
 void take_frame(int s) {
   const int cap = capacity_of(s);
-  auto filled = [s](int e) { return entry(s, e).kind != 0; };
+  auto filled = [s](int e) { return entry(s, e).kind != KIND_EMPTY; };
   if (filled_entries(s) == 0)
     play_task_state.pot_cursor = -1;
   else if (play_task_state.pot_cursor < 0 || play_task_state.pot_cursor >= cap ||
@@ -110,7 +110,7 @@ void take_frame(int s) {
     if (play_task_state.pot_cursor != -1 && filled(play_task_state.pot_cursor)) {
       int slot = -1;
       for (int b = 0; b < BAG_SLOTS && slot == -1; ++b)
-        if (player.bag[b].kind == 0) slot = b;
+        if (player.bag[b].kind == KIND_EMPTY) slot = b;
       if (slot == -1) {
         play_task_state.play_state = PLAY_POT_BAG_FULL;
       } else {
@@ -165,7 +165,7 @@ void notice_frame(int state) {
 bool is_put_candidate(int s) {
   if (s < 0 || s >= BAG_SLOTS) return false;
   const ItemInstance& item = player.bag[s];
-  return item.kind != 0 && item.equipped != 1 && item_category(item.kind) != CATEGORY_POT;
+  return item.kind != KIND_EMPTY && item.equipped != 1 && item_category(item.kind) != CATEGORY_POT;
 }
 
 void draw_put_panel(int x) {
@@ -176,7 +176,7 @@ void draw_put_panel(int x) {
     const ItemInstance& item = player.bag[i];
     if (item_category(item.kind) == CATEGORY_POT || item.equipped == 1) continue;
     const int y = 76 + 24 * i;
-    if (item.kind != 0) draw_text(x + 12, y, category_glyph(item_category(item.kind)));
+    if (item.kind != KIND_EMPTY) draw_text(x + 12, y, category_glyph(item_category(item.kind)));
     draw_item_name(x + 28, y, i, i == play_task_state.put_cursor);
   }
   unlock_surface(SURFACE_BACK);

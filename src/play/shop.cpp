@@ -52,7 +52,7 @@ ItemInstance& pot_entry(int slot, int entry) {
 
 int lowest_empty_bag_slot() {
   for (int s = 0; s < BAG_SLOTS; ++s)
-    if (player.bag[s].kind == 0) return s;
+    if (player.bag[s].kind == KIND_EMPTY) return s;
   return -1;
 }
 
@@ -65,7 +65,7 @@ int other_side(int row) {
 
 void sell(int slot) {
   ItemInstance& item = player.bag[slot];
-  if (item.kind == 0) return;
+  if (item.kind == KIND_EMPTY) return;
   player.money = clamp_money(int64_t{player.money} + shop_sale_value(slot));
   play_sound(SOUND_CONFIRM, SOUND_WAIT);
   play_sound(VOICE_ARIGATO, SOUND_ASYNC);
@@ -135,7 +135,7 @@ bool act_on(Command command) {
 
 bool row_can_hold_cursor(int row) {
   if (row == SHOP_LEAVE_ROW) return true;
-  if (is_bag_row(row)) return player.bag[row].kind != 0;
+  if (is_bag_row(row)) return player.bag[row].kind != KIND_EMPTY;
   return stock_word(row - SHOP_FIRST_STOCK_ROW) != 0;
 }
 
