@@ -117,26 +117,26 @@ bool cat_next_to(const Creature& c) {
 bool play_strike(int slot, int s) {
   Creature& c = creature_table[slot];
   switch (c.kind) {
-    case 0:
-    case KIND_PARTNER:
+    case MONSTER_SLIME:
+    case MONSTER_PARTNER:
       lunge(slot, s, 96, 8, 0);
       return true;
-    case 1:
+    case MONSTER_JELLYFISH:
       lunge(slot, s, 96, 12, 0);
       return true;
-    case 2:
-    case 3:
-    case 7:
-    case 11:
-    case 12:
-    case KIND_DOOR:
+    case MONSTER_KINOKON:
+    case MONSTER_HARAHERIN:
+    case MONSTER_MIIRA:
+    case MONSTER_HYPER_KNIGHT:
+    case MONSTER_BREAKER:
+    case MONSTER_DOOR:
       lunge(slot, s, 384, 12, 192);
       return true;
-    case 9:
+    case MONSTER_ANSASHI:
       lunge(slot, s, 384, 16, 192);
       if (s == 0) c.step_offset_x = c.step_offset_y = 0;
       return true;
-    case 10: {
+    case MONSTER_BATTLE_CAN: {
       int d = strike_dir(slot);
       if (s == 0) {
         c.sprite_x = DIR_COLUMN[d];
@@ -149,7 +149,7 @@ bool play_strike(int slot, int s) {
       }
       return true;
     }
-    case 6: {
+    case MONSTER_HEALING_PLANT: {
       int d = strike_dir(slot);
       lunge(slot, s, 320, 6, 192);
       if (s == 1) {
@@ -161,15 +161,15 @@ bool play_strike(int slot, int s) {
       }
       return true;
     }
-    case 4:
+    case MONSTER_VEGETAN:
       lunge(slot, s, 144, 12, 0);
       if (s == 2 && !cat_next_to(c)) shoot(slot, HERB_KINDS[next_random() % 8], FLIGHT_THROW);
       return true;
-    case 5:
+    case MONSTER_ARCHER:
       lunge(slot, s, 144, -4, 144);
       if (s == 2) shoot(slot, KIND_WOODEN_ARROW, FLIGHT_SHOOT);
       return false;
-    case 8:
+    case MONSTER_SPLITTER:
       clone_or_lunge(slot, s);
       return c.anim_frame < 0 || c.anim_frame >= CREATURE_SLOTS;
     default:
@@ -194,7 +194,7 @@ int attack_phase_step() {
       strike(slot + OCCUPANT_FIRST_CREATURE, c.x + DIR_DX[d], c.y + DIR_DY[d], -1);
     }
     // "バトルカン" stays at the cursor for its second blow.
-    if (!(c.kind == 10 && c.anim_frame <= 1)) {
+    if (!(c.kind == MONSTER_BATTLE_CAN && c.anim_frame <= 1)) {
       monster_turn.creature_done[slot] = 1;
       monster_turn.attack_cursor = next_striker_after(slot);
     }

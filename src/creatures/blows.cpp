@@ -23,11 +23,6 @@
 
 namespace {
 
-constexpr int KIND_KINOKON = 2;   // "キノコン": poisons
-constexpr int KIND_HARAHERIN = 3;  // "ハラヘリン": empties the stomach
-constexpr int KIND_MIIRA = 7;     // "ミーラ": wears the equipment, no damage
-constexpr int KIND_BREAKER = 12;  // "ブレーカ": breaks a carried item, no damage
-
 // The fields a blow reads and changes, for the cat and for a creature alike.
 struct Fighter {
   int* hp;
@@ -65,19 +60,19 @@ void wearing_blow() {
 void harm_by_kind(int attacker_kind, int target, Fighter& t) {
   const bool cat = target == OCCUPANT_PLAYER;
   switch (attacker_kind) {
-    case KIND_KINOKON:
+    case MONSTER_KINOKON:
       if (next_random() % 5 == 0 && *t.poisoned == 0) {
         *t.poisoned = 1;
         add_page_format(sj("%sはどくにおかされた"), occupant_name(target));
       }
       break;
-    case KIND_HARAHERIN:
+    case MONSTER_HARAHERIN:
       if (next_random() % 2 == 0 && cat) stomach_blow();
       break;
-    case KIND_MIIRA:
+    case MONSTER_MIIRA:
       if (cat) wearing_blow();
       break;
-    case KIND_BREAKER:
+    case MONSTER_BREAKER:
       if (cat && next_random() % 3 == 0) lose_random_item();
       break;
     default:
@@ -128,7 +123,7 @@ void wake_by_blow(int& status, int& status_counter) {
 int living_partner_slot() {
   for (int s = CREATURE_SLOTS - 1; s >= 0; --s) {
     const Creature& c = creature_table[s];
-    if (c.kind == KIND_PARTNER && c.hp > 0 && c.x != -1) return s;
+    if (c.kind == MONSTER_PARTNER && c.hp > 0 && c.x != -1) return s;
   }
   return -1;
 }
@@ -169,7 +164,7 @@ int strike(int attacker, int x, int y, int power) {
   const int rd = next_random() % defence_roll;
   if (ra + rb < rc + rd && next_random() % 3 != 0) return 0;
 
-  if (attacker_kind != KIND_MIIRA && attacker_kind != KIND_BREAKER) {
+  if (attacker_kind != MONSTER_MIIRA && attacker_kind != MONSTER_BREAKER) {
     // A power below 1 (a cat weakened below zero) strikes with power 1: four draws of 0.
     const int bound = std::max(1, p);
     int sum = 0;

@@ -65,37 +65,37 @@ void animate_walk(int slot, int s, bool random_walk) {
   static constexpr int FOUR_FRAME_ROWS[4] = {192, 256, 192, 320};
   static constexpr int BOB_ROWS[4] = {0, 48, 0, 96};
   switch (c.kind) {
-    case 0:   // "スライム"
-    case 1:   // "クラゲン"
-    case 10:  // "バトルカン"
-    case KIND_PARTNER:
+    case MONSTER_SLIME:
+    case MONSTER_JELLYFISH:
+    case MONSTER_BATTLE_CAN:
+    case MONSTER_PARTNER:
       c.sprite_y = 48 - c.sprite_y;
       break;
-    case 8:  // "バイバンイ": one picture per step, but it staggers when confused
+    case MONSTER_SPLITTER:  // one picture per step, but it staggers when confused
       if (s == 0 || random_walk) c.sprite_y = 48 - c.sprite_y;
       break;
-    case 2:  // "キノコン"
-    case 3:  // "ハラヘリン"
-    case 7:  // "ミーラ"
-    case 9:  // "アンサシ"
-    case 11:  // "ハイパーナイト"
-    case 12:  // "ブレーカ"
-    case KIND_DOOR: {
+    case MONSTER_KINOKON:
+    case MONSTER_HARAHERIN:
+    case MONSTER_MIIRA:
+    case MONSTER_ANSASHI:
+    case MONSTER_HYPER_KNIGHT:
+    case MONSTER_BREAKER:
+    case MONSTER_DOOR: {
       int f = frame_index(c.anim_frame);
       c.sprite_y = FOUR_FRAME_ROWS[f];
-      if (c.kind == 11) c.shift_y = 2 * (f % 2);
+      if (c.kind == MONSTER_HYPER_KNIGHT) c.shift_y = 2 * (f % 2);
       c.anim_frame = (f + 1) % 4;
       break;
     }
-    case 4:  // "ベジタン"
-    case 5: {  // "アーチャ"
+    case MONSTER_VEGETAN:
+    case MONSTER_ARCHER: {
       int f = frame_index(c.anim_frame);
       c.sprite_y = BOB_ROWS[f];
       if (!random_walk) c.shift_y = -2 * f;
       c.anim_frame = (f + 1) % 4;
       break;
     }
-    case 6:  // "カイフクソウ"
+    case MONSTER_HEALING_PLANT:
       c.sprite_y = 448 - c.sprite_y;
       break;
     default:

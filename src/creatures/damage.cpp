@@ -43,6 +43,6 @@ void damage_area(int x, int y, int base, int camera_x, int camera_y) {
 void check_door_fallen(int occupant) {
   const int slot = occupant - 2;
   if (slot < 0 || slot >= CREATURE_SLOTS) return;
-  if (creature_table[slot].kind != KIND_DOOR) return;
+  if (creature_table[slot].kind != MONSTER_DOOR) return;
   win_adventure(sj("とーてむやまをせいあつする"));
 }

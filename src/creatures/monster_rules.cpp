@@ -117,18 +117,18 @@ void door_summon(int slot) {
 void run_kind_rule(int slot, int s) {
   Creature& c = creature_table[slot];
   switch (c.kind) {
-    case KIND_PARTNER:
+    case MONSTER_PARTNER:
       partner_rule(slot, s);
       return;
-    case KIND_SHOPKEEPER:
+    case MONSTER_SHOPKEEPER:
       c.sprite_x = 384;
       c.sprite_y = 64 - c.sprite_y;
       monster_turn.creature_action[slot] = ACT_NONE;
       return;
-    case 9:
+    case MONSTER_ANSASHI:
       ansashi_rule(slot, s);
       return;
-    case 0:  // "スライム" waits until the cat comes within five cells
+    case MONSTER_SLIME:
       if (s == 0) {
         if (cat_within_reach(c))
           strike_cat(slot);
@@ -138,16 +138,16 @@ void run_kind_rule(int slot, int s) {
           chase(slot);
       }
       break;
-    case 1:
-    case 2:
-    case 3:
-    case 7:
-    case 11:
-    case 12:
+    case MONSTER_JELLYFISH:
+    case MONSTER_KINOKON:
+    case MONSTER_HARAHERIN:
+    case MONSTER_MIIRA:
+    case MONSTER_HYPER_KNIGHT:
+    case MONSTER_BREAKER:
       if (s == 0) strike_or_chase(slot);
       break;
-    case 4:
-    case 5:
+    case MONSTER_VEGETAN:
+    case MONSTER_ARCHER:
       if (s == 0) {
         if (in_line_of_fire(c) || squared_distance_to_cat(c) < 2)
           strike_cat(slot);
@@ -155,22 +155,22 @@ void run_kind_rule(int slot, int s) {
           chase(slot);
       }
       break;
-    case 6:
+    case MONSTER_HEALING_PLANT:
       if (s == 0) healing_plant_decision(slot);
       break;
-    case 8:  // the draw decides whether its next strike clones it
+    case MONSTER_SPLITTER:  // the draw decides whether its next strike clones it
       if (s == 0) {
         c.anim_frame = next_random() % 4;
         strike_or_chase(slot);
       }
       break;
-    case 10:  // "バトルカン" counts its two strikes in anim_frame
+    case MONSTER_BATTLE_CAN:  // counts its two strikes in anim_frame
       if (s == 0) {
         strike_or_chase(slot);
         if (monster_turn.creature_action[slot] == ACT_STRIKE) c.anim_frame = 0;
       }
       break;
-    case KIND_DOOR:
+    case MONSTER_DOOR:
       if (s == 0) strike_or_chase(slot);
       continue_step(slot, s);
       if (s == 0 && monster_turn.creature_action[slot] == ACT_STEP) door_summon(slot);
@@ -184,7 +184,7 @@ void run_kind_rule(int slot, int s) {
 void random_walk(int slot, int s) {
   Creature& c = creature_table[slot];
   if (s == 0) {
-    if (c.kind == KIND_SHOPKEEPER) {
+    if (c.kind == MONSTER_SHOPKEEPER) {
       c.sprite_x = 384;
       monster_turn.creature_action[slot] = ACT_NONE;
       c.sprite_y = 64 - c.sprite_y;
@@ -192,21 +192,21 @@ void random_walk(int slot, int s) {
     }
     // The girl and the last boss are characters of the story, not fighters: confused or blind they
     // stand still like the shop keeper, where a random strike of strength 9999 would fell the cat.
-    if (c.kind == KIND_HINA || c.kind == KIND_LAST_BOSS) {
+    if (c.kind == MONSTER_HINA || c.kind == MONSTER_LAST_BOSS) {
       monster_turn.creature_action[slot] = ACT_NONE;
       return;
     }
     if (next_random() % 4 == 0) {
       monster_turn.creature_action[slot] = ACT_STRIKE;
       monster_turn.creature_dir[slot] = static_cast<int16_t>(next_random() % 8 + 1);
-      if (c.kind == 10) c.anim_frame = 0;
+      if (c.kind == MONSTER_BATTLE_CAN) c.anim_frame = 0;
     } else {
       step_toward(slot, next_random() % 8 + 1);
     }
   }
   if (monster_turn.creature_action[slot] != ACT_STEP) return;
   // The girl, the last boss and the shop keeper have no walking pictures and keep their place.
-  if (c.kind == KIND_HINA || c.kind == KIND_LAST_BOSS || c.kind == KIND_SHOPKEEPER) return;
+  if (c.kind == MONSTER_HINA || c.kind == MONSTER_LAST_BOSS || c.kind == MONSTER_SHOPKEEPER) return;
   step_creature(slot, monster_turn.creature_dir[slot]);
   animate_walk(slot, s, true);
 }

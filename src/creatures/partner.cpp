@@ -16,7 +16,7 @@ int squared_distance(const Creature& a, int x, int y) {
 
 // The girl, the last boss and the shop keeper are never fought; the partner walks around them.
 bool harmless_special(int kind) {
-  return kind == KIND_HINA || kind == KIND_LAST_BOSS || kind == KIND_SHOPKEEPER;
+  return kind == MONSTER_HINA || kind == MONSTER_LAST_BOSS || kind == MONSTER_SHOPKEEPER;
 }
 
 // The living creature nearest to the partner anywhere on the floor; the lowest slot on a tie.

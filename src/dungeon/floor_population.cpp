@@ -98,9 +98,9 @@ bool nearest_free_room_cell(int sx, int sy, Cell& out) {
 int place_partner(int next_slot, Cell start) {
   int found = -1;
   for (int s = 0; s < CREATURE_SLOTS; ++s)
-    if (creature_table[s].kind == KIND_PARTNER && creature_table[s].hp > 0) found = s;
+    if (creature_table[s].kind == MONSTER_PARTNER && creature_table[s].hp > 0) found = s;
   if (found == -1) {
-    creature_table[next_slot] = special_kind(KIND_PARTNER);
+    creature_table[next_slot] = special_kind(MONSTER_PARTNER);
   } else if (found != next_slot) {
     creature_table[next_slot] = creature_table[found];
     Creature& old = creature_table[found];
@@ -210,16 +210,18 @@ StartCell populate_floor(int tier) {
     Cell c = random_free_room_cell();
     place_special(next_slot++, special_kind(kind), c.x, c.y);
   };
-  if (d == 2 && floor % 5 == 0) place_single(KIND_SHOPKEEPER);
-  if (d == 1 && floor >= 21) place_single(KIND_DOOR);
+  if (d == 2 && floor % 5 == 0) place_single(MONSTER_SHOPKEEPER);
+  if (d == 1 && floor >= 21) place_single(MONSTER_DOOR);
   if (d == 2 && floor >= 31) {
     Cell c{};
     do {
       c.x = next_random() % MAP_WIDTH;
       c.y = next_random() % (MAP_HEIGHT - 1);
     } while (!is_free_room_cell(c.x, c.y) || !is_free_room_cell(c.x, c.y + 1));
-    if (next_slot < CREATURE_SLOTS) place_special(next_slot++, special_kind(KIND_LAST_BOSS), c.x, c.y);
-    if (next_slot < CREATURE_SLOTS) place_special(next_slot++, special_kind(KIND_HINA), c.x, c.y + 1);
+    if (next_slot < CREATURE_SLOTS)
+      place_special(next_slot++, special_kind(MONSTER_LAST_BOSS), c.x, c.y);
+    if (next_slot < CREATURE_SLOTS)
+      place_special(next_slot++, special_kind(MONSTER_HINA), c.x, c.y + 1);
   }
 
   for (int n = 0; n < MONSTER_ATTEMPTS; ++n) {

@@ -66,7 +66,7 @@ bool chance_one_in_fifty() { return next_random() % AMBIENT_CHANCE == 0; }
 
 const Creature* living_partner() {
   const Creature& c = creature_table[0];
-  if (c.x == -1 || c.hp <= 0 || c.kind != KIND_PARTNER) return nullptr;
+  if (c.x == -1 || c.hp <= 0 || c.kind != MONSTER_PARTNER) return nullptr;
   return &c;
 }
 

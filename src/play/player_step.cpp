@@ -206,9 +206,9 @@ int cat_melee_strike(int x, int y) {
   if (in_map(x, y)) {
     const int target = occupant_of(terrain_grid[cell_index(x, y)]);
     const int kind = is_creature(target) ? creature_table[target - 2].kind : -1;
-    if (kind == KIND_HINA || kind == KIND_LAST_BOSS) {
+    if (kind == MONSTER_HINA || kind == MONSTER_LAST_BOSS) {
       win_adventure(sj("ひなちゃんをつれもどす"));
-    } else if (kind == KIND_SHOPKEEPER) {
+    } else if (kind == MONSTER_SHOPKEEPER) {
       bump_shop_keeper();
       return 0;
     }

@@ -197,7 +197,7 @@ int first_free_stock_row() {
 void remove_shop_keeper() {
   for (int slot = 0; slot < CREATURE_SLOTS; ++slot) {
     Creature& c = creature_table[slot];
-    if (c.kind == KIND_SHOPKEEPER && c.hp > 0 && c.x != -1) {
+    if (c.kind == MONSTER_SHOPKEEPER && c.hp > 0 && c.x != -1) {
       set_creature_mark(slot, OCCUPANT_NONE);
       c.hp = 0;
       c.x = -1;

@@ -46,7 +46,7 @@ int find_free_slot() {
 
 void clear_creatures(bool keep_partner) {
   for (Creature& c : creature_table) {
-    if (keep_partner && c.kind == KIND_PARTNER && c.hp > 0) continue;
+    if (keep_partner && c.kind == MONSTER_PARTNER && c.hp > 0) continue;
     c.x = -1;
     c.hp = 0;
     c.poisoned = 0;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "ids/monster_kinds.h"
 #include "state/floor_map.h"
 
 // The value of a creature's status (the cat uses 0, 1, 2, 3 and 6 of the same codes).
@@ -81,16 +82,6 @@ int occupant_region(int occupant);
 constexpr int MONSTER_KIND_COUNT = 13;
 extern const std::array<MonsterKind, MONSTER_KIND_COUNT> monster_kinds;
 
-// Kind ids of the ordinary kinds the rules single out.
-constexpr int KIND_SLIME = 0;
-constexpr int KIND_ANSASHI = 9;  // "アンサシ": always starts normal
-
-// The special characters, by kind id.
-constexpr int KIND_HINA = 95;        // "ひなちゃん": bumping her ends the adventure
-constexpr int KIND_LAST_BOSS = 96;   // "らすぼす": bumping it ends the adventure the same way
-constexpr int KIND_SHOPKEEPER = 97;  // "からあげ": bumping him opens the shop
-constexpr int KIND_DOOR = 98;        // "ディムドア": its defeat wins the second dungeon
-constexpr int KIND_PARTNER = 99;     // "とろろ"
 constexpr int SPECIAL_KIND_COUNT = 5;
 extern const std::array<MonsterKind, SPECIAL_KIND_COUNT> special_kinds;  // kinds 95 ... 99
 

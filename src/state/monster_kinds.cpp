@@ -50,20 +50,21 @@ const std::array<MonsterKind, MONSTER_KIND_COUNT> monster_kinds = {
 };
 
 const std::array<MonsterKind, SPECIAL_KIND_COUNT> special_kinds = {
-    make_kind(KIND_HINA, "ひなちゃん", "ptns05.opx", 9999, 480, 384, 64, 1, 9999, 9999, 0, 99),
-    make_kind(KIND_LAST_BOSS, "らすぼす", "ptns05.opx", 9999, 528, 384, 64, 1, 9999, 9999, 0, 99),
-    make_kind(KIND_SHOPKEEPER, "からあげ", "ptns20.opx", 9999, 384, 0, 64, 5, 9999, 9999, 0, 99),
-    make_kind(KIND_DOOR, "ディムドア", "ptns16.opx", 400, 0, 192, 64, 5, 30, 3, 50, 40),
-    make_kind(KIND_PARTNER, "とろろ", "ptns13.opx", 40, 0, 0, 48, 5, 15, 3, 0, 1),
+    make_kind(MONSTER_HINA, "ひなちゃん", "ptns05.opx", 9999, 480, 384, 64, 1, 9999, 9999, 0, 99),
+    make_kind(MONSTER_LAST_BOSS, "らすぼす", "ptns05.opx", 9999, 528, 384, 64, 1, 9999, 9999, 0,
+              99),
+    make_kind(MONSTER_SHOPKEEPER, "からあげ", "ptns20.opx", 9999, 384, 0, 64, 5, 9999, 9999, 0, 99),
+    make_kind(MONSTER_DOOR, "ディムドア", "ptns16.opx", 400, 0, 192, 64, 5, 30, 3, 50, 40),
+    make_kind(MONSTER_PARTNER, "とろろ", "ptns13.opx", 40, 0, 0, 48, 5, 15, 3, 0, 1),
 };
 
 const MonsterKind& special_kind(int kind) {
-  if (kind >= KIND_HINA && kind <= KIND_PARTNER) return special_kinds[kind - KIND_HINA];
+  if (kind >= MONSTER_HINA && kind <= MONSTER_PARTNER) return special_kinds[kind - MONSTER_HINA];
   return monster_kinds[0];
 }
 
 const MonsterKind& kind_template(int kind) {
-  if (kind >= KIND_HINA && kind <= KIND_PARTNER) return special_kind(kind);
+  if (kind >= MONSTER_HINA && kind <= MONSTER_PARTNER) return special_kind(kind);
   const MonsterKind* found = &monster_kinds[0];
   for (const MonsterKind& k : monster_kinds)
     if (k.kind == kind) found = &k;
@@ -86,7 +87,7 @@ void spawn_creature(int x, int y, int slot, int position) {
   c.sprite_x = (next_random() % 8) * 48;
   static constexpr int32_t START_STATUS[5] = {STATUS_NORMAL, STATUS_ASLEEP, STATUS_WAIT_NEAR,
                                               STATUS_WAIT_HIT, STATUS_WAIT_ROOM};
-  c.status = c.kind == KIND_ANSASHI ? START_STATUS[0] : START_STATUS[next_random() % 5];
+  c.status = c.kind == MONSTER_ANSASHI ? START_STATUS[0] : START_STATUS[next_random() % 5];
   if (c.status == STATUS_ASLEEP) c.status_counter = 100;
   else if (c.status != STATUS_WAIT_ROOM) c.status_counter = 0;
 }

@@ -132,7 +132,7 @@ TEST_F(Harm, LevelRulesOfTheCatAndThePartner) {
   EXPECT_EQ(player.experience, 100);
   EXPECT_EQ(play_task_state.pages_used, 0);
 
-  Creature& partner = put_special(0, KIND_PARTNER, 14, 15);
+  Creature& partner = put_special(0, MONSTER_PARTNER, 14, 15);
   partner.level = 3;
   partner.experience = 150;
   check_partner_level(0);
@@ -173,7 +173,7 @@ TEST_F(Harm, DirectDamageAndTheAreaItReaches) {
   EXPECT_LT(far.hp, 100);
   EXPECT_LE(in_room.hp, 100 - 21);
 
-  Creature& door = put_special(2, KIND_DOOR, 18, 18);
+  Creature& door = put_special(2, MONSTER_DOOR, 18, 18);
   damage_creature(2, door.hp, adventure.camera_x, adventure.camera_y);
   EXPECT_EQ(play_task_state.won, 1);
 }

@@ -141,14 +141,14 @@ TEST_F(Strike, EveryBlowWakesItsTargetEvenAMiss) {
 }
 
 TEST_F(Strike, BumpingTheGirlWinsAndTheShopKeeperIsNoBlow) {
-  Creature& hina = put_special(0, KIND_HINA, 16, 15);
+  Creature& hina = put_special(0, MONSTER_HINA, 16, 15);
   cat_melee_strike(16, 15);
   EXPECT_EQ(play_task_state.won, 1);
   EXPECT_EQ(cause(), "ひなちゃんをつれもどす");
   EXPECT_EQ(hina.hp, 9999);  // defence 9999: no blow hurts her
 
   // The shop keeper opens his shop, after his introduction the first time; no blow is struck.
-  Creature& keeper = put_special(1, KIND_SHOPKEEPER, 14, 15);
+  Creature& keeper = put_special(1, MONSTER_SHOPKEEPER, 14, 15);
   for (int intro : {1, 0}) {
     adventure.shop_intro_pending = intro;
     play_task_state.play_state = PLAY_WALK;
@@ -173,7 +173,7 @@ TEST_F(Strike, BumpingTheGirlWinsAndTheShopKeeperIsNoBlow) {
 
 TEST_F(Strike, AFallGivesExperienceToTheCatAndTheLivingPartner) {
   player.dungeon = 1;
-  Creature& partner = put_special(0, KIND_PARTNER, 14, 15);
+  Creature& partner = put_special(0, MONSTER_PARTNER, 14, 15);
   Creature& m = put_monster(1, 3, 16, 15);  // "ハラヘリン": experience 10
   m.hp = 1;
   const uint32_t seed = seed_where([] {
@@ -200,7 +200,7 @@ TEST_F(Strike, AFallGivesExperienceToTheCatAndTheLivingPartner) {
 }
 
 TEST_F(Strike, FellingTheDoorEndsTheDungeonAndTheCatsFallNamesTheKiller) {
-  Creature& door = put_special(0, KIND_DOOR, 16, 15);
+  Creature& door = put_special(0, MONSTER_DOOR, 16, 15);
   door.hp = 1;
   const uint32_t seed = seed_where([&] {
     Roll r = predict(1, door.level, 12, door.defense, true);

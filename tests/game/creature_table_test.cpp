@@ -66,7 +66,7 @@ TEST(CreatureTable, FreeSlotsAndClearing) {
   EXPECT_EQ(find_free_slot(), 17);
 
   empty_table();
-  Creature partner = special_kind(KIND_PARTNER);
+  Creature partner = special_kind(MONSTER_PARTNER);
   partner.x = 2, partner.y = 2, partner.poisoned = 1;
   creature_table[6] = partner;
   creature_table[8] = monster_kinds[3];

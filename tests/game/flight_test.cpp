@@ -81,7 +81,7 @@ TEST_F(Flights, AHerbPutsAMonsterToSleepAndIsGone) {
 TEST_F(Flights, WhatTheCatThrowsOrShootsAtTheStoryCharactersIsAnOrdinaryBlow) {
   // Only her own bump wins the dungeon or opens the shop; a stone or an arrow from afar does
   // neither, and nothing is rolled for a shop that does not open.
-  for (int kind : {KIND_HINA, KIND_LAST_BOSS, KIND_SHOPKEEPER}) {
+  for (int kind : {MONSTER_HINA, MONSTER_LAST_BOSS, MONSTER_SHOPKEEPER}) {
     for (int mode : {FLIGHT_THROW, FLIGHT_SHOOT}) {
       SCOPED_TRACE(testing::Message() << kind << " mode " << mode);
       SetUp();

@@ -232,7 +232,7 @@ TEST_F(FloorStart, ANewAdventureStartsOnTheEntranceWithFreshState) {
 
 TEST_F(FloorStart, GoingDownKeepsTheCatAndPartnerAndStartsTheIntro) {
   start_adventure(1, 11);
-  ASSERT_EQ(creature_table[0].kind, KIND_PARTNER);
+  ASSERT_EQ(creature_table[0].kind, MONSTER_PARTNER);
   player.money = 321;
   player.hp = 17;
   player.facing = 96;
@@ -263,7 +263,7 @@ TEST_F(FloorStart, GoingDownKeepsTheCatAndPartnerAndStartsTheIntro) {
   EXPECT_EQ(adventure.camera_x, 3 * player.x);
   EXPECT_EQ(adventure.camera_y, 3 * player.y);
   const Creature& partner = creature_table[0];
-  EXPECT_EQ(partner.kind, KIND_PARTNER);
+  EXPECT_EQ(partner.kind, MONSTER_PARTNER);
   EXPECT_GT(partner.hp, 0);
   EXPECT_LE(std::abs(partner.x - player.x), 1);
   EXPECT_LE(std::abs(partner.y - player.y), 1);

@@ -21,11 +21,11 @@ void will_strike(int slot, int dir) {
 
 TEST_F(AttackPhase, StrikersAreServedInSlotOrderThreeFramesEach) {
   place_cat(20, 20);
-  place(5, KIND_SLIME, 20, 21);
-  place(2, KIND_SLIME, 21, 20);
-  place(1, KIND_SLIME, 19, 20);  // steps: skipped
-  place(3, KIND_SLIME, 19, 19).hp = 0;  // fallen: skipped
-  place(4, KIND_SLIME, 21, 21);  // already struck this turn: skipped
+  place(5, MONSTER_SLIME, 20, 21);
+  place(2, MONSTER_SLIME, 21, 20);
+  place(1, MONSTER_SLIME, 19, 20);         // steps: skipped
+  place(3, MONSTER_SLIME, 19, 19).hp = 0;  // fallen: skipped
+  place(4, MONSTER_SLIME, 21, 21);         // already struck this turn: skipped
   will_strike(5, DIR_UP);
   will_strike(2, DIR_LEFT);
   monster_turn.creature_action[1] = ACT_STEP;
@@ -59,7 +59,7 @@ TEST_F(AttackPhase, ACreatureThatCanNoLongerActDoesNotMakeItsChosenStrike) {
     SCOPED_TRACE(status);
     SetUp();
     place_cat(20, 20);
-    place(2, KIND_SLIME, 21, 20).strength = 0;
+    place(2, MONSTER_SLIME, 21, 20).strength = 0;
     Creature& sleeper = place(5, 11, 20, 21);  // "ハイパーナイト": strong
     will_strike(2, DIR_LEFT);
     will_strike(5, DIR_UP);
@@ -84,12 +84,9 @@ TEST_F(AttackPhase, StrikeAnimationsByKind) {
     int rows[3];
     int shift[3];  // toward the cat below
   } cases[] = {
-      {KIND_SLIME, {96, 96, 0}, {8, 0, 0}},
-      {1, {96, 96, 0}, {12, 0, 0}},
-      {2, {384, 384, 192}, {12, 0, 0}},
-      {9, {384, 384, 192}, {16, 0, 0}},
-      {6, {320, 384, 192}, {6, 12, 0}},
-      {KIND_PARTNER, {96, 96, 0}, {8, 0, 0}},
+      {MONSTER_SLIME, {96, 96, 0}, {8, 0, 0}}, {1, {96, 96, 0}, {12, 0, 0}},
+      {2, {384, 384, 192}, {12, 0, 0}},        {9, {384, 384, 192}, {16, 0, 0}},
+      {6, {320, 384, 192}, {6, 12, 0}},        {MONSTER_PARTNER, {96, 96, 0}, {8, 0, 0}},
       {ARCHER, {144, 144, 144}, {-4, 0, 0}},  // leans back and shoots
   };
   for (const Case& c : cases) {

@@ -110,7 +110,7 @@ TEST_F(Statuses, TickingRunsEveryTimerOnceWhateverTheSlot) {
 
 TEST_F(Statuses, PoisonDrainsEveryMovePhaseAndItsVictimGivesTheCatItsExperience) {
   place_cat(25, 25);
-  Creature& partner = place(0, KIND_PARTNER, 24, 24);
+  Creature& partner = place(0, MONSTER_PARTNER, 24, 24);
   Creature& m = place(6, 1, 12, 12);
   m.poisoned = 1;
   m.hp = 3;
@@ -142,7 +142,7 @@ TEST_F(Statuses, PoisonDrainsEveryMovePhaseAndItsVictimGivesTheCatItsExperience)
 
 TEST_F(Statuses, TheFallenAreSkippedAndClearedOnTheThirdSubStep) {
   place_cat(21, 20);
-  Creature& m = place(6, KIND_SLIME, 20, 20);
+  Creature& m = place(6, MONSTER_SLIME, 20, 20);
   m.hp = 0;
   begin_monster_turn();
   EXPECT_FALSE(move_monsters(0));

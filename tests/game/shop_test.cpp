@@ -228,7 +228,7 @@ TEST_F(Shop, CancelGoesToLeaveAndConfirmThereLeaves) {
   player.bag[0] = ItemInstance{POT, 4, 1, 0};
   player.bag[1] = ItemInstance{SWORD, 0, 1, 0};
   Creature& keeper = creature_table[3];
-  keeper = special_kind(KIND_SHOPKEEPER);
+  keeper = special_kind(MONSTER_SHOPKEEPER);
   keeper.x = keeper.y = 12;
   terrain_grid[cell_index(12, 12)] |= (3 + OCCUPANT_FIRST_CREATURE) << 8;
   fill_stock();
@@ -251,11 +251,11 @@ TEST_F(Shop, CancelGoesToLeaveAndConfirmThereLeaves) {
 
 TEST_F(Shop, RemoveShopKeeperTakesTheFirstLivingOne) {
   Creature& fallen = creature_table[1];
-  fallen = special_kind(KIND_SHOPKEEPER);
+  fallen = special_kind(MONSTER_SHOPKEEPER);
   fallen.hp = 0;
   fallen.x = fallen.y = 6;
   Creature& living = creature_table[4];
-  living = special_kind(KIND_SHOPKEEPER);
+  living = special_kind(MONSTER_SHOPKEEPER);
   living.x = living.y = 7;
   terrain_grid[cell_index(7, 7)] |= (4 + OCCUPANT_FIRST_CREATURE) << 8;
   remove_shop_keeper();

@@ -99,7 +99,7 @@ TEST_F(Traps, APitOpensAndTheCatFalls) {
 
 TEST_F(Traps, SummoningInACorridorFillsTheFreeNeighboursFromSlotOne) {
   put_cat(25, 15);  // two free neighbours: west and east
-  put_special(0, KIND_PARTNER, 11, 11);
+  put_special(0, MONSTER_PARTNER, 11, 11);
   put_monster(2, 0, 12, 12);  // slot 2 is taken: the second comes to slot 3
   object_grid[cell_index(25, 15)] = make_item_word(TRAP_SUMMON, 0, ITEM_HIDDEN);
   seed_random(firing());
