@@ -6,4 +6,4 @@ cd "$(dirname "$0")"
 scripts/setup.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)" --target porutika pack
-exec build/porutika --data build/pack "$@"
+exec build/porutika "$@"  # finds build/pack beside itself

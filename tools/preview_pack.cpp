@@ -2,20 +2,38 @@
 // them from a pack (the dungeon tile sheet with each theme, the monster sheets of every monster
 // window, the special sheets, the title sheets). Each sheet is written twice: as the game sees it,
 // and with every rectangle the game reads outlined and numbered; "legend.txt" names the numbers.
+// With --story, it also plays the shop keeper's introduction, the three endings and the staff roll
+// headless and writes the screen each time a page stands still ("story/NAME_NN.png"), so the typed
+// texts can be judged on their pictures.
 #include <png.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/frame_loop.h"
+#include "app/input_sampling.h"
 #include "app/screenshot.h"
+#include "app/tasks.h"
+#include "base/random.h"
+#include "dungeon/floor_start.h"
 #include "gfx/image.h"
 #include "gfx/surface.h"
+#include "gfx/text.h"
 #include "pack/tile_layout.h"
 #include "platform/files.h"
+#include "platform/headless_backend.h"
+#include "play/play_states.h"
+#include "play/play_task.h"
+#include "scenes/adventure_end.h"
+#include "scenes/end_screens.h"
+#include "scenes/scene_machine.h"
+#include "scenes/scene_state.h"
+#include "state/player_record.h"
 
 namespace {
 
@@ -281,22 +299,102 @@ void map_mocks() {
   }
 }
 
+
+// Runs `task` frame by frame; whenever its step has stood still for a while (a typed page waiting
+// for its key, a held credit page) the screen is written once and the confirm key is pressed.
+void shoot_story(const std::string& name, FrameTask task, const int& step,
+                 const std::function<bool()>& done, int max_shots = 99, int still_frames = 55) {
+  install_task(0, task);
+  int still = 0, shots = 0, last = -1;
+  bool press = false;
+  for (int frame = 0; frame < 20000 && !done() && shots < max_shots; ++frame) {
+    set_frame_input(0);
+    read_input_edge();
+    set_frame_input(press ? INPUT_A : 0);
+    press = false;
+    frame_tick();
+    still = step == last ? still + 1 : 0;
+    last = step;
+    if (still == still_frames) {
+      char file[64];
+      std::snprintf(file, sizeof file, "/story/%s_%02d.png", name.c_str(), shots++);
+      std::string error;
+      if (!write_screenshot(out_dir + file, visible_pixels(), SURFACE_WIDTH, true, error))
+        std::fprintf(stderr, "preview_pack: %s\n", error.c_str());
+      press = true;
+    }
+  }
+}
+
+void story_shots() {
+  std::filesystem::create_directories(out_dir + "/story");
+  std::filesystem::path saves = std::filesystem::temp_directory_path() / "preview_pack_saves";
+  std::filesystem::create_directories(saves);
+  platform::set_save_dir(saves.string());
+  platform::set_backend(std::make_unique<platform::HeadlessBackend>());
+  load_font_sheet();
+  reset_input();
+  seed_random(3);
+  current_book = -1;
+  prepare_title_sheets();
+  player.dungeon = 0;
+  begin_adventure_floor();
+  prepare_shop_intro();
+  set_play_state(PLAY_SHOP_INTRO);
+  shoot_story("shop", play_task, play_task_state.play_state, [] { return play_task_state.play_state < PLAY_SHOP_INTRO || play_task_state.play_state > PLAY_SHOP_INTRO_LAST; });
+  // The game over and the ranking page that follows it.
+  play_task_state.end_cause = "\x82\xA8\x82\xC8\x82\xA9\x82\xAA\x82\xA7\x82\xA2\x82\xBD";  // おなかがすいた
+  player.money = 1234;
+  set_play_state(PLAY_WALK);
+  current_book = -1;
+  end_adventure();
+  static const int fixed = 0;
+  shoot_story("game_over", game_over_task, fixed, [] { return installed_task(0) != game_over_task; }, 1, 60);
+  set_frame_input(INPUT_A);
+  for (int i = 0; i < 100 && installed_task(0) == game_over_task; ++i) frame_tick();
+  shoot_story("ranking", scene_task, fixed, [] { return false; }, 1, 240);
+  const struct { const char* name; int dungeon, step, last; } endings[] = {
+      {"ending1", 0, 0, 23}, {"ending2", 1, 100, 116}, {"ending3", 2, 200, 267}};
+  for (const auto& e : endings) {
+    player.dungeon = e.dungeon;
+    begin_adventure_floor();
+    // The endings are laid over the dungeon view of the victory, kept in surface 3.
+    install_task(0, play_task);
+    set_play_state(PLAY_WALK);
+    frame_tick();
+    capture_screen(3);
+    // As after the ranking page: the title sheets, with the won dungeon's theme over them.
+    prepare_title_sheets();
+    load_floor_theme();
+    current_book = -1;
+    scene_machine.practice_run = true;
+    scene_machine.scene_state = SCENE_ENDING;
+    scene_machine.scene_step = e.step;
+    scene_machine.scene_counter = 47;
+    const int last = e.last;
+    shoot_story(e.name, scene_task, scene_machine.scene_step, [last] { return scene_machine.scene_step >= last || installed_task(0) != scene_task; });
+  }
+  std::filesystem::remove_all(saves);
+}
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string data;
+  bool story = false;
   for (int i = 1; i < argc; ++i) {
-    if (!std::strcmp(argv[i], "--data") && i + 1 < argc)
+    if (!std::strcmp(argv[i], "--story"))
+      story = true;
+    else if (!std::strcmp(argv[i], "--data") && i + 1 < argc)
       data = argv[++i];
     else if (!std::strcmp(argv[i], "--out") && i + 1 < argc)
       out_dir = argv[++i];
     else {
-      std::fprintf(stderr, "usage: preview_pack --data DIR --out DIR\n");
+      std::fprintf(stderr, "usage: preview_pack --data DIR --out DIR [--story]\n");
       return 2;
     }
   }
   if (data.empty() || out_dir.empty()) {
-    std::fprintf(stderr, "usage: preview_pack --data DIR --out DIR\n");
+    std::fprintf(stderr, "usage: preview_pack --data DIR --out DIR [--story]\n");
     return 2;
   }
   platform::set_data_dir(data);
@@ -314,6 +412,7 @@ int main(int argc, char** argv) {
   title_sheets();
   map_mocks();
   std::fclose(legend);
+  if (story) story_shots();
   std::printf("preview_pack: sheets written to %s (%d pictures missing)\n", out_dir.c_str(), missing);
   return missing ? 1 : 0;
 }

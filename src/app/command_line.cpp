@@ -20,7 +20,7 @@ struct Builtin {
 constexpr Builtin kBuiltins[] = {
     {"--help", "", "show this help and exit", Opt::Help},
     {"--version", "", "show the version and exit", Opt::Version},
-    {"--data", "DIR", "read the game's pictures, sounds and tables from DIR (default .)", Opt::Data},
+    {"--data", "DIR", "read the game's pictures, sounds and tables from DIR (see below)", Opt::Data},
     {"--save-dir", "DIR", "keep saves and the ranking in DIR", Opt::SaveDir},
     {"--fullscreen", "", "start full screen (Alt+Enter or F11 toggles)", Opt::Fullscreen},
     {"--scale", "N", "window size: N times 640x480 (1-16)", Opt::Scale},
@@ -28,12 +28,25 @@ constexpr Builtin kBuiltins[] = {
     {"--seed", "N", "seed the random generator with N instead of the time", Opt::Seed},
     {"--headless", "", "run without window or sound", Opt::Headless},
     {"--frames", "N", "end after N frames", Opt::Frames},
-    {"--input", "FILE", "scripted keys for a headless run", Opt::Input},
+    {"--input", "FILE", "scripted keys in place of the keyboard and joystick", Opt::Input},
     {"--record", "FILE", "record the seed and every frame's input", Opt::Record},
     {"--replay", "FILE", "play a recording back", Opt::Replay},
     {"--screenshot", "N:FILE", "write the screen after frame N as PNG (repeatable)", Opt::Screenshot},
     {"--dump", "N:FILE", "write the game state after frame N as JSON (repeatable)", Opt::Dump},
 };
+
+// The keys the window keeps for itself and the places the game reads and writes.
+constexpr const char* kAfterOptions =
+    "\nKeys of the window (never passed to the game):\n"
+    "  Alt+Enter, F11          full screen on or off\n"
+    "  - or keypad -           sound volume down\n"
+    "  + (=) or keypad +       sound volume up\n"
+    "  M                       mute on or off\n"
+    "  F12                     save a screenshot (PNG) into the pictures folder\n"
+    "\nThe pack is looked for in --data DIR, else $PORUTIKA_DATA, else pack/ beside the\n"
+    "program, else ../share/porutika from it, else porutika/ in each $XDG_DATA_DIRS folder.\n"
+    "Settings: $XDG_CONFIG_HOME/porutika/settings.ini (scale, fullscreen, music_volume,\n"
+    "effect_volume, mute). Saves and the ranking: $XDG_DATA_HOME/porutika.\n";
 
 template <typename T>
 bool parse_number(std::string_view s, T& out, T min, T max) {
@@ -161,8 +174,7 @@ CommandLineResult parse_command_line(std::span<const std::string_view> args,
       cl.extra.emplace_back(std::string(name), std::string(value.value_or("")));
     }
   }
-  if (cl.input_file && !cl.headless) r.error = "--input works only with --headless";
-  else if (cl.headless && cl.fullscreen) r.error = "--fullscreen needs a window; it cannot be used with --headless";
+  if (cl.headless && cl.fullscreen) r.error = "--fullscreen needs a window; it cannot be used with --headless";
   else if (cl.headless && cl.scale) r.error = "--scale sizes a window; it cannot be used with --headless";
   else if (cl.input_file && cl.replay_file) r.error = "--input and --replay cannot be used together";
   else if (cl.record_file && cl.replay_file) r.error = "--record and --replay cannot be used together";
@@ -189,5 +201,5 @@ std::string usage_text(std::span<const ExtraOptionSpec> extra) {
   };
   for (const auto& b : kBuiltins) line(b.name, b.value_name, b.help);
   for (const auto& e : extra) line(e.name, e.value_name, e.help);
-  return s;
+  return s + kAfterOptions;
 }

@@ -10,18 +10,22 @@
 
 #include "app/display.h"
 #include "app/frame_loop.h"
+#include "app/input_mapping.h"
+#include "app/pack_location.h"
 #include "app/placeholder_screen.h"
+#include "app/player_screenshot.h"
 #include "app/recording.h"
 #include "app/screenshot.h"
 #include "app/scripted_input.h"
+#include "app/settings.h"
 #include "base/random.h"
 #include "base/sine.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
 #include "platform/files.h"
 #include "platform/headless_backend.h"
-#include "platform/sdl_backend.h"
 #include "platform/signals.h"
+#include "platform/window_backend.h"
 
 namespace {
 
@@ -36,19 +40,6 @@ std::optional<std::string> read_text(const std::string& path) {
 bool write_text(const std::string& path, const std::string& text, bool flush_to_disk = true) {
   return platform::write_file_replacing(path, platform::Bytes(text.begin(), text.end()),
                                         flush_to_disk);
-}
-
-bool check_basic_pack(std::string& error) {
-  for (const char* name : {"fonts.bmp", "custom.dat"}) {
-    auto path = platform::read_path(name);
-    std::ifstream in(path ? *path : std::string(), std::ios::binary);
-    if (!path || !in) {
-      error = "the data directory '" + platform::data_dir() + "' has no \"" + name +
-              "\" (use --data DIR)";
-      return false;
-    }
-  }
-  return true;
 }
 
 std::string dump_text(const GameHooks& hooks, uint64_t frame) {
@@ -105,15 +96,26 @@ FrameObserver make_observer(RunExtras& x) {
   FrameObserver o;
   if (x.scripted && x.headless)
     o.before_input = [&x](uint64_t frame) { x.headless->set_keys(x.script.keys_at(frame)); };
-  if (x.replay || x.line->record_file)
-    o.input = [&x](uint64_t frame, InputMask sampled) {
+  // A window (or a browser page) has no key state to set: the script's keys replace the keys read.
+  const bool script_replaces_keys = x.scripted && !x.headless;
+  if (x.replay || x.line->record_file || script_replaces_keys)
+    o.input = [&x, script_replaces_keys](uint64_t frame, InputMask sampled) {
       InputMask mask = sampled;
+      if (script_replaces_keys) {
+        const KeySet keys = x.script.keys_at(frame);
+        mask = keyboard_mask([&keys](platform::Key k) { return keys.test(static_cast<size_t>(k)); });
+      }
       if (x.replay && frame < x.replay->masks.size()) mask = x.replay->masks[frame];
       if (x.line->record_file) x.record.masks.push_back(mask);
       return mask;
     };
   o.after_frame = [&x](uint64_t frame) {
     x.frames_run = frame + 1;
+    if (!x.line->headless) {
+      auto& b = platform::backend();
+      follow_settings(b.preferences());
+      if (b.take_screenshot_request()) save_player_screenshot();
+    }
     for (const auto& s : x.line->screenshots) {
       std::string error;
       if (s.frame == frame &&
@@ -165,7 +167,6 @@ int run_program(int argc, char** argv, const GameHooks& hooks) {
     std::printf("porutika %s\n", hooks.version ? hooks.version : "unknown");
     return 0;
   }
-  if (line.data_dir) platform::set_data_dir(*line.data_dir);
   if (line.save_dir) platform::set_save_dir(*line.save_dir);
 
   RunExtras x;
@@ -192,8 +193,14 @@ int run_program(int argc, char** argv, const GameHooks& hooks) {
     x.replay = std::move(r);
   }
 
+  const PackLocation pack = find_pack(pack_search_here(line.data_dir), holds_pack);
+  if (!pack.dir) {
+    say(missing_pack_message(pack));
+    return 1;
+  }
+  platform::set_data_dir(*pack.dir);
   std::string error;
-  if (!check_basic_pack(error) || (hooks.check_pack && !hooks.check_pack(error))) {
+  if (hooks.check_pack && !hooks.check_pack(error)) {
     say(error);
     return 1;
   }
@@ -238,22 +245,33 @@ int run_program(int argc, char** argv, const GameHooks& hooks) {
     x.headless = headless.get();
     platform::set_backend(std::move(headless));
   } else {
-    platform::set_backend(platform::make_sdl_backend());
+    platform::set_backend(platform::make_window_backend());
   }
   platform::install_termination_handlers();
   set_frame_observer(make_observer(x));
   set_exit_waits_for(hooks.between_turns ? std::function<bool()>(hooks.between_turns)
                                          : std::function<bool()>());
 
+  // A run without window keeps away from the player's settings.
+  if (!line.headless) load_settings(platform::config_dir());
+  const platform::Preferences& settings = loaded_settings();
   platform::DisplayOptions display;
-  display.fullscreen = line.fullscreen;
-  display.scale = line.scale;
+  display.fullscreen = line.fullscreen || settings.fullscreen;
+  display.scale = line.scale ? line.scale : settings.scale;
   display.is565 = line.is565;
   FrameTask first = hooks.first_task ? hooks.first_task() : nullptr;
   if (!first) first = placeholder_task;
   if (!init_display(display, first, error)) {
     say(error);
     return 1;
+  }
+  if (!line.headless) {
+    platform::Preferences shown = platform::backend().preferences();
+    shown.music_volume = settings.music_volume;
+    shown.effect_volume = settings.effect_volume;
+    shown.mute = settings.mute;
+    platform::backend().set_preferences(shown);
+    start_following_settings(platform::backend().preferences());
   }
   if (!load_font_sheet()) {
     restore_display();
@@ -264,6 +282,7 @@ int run_program(int argc, char** argv, const GameHooks& hooks) {
 
   // The exit sequence. A save that failed, or any output asked for and not written, ends the
   // program without success.
+  if (!line.headless) follow_settings(platform::backend().preferences());
   bool saved = true;
   if (current_book != -1 && hooks.save_on_exit) saved = hooks.save_on_exit();
   restore_display();

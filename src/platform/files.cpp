@@ -1,5 +1,7 @@
 #include "platform/files.h"
 
+#include "platform/player_file_sync.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -313,6 +315,7 @@ bool write_units(std::initializer_list<PlayerFileChange> changes) {
 
 bool write_player_files(std::initializer_list<PlayerFileChange> changes) {
   const bool ok = write_units(changes);
+  after_player_file_write();
   for (const auto& c : changes) {
     const auto at = std::find(g_behind.begin(), g_behind.end(), c.name);
     if (ok && at != g_behind.end()) g_behind.erase(at);
@@ -410,5 +413,80 @@ bool prepare_save_dir(std::string& error) {
 void fail_file_op(FileOp op, int nth) { g_fault = {op, nth}; }
 void clear_file_faults() { g_fault = {}; }
 bool file_fault_armed() { return g_fault.remaining > 0; }
+
+std::optional<Bytes> read_file_at(const std::string& path, size_t max_bytes) {
+  return read_regular(path, max_bytes, true);
+}
+
+bool is_regular_file(const std::string& path) { return is_regular(path); }
+
+bool is_directory(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_directory(path, ec);
+}
+
+bool make_directories(const std::string& dir) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  return is_directory(dir);
+}
+
+std::optional<std::string> executable_dir() {
+  std::error_code ec;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec || exe.empty() || !exe.has_parent_path()) return std::nullopt;
+  return exe.parent_path().string();
+}
+
+std::string config_dir() {
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  if (xdg && *xdg == '/') return std::string(xdg) + "/porutika";
+  const char* home = std::getenv("HOME");
+  if (home && *home) return std::string(home) + "/.config/porutika";
+  return {};
+}
+
+namespace {
+
+// The pictures folder that xdg-user-dirs wrote down: XDG_PICTURES_DIR="$HOME/Pictures".
+std::string pictures_dir_from_user_dirs() {
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  const char* home = std::getenv("HOME");
+  const std::string home_dir = home ? home : "";
+  const std::string config = xdg && *xdg == '/' ? std::string(xdg)
+                             : home_dir.empty()  ? std::string()
+                                                 : home_dir + "/.config";
+  if (config.empty()) return {};
+  const auto bytes = read_file_at(config + "/user-dirs.dirs", 64 * 1024);
+  if (!bytes) return {};
+  const std::string text(bytes->begin(), bytes->end());
+  const std::string key = "XDG_PICTURES_DIR=\"";
+  for (size_t start = 0; start < text.size();) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string_view line(text.data() + start, end - start);
+    start = end + 1;
+    if (line.substr(0, key.size()) != key) continue;
+    line.remove_prefix(key.size());
+    const size_t quote = line.find('"');
+    if (quote == std::string_view::npos) return {};
+    std::string value(line.substr(0, quote));
+    if (value.rfind("$HOME", 0) == 0) value = home_dir + value.substr(5);
+    // A folder set to the home folder itself means the user switched pictures off.
+    if (value.empty() || value[0] != '/' || value == home_dir || value == home_dir + "/") return {};
+    return value;
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string pictures_dir() {
+  const char* env = std::getenv("XDG_PICTURES_DIR");
+  if (env && *env == '/' && is_directory(env)) return env;
+  const std::string listed = pictures_dir_from_user_dirs();
+  if (!listed.empty() && is_directory(listed)) return listed;
+  return save_dir();
+}
 
 }  // namespace platform

@@ -92,4 +92,22 @@ void clear_file_faults();
 // True while an armed fault has not struck yet.
 bool file_fault_armed();
 
+// Files outside the data and save directories: the settings, the pack search, screenshots.
+// Reads a whole file by path, refusing anything that is not a regular file or is larger than
+// `max_bytes`; nothing when it cannot.
+std::optional<Bytes> read_file_at(const std::string& path, size_t max_bytes);
+bool is_regular_file(const std::string& path);
+bool is_directory(const std::string& path);
+// Creates a folder and its parents when missing; true when it is there afterwards.
+bool make_directories(const std::string& dir);
+
+// Where the running program lies (resolved, without the file name); nothing when unknown.
+std::optional<std::string> executable_dir();
+// The settings directory: $XDG_CONFIG_HOME/porutika, else ~/.config/porutika; empty when neither
+// is known.
+std::string config_dir();
+// The player's pictures folder ($XDG_PICTURES_DIR, or its line in user-dirs.dirs) when it exists,
+// else the save directory.
+std::string pictures_dir();
+
 }  // namespace platform

@@ -58,6 +58,19 @@ struct DisplayOptions {
   bool is565 = true;
 };
 
+// What the player changes through the platform itself (the volume keys, full screen, the window's
+// size) and the game remembers between runs.
+struct Preferences {
+  int scale = 0;  // 0 = fit the desktop; else the picture's whole scale in a window
+  bool fullscreen = false;
+  int music_volume = 100;   // 0 ... 100
+  int effect_volume = 100;  // 0 ... 100
+  bool mute = false;
+  bool operator==(const Preferences&) const = default;
+};
+constexpr int MAX_VOLUME = 100;
+constexpr int VOLUME_STEP = 10;
+
 class Backend {
  public:
   virtual ~Backend() = default;
@@ -87,6 +100,16 @@ class Backend {
   virtual bool wave_playing() = 0;
   virtual void play_music(std::shared_ptr<MusicStream> music) = 0;  // cuts off the music playing
   virtual void stop_music() = 0;
+
+  // The player's preferences as the backend holds them now. Backends without window or sound
+  // keep what they were given.
+  virtual void set_preferences(const Preferences& p) { preferences_ = p; }
+  virtual Preferences preferences() const { return preferences_; }
+  // True once after the player pressed the screenshot key.
+  virtual bool take_screenshot_request() { return false; }
+
+ protected:
+  Preferences preferences_;
 };
 
 // The backend in use for this run; set once at start-up.

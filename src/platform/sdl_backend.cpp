@@ -7,9 +7,13 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/app_identity.h"
+#include "platform/files.h"
+#include "platform/platform_keys.h"
 #include "platform/sound_mixer.h"
 #include "platform/toggle_keys.h"
 #include "platform/signals.h"
+#include "platform/window_icon.h"
 
 namespace platform {
 
@@ -39,31 +43,13 @@ bool renders_with_software_gl(SDL_Renderer* renderer) {
          std::strstr(n, "Software Rasterizer");
 }
 
-// A 32x32 cat face for the window icon: dark fur, two ears, pale eyes and a pink nose.
-SDL_Surface* make_icon() {
-  constexpr int N = 32;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, N, N, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!s) return nullptr;
-  auto put = [&](int x, int y, uint8_t r, uint8_t g, uint8_t b) {
-    if (x < 0 || y < 0 || x >= N || y >= N) return;
-    auto* p = static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4;
-    p[0] = r, p[1] = g, p[2] = b, p[3] = 255;
-  };
-  SDL_memset(s->pixels, 0, static_cast<size_t>(s->pitch) * N);
-  for (int y = 0; y < N; ++y)
-    for (int x = 0; x < N; ++x) {
-      const int dx = x - 16, dy = y - 18;
-      const bool head = dx * dx * 100 / (13 * 13) + dy * dy * 100 / (11 * 11) <= 100;
-      // Ears: triangles with their tips at (8, 2) and (23, 2), standing on the head.
-      const bool ear = y >= 2 && y <= 12 && (std::abs(x - 8) * 2 <= y - 2 || std::abs(x - 23) * 2 <= y - 2);
-      if (head || ear) put(x, y, 60, 52, 70);
-    }
-  for (int y = 15; y <= 19; ++y)
-    for (int x : {10, 11, 12, 20, 21, 22}) put(x, y, 240, 220, 120);
-  for (int y = 16; y <= 18; ++y) put(11, y, 20, 20, 20), put(21, y, 20, 20, 20);
-  put(15, 22, 240, 140, 160), put(16, 22, 240, 140, 160), put(17, 22, 240, 140, 160);
-  put(16, 23, 240, 140, 160);
-  return s;
+// The window icon is drawn by the pack generator, so that the menu's icon and the window's are
+// one picture.
+SDL_Surface* load_window_icon() {
+  const auto bytes = read_file(WINDOW_ICON_FILE);
+  if (!bytes || !plausible_window_icon(*bytes)) return nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+  return rw ? SDL_LoadBMP_RW(rw, 1) : nullptr;
 }
 
 SDL_Scancode scancode_of(Key key) {
@@ -104,6 +90,10 @@ class SdlBackend : public Backend {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+    // The desktop matches the window to the menu entry by this name.
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", APP_ID, 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", APP_ID, 0);
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, kTitle);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
       error = std::string("cannot open a display: ") + SDL_GetError();
       return false;
@@ -118,13 +108,14 @@ class SdlBackend : public Backend {
       close();
       return false;
     }
-    int scale = options.scale;
-    if (scale <= 0) {
-      SDL_Rect usable{0, 0, SCREEN_WIDTH, SCREEN_HEIGHT};
-      if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, SCREEN_WIDTH, SCREEN_HEIGHT};
-      // Leave room for the window frame and panels.
-      scale = whole_scale_for(usable.w * 9 / 10, usable.h * 9 / 10);
-    }
+    // The largest whole scale that fits the desktop less its panels; a remembered scale that no
+    // longer fits (a smaller screen) shrinks to that.
+    SDL_Rect usable{0, 0, SCREEN_WIDTH, SCREEN_HEIGHT};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, SCREEN_WIDTH, SCREEN_HEIGHT};
+    const int fitting = whole_scale_for(usable.w, usable.h);
+    const int scale = options.scale > 0 ? std::min(options.scale, fitting) : fitting;
+    preferences_.scale = options.scale;
+    preferences_.fullscreen = options.fullscreen;
     fullscreen_ = options.fullscreen;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -136,7 +127,7 @@ class SdlBackend : public Backend {
       return false;
     }
     SDL_SetWindowMinimumSize(window_, SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2);
-    if (SDL_Surface* icon = make_icon()) {
+    if (SDL_Surface* icon = load_window_icon()) {
       SDL_SetWindowIcon(window_, icon);
       SDL_FreeSurface(icon);
     }
@@ -173,6 +164,8 @@ class SdlBackend : public Backend {
     if (SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER) == 0) joy_inited_ = true;
     open_audio();
     clear_window();
+    shown_scale_ = shown_scale();
+    settle_sizes();
     return true;
   }
 
@@ -197,10 +190,12 @@ class SdlBackend : public Backend {
   }
 
   void pump_one_event() override {
+    restore_title_when_due();
     SDL_Event e;
     if (!SDL_PollEvent(&e)) return;
     // The window's close button and SDL_QUIT are ignored on purpose: the game ends from its
     // own menus (or a signal), so that the adventure can be saved on the way out.
+    if (e.type == SDL_KEYDOWN) handle_platform_key(e.key.keysym.sym, e.key.keysym.mod, e.key.repeat != 0);
     if (e.type == SDL_KEYDOWN && !e.key.repeat) {
       const auto sym = e.key.keysym.sym;
       const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
@@ -213,6 +208,13 @@ class SdlBackend : public Backend {
       if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
           e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
         render();
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) note_window_size();
+      // Nobody hears a minimised game; its sound waits where it was.
+      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
+        pause_audio(true);
+      else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+               e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+        pause_audio(false);
     }
   }
 
@@ -325,7 +327,81 @@ class SdlBackend : public Backend {
 
   void stop_music() override { play_music(nullptr); }
 
+  void set_preferences(const Preferences& p) override {
+    // The window's size and mode were set when it opened; only the sound levels are taken here.
+    preferences_.music_volume = std::clamp(p.music_volume, 0, MAX_VOLUME);
+    preferences_.effect_volume = std::clamp(p.effect_volume, 0, MAX_VOLUME);
+    preferences_.mute = p.mute;
+    update_gains();
+  }
+
+  bool take_screenshot_request() override {
+    const bool asked = screenshot_asked_;
+    screenshot_asked_ = false;
+    return asked;
+  }
+
  private:
+  void handle_platform_key(SDL_Keycode sym, Uint16 mod, bool repeat) {
+    const PlatformKeyAction action = platform_key_action(sym, mod, repeat);
+    if (action == PlatformKeyAction::None) return;
+    if (action == PlatformKeyAction::Screenshot) {
+      screenshot_asked_ = true;
+      return;
+    }
+    apply_volume_key(preferences_, action);
+    update_gains();
+    show_title_for_a_while(volume_title(preferences_));
+  }
+
+  void update_gains() {
+    if (!audio_) return;
+    const float wave = preferences_.mute ? 0.0f : preferences_.effect_volume / float(MAX_VOLUME);
+    const float music = preferences_.mute ? 0.0f : preferences_.music_volume / float(MAX_VOLUME);
+    SDL_LockAudioDevice(audio_);
+    mixer_.set_gains(wave, music);
+    SDL_UnlockAudioDevice(audio_);
+  }
+
+  void show_title_for_a_while(const std::string& title) {
+    if (!window_) return;
+    SDL_SetWindowTitle(window_, title.c_str());
+    title_until_ = SDL_GetTicks() + 2000;
+    title_changed_ = true;
+  }
+
+  void restore_title_when_due() {
+    if (!title_changed_ || static_cast<int32_t>(SDL_GetTicks() - title_until_) < 0) return;
+    SDL_SetWindowTitle(window_, kTitle);
+    title_changed_ = false;
+  }
+
+  // In window units, the units a new window is opened in.
+  int shown_scale() {
+    int w = 0, h = 0;
+    if (!window_) return 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return whole_scale_for(w, h);
+  }
+
+  // A window the player resized to show the picture at another scale is remembered at that scale;
+  // full screen and a maximised window are not sizes he chose.
+  void note_window_size() {
+    if (fullscreen_ || !window_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED)) return;
+    if (static_cast<int32_t>(SDL_GetTicks() - settle_until_) < 0) return;
+    const int s = shown_scale();
+    if (s > 0 && s != shown_scale_) preferences_.scale = s;
+    shown_scale_ = s;
+  }
+
+  // Sizes the window passes through just after it opened or changed mode (the full screen's size
+  // on the way back, a window manager placing it) are not the player's.
+  void settle_sizes() { settle_until_ = SDL_GetTicks() + 500; }
+
+  void pause_audio(bool pause) {
+    if (audio_) SDL_PauseAudioDevice(audio_, pause ? 1 : 0);
+  }
+
   // The keyboard's own state of a game key.
   static bool held(Key key) {
     int n = 0;
@@ -380,7 +456,12 @@ class SdlBackend : public Backend {
 
   void toggle_fullscreen() {
     fullscreen_ = !fullscreen_;
+    preferences_.fullscreen = fullscreen_;
+    if (fullscreen_) SDL_GetWindowSize(window_, &windowed_w_, &windowed_h_);
     SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // Back at the size it had, whatever the window manager does (or, without one, does not).
+    if (!fullscreen_ && windowed_w_ > 0) SDL_SetWindowSize(window_, windowed_w_, windowed_h_);
+    settle_sizes();
     SDL_ShowCursor(SDL_DISABLE);
     render();
   }
@@ -428,6 +509,12 @@ class SdlBackend : public Backend {
   int rate_ = 44100;
   SoundMixer mixer_;
   mutable ToggleKeyFilter toggle_keys_;  // key_down() is a query, but it also notes releases
+  bool screenshot_asked_ = false;
+  int shown_scale_ = 0;
+  uint32_t settle_until_ = 0;
+  int windowed_w_ = 0, windowed_h_ = 0;
+  uint32_t title_until_ = 0;
+  bool title_changed_ = false;
   uint32_t silent_wave_start_ = 0;
   uint32_t silent_wave_length_ = 0;
 };

@@ -70,8 +70,7 @@ TEST(CommandLine, ErrorsGiveOneLine) {
       {"--headless=yes"},
       {"--cheat=1"},
       {"--data", ""},
-      {"--input", "in.txt"},
-      {"--headless", "--input", "a", "--replay", "b"},
+      {"--input", "a", "--replay", "b"},
       {"--record", "a", "--replay", "b"},
       {"--seed", "1", "--replay", "b"},
       {"--headless", "--fullscreen"},  // the window options mean nothing without a window

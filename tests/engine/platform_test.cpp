@@ -164,6 +164,10 @@ TEST(Display, WholeScaleFits) {
   EXPECT_EQ(platform::whole_scale_for(1920, 1080), 2);
   EXPECT_EQ(platform::whole_scale_for(2560, 1440), 3);
   EXPECT_EQ(platform::whole_scale_for(300, 200), 1);
+  // The window opens at the scale of the usable desktop area itself: a 1280x960 one holds 2x.
+  EXPECT_EQ(platform::whole_scale_for(1280, 960), 2);
+  EXPECT_EQ(platform::whole_scale_for(1279, 960), 1);
+  EXPECT_EQ(platform::whole_scale_for(3840, 2160), 4);
 }
 
 TEST(Screenshot, WidensBothPixelFormatsToFullRange) {

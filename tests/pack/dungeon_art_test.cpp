@@ -131,12 +131,16 @@ TEST(DungeonArt, TheCatStandsOnTheBottomOfHerFrames) {
     }
 }
 
-TEST(DungeonArt, FullAndEmptyGaugeShareTheirPanel) {
-  // Drawn side by side at the same place, so the panel and the calm band under the dungeon's
-  // name must match pixel for pixel.
+TEST(DungeonArt, TheGaugeLeavesItsLowestRowsToTheFloorName) {
+  // The dungeon's name and floor number are typed over the gauge's rows 36..41: both gauges leave
+  // them see-through, and their panels match pixel for pixel along the border.
   Surface s = tile_sheet(1);
   for (int y = 36; y < 42; ++y)
-    for (int x = 0; x < 160; ++x) ASSERT_EQ(s.at(384 + x, y), s.at(384 + x, 42 + y)) << x << ", " << y;
+    for (int x = 0; x < 160; ++x) {
+      ASSERT_EQ(s.at(384 + x, y), 0) << x << ", " << y;
+      ASSERT_EQ(s.at(384 + x, 42 + y), 0) << x << ", " << y;
+    }
+  for (int x = 0; x < 160; ++x) ASSERT_EQ(s.at(384 + x, 1), s.at(384 + x, 43)) << x;
 }
 
 TEST(DungeonArt, FacesAreOpaqueInsideTheirFrame) {

@@ -4,8 +4,11 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "pack/data_pack_access.h"
+#include "pack/picture_sizes.h"
 
 namespace {
 
@@ -21,27 +24,11 @@ struct Size {
   int w, h;
 };
 
-const Size kPictures[] = {
-    {"sorin.opx", 256, 168},    {"tufiru01.opx", 360, 322}, {"n_title1.opx", 600, 280},
-    {"n_title3.opx", 120, 64},  {"n_title4.opx", 120, 64},  {"n_title5.opx", 120, 64},
-    {"tufiru02.opx", 540, 480}, {"gameover.opx", 352, 320}, {"logo_g_o.opx", 568, 136},
-    {"n02_01.opx", 192, 400},   {"n02_02.opx", 256, 400},   {"n01_01.opx", 192, 360},
-    {"n01_02.opx", 256, 360},   {"n_opg01.opx", 428, 400},  {"n_opg02.opx", 504, 400},
-    {"n_opg03.opx", 500, 400},  {"n_opg04.opx", 456, 400},  {"n_opg05.opx", 416, 400},
-    {"n_opg06.opx", 456, 400},  {"n_opg07.opx", 432, 480},  {"n_opg08.opx", 432, 480},
-    {"n_opg09.opx", 120, 88},   {"n_opg10.opx", 272, 330},  {"n_opg11.opx", 328, 320},
-    {"n_opg12.opx", 480, 200},  {"n_opg13.opx", 484, 324},  {"n_opg14.opx", 400, 430},
-    {"n_opg15.opx", 400, 376},  {"n_opg16.opx", 352, 400},  {"n_opg17.opx", 576, 400},
-    {"n_opg18.opx", 240, 240},  {"nnnn01.opx", 416, 480},   {"nnnn02.opx", 320, 360},
-    {"nnnn03.opx", 376, 400},   {"tufied01.opx", 344, 480}, {"tufied02.opx", 360, 360},
-    {"tufied03.opx", 432, 300}, {"tufied04.opx", 96, 400},  {"gamesc01.opx", 400, 300},
-    {"gamesc02.opx", 400, 300}, {"gamesc03.opx", 400, 300}, {"gamesc04.opx", 320, 240},
-};
 
 const Size kBitmaps[] = {{"velumar.bmp", 320, 72}, {"olvanto.bmp", 224, 32}, {"n_title2.bmp", 120, 64}};
 
 TEST(SceneArt, EveryPictureHasItsSizeAndSomethingToShow) {
-  for (const Size& s : kPictures) {
+  for (const pack::PictureSize& s : pack::kScenePictureSizes) {
     SCOPED_TRACE(s.name);
     auto b = read_pack_file(s.name);
     ASSERT_EQ(b.size(), 4u + 2u * s.w * s.h);
@@ -101,6 +88,43 @@ TEST(SceneArt, WalkerFramesAreAllDrawn) {
     for (int y = 0; y < 32; ++y)
       for (int x = frame * 32; x < frame * 32 + 32; ++x) drawn += walker.index(x, y) != 0;
     EXPECT_GT(drawn, 20) << "frame at x " << frame * 32;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Where the endings draw their pictures and start their typed pages (the first character of
+// each page). Pages that start left of their picture's fixed position cannot be reached by any
+// size and are left out: n_opg10 and n_opg18 start at x 128, nnnn02's second page at 114,
+// nnnn03 at 80 and nnnn01's first at 64.
+struct Placed {
+  const char* name;
+  int x, y;
+  std::vector<std::pair<int, int>> pages;
+};
+
+TEST(SceneArt, EveryEndingPageStartsOnItsPicture) {
+  const Placed endings[] = {
+      {"n_opg10.opx", 184, 75, {{320, 360}}},          {"n_opg11.opx", 156, 80, {{160, 332}, {160, 388}}},
+      {"n_opg12.opx", 80, 191, {{160, 400}}},          {"n_opg13.opx", 78, 78, {{120, 120}, {360, 380}}},
+      {"n_opg14.opx", 120, 25, {{240, 360}}},          {"n_opg17.opx", 32, 40, {{160, 332}}},
+      {"n_opg15.opx", 120, 52, {{160, 332}}},          {"n_opg16.opx", 144, 40, {{160, 360}}},
+      {"nnnn02.opx", 160, 60, {{356, 80}}},            {"nnnn01.opx", 112, 0, {{320, 400}}},
+  };
+  for (const Placed& e : endings) {
+    const pack::PictureSize s = pack::scene_picture_size(e.name);
+    ASSERT_TRUE(s.name) << e.name;
+    EXPECT_LE(e.x + s.w, 640) << e.name;
+    EXPECT_LE(e.y + s.h, 480) << e.name;
+    for (auto [px, py] : e.pages) {
+      // The whole first glyph (16 x 16) lies on the picture.
+      EXPECT_GE(px, e.x) << e.name;
+      EXPECT_GE(py, e.y) << e.name;
+      EXPECT_LE(px + 16, e.x + s.w) << e.name;
+      EXPECT_LE(py + 16, e.y + s.h) << e.name;
+    }
   }
 }
 

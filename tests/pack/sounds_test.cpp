@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "audio/midi_file.h"
+#include "audio/midi_synth.h"
 #include "audio/wav_file.h"
 
 namespace {
@@ -62,6 +65,41 @@ TEST(PackSounds, TheSoundsTheGameWaitsForAreShort) {
     auto pcm = audio::decode_wav(file.data(), file.size());
     ASSERT_TRUE(pcm) << name;
     EXPECT_LE(pcm->duration_ms(), max_ms) << name;
+  }
+}
+
+int peak_of(const std::vector<int16_t>& samples) {
+  int peak = 0;
+  for (int16_t s : samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
+  return peak;
+}
+
+// About 1 dB below full scale: the most a sound may reach on its own or over the jingle.
+constexpr int kHeadroomPeak = 29200;
+
+TEST(PackSounds, EveryWaveKeepsHeadroom) {
+  for (const char* name : WAVES) {
+    const Bytes file = read_pack_file(name);
+    auto pcm = audio::decode_wav(file.data(), file.size());
+    ASSERT_TRUE(pcm) << name;
+    EXPECT_LE(peak_of(pcm->samples), kHeadroomPeak) << name;
+  }
+}
+
+// The logo's voice starts 37 frames after the jingle (about 1.2 s); however the frames fall
+// around then, the two mixed as the game mixes them stay below full scale with 1 dB to spare.
+TEST(PackSounds, TheLogoVoiceOverTheJingleDoesNotClip) {
+  const Bytes mid = read_pack_file("kd_logo.mid"), wav = read_pack_file("logo.wav");
+  auto seq = audio::parse_midi(mid.data(), mid.size());
+  auto voice = audio::decode_wav(wav.data(), wav.size());
+  ASSERT_TRUE(seq && voice);
+  const auto music = audio::render_midi(*seq, voice->rate);
+  for (double at = 0.9; at <= 1.8; at += 0.05) {
+    const size_t offset = static_cast<size_t>(at * voice->rate);
+    int peak = 0;
+    for (size_t i = 0; i < voice->samples.size() && offset + i < music.samples.size(); ++i)
+      peak = std::max(peak, std::abs(voice->samples[i] + music.samples[offset + i]));
+    EXPECT_LE(peak, kHeadroomPeak) << "voice at " << at << " s";
   }
 }
 

@@ -57,8 +57,8 @@ Canvas shop_keeper_sheet() {
 }  // namespace
 
 void make_creature_sheets(Pack& p) {
-  for (const Entry& e : sheets()) p.write(e.sheet.file, encode_opx(build_sheet(e.sheet, e.draw)));
-  p.write("ptns20.opx", encode_opx(shop_keeper_sheet()));
+  for (const Entry& e : sheets()) p.write_picture(e.sheet.file, build_sheet(e.sheet, e.draw));
+  p.write_picture("ptns20.opx", shop_keeper_sheet());
 }
 
 }  // namespace pack

@@ -9,17 +9,17 @@
 namespace pack {
 
 void make_dungeon_art(Pack& p) {
-  p.write("ptns03.opx", encode_opx(tiles::make_ptns03()));
-  p.write("ptns04.opx", encode_opx(tiles::make_ptns04()));
-  p.write("ptns05.opx", encode_opx(tiles::make_ptns05()));
-  p.write("ptns01.opx", encode_opx(tiles::make_ptns01()));
+  p.write_picture("ptns03.opx", tiles::make_ptns03());
+  p.write_picture("ptns04.opx", tiles::make_ptns04());
+  p.write_picture("ptns05.opx", tiles::make_ptns05());
+  p.write_picture("ptns01.opx", tiles::make_ptns01());
   for (int theme = 1; theme <= 7; ++theme) {
     std::string digit = std::to_string(theme);
-    p.write("floor00" + digit + ".opx", encode_opx(tiles::make_floor_tiles(theme)));
-    p.write("fish_00" + digit + ".opx", encode_opx(tiles::make_background_pattern(theme)));
+    p.write_picture("floor00" + digit + ".opx", tiles::make_floor_tiles(theme));
+    p.write_picture("fish_00" + digit + ".opx", tiles::make_background_pattern(theme));
   }
   for (int face = 1; face <= 5; ++face)
-    p.write("nface" + std::to_string(face) + ".opx", encode_opx(tiles::make_face(face)));
+    p.write_picture("nface" + std::to_string(face) + ".opx", tiles::make_face(face));
   make_creature_sheets(p);
 }
 

@@ -156,7 +156,7 @@ void make_font(Pack& p) {
   }
   std::vector<Cell> symbols = read_symbols(p);
   for (int s = 0; s < kSymbolCount; ++s) put_cell(sheet, kSymbolCell + s, symbols[static_cast<size_t>(s)]);
-  p.write("fonts.bmp", encode_bmp4(sheet, kPalette));
+  p.write_bitmap("fonts.bmp", sheet, kPalette);
 }
 
 }  // namespace pack

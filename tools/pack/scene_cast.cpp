@@ -1,5 +1,6 @@
 // The cast of the story drawn large: つふぃる, ひなちゃん, her mother, とろろ, からあげ and らすぼす.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "pack/scene_kit.h"
@@ -34,6 +35,42 @@ void tube(Canvas& c, const std::vector<std::pair<int, int>>& pts, int r, const C
         return false;
       },
       col, ow);
+}
+
+// A smooth tail: a cubic curve from p0 to p3, thick at the root and thinner at the tip, whose
+// last quarter is `tip` coloured.
+void tail(Canvas& c, std::array<std::pair<double, double>, 4> p, double r0, double r1, Rgb body, Rgb tip,
+          int ow) {
+  constexpr int n = 24;
+  std::vector<std::array<double, 3>> pts;
+  for (int i = 0; i <= n; ++i) {
+    const double t = static_cast<double>(i) / n, a = 1 - t;
+    const double x = a * a * a * p[0].first + 3 * a * a * t * p[1].first + 3 * a * t * t * p[2].first +
+                     t * t * t * p[3].first;
+    const double y = a * a * a * p[0].second + 3 * a * a * t * p[1].second + 3 * a * t * t * p[2].second +
+                     t * t * t * p[3].second;
+    pts.push_back({x, y, r0 + (r1 - r0) * t});
+  }
+  int x0 = 1 << 20, y0 = 1 << 20, x1 = -(1 << 20), y1 = -(1 << 20);
+  for (auto& q : pts) {
+    x0 = std::min(x0, static_cast<int>(q[0] - r0) - 1);
+    y0 = std::min(y0, static_cast<int>(q[1] - r0) - 1);
+    x1 = std::max(x1, static_cast<int>(q[0] + r0) + 1);
+    y1 = std::max(y1, static_cast<int>(q[1] + r0) + 1);
+  }
+  // Which point of the curve a pixel belongs to decides its colour.
+  auto nearest = [&](int x, int y) {
+    int best = -1;
+    double best_d = 1e18;
+    for (int i = 0; i < static_cast<int>(pts.size()); ++i) {
+      double dx = x - pts[i][0], dy = y - pts[i][1], d = dx * dx + dy * dy;
+      if (d <= pts[i][2] * pts[i][2] && d < best_d) best_d = d, best = i;
+    }
+    return best;
+  };
+  fill_shape(
+      c, x0, y0, x1, y1, [&](int x, int y) { return nearest(x, y) >= 0; },
+      [&](int x, int y) { return nearest(x, y) > n * 3 / 4 ? tip : body; }, ow);
 }
 
 void arc(Canvas& c, int cx, int cy, int rx, int ry, double a0, double a1, int width, Rgb col) {
@@ -169,10 +206,10 @@ void draw_cat(Canvas& c, int cx, int base, int s, CatPose pose, Face face, bool 
     return;
   }
   const int hy = base - u(64);
-  // Tail behind the body, curling up on the right.
-  tube(c, {{cx + m * u(18), base - u(10)}, {cx + m * u(38), base - u(16)}, {cx + m * u(44), base - u(34)},
-           {cx + m * u(38), base - u(48)}},
-       u(6), [&](int, int y) { return y < base - u(42) ? kFur : kPatch; }, ow);
+  // Tail behind the body, sweeping out and curling back up toward the shoulder.
+  tail(c, {{{cx + m * u(16), base - u(10)}, {cx + m * u(50), base - u(8)}, {cx + m * u(50), base - u(40)},
+            {cx + m * u(30), base - u(50)}}},
+       u(6.5), u(4.2), kPatch, kFur, ow);
   blob_patched(c, cx, base - u(22), u(26), u(23), kFur, cx + m * u(16), base - u(30), u(14), u(16), kPatch, ow);
   fill_ellipse(c, cx, base - u(18), u(13), u(14), lighten(kFur, 40));
   if (pose == CatPose::Raise) {

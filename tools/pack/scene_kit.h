@@ -44,7 +44,13 @@ void round_rect(Canvas& c, int x, int y, int w, int h, int r, Rgb col);
 // Vertical gradient dithered with a 4x4 ordered pattern between `steps` bands.
 void sky(Canvas& c, int x, int y, int w, int h, Rgb top, Rgb bottom, int steps = 8);
 // Darkens a soft-edged rectangle toward a deep blue so typed white letters read on it.
-void calm_band(Canvas& c, int x, int y, int w, int h, int strength = 150);
+void calm_band(Canvas& c, int x, int y, int w, int h, int strength = 125);
+// Depth for a finished picture: the edges fall off toward a cool shadow in ordered 4x4 steps.
+void vignette(Canvas& c, int strength = 70);
+// A soft oval shadow on the ground under a standing figure.
+void ground_shadow(Canvas& c, int cx, int base, int rx);
+// Warm light spilling around a lamp or torch.
+void glow(Canvas& c, int cx, int cy, int r, Rgb light, int strength = 90);
 // The storybook frame: everything outside the rounded panel becomes the colour key, and a
 // border is drawn along its edge.
 void frame_panel(Canvas& c, int inset = 2, int radius = 14, Rgb border = {250, 232, 190});

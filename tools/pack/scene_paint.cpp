@@ -137,14 +137,68 @@ void sky(Canvas& c, int x, int y, int w, int h, Rgb top, Rgb bottom, int steps) 
 }
 
 void calm_band(Canvas& c, int x, int y, int w, int h, int strength) {
-  const Rgb deep{28, 30, 64};
-  for (int j = y - 6; j < y + h + 6; ++j)
-    for (int i = x - 6; i < x + w + 6; ++i) {
+  // A pool of shade: full inside the rectangle, fading out over `reach` pixels around it in
+  // ordered steps, so it reads as shadow in the picture rather than as a box laid on it.
+  const Rgb deep{34, 26, 62};
+  const int reach = 26;
+  constexpr int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+  for (int j = y - reach; j < y + h + reach; ++j)
+    for (int i = x - reach; i < x + w + reach; ++i) {
       Rgb p = c.get(i, j);
       if (p == Rgb{}) continue;
-      int edge = std::min({i - (x - 6), (x + w + 5) - i, j - (y - 6), (y + h + 5) - j});
-      int s = strength * std::min(edge + 1, 7) / 7;
-      c.set(i, j, mix(p, deep, s));
+      const double dx = std::max({x - i, i - (x + w - 1), 0}), dy = std::max({y - j, j - (y + h - 1), 0});
+      const double d = std::hypot(dx, dy) / reach;
+      if (d >= 1) continue;
+      const double f = 1 - d * d * (3 - 2 * d);
+      const double level = f * 6 + bayer[j & 3][i & 3] / 16.0 - 0.5;
+      const int step = std::clamp(static_cast<int>(level), 0, 6);
+      if (step) c.set(i, j, mix(p, deep, strength * step / 6));
+    }
+}
+
+namespace {
+constexpr int kBayer4[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+}  // namespace
+
+void vignette(Canvas& c, int strength) {
+  const Rgb shade{36, 30, 70};
+  const double hw = c.width() / 2.0, hh = c.height() / 2.0;
+  for (int y = 0; y < c.height(); ++y)
+    for (int x = 0; x < c.width(); ++x) {
+      Rgb p = c.get(x, y);
+      if (p == Rgb{}) continue;
+      double u = (x - hw) / hw, v = (y - hh) / hh;
+      double d = std::max(0.0, std::sqrt(u * u * 0.8 + v * v) - 0.55) / 0.75;
+      // Four bands, dithered at their borders.
+      double level = std::min(1.0, d) * 4 + kBayer4[y & 3][x & 3] / 16.0 - 0.5;
+      int band = std::clamp(static_cast<int>(level), 0, 4);
+      if (band) c.set(x, y, mix(p, shade, strength * band / 4));
+    }
+}
+
+void ground_shadow(Canvas& c, int cx, int base, int rx) {
+  const int ry = std::max(3, rx / 5);
+  for (int y = base - ry; y <= base + ry; ++y)
+    for (int x = cx - rx; x <= cx + rx; ++x) {
+      double u = (x - cx) / static_cast<double>(rx), v = (y - base) / static_cast<double>(ry);
+      double d = u * u + v * v;
+      if (d > 1.0) continue;
+      Rgb p = c.get(x, y);
+      if (p == Rgb{}) continue;
+      c.set(x, y, mix(p, Rgb{40, 30, 60}, d < 0.45 ? 110 : 70));
+    }
+}
+
+void glow(Canvas& c, int cx, int cy, int r, Rgb light, int strength) {
+  for (int y = cy - r; y <= cy + r; ++y)
+    for (int x = cx - r; x <= cx + r; ++x) {
+      double d = std::hypot(x - cx, y - cy) / r;
+      if (d >= 1.0) continue;
+      Rgb p = c.get(x, y);
+      if (p == Rgb{}) continue;
+      double level = (1.0 - d) * 3 + kBayer4[y & 3][x & 3] / 16.0 - 0.5;
+      int band = std::clamp(static_cast<int>(level), 0, 3);
+      if (band) c.set(x, y, mix(p, light, strength * band / 3 * 256 / 256 / 2));
     }
 }
 

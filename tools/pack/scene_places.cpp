@@ -116,7 +116,9 @@ void room(Canvas& c, int floor_y, Rgb wall, uint32_t seed) {
       // Wall paper with soft vertical stripes and little dots.
       Rgb p = ((x / 12) % 2) ? wall : lighten(wall, 10);
       if ((x % 24) == 6 && (y % 24) == 12) p = darken(wall, 15);
-      c.set(x, y, p);
+      // The wall darkens toward the floor and away from the light at the upper left.
+      const int shade = (y * 150 / std::max(1, floor_y) + x * 60 / std::max(1, w)) / 2;
+      c.set(x, y, mix(p, darken(wall, 22), shade));
     }
   c.fill_rect(0, floor_y - 10, w, 10, Rgb{200, 160, 120});
   c.fill_rect(0, floor_y - 10, w, 2, Rgb{150, 110, 80});
@@ -127,7 +129,10 @@ void room(Canvas& c, int floor_y, Rgb wall, uint32_t seed) {
       Rgb p = Rgb{196, 140, 92};
       if ((y - floor_y) % 14 == 0 || (x + shift) % 80 == 0) p = Rgb{150, 100, 66};
       else if ((noise(x / 6, y, seed) & 15) == 0) p = Rgb{184, 128, 84};
-      c.set(x, y, p);
+      else if ((y - floor_y) % 14 == 1) p = Rgb{210, 158, 108};  // the lit edge of each board
+      // A shadow along the skirting, and the boards darker toward the front.
+      const int depth = std::max(0, 90 - (y - floor_y) * 9) + (y - floor_y) * 40 / std::max(1, h - floor_y);
+      c.set(x, y, mix(p, Rgb{90, 56, 44}, std::min(depth, 120)));
     }
 }
 

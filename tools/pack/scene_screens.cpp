@@ -2,7 +2,10 @@
 // the map's cell grid, with the status bar, then shrunk.
 #include <algorithm>
 
+#include <string>
+
 #include "pack/scene_kit.h"
+#include "pack/tile_art.h"
 #include "pack/scene_pictures.h"
 
 namespace pack::scene {
@@ -16,69 +19,66 @@ void slime(Canvas& c, int cx, int base, Rgb col) {
   fill_circle(c, cx + 7, base - 16, 3, kInk);
 }
 
-// A room of floor cells inside walls; `map` rows use '#' wall, '.' floor, '>' stairs,
-// 'c' the cat, 'm' a monster, 't' とろろ, 'k' からあげ, 'i' an item, 'x' a chest.
-Canvas screen(const std::vector<const char*>& map, Rgb floor, Rgb wall, Rgb monster, uint32_t seed) {
-  Canvas c(640, 480, Rgb{20, 18, 30});
-  for (size_t r = 0; r < map.size(); ++r)
-    for (int k = 0; map[r][k]; ++k) {
-      const int x = k * kCellW - 8, y = static_cast<int>(r) * kCellH + 16;
-      const char ch = map[r][k];
-      if (ch == ' ') continue;
-      if (ch == '#') {
-        stone_wall(c, x, y, kCellW, kCellH, wall, seed + r);
-        c.fill_rect(x, y, kCellW, 6, lighten(wall, 20));
+// A room as the map view draws it, from the pack's own tiles: the theme's background pattern,
+// floor cells, wall tops 36 px above their cell and wall faces where a floor lies south, then the
+// objects and figures row by row, and the status bar. `map` rows use '#' wall, '.' floor,
+// '>' stairs, 'c' the cat, 'm' a monster, 't' とろろ, 'k' からあげ, 'i' an item, 'x' a chest.
+Canvas screen(const std::vector<const char*>& map, int theme, Rgb monster) {
+  Canvas c(640, 480);
+  const Canvas floor = tiles::make_floor_tiles(theme), back = tiles::make_background_pattern(theme);
+  const Canvas objects = tiles::make_ptns03(), player = tiles::make_ptns01();
+  for (int y = 0; y < 480; y += back.height())
+    for (int x = 0; x < 640; x += back.width()) c.paste(back, x, y, false);
+  auto at = [&](int k, int r) {
+    if (r < 0 || r >= static_cast<int>(map.size())) return ' ';
+    const char* row = map[static_cast<size_t>(r)];
+    return k >= 0 && k < static_cast<int>(std::char_traits<char>::length(row)) ? row[k] : ' ';
+  };
+  auto rock = [&](int k, int r) { return at(k, r) == '#'; };
+  auto open = [&](int k, int r) { return at(k, r) != ' ' && !rock(k, r); };
+  auto width = [&](int r) { return static_cast<int>(std::char_traits<char>::length(map[static_cast<size_t>(r)])); };
+  auto cell_x = [](int k) { return k * kCellW - 8; };
+  auto cell_y = [](int r) { return r * kCellH + 40; };
+  for (int r = 0; r < static_cast<int>(map.size()); ++r)
+    for (int k = 0; k < width(r); ++k)
+      if (open(k, r) && !rock(k, r + 1)) c.paste(crop(floor, 144, 0, kCellW, kCellH), cell_x(k), cell_y(r), false);
+  for (int r = 0; r < static_cast<int>(map.size()); ++r)
+    for (int k = 0; k < width(r); ++k) {
+      const int x = cell_x(k), y = cell_y(r), cx = x + kCellW / 2, base = y + kCellH - 4;
+      if (rock(k, r)) {
+        const int variant = (k * r & 15) == 5 ? 192 : 96;
+        if (r > 0) c.paste(crop(floor, variant, 0, kCellW, kCellH), x, y - kCellH, false);
+        if (open(k, r + 1)) c.paste(crop(floor, 48, 0, kCellW, kCellH), x, y, false);
         continue;
       }
-      stone_floor(c, x, y, kCellW, kCellH, floor, seed);
-      draw_rect(c, x, y, kCellW, kCellH, darken(floor, 12));
-    }
-  for (size_t r = 0; r < map.size(); ++r)
-    for (int k = 0; map[r][k]; ++k) {
-      const int cx = k * kCellW - 8 + kCellW / 2, base = static_cast<int>(r) * kCellH + 16 + kCellH - 2;
-      switch (map[r][k]) {
-        case '>':
-          for (int s = 0; s < 4; ++s)
-            c.fill_rect(cx - 18 + s * 3, base - 30 + s * 7, 36 - s * 6, 6, mix(Rgb{210, 200, 190}, Rgb{60, 50, 70}, s * 64));
+      switch (at(k, r)) {
+        case '>': c.paste(crop(objects, 144, 48, 48, 48), x, base - 39); break;
+        case 'x': c.paste(crop(objects, 0, 0, 48, 48), x, base - 39); break;
+        case 'i': c.paste(crop(objects, 144, 0, 48, 48), x, base - 39); break;
+        case 'c': c.paste(crop(player, 0, 0, 48, 64), x, base - 58); break;
+        case 'm':
+          tiles::floor_shadow(c, cx, base - 2, 16, 4);
+          slime(c, cx, base - 2, monster);
           break;
-        case 'c': draw_cat(c, cx, base, 46, CatPose::Sit, Face::Open); break;
-        case 'm': slime(c, cx, base, monster); break;
-        case 't': draw_tororo(c, cx, base, 40, Face::Open); break;
-        case 'k': draw_karaage(c, cx, base, 44, Face::Happy); break;
-        case 'i': rice_ball(c, cx, base - 10, 18); break;
-        case 'x':
-          poly(c, {{cx - 16, base - 22}, {cx + 16, base - 22}, {cx + 16, base}, {cx - 16, base}}, Rgb{200, 130, 60}, 2);
-          c.fill_rect(cx - 16, base - 14, 32, 3, Rgb{250, 210, 70});
+        case 't':
+          tiles::floor_shadow(c, cx, base - 2, 14, 4);
+          draw_tororo(c, cx, base - 2, 40, Face::Open);
+          break;
+        case 'k':
+          tiles::floor_shadow(c, cx, base - 2, 16, 4);
+          draw_karaage(c, cx, base - 2, 44, Face::Happy);
           break;
         default: break;
       }
     }
-  // Status bar: hit points across the top, the face, the mini-map and the fullness fish.
+  // The status bar: hit points across the top, the face, the fullness gauge two thirds full.
   c.fill_rect(27, 4, 602, 10, Rgb{90, 30, 40});
   c.fill_rect(27, 4, 420, 10, Rgb{90, 220, 110});
   draw_rect(c, 26, 3, 604, 12, kWhite);
-  c.fill_rect(16, 346, 124, 120, Rgb{60, 70, 150});
-  draw_rect(c, 16, 346, 124, 120, kWhite);
-  Canvas face(124, 120);
-  draw_cat(face, 62, 200, 170, CatPose::Sit, Face::Happy);
-  c.paste(face, 16, 346);
-  // The mini-map: a few explored rooms joined by corridors, the cat as a yellow dot.
-  const Rgb map_col{90, 140, 230};
-  for (int k = 0; k < 4; ++k) {
-    const int rx = 490 + (k % 2) * 80 + static_cast<int>(noise(k, 0, seed) % 12);
-    const int ry = 252 + (k / 2) * 76 + static_cast<int>(noise(k, 1, seed) % 10);
-    draw_rect(c, rx, ry, 44, 36, map_col);
-    draw_rect(c, rx + 1, ry + 1, 42, 34, map_col);
-  }
-  c.fill_rect(534, 270, 40, 2, map_col);
-  c.fill_rect(512, 288, 2, 44, map_col);
-  c.fill_rect(598, 288, 2, 44, map_col);
-  c.fill_rect(510, 268, 6, 6, Rgb{250, 220, 90});
-  Canvas gauge(160, 42);
-  fill_ellipse(gauge, 70, 20, 66, 18, Rgb{120, 200, 250});
-  fill_polygon(gauge, {{130, 20}, {158, 4}, {158, 36}}, Rgb{120, 200, 250});
-  outline(gauge, kWhite);
-  c.paste(gauge, 460, 420);
+  c.paste(crop(objects, 240, 64, 16, 16), 6, 1);
+  c.paste(tiles::make_face(1), 16, 346);
+  c.paste(crop(objects, 384 + 110, 42, 50, 42), 460 + 110, 420);
+  c.paste(crop(objects, 384, 0, 110, 42), 460, 420);
   return c;
 }
 
@@ -112,7 +112,6 @@ Canvas framed(const Canvas& full, int w, int h) {
 }  // namespace
 
 std::vector<Picture> game_screens() {
-  const Rgb stone{150, 140, 130}, moss{120, 150, 110}, dusk{130, 110, 150};
   std::vector<Picture> out;
   out.push_back({"gamesc01.opx", framed(screen({"##############",
                                                 "#............#",
@@ -123,18 +122,18 @@ std::vector<Picture> game_screens() {
                                                 "#...m........#",
                                                 "#............#",
                                                 "##############"},
-                                               Rgb{200, 180, 150}, stone, Rgb{110, 200, 100}, 1),
+                                               3, Rgb{110, 200, 100}),
                                         400, 300)});
   out.push_back({"gamesc02.opx", framed(screen({"##############",
                                                 "#....####....#",
                                                 "#.x..####..m.#",
+                                                "#.....tc.....#",
                                                 "#............#",
-                                                "#....tc......#",
                                                 "#....####..i.#",
                                                 "#....####....#",
                                                 "#....####..m.#",
                                                 "##############"},
-                                               Rgb{170, 190, 150}, moss, Rgb{230, 120, 200}, 2),
+                                               2, Rgb{230, 120, 200}),
                                         400, 300)});
   out.push_back({"gamesc03.opx", framed(screen({"##############",
                                                 "#............#",
@@ -145,7 +144,7 @@ std::vector<Picture> game_screens() {
                                                 "#..i.i.i.i...#",
                                                 "#............#",
                                                 "##############"},
-                                               Rgb{210, 190, 160}, stone, Rgb{110, 200, 100}, 3),
+                                               1, Rgb{110, 200, 100}),
                                         400, 300)});
   out.push_back({"gamesc04.opx", framed(screen({"##############",
                                                 "#.....#......#",
@@ -156,7 +155,7 @@ std::vector<Picture> game_screens() {
                                                 "#.....#....>.#",
                                                 "#..m..#......#",
                                                 "##############"},
-                                               Rgb{180, 170, 200}, dusk, Rgb{250, 150, 80}, 4),
+                                               7, Rgb{250, 150, 80}),
                                         320, 240)});
   return out;
 }

@@ -2,6 +2,7 @@
 // staff roll. Each leaves a calm, darker band where its pages are typed without a backing box.
 #include <cmath>
 
+#include "pack/picture_sizes.h"
 #include "pack/scene_kit.h"
 #include "pack/scene_pictures.h"
 
@@ -20,8 +21,33 @@ Canvas house(int w, int h, int floor_y, Rgb wall, bool night, int win_x) {
 Canvas outdoors(int w, int h, int horizon, Rgb top, Rgb bottom, Rgb ground, uint32_t seed) {
   Canvas c(w, h);
   sky(c, 0, 0, w, horizon + 40, top, bottom, 8);
+  // Depth: the farthest ridge pale and blue, a nearer one, then the meadow.
+  hills(c, horizon - 22, 34, w / 2 + 90, mix(ground, Rgb{176, 204, 236}, 190), seed + 9);
   hills(c, horizon, 40, w * 2 / 3 + 50, mix(ground, Rgb{150, 190, 230}, 110), seed);
+  // Round trees along the nearer ridge, small with the distance.
+  for (int k = 0; k < 4; ++k) {
+    const int x = static_cast<int>(noise(k, 7, seed) % static_cast<uint32_t>(w));
+    const int size = 14 + static_cast<int>(noise(k, 8, seed) % 10);
+    blob(c, x, horizon - 8, size / 2, size / 2, mix(ground, Rgb{40, 90, 70}, 120), 1);
+  }
   hills(c, horizon + 30, 30, w / 2 + 30, ground, seed + 5);
+  // Small flowers scattered over the near meadow, thicker toward the front.
+  const Rgb petals[] = {{252, 236, 244}, {250, 200, 90}, {246, 150, 180}};
+  for (int k = 0; k < w * (h - horizon) / 900; ++k) {
+    const int x = static_cast<int>(noise(k, 11, seed) % static_cast<uint32_t>(w));
+    const int y = horizon + 60 + static_cast<int>(noise(k, 12, seed) % static_cast<uint32_t>(std::max(1, h - horizon - 60)));
+    const Rgb below = c.get(x, y);
+    if (below == Rgb{} || below.b > below.g) continue;  // only on grass
+    const Rgb col = petals[k % 3];
+    c.set(x, y, col);
+    c.set(x + 1, y, col);
+    c.set(x, y + 1, darken(col, 20));
+    c.set(x + 1, y + 1, darken(below, 25));
+  }
+  // A few clouds drifting high up.
+  for (int k = 0; k < 2; ++k)
+    cloud(c, static_cast<int>(noise(k, 13, seed) % static_cast<uint32_t>(w)), 30 + static_cast<int>(noise(k, 14, seed) % 40),
+          16 + static_cast<int>(noise(k, 15, seed) % 12));
   return c;
 }
 
@@ -29,8 +55,12 @@ Canvas dungeon(int w, int h, int floor_y, Rgb stone, uint32_t seed) {
   Canvas c(w, h);
   stone_wall(c, 0, 0, w, floor_y, stone, seed);
   stone_floor(c, 0, floor_y, w, h - floor_y, darken(stone, 12), seed + 1);
-  // Torches on the wall.
+  // A contact shadow where the wall meets the floor.
+  for (int j = 0; j < 10; ++j)
+    for (int i = 0; i < w; ++i) c.set(i, floor_y + j, mix(c.get(i, floor_y + j), Rgb{30, 24, 44}, 120 - j * 12));
+  // Torches on the wall, each with a pool of warm light.
   for (int x = w / 6; x < w; x += w / 3) {
+    glow(c, x, floor_y / 2 - 6, std::min(90, floor_y / 2 + 20), Rgb{255, 200, 120});
     c.fill_rect(x - 3, floor_y / 2, 6, 22, Rgb{120, 80, 50});
     blob(c, x, floor_y / 2 - 8, 7, 10, Rgb{250, 180, 60}, 2, false);
     fill_ellipse(c, x, floor_y / 2 - 6, 3, 5, Rgb{255, 244, 170});
@@ -52,6 +82,7 @@ Canvas opg01() {  // つふぃる asleep on ひなちゃん's lap
   heart(c, 334, 126, 7, Rgb{250, 150, 170});
   calm_band(c, 8, 8, 412, 84);
   calm_band(c, 160, 336, 260, 56);
+  vignette(c, 50);
   frame_panel(c);
   return c;
 }
@@ -66,6 +97,7 @@ Canvas opg02() {  // lately ひなちゃん is always busy; つふぃる waits a
   draw_cat(c, 380, 360, 150, CatPose::Sit, Face::Sad);
   calm_band(c, 8, 8, 488, 84);
   calm_band(c, 156, 360, 340, 32);
+  vignette(c, 50);
   frame_panel(c);
   return c;
 }
@@ -77,6 +109,7 @@ Canvas opg03() {  // one day she is gone, and a strange staircase has appeared
   for (int k = 0; k < 3; ++k) thick_line(c, 214 + k * 10, 180 - k * 12, 226 + k * 12, 170 - k * 14, 4, kLine);
   calm_band(c, 8, 8, 484, 84);
   calm_band(c, 160, 360, 330, 32);
+  vignette(c, 50);
   frame_panel(c);
   return c;
 }
@@ -87,6 +120,7 @@ Canvas opg04() {  // so she sets off to look for her
   draw_cat(c, 330, 330, 170, CatPose::Raise, Face::Open, true);
   star(c, 420, 90, 12, Rgb{255, 230, 100});
   calm_band(c, 32, 336, 416, 56);
+  vignette(c, 50);
   frame_panel(c);
   return c;
 }
@@ -101,6 +135,7 @@ Canvas opg05() {  // the cat meows at mother until she answers
   }
   calm_band(c, 184, 8, 224, 84);
   calm_band(c, 12, 328, 392, 64);
+  vignette(c, 50);
   frame_panel(c);
   return c;
 }
@@ -117,6 +152,7 @@ Canvas opg07_08(bool second) {
     bundle(c, 350, 220, 90);
     heart(c, 370, 80, 12, Rgb{250, 120, 150});
   }
+  vignette(c, 50);
   frame_panel(c);
   return c;
 }
@@ -131,144 +167,203 @@ Canvas opg06_scene(Face face) {  // a contented ぐふー with a rice ball
   rice_ball(c, 226, 236, 40);
   heart(c, 240, 60, 12, Rgb{250, 120, 150});
   calm_band(c, 160, 364, 290, 28, 110);
+  vignette(c, 50);
   frame_panel(c);
   return c;
 }
 
-// --- ending 1 -------------------------------------------------------------------------------
+// --- the endings ---------------------------------------------------------------------------
+// Each ending picture has the largest size that stays on the screen where it is drawn; its pages
+// are typed with a backing box, and the figures keep clear of the places the lines fall on.
 
-Canvas opg10() {  // the handkerchief on the dungeon floor
-  Canvas c = dungeon(272, 330, 150, Rgb{150, 140, 130}, 21);
-  handkerchief(c, 90, 240, 90);
-  draw_cat(c, 190, 320, 150, CatPose::Sit, Face::Surprised, true);
+Canvas opg10() {  // the handkerchief on the dungeon floor (at (184, 75))
+  constexpr PictureSize z = scene_picture_size("n_opg10.opx");
+  Canvas c = dungeon(z.w, z.h, 250, Rgb{150, 140, 130}, 21);
+  ground_shadow(c, 190, 268, 70);
+  handkerchief(c, 190, 240, 110);
+  ground_shadow(c, 360, 262, 64);
+  draw_cat(c, 360, 262, 190, CatPose::Sit, Face::Surprised, true);
+  for (int k = 0; k < 3; ++k) star(c, 250 + k * 22, 150 - k * 18, 6 - k, Rgb{255, 236, 140});
+  vignette(c);
   frame_panel(c);
   return c;
 }
 
-Canvas opg11() {  // a message addressed to つふぃる
-  Canvas c(328, 320);
-  sky(c, 0, 0, 328, 320, Rgb{250, 238, 214}, Rgb{236, 210, 180}, 6);
-  letter(c, 164, 130, 220);
-  draw_cat(c, 260, 316, 120, CatPose::Sit, Face::Surprised, true);
+Canvas opg11() {  // a message addressed to つふぃる (at (156, 80))
+  constexpr PictureSize z = scene_picture_size("n_opg11.opx");
+  Canvas c = house(z.w, z.h, 236, kWallPink, false, -1);
+  table(c, 20, 196, 328, 60);
+  letter(c, 150, 130, 200);
+  ground_shadow(c, 300, 236, 50);
+  draw_cat(c, 300, 236, 150, CatPose::Sit, Face::Surprised, true);
+  heart(c, 60, 60, 12, Rgb{250, 120, 150});
+  vignette(c);
   frame_panel(c);
   return c;
 }
 
-Canvas opg12() {  // someone calls: とろろ peeks in
-  Canvas c = dungeon(480, 200, 110, Rgb{140, 150, 140}, 23);
-  draw_cat(c, 130, 196, 130, CatPose::Sit, Face::Surprised, true);
-  draw_tororo(c, 380, 196, 120, Face::Open);
-  for (int k = 0; k < 3; ++k) star(c, 300 + k * 16, 40 + k * 14, 5, Rgb{255, 230, 120});
+Canvas opg12() {  // someone calls: とろろ peeks in (at (80, 191))
+  constexpr PictureSize z = scene_picture_size("n_opg12.opx");
+  Canvas c = dungeon(z.w, z.h, 140, Rgb{140, 150, 140}, 23);
+  ground_shadow(c, 70, 196, 48);
+  draw_cat(c, 70, 196, 150, CatPose::Sit, Face::Surprised, true);
+  ground_shadow(c, 470, 280, 60);
+  draw_tororo(c, 470, 280, 160, Face::Open);
+  for (int k = 0; k < 3; ++k) star(c, 380 + k * 16, 60 + k * 14, 5, Rgb{255, 230, 120});
+  vignette(c);
   frame_panel(c);
   return c;
 }
 
-Canvas opg13() {  // the cat and とろろ meet; "sorry…"
-  Canvas c = outdoors(484, 324, 170, Rgb{120, 180, 250}, Rgb{210, 236, 255}, Rgb{120, 196, 110}, 31);
-  cloud(c, 80, 60, 40);
-  draw_cat(c, 150, 312, 170, CatPose::Sit, Face::Happy);
-  draw_tororo(c, 340, 312, 150, Face::Sad);
-  heart(c, 246, 120, 10, Rgb{250, 120, 150});
+Canvas opg13() {  // the cat and とろろ meet; "sorry…" (at (78, 78))
+  constexpr PictureSize z = scene_picture_size("n_opg13.opx");
+  Canvas c = outdoors(z.w, z.h, 200, Rgb{120, 180, 250}, Rgb{210, 236, 255}, Rgb{120, 196, 110}, 31);
+  cloud(c, 420, 60, 44);
+  cloud(c, 250, 100, 26);
+  grass(c, 0, 360, z.w, 42, Rgb{110, 186, 100}, 33);
+  ground_shadow(c, 140, 392, 70);
+  draw_cat(c, 140, 392, 200, CatPose::Sit, Face::Happy);
+  ground_shadow(c, 400, 290, 60);
+  draw_tororo(c, 400, 290, 160, Face::Sad);
+  heart(c, 270, 180, 12, Rgb{250, 120, 150});
+  vignette(c);
   frame_panel(c);
   return c;
 }
 
-Canvas opg14() {  // the totem mountain in the distance
-  Canvas c = outdoors(400, 430, 300, Rgb{110, 170, 246}, Rgb{250, 214, 190}, Rgb{110, 180, 100}, 37);
-  totem_mountain(c, 290, 300, 220);
-  cloud(c, 330, 150, 36);
-  draw_cat(c, 80, 326, 100, CatPose::Sit, Face::Open);
-  draw_tororo(c, 160, 326, 76, Face::Happy);
+Canvas opg14() {  // the totem mountain in the distance (at (120, 25))
+  constexpr PictureSize z = scene_picture_size("n_opg14.opx");
+  Canvas c = outdoors(z.w, z.h, 300, Rgb{110, 170, 246}, Rgb{250, 214, 190}, Rgb{110, 180, 100}, 37);
+  totem_mountain(c, 370, 318, 250);
+  cloud(c, 430, 150, 40);
+  cloud(c, 230, 60, 30);
+  // The staff roll types its credit over the sky here, without a box: a big pale cloud under it.
+  cloud(c, 92, 140, 110);
+  ground_shadow(c, 50, 448, 44);
+  draw_cat(c, 50, 448, 110, CatPose::Sit, Face::Open);
+  ground_shadow(c, 460, 448, 40);
+  draw_tororo(c, 460, 448, 90, Face::Happy);
+  vignette(c);
   frame_panel(c);
   return c;
 }
 
-// --- ending 2 -------------------------------------------------------------------------------
-
-Canvas opg18() {  // not here either: the empty mountain top
-  Canvas c(240, 240);
-  sky(c, 0, 0, 240, 240, Rgb{100, 150, 230}, Rgb{220, 226, 250}, 6);
-  cloud(c, 50, 60, 26);
-  poly(c, {{0, 200}, {90, 170}, {160, 176}, {240, 196}, {240, 240}, {0, 240}}, Rgb{230, 236, 244}, 2);
-  totem_pole(c, 190, 196, 26, 110);
-  draw_cat(c, 86, 226, 110, CatPose::Sit, Face::Sad);
+Canvas opg18() {  // not here either: the empty mountain top (at (200, 120))
+  constexpr PictureSize z = scene_picture_size("n_opg18.opx");
+  Canvas c(z.w, z.h);
+  sky(c, 0, 0, z.w, z.h, Rgb{100, 150, 230}, Rgb{220, 226, 250}, 8);
+  cloud(c, 300, 60, 30);
+  cloud(c, 80, 130, 22);
+  poly(c, {{0, 290}, {150, 250}, {300, 256}, {z.w, 280}, {z.w, z.h}, {0, z.h}}, Rgb{230, 236, 244}, 2);
+  totem_pole(c, 360, 290, 40, 170);
+  ground_shadow(c, 190, 330, 60);
+  draw_cat(c, 190, 330, 170, CatPose::Sit, Face::Sad);
+  vignette(c);
   frame_panel(c);
   return c;
 }
 
-Canvas opg17() {  // とろろ smells ひなちゃん
-  Canvas c = outdoors(576, 400, 240, Rgb{120, 170, 240}, Rgb{230, 226, 250}, Rgb{130, 186, 120}, 41);
-  totem_pole(c, 500, 330, 40, 200);
-  draw_tororo(c, 150, 300, 150, Face::Closed);
-  draw_cat(c, 300, 300, 130, CatPose::Sit, Face::Surprised);
+Canvas opg17() {  // とろろ smells ひなちゃん (at (32, 40))
+  constexpr PictureSize z = scene_picture_size("n_opg17.opx");
+  Canvas c = outdoors(z.w, z.h, 220, Rgb{120, 170, 240}, Rgb{230, 226, 250}, Rgb{130, 186, 120}, 41);
+  grass(c, 0, 380, z.w, 60, Rgb{116, 176, 108}, 43);
+  totem_pole(c, 530, 380, 44, 230);
+  ground_shadow(c, 120, 282, 56);
+  draw_tororo(c, 120, 282, 160, Face::Closed);
+  ground_shadow(c, 290, 284, 50);
+  draw_cat(c, 290, 284, 150, CatPose::Sit, Face::Surprised);
   // A wavy trail of scent drifting to the right.
   for (int k = 0; k < 3; ++k)
-    for (int x = 200; x < 560; ++x) {
-      int y = 120 + k * 22 + static_cast<int>(10 * std::sin(x * 0.05 + k));
-      c.fill_rect(x, y, 2, 3, Rgb{250, 190, 220});
+    for (int x = 200; x < 500; ++x) {
+      int y = 110 + k * 22 + static_cast<int>(10 * std::sin(x * 0.05 + k));
+      c.fill_rect(x, y, 2, 3, mix(Rgb{250, 190, 220}, Rgb{255, 255, 255}, (x % 40) * 3));
     }
-  heart(c, 540, 130, 10, Rgb{250, 120, 150});
+  heart(c, 500, 110, 10, Rgb{250, 120, 150});
+  vignette(c);
   frame_panel(c);
   return c;
 }
 
-Canvas opg15() {  // what is this? the gate of the last dungeon
-  Canvas c(400, 376);
-  sky(c, 0, 0, 400, 376, Rgb{60, 40, 100}, Rgb{190, 120, 150}, 8);
-  stars(c, 0, 0, 400, 150, 40, 15);
-  poly(c, {{0, 300}, {400, 290}, {400, 376}, {0, 376}}, Rgb{90, 80, 100}, 2);
-  dark_castle(c, 230, 300, 220);
-  draw_cat(c, 90, 366, 130, CatPose::Sit, Face::Surprised);
+Canvas opg15() {  // what is this? the gate of the last dungeon (at (120, 52))
+  constexpr PictureSize z = scene_picture_size("n_opg15.opx");
+  Canvas c(z.w, z.h);
+  sky(c, 0, 0, z.w, z.h, Rgb{60, 40, 100}, Rgb{190, 120, 150}, 8);
+  stars(c, 0, 0, z.w, 170, 50, 15);
+  moon(c, 90, 70, 22);
+  poly(c, {{0, 270}, {z.w, 258}, {z.w, z.h}, {0, 428}}, Rgb{90, 80, 100}, 2);
+  dark_castle(c, 300, 272, 230);
+  ground_shadow(c, 430, 418, 56);
+  draw_cat(c, 430, 418, 150, CatPose::Sit, Face::Surprised, true);
+  vignette(c);
   frame_panel(c);
   return c;
 }
 
-Canvas opg16() {  // beyond here: the way into the last dungeon
-  Canvas c(352, 400);
-  sky(c, 0, 0, 352, 400, Rgb{40, 30, 80}, Rgb{120, 80, 130}, 8);
-  stars(c, 0, 0, 352, 160, 30, 17);
-  poly(c, {{0, 260}, {352, 260}, {352, 400}, {0, 400}}, Rgb{80, 70, 96}, 2);
-  cave_gate(c, 176, 270, 180, 200);
-  poly(c, {{150, 270}, {202, 270}, {260, 400}, {92, 400}}, Rgb{150, 130, 120}, 2);
-  draw_cat(c, 110, 380, 120, CatPose::Sit, Face::Open);
-  draw_tororo(c, 250, 380, 100, Face::Open);
+Canvas opg16() {  // beyond here: the way into the last dungeon (at (144, 40))
+  constexpr PictureSize z = scene_picture_size("n_opg16.opx");
+  Canvas c(z.w, z.h);
+  sky(c, 0, 0, z.w, z.h, Rgb{40, 30, 80}, Rgb{120, 80, 130}, 8);
+  stars(c, 0, 0, z.w, 170, 40, 17);
+  poly(c, {{0, 270}, {z.w, 270}, {z.w, z.h}, {0, 440}}, Rgb{80, 70, 96}, 2);
+  cave_gate(c, 300, 280, 200, 230);
+  poly(c, {{272, 280}, {328, 280}, {420, 440}, {200, 440}}, Rgb{150, 130, 120}, 2);
+  ground_shadow(c, 320, 428, 50);
+  draw_cat(c, 320, 428, 140, CatPose::Sit, Face::Open);
+  ground_shadow(c, 430, 428, 44);
+  draw_tororo(c, 430, 428, 110, Face::Open);
+  vignette(c);
   frame_panel(c);
   return c;
 }
 
-// --- ending 3 -------------------------------------------------------------------------------
-
-Canvas nnnn02() {  // ひなちゃん plays a board game with らすぼす
-  Canvas c(320, 360);
-  stone_wall(c, 0, 0, 320, 220, Rgb{110, 90, 130}, 51);
-  stone_floor(c, 0, 220, 320, 140, Rgb{90, 76, 110}, 52);
-  draw_lastboss(c, 230, 300, 190, Face::Surprised);
-  draw_hina(c, 80, 330, 150, Face::Happy, true);
-  board_game(c, 100, 290, 110, 50);
+Canvas nnnn02() {  // ひなちゃん plays a board game with らすぼす (at (160, 60))
+  constexpr PictureSize z = scene_picture_size("nnnn02.opx");
+  Canvas c(z.w, z.h);
+  stone_wall(c, 0, 0, z.w, 250, Rgb{110, 90, 130}, 51);
+  stone_floor(c, 0, 250, z.w, 170, Rgb{90, 76, 110}, 52);
+  for (int j = 0; j < 10; ++j)
+    for (int i = 0; i < z.w; ++i) c.set(i, 250 + j, mix(c.get(i, 250 + j), Rgb{30, 24, 44}, 120 - j * 12));
+  glow(c, 120, 150, 80, Rgb{255, 200, 120});
+  c.fill_rect(117, 156, 6, 22, Rgb{120, 80, 50});
+  blob(c, 120, 148, 7, 10, Rgb{250, 180, 60}, 2, false);
+  ground_shadow(c, 390, 400, 76);
+  draw_lastboss(c, 390, 400, 210, Face::Surprised);
+  ground_shadow(c, 262, 412, 50);
+  draw_hina(c, 262, 412, 150, Face::Happy, true);
+  board_game(c, 290, 362, 100, 46);
+  vignette(c);
   frame_panel(c);
   return c;
 }
 
-Canvas nnnn03() {  // together again
-  Canvas c(376, 400);
-  sky(c, 0, 0, 376, 400, Rgb{250, 210, 230}, Rgb{250, 240, 210}, 6);
-  for (int k = 0; k < 7; ++k)
-    heart(c, 30 + static_cast<int>(noise(k, 1, 61) % 320), 30 + static_cast<int>(noise(k, 2, 61) % 140), 8 + k % 3 * 3,
-          Rgb{250, 130, 160});
-  draw_hina(c, 240, 390, 290, Face::Happy, false);
-  draw_cat(c, 110, 390, 180, CatPose::Raise, Face::Happy);
+Canvas nnnn03() {  // together again (at (132, 40))
+  constexpr PictureSize z = scene_picture_size("nnnn03.opx");
+  Canvas c(z.w, z.h);
+  sky(c, 0, 0, z.w, z.h, Rgb{250, 210, 230}, Rgb{250, 240, 210}, 8);
+  for (int k = 0; k < 9; ++k)
+    heart(c, 250 + static_cast<int>(noise(k, 1, 61) % 240), 24 + static_cast<int>(noise(k, 2, 61) % 130),
+          8 + k % 3 * 3, Rgb{250, 130, 160});
+  ground_shadow(c, 370, 432, 80);
+  draw_hina(c, 370, 432, 330, Face::Happy, false);
+  ground_shadow(c, 140, 432, 70);
+  draw_cat(c, 140, 432, 200, CatPose::Raise, Face::Happy);
+  vignette(c, 50);
   frame_panel(c);
   return c;
 }
 
-Canvas nnnn01() {  // back home: hamburger steak for dinner
-  Canvas c = house(416, 480, 300, kWallPink, true, 150);
-  draw_hina(c, 300, 330, 200, Face::Happy, false);
-  draw_tororo(c, 90, 306, 100, Face::Happy);
-  table(c, 20, 300, 376, 120);
-  hamburger_plate(c, 190, 290, 56);
-  hamburger_plate(c, 310, 290, 56);
-  draw_cat(c, 100, 470, 150, CatPose::Raise, Face::Happy);
+Canvas nnnn01() {  // back home: hamburger steak for dinner (at (112, 0))
+  constexpr PictureSize z = scene_picture_size("nnnn01.opx");
+  Canvas c = house(z.w, z.h, 300, kWallPink, true, 330);
+  glow(c, 390, 90, 110, Rgb{255, 230, 170}, 60);
+  draw_hina(c, 400, 330, 210, Face::Happy, false);
+  draw_tororo(c, 250, 306, 100, Face::Happy);
+  table(c, 180, 300, 340, 90);
+  hamburger_plate(c, 290, 290, 56);
+  hamburger_plate(c, 420, 290, 56);
+  ground_shadow(c, 100, 470, 60);
+  draw_cat(c, 100, 470, 170, CatPose::Raise, Face::Happy);
+  vignette(c, 60);
   frame_panel(c);
   return c;
 }
@@ -281,6 +376,19 @@ Canvas shop_half(int w, int h, bool right, bool second) {
   Canvas s(full_w, h);
   stone_wall(s, 0, 0, full_w, h - 90, Rgb{170, 150, 130}, 71);
   stone_floor(s, 0, h - 90, full_w, 90, Rgb{150, 130, 110}, 72);
+  for (int j = 0; j < 10; ++j)
+    for (int i = 0; i < full_w; ++i) s.set(i, h - 90 + j, mix(s.get(i, h - 90 + j), Rgb{30, 24, 44}, 110 - j * 11));
+  // A lantern's warm light over the stall, and a string of little flags across the wall, below
+  // the corner where the greeting is typed.
+  glow(s, 330, h - 300, 170, Rgb{255, 214, 140}, 80);
+  const Rgb flags[] = {{230, 80, 90}, {250, 200, 80}, {90, 170, 230}, {120, 200, 110}};
+  for (int k = 0; k < 14; ++k) {
+    const int x = 12 + k * 32, sag = static_cast<int>(10 * std::sin(3.14159 * ((x % 224) / 224.0)));
+    const int y = 60 + sag;
+    poly(s, {{x, y}, {x + 20, y + 1}, {x + 10, y + 18}}, flags[k % 4], 1);
+  }
+  for (int x = 0; x < full_w; ++x)
+    s.set(x, 59 + static_cast<int>(10 * std::sin(3.14159 * ((x % 224) / 224.0))), Rgb{90, 60, 50});
   shop_stall(s, 220, h - 300, 220, 250);
   if (!second) {
     draw_cat(s, 100, h - 16, 150, CatPose::Sit, Face::Open, true);
@@ -289,6 +397,7 @@ Canvas shop_half(int w, int h, bool right, bool second) {
     draw_cat(s, 100, h - 16, 150, CatPose::Raise, Face::Surprised, true);
     draw_karaage(s, 320, h - 30, 200, Face::Wink);
   }
+  vignette(s, 50);
   frame_panel(s);
   Canvas c = crop(s, right ? full_w - w : 0, 0, w, h);
   return c;
@@ -301,6 +410,7 @@ Canvas tufied01() {
   sky(c, 0, 0, 344, 480, Rgb{250, 214, 160}, Rgb{250, 160, 150}, 8);
   stars(c, 0, 0, 344, 300, 20, 81);
   draw_cat(c, 180, 440, 300, CatPose::Sit, Face::Happy);
+  vignette(c, 50);
   frame_panel(c);
   return c;
 }
@@ -311,6 +421,7 @@ Canvas tufied02() {
   grass(c, 0, 290, 360, 70, Rgb{120, 196, 110}, 82);
   draw_tororo(c, 250, 340, 150, Face::Happy);
   draw_cat(c, 120, 340, 200, CatPose::Sit, Face::Wink);
+  vignette(c, 50);
   frame_panel(c);
   return c;
 }
@@ -320,6 +431,7 @@ Canvas tufied03() {
   draw_hina(c, 216, 292, 220, Face::Happy, false);
   draw_cat(c, 90, 292, 130, CatPose::Raise, Face::Happy);
   draw_tororo(c, 340, 292, 110, Face::Happy);
+  vignette(c, 50);
   frame_panel(c);
   return c;
 }
@@ -332,6 +444,7 @@ Canvas tufied04() {  // a tower of friends
   draw_lastboss(c, 48, 244, 80, Face::Happy);
   draw_cat(c, 48, 170, 96, CatPose::Raise, Face::Happy);
   star(c, 48, 30, 10, Rgb{255, 230, 90});
+  vignette(c, 50);
   frame_panel(c, 2, 10);
   return c;
 }

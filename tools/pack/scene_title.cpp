@@ -176,6 +176,9 @@ Canvas gameover() {
   sky(c, 0, 0, 352, 320, Rgb{40, 36, 80}, Rgb{90, 70, 110}, 8);
   stone_floor(c, 0, 200, 352, 120, Rgb{110, 100, 120}, 91);
   stars(c, 0, 0, 352, 40, 16, 92);
+  // A pool of pale light on the floor where she lies, the rest falling into the dark.
+  glow(c, 190, 262, 150, Rgb{220, 210, 255}, 70);
+  ground_shadow(c, 196, 282, 86);
   draw_cat(c, 196, 282, 150, CatPose::Lie, Face::Dizzy);
   // Stars circling over her head.
   for (int k = 0; k < 4; ++k) {
@@ -185,6 +188,7 @@ Canvas gameover() {
   }
   bundle(c, 300, 270, 40);
   calm_band(c, 20, 292, 312, 26, 90);
+  vignette(c, 80);
   frame_panel(c);
   return c;
 }

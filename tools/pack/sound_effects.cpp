@@ -24,14 +24,19 @@ Wave ping(double freq, double seconds, double decay) {
 }
 
 Wave gas_hiss() {  // snd001: gas escaping, swelling then thinning out
-  Noise n(1);
+  Noise n(1), flutter(2);
   BandPass hi, lo;
+  LowPass soft;
+  soft.set(6500);
   lo.set(700, 900);
-  return render(0.6, [&](double t) {
-    hi.set(glide(t, 3200, 5200, 0.6), 3000);
+  double wander = 0;
+  return render(0.8, [&](double t) {
+    hi.set(glide(t, 4600, 2600, 0.8), 2600);
     const double w = n.white();
-    const double env = smooth_step(t, 0, 0.06) * (1 - smooth_step(t, 0.3, 0.3));
-    return env * (hi.run(w) + 0.25 * lo.run(w) * std::exp(-t * 4));
+    // A soft swell and a long tail, with the uneven puffs of a real leak.
+    wander += (flutter.white() - wander) * 0.004;
+    const double env = smooth_step(t, 0, 0.14) * std::exp(-std::max(0.0, t - 0.18) * 4.5) * (1 + 0.35 * wander);
+    return env * soft.run(hi.run(w) + 0.25 * lo.run(w) * std::exp(-t * 4));
   });
 }
 
@@ -197,19 +202,24 @@ Wave tinkling_rain() {  // snd014: a cascade of high drops, thick at first, thin
 
 Wave level_up() {  // 22as057: a quick rising arpeggio and a held bright chord, about a second
   Wave out;
-  auto brass = [](double freq, double seconds) {
-    Phase a, b;
-    LowPass mellow;
-    mellow.set(2600);
+  // A soft horn: triangle and a filtered saw with a gentle swell, and a bell on top.
+  auto horn = [](double freq, double seconds) {
+    Phase a, b, c;
+    LowPass mellow, warm;
+    mellow.set(1800);
+    warm.set(3200);
     return render(seconds, [&, freq](double t) {
-      const double env = smooth_step(t, 0, 0.015) * (1 - smooth_step(t, seconds - 0.12, 0.12));
-      const double p = a.step(freq), q = b.step(freq * 1.003);
-      return env * mellow.run(0.6 * square(p, freq / RATE, 0.35) + 0.4 * saw(q, freq / RATE)) * 0.5;
+      const double env = smooth_step(t, 0, 0.025) * (0.75 + 0.25 * std::exp(-t * 6)) *
+                         (1 - smooth_step(t, seconds - 0.18, 0.18));
+      const double p = a.step(freq), q = b.step(freq * 1.004);
+      const double body = 0.65 * triangle(p) + 0.35 * mellow.run(saw(q, freq / RATE));
+      const double bell = 0.25 * sine(c.step(freq * 2)) * std::exp(-t * 9);
+      return env * warm.run(body + bell) * 0.5;
     });
   };
   const int run[] = {72, 76, 79, 84};
-  for (int i = 0; i < 4; ++i) add(out, brass(note(run[i]), 0.12), 0.09 * i);
-  for (int key : {84, 88, 91}) add(out, brass(note(key), 0.62), 0.38, 0.6);
+  for (int i = 0; i < 4; ++i) add(out, horn(note(run[i]), 0.16), 0.09 * i);
+  for (int key : {84, 88, 91}) add(out, horn(note(key), 0.66), 0.38, 0.55);
   return out;
 }
 

@@ -11,6 +11,17 @@ namespace {
 constexpr int TICKS_PER_BEAT = 480;
 constexpr uint32_t TEMPO_US = 400000;  // 150 beats a minute
 
+// The logo's voice comes in about 1.2 s after the jingle starts (beat 3 at 150 beats a minute):
+// the jingle plays that stretch softly, so voice and music together keep their headroom however
+// the frames fall, and the loud phrase ends it.
+double dynamics(double beat) {
+  if (beat < 2) return 1.0;
+  if (beat < 5.5) return 0.34;
+  if (beat < 6.5) return 0.7;
+  return 1.0;
+}
+
+
 struct Event {
   uint32_t tick;
   int order;  // note-offs before note-ons at the same tick
@@ -22,6 +33,7 @@ class Score {
   void program(int channel, int program) { events_.push_back({0, 0, {uint8_t(0xC0 | channel), uint8_t(program)}}); }
   // A note from `beat` for `beats`, both in beats.
   void note(int channel, int key, double beat, double beats, int velocity) {
+    velocity = static_cast<int>(velocity * dynamics(beat) + 0.5);
     const auto on = static_cast<uint32_t>(beat * TICKS_PER_BEAT);
     const auto off = static_cast<uint32_t>((beat + beats) * TICKS_PER_BEAT) - 10;
     events_.push_back({on, 2, {uint8_t(0x90 | channel), uint8_t(key), uint8_t(velocity)}});

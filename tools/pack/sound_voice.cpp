@@ -312,17 +312,35 @@ std::vector<Segment> plan(const std::vector<Mora>& morae, uint32_t seed) {
     }
     i = end;
   }
-  // The voice dies away instead of stopping dead.
+  // The voice dies away on a little breath instead of stopping dead.
   if (!segs.empty()) {
     Segment s;
-    s.seconds = 0.06;
-    s.ramp = 0.04;
+    s.seconds = 0.09;
+    s.ramp = 0.05;
+    s.aspiration = 0.06;
     s.f = segs.back().f;
     s.pitch = s.pitch_end = segs.back().pitch_end;
     s.speaker = segs.back().speaker;
     segs.push_back(s);
   }
   return segs;
+}
+
+// One period of the glottal flow's derivative (a Rosenberg pulse: opening over 40 % of the
+// period, closing sharply over 16 %, closed for the rest), phase in cycles. Softer and more
+// voice-like than a sawtooth; the sharp closure carries the upper formants.
+double glottal(double phase) {
+  constexpr double open = 0.40, close = 0.16;
+  if (phase < open) return 0.5 * PI / open * std::sin(PI * phase / open) / 5.0;
+  if (phase < open + close) return -PI / (2 * close) * std::sin(PI * (phase - open) / (2 * close)) / 5.0;
+  return 0;
+}
+// How far open the glottis is, 0 ... 1: breath noise is louder while it is open.
+double glottal_open(double phase) {
+  constexpr double open = 0.40, close = 0.16;
+  if (phase < open) return 0.5 * (1 - std::cos(PI * phase / open));
+  if (phase < open + close) return std::cos(PI * (phase - open) / (2 * close));
+  return 0;
 }
 
 Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
@@ -338,6 +356,9 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
   from.voice = from.aspiration = from.frication = 0;
   size_t n = 0;
   double wobble = 0;
+  // Cycle-to-cycle jitter of pitch and shimmer of loudness, drawn afresh at every glottal pulse.
+  double jitter = 1, shimmer = 1, last_phase = 0;
+  double voiced_time = 0;  // how long the voice has sounded without a break (vibrato sets in late)
   for (const Segment& s : segs) {
     const Speaker& sp = *s.speaker;
     source_tone.set(sp.brightness);
@@ -358,18 +379,29 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
         tract[3].set(std::min(3600 * k, 9800.0), 260 * k);
         fric.set(std::min(lerp(from.fric_freq, s.fric_freq), 9500.0), lerp(from.fric_width, s.fric_width));
       }
-      const double voice = lerp(from.voice, s.voice);
+      double voice = lerp(from.voice, s.voice);
+      // Each vowel swells and eases off a little before the next mora, as syllables do.
+      if (s.voice >= 0.9) voice *= 1 - 0.22 * smooth_step(x, 0.65, 0.35);
       const double asp = lerp(from.aspiration, s.aspiration);
       const double frication = lerp(from.frication, s.frication);
-      // Pitch: the stretch's line from start to end, a rise and fall in the middle, vibrato and a
-      // slow random wander.
+      voiced_time = voice > 0.3 ? voiced_time + 1.0 / RATE : 0;
+      // Pitch: the stretch's line from start to end, a rise and fall in the middle, vibrato that
+      // grows on held vowels, a slow random wander and the jitter of each cycle.
       wobble += (noise.white() * 0.5 - wobble) * 0.002;
       const double contour = (s.pitch + (s.pitch_end - s.pitch) * x) * (1 + s.pitch_peak * std::sin(PI * x));
-      const double f0 = sp.f0 * contour * (1 + sp.vibrato * sine(vibrato.step(5.5))) * (1 + 0.02 * wobble);
-      const double dt = f0 / RATE;
-      const double source = source_tone.run(saw(phase.step(f0), dt));
+      const double vib_depth = sp.vibrato * (0.35 + 0.65 * smooth_step(voiced_time, 0.08, 0.2));
+      const double f0 = sp.f0 * contour * (1 + vib_depth * sine(vibrato.step(5.2 + 0.6 * wobble))) *
+                        (1 + 0.02 * wobble) * jitter;
+      const double p = phase.step(f0);
+      if (p < last_phase) {
+        jitter = 1 + 0.009 * noise.white();
+        shimmer = 1 + 0.07 * noise.white();
+      }
+      last_phase = p;
+      const double source = source_tone.run(glottal(p)) * shimmer;
       const double white = noise.white();
-      double y = source * voice + white * (asp + sp.breath * voice * 0.5);
+      const double breath = sp.breath * voice * (0.25 + 0.75 * glottal_open(p));
+      double y = source * voice + white * (asp + breath * 0.6);
       for (Resonator& r : tract) y = r.run(y);
       y = y * 0.5 + fric.run(white) * frication * 1.2;
       out[n] = static_cast<float>(y);

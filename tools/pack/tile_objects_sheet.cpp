@@ -142,73 +142,88 @@ Canvas poison_drop(int v) {
   return c;
 }
 
-// The fullness gauge: a fish on a panel; the empty gauge shows its bones at the same place.
+// The fullness gauge: a fish on a panel; the empty gauge shows its bones at the same place. The
+// panel ends at row 35: the dungeon name and the floor number are typed over rows 36..41 of the
+// gauge's place, which stay see-through.
+constexpr int kGaugeW = 160, kPanelH = 36, kFishY = 17;
+
 Rgb panel_pixel(int x, int y) {
-  const int w = 160, h = 42;
-  bool corner = (x < 2 || x >= w - 2) && (y < 2 || y >= h - 2);
-  if (corner) return Rgb{};
-  if (x == 0 || y == 0 || x == w - 1 || y == h - 1) return OUTLINE;
-  if (x == 1 || y == 1 || x == w - 2 || y == h - 2) return Rgb{250, 236, 210};
-  return y < 36 ? Rgb{36, 48, 104} : Rgb{30, 40, 90};
+  const int w = kGaugeW, h = kPanelH;
+  if (y >= h) return Rgb{};
+  int dx = std::min(x, w - 1 - x), dy = std::min(y, h - 1 - y);
+  if (dx < 3 && dy < 3 && (3 - dx) * (3 - dx) + (3 - dy) * (3 - dy) > 10) return Rgb{};
+  int d = std::min(dx, dy);
+  if (dx < 3 && dy < 3) d = std::min(d, 3 - static_cast<int>(std::lround(std::hypot(3 - dx, 3 - dy))) + 0);
+  if (d <= 0) return OUTLINE;
+  if (d == 1) return Rgb{250, 236, 210};
+  if (d == 2) return Rgb{200, 150, 110};
+  // inner shadow along the top and left, a faint lighter floor of the panel at the bottom
+  if (y <= 3 || x <= 3) return Rgb{22, 30, 70};
+  return mix(Rgb{40, 54, 112}, Rgb{30, 40, 92}, y * 256 / h);
 }
 
 bool in_fish(int x, int y) {
-  double dx = (x - 74) / 62.0, dy = (y - 19) / 13.0;
+  double dx = (x - 72) / 60.0, dy = (y - kFishY) / 12.0;
   if (dx * dx + dy * dy <= 1.0) return true;
   // the tail
-  if (x >= 128 && x <= 154) {
-    double spread = (x - 128) * 0.62;
-    return std::abs(y - 19) <= spread && std::abs(y - 19) <= 15;
+  if (x >= 124 && x <= 150) {
+    double spread = (x - 124) * 0.55;
+    return std::abs(y - kFishY) <= spread && std::abs(y - kFishY) <= 13;
   }
   return false;
 }
 
 Canvas gauge(bool full) {
-  Canvas c(160, 42);
+  Canvas c(kGaugeW, 42);
   for (int y = 0; y < 42; ++y)
-    for (int x = 0; x < 160; ++x) c.set(x, y, panel_pixel(x, y));
+    for (int x = 0; x < kGaugeW; ++x) c.set(x, y, panel_pixel(x, y));
   const Rgb back{80, 140, 214}, belly{232, 240, 250}, stripe{50, 96, 170};
-  for (int y = 3; y < 36; ++y)
-    for (int x = 6; x < 156; ++x) {
+  for (int y = 3; y < kPanelH - 3; ++y)
+    for (int x = 6; x < 154; ++x) {
       if (!in_fish(x, y)) continue;
       bool edge = !in_fish(x - 1, y) || !in_fish(x + 1, y) || !in_fish(x, y - 1) ||
                   !in_fish(x, y + 1);
       if (full) {
-        Rgb col = y < 20 ? back : belly;
-        if (y < 16 && ((x + y / 2) % 9) < 2) col = stripe;
-        if (y == 20 || y == 21) col = mix(back, belly, 128);
+        Rgb col = y < kFishY ? back : belly;
+        if (y < kFishY - 3 && ((x + y / 2) % 9) < 2) col = stripe;
+        if (y == kFishY || y == kFishY + 1) col = mix(back, belly, 128);
+        if (y >= kFishY + 7) col = mix(belly, Rgb{170, 190, 220}, 140);  // shaded belly
         c.set(x, y, edge ? OUTLINE : col);
       } else {
         c.set(x, y, edge ? Rgb{110, 120, 160} : Rgb{26, 34, 76});
       }
     }
   if (full) {
-    fill_circle(c, 26, 16, 4, WHITE);
-    fill_circle(c, 27, 16, 2, INK);
-    draw_line(c, 38, 8, 42, 30, darken(back, 30));
-    fill_ellipse(c, 60, 10, 10, 2, lighten(back, 40));
+    fill_circle(c, 25, 14, 4, WHITE);
+    fill_circle(c, 26, 14, 2, INK);
+    c.set(25, 13, WHITE);
+    draw_line(c, 37, 7, 40, 27, darken(back, 30));
+    fill_ellipse(c, 62, 9, 12, 2, lighten(back, 40));
   } else {
     const Rgb bone{236, 232, 220};
-    thick_line(c, 40, 19, 130, 19, 1, bone);
-    for (int x = 50; x <= 124; x += 9) {
-      draw_line(c, x, 19, x + 4, 9, bone);
-      draw_line(c, x, 19, x + 4, 29, bone);
+    thick_line(c, 38, kFishY, 126, kFishY, 1, bone);
+    for (int x = 48; x <= 120; x += 9) {
+      draw_line(c, x, kFishY, x + 4, kFishY - 9, bone);
+      draw_line(c, x, kFishY, x + 4, kFishY + 9, bone);
     }
-    draw_ellipse(c, 26, 18, 12, 10, bone);
-    fill_circle(c, 24, 16, 3, bone);
-    c.set(24, 16, INK);
-    draw_line(c, 130, 19, 150, 8, bone);
-    draw_line(c, 130, 19, 150, 30, bone);
-    draw_line(c, 150, 8, 150, 30, bone);
+    draw_ellipse(c, 25, kFishY - 1, 11, 9, bone);
+    fill_circle(c, 23, kFishY - 3, 3, bone);
+    c.set(23, kFishY - 3, INK);
+    draw_line(c, 126, kFishY, 146, kFishY - 10, bone);
+    draw_line(c, 126, kFishY, 146, kFishY + 10, bone);
+    draw_line(c, 146, kFishY - 10, 146, kFishY + 10, bone);
   }
   return c;
 }
 
 // Nine window-frame tiles cut from one 48 x 48 framed box; every pixel depends only on its
-// distance to the box's edges, so the edge tiles repeat seamlessly.
+// distance to the box's edges and on which edge is nearest, so the edge tiles repeat seamlessly.
+// The rim is bevelled for a light from the top left: lit on the top and left edges, shaded on
+// the bottom and right, with an inner shadow under the lit edges.
 Canvas window_frame() {
   Canvas c(48, 48);
   const Rgb inside{30, 46, 124};
+  const Rgb rim_lit{255, 244, 218}, rim{236, 214, 172}, rim_dark{186, 140, 100}, groove{150, 100, 70};
   for (int y = 0; y < 48; ++y)
     for (int x = 0; x < 48; ++x) {
       int dx = std::min(x, 47 - x), dy = std::min(y, 47 - y);
@@ -218,8 +233,17 @@ Canvas window_frame() {
         if (r > 4.6) continue;
         d = std::min(d, static_cast<int>(std::lround(std::max(0.0, 4 - r))));
       }
-      Rgb col = d == 0 ? OUTLINE : d <= 2 ? Rgb{250, 236, 210} : d == 3 ? Rgb{200, 150, 110}
-              : d == 4 ? Rgb{20, 30, 80} : inside;
+      // Lit when the nearest edge is the top or the left one.
+      const bool lit = (dy <= dx) ? y < 24 : x < 24;
+      Rgb col;
+      if (d == 0) col = OUTLINE;
+      else if (d == 1) col = lit ? rim_lit : rim;
+      else if (d == 2) col = lit ? rim : rim_dark;
+      else if (d == 3) col = groove;
+      else if (d == 4) col = lit ? Rgb{16, 24, 70} : Rgb{24, 36, 100};
+      else if (d == 5 && lit) col = Rgb{24, 36, 104};
+      else if ((x + y) % 8 == 0 || (x - y + 48) % 8 == 0) col = Rgb{34, 52, 132};  // a faint woven lattice
+      else col = inside;
       c.set(x, y, col);
     }
   return c;
@@ -252,9 +276,15 @@ Canvas make_ptns03() {
   s.paste(window_frame(), 432, 96, false);
   s.paste(poison_icon(), 528, 96);
   s.paste(trap_marker(), 528, 112);
+  // The darkness overlay: a 4x4 ordered dither of two deep navies over 10 of 16 pixels, so the
+  // remembered floor shows through as shadow rather than as a black checkerboard.
+  const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
   for (int y = 0; y < 12; ++y)
-    for (int x = 0; x < 16; ++x)
-      if ((x + y) % 2 == 0) s.set(528 + x, 128 + y, Rgb{8, 8, 8});
+    for (int x = 0; x < 16; ++x) {
+      const int b = bayer[y % 4][x % 4];
+      if (b < 6) s.set(528 + x, 128 + y, Rgb{16, 18, 42});
+      else if (b < 10) s.set(528 + x, 128 + y, Rgb{34, 38, 74});
+    }
   return s;
 }
 

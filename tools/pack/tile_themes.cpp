@@ -10,6 +10,7 @@ namespace pack::tiles {
 namespace {
 
 constexpr int TW = 48, TH = 36;
+constexpr int kShadowRows = 5;
 
 int wrap(int v, int n) { return ((v % n) + n) % n; }
 
@@ -50,10 +51,10 @@ enum FrontStyle { HEDGE, BARK, STRATA, BRICKS, ICICLES, TOTEM, LAVA_SEAMS };
 
 const Theme THEMES[7] = {
     // 1 meadow
-    {{206, 170, 116}, {112, 190, 90}, {40, 116, 58}, {36, 96, 50}, {250, 120, 160},
+    {{206, 170, 116}, {112, 184, 90}, {150, 204, 86}, {40, 98, 58}, {250, 120, 160},
      SPECKLED, GRASS, LEAFY, HEDGE, {46, 92, 128}, {62, 112, 150}},
     // 2 forest
-    {{150, 110, 74}, {96, 156, 84}, {30, 84, 54}, {118, 80, 52}, {220, 60, 60},
+    {{150, 110, 74}, {102, 150, 84}, {96, 170, 120}, {104, 70, 48}, {220, 60, 60},
      SPECKLED, GRASS, LEAFY, BARK, {28, 64, 72}, {40, 84, 92}},
     // 3 totem rock
     {{214, 170, 116}, {234, 206, 150}, {150, 90, 60}, {140, 84, 56}, {110, 170, 80},
@@ -79,12 +80,13 @@ Rgb shade(Rgb base, int n) {  // n 0 ... 255 around 128: darker below, lighter a
 void floor_tile(const Tile& t, Rgb base, int style, Rgb accent, uint32_t seed) {
   for (int y = 0; y < TH; ++y)
     for (int x = 0; x < TW; ++x) {
-      int n = periodic_noise(x, y, TW, TH, 12, seed) * 3 / 4 + (noise(x, y, seed + 1) % 64);
+      // Soft large-scale mottling with little pixel noise: the floor is the background.
+      int n = 108 + periodic_noise(x, y, TW, TH, 12, seed) / 8 + (noise(x, y, seed + 1) % 18);
       t.set(x, y, shade(base, n));
     }
   switch (style) {
     case SPECKLED:
-      for (int i = 0; i < 14; ++i) {
+      for (int i = 0; i < 6; ++i) {
         int x = noise(i, 0, seed + 2) % TW, y = noise(i, 1, seed + 2) % TH;
         t.set(x, y, darken(base, 30));
         t.set(x + 1, y, darken(base, 18));
@@ -92,19 +94,16 @@ void floor_tile(const Tile& t, Rgb base, int style, Rgb accent, uint32_t seed) {
       }
       break;
     case GRASS:
-      for (int i = 0; i < 60; ++i) {
+      // Tufts of two or three blades, lit at the tip, spread unevenly.
+      for (int i = 0; i < 24; ++i) {
         int x = noise(i, 0, seed + 3) % TW, y = noise(i, 1, seed + 3) % TH;
-        Rgb blade = i % 2 ? lighten(base, 25) : darken(base, 22);
-        t.set(x, y, blade);
-        t.set(x + (i % 3 == 0 ? 1 : 0), y - 1, blade);
-      }
-      for (int i = 0; i < 3; ++i) {  // small flowers
-        int x = 8 + noise(i, 2, seed) % 32, y = 6 + noise(i, 3, seed) % 24;
-        t.set(x, y - 1, accent);
-        t.set(x - 1, y, accent);
-        t.set(x + 1, y, accent);
-        t.set(x, y + 1, accent);
-        t.set(x, y, Rgb{255, 236, 120});
+        t.set(x, y, darken(base, 24));
+        t.set(x, y - 1, darken(base, 12));
+        t.set(x + 1, y - 1, lighten(base, 22));
+        if (i % 3 == 0) {
+          t.set(x - 1, y, darken(base, 14));
+          t.set(x - 1, y - 2, lighten(base, 22));
+        }
       }
       break;
     case SLABS:
@@ -113,8 +112,15 @@ void floor_tile(const Tile& t, Rgb base, int style, Rgb accent, uint32_t seed) {
           int off = (y / 18) % 2 ? 12 : 0;
           bool joint = y % 18 == 0 || wrap(x + off, 24) == 0;
           bool lit = y % 18 == 1 || wrap(x + off, 24) == 1;
-          if (joint) t.set(x, y, darken(base, 35));
-          else if (lit) t.set(x, y, lighten(t.get(x, y), 12));
+          // every slab a slightly different stone
+          int slab = (wrap(x + off, TW) / 24) + 2 * (y / 18);
+          Rgb p = t.get(x, y);
+          int tone = static_cast<int>(noise(slab, 5, seed) % 3);
+          if (tone == 1) p = darken(p, 6);
+          if (tone == 2) p = lighten(p, 5);
+          if (joint) t.set(x, y, darken(base, 30));
+          else if (lit) t.set(x, y, lighten(p, 10));
+          else t.set(x, y, p);
         }
       break;
     case CHECKER:
@@ -122,12 +128,16 @@ void floor_tile(const Tile& t, Rgb base, int style, Rgb accent, uint32_t seed) {
         for (int x = 0; x < TW; ++x) {
           bool dark = ((x / 12) + (y / 12)) % 2;
           Rgb p = t.get(x, y);
-          if (dark) t.set(x, y, darken(p, 35));
-          if (x % 12 == 0 || y % 12 == 0) t.set(x, y, darken(base, 45));
+          if (dark) p = darken(p, 22);
+          // Each slab bevelled: lit along its top and left, a seam of shade at its edges.
+          if (x % 12 == 1 || y % 12 == 1) p = lighten(p, 10);
+          if (x % 12 == 11 || y % 12 == 11) p = darken(p, 10);
+          if (x % 12 == 0 || y % 12 == 0) p = darken(base, 40);
+          t.set(x, y, p);
         }
       break;
     case EMBERS:
-      for (int i = 0; i < 5; ++i) {  // glowing cracks
+      for (int i = 0; i < 2; ++i) {  // glowing cracks
         int x = noise(i, 0, seed + 4) % TW, y = noise(i, 1, seed + 4) % TH;
         for (int k = 0; k < 7; ++k) {
           t.set(x, y, k % 3 ? accent : Rgb{255, 210, 90});
@@ -301,7 +311,17 @@ void front_tile(const Tile& t, const Theme& th, uint32_t seed) {
   for (int x = 0; x < TW; ++x) {
     t.set(x, 0, lighten(th.top, 30));
     t.set(x, 1, lighten(base, 20));
-    t.set(x, TH - 1, darken(base, 55));
+    t.set(x, TH - 1 - kShadowRows, darken(base, 55));
+  }
+}
+
+// The last rows of the wall face show the room floor in the wall's shadow; they continue the
+// floor tile row for row, so the floor below joins them seamlessly.
+void front_shadow(Canvas& c, int front_x, int room_x) {
+  for (int j = 0; j < kShadowRows; ++j) {
+    const int y = TH - kShadowRows + j;
+    for (int x = 0; x < TW; ++x)
+      c.set(front_x + x, y, mix(c.get(room_x + x, y), Rgb{24, 20, 48}, 150 - j * 22));
   }
 }
 
@@ -317,6 +337,7 @@ Canvas make_floor_tiles(int theme) {
   floor_tile(Tile{c, 144}, th.room, th.room_style, th.accent, seed + 4);
   top_tile(Tile{c, 192}, th, seed + 3);  // the same stone, so the two tops join
   top_decoration(Tile{c, 192}, th);
+  front_shadow(c, 48, 144);
   return c;
 }
 
@@ -324,27 +345,32 @@ Canvas make_background_pattern(int theme) {
   const Theme& th = THEMES[theme - 1];
   const int W = 120, H = 64;
   Canvas c(W, H);
+  // Deep water: a calm base with very soft mottling, ...
   for (int y = 0; y < H; ++y)
     for (int x = 0; x < W; ++x)
-      c.set(x, y, shade(th.back, 112 + periodic_noise(x, y, W, H, 8, 77u + theme) / 8));
+      c.set(x, y, shade(th.back, 120 + periodic_noise(x, y, W, H, 20, 77u + theme) / 16));
   auto put = [&](int x, int y, Rgb col) { c.set(wrap(x, W), wrap(y, H), col); };
-  // little fish swimming left, the cat's favourite
-  const int fish[][2] = {{18, 14}, {78, 28}, {44, 50}};
+  // ... little fish swimming left in the shade below the surface, each its own size ...
+  const int fish[][3] = {{18, 14, 9}, {80, 30, 7}, {46, 50, 8}};
+  const Rgb body = mix(th.back, th.fish, 150), belly = mix(th.back, th.fish, 90);
   for (auto& f : fish) {
-    int fx = f[0], fy = f[1];
-    for (int y = -5; y <= 5; ++y)
-      for (int x = -9; x <= 9; ++x)
-        if (x * x * 25 + y * y * 81 <= 81 * 25) put(fx + x, fy + y, th.fish);
-    for (int k = 0; k <= 6; ++k)
-      for (int y = -k; y <= k; ++y) put(fx + 8 + k, fy + y, th.fish);
-    put(fx - 5, fy - 1, lighten(th.back, 20));
-    put(fx - 5, fy - 2, lighten(th.back, 20));
+    const int fx = f[0], fy = f[1], len = f[2], tall = len * 5 / 9;
+    for (int y = -tall; y <= tall; ++y)
+      for (int x = -len; x <= len; ++x)
+        if (x * x * tall * tall + y * y * len * len <= len * len * tall * tall) put(fx + x, fy + y, y > 0 ? belly : body);
+    for (int k = 0; k <= len * 2 / 3; ++k)
+      for (int y = -k * 2 / 3; y <= k * 2 / 3; ++y) put(fx + len - 1 + k, fy + y, body);
+    put(fx - len + 3, fy - 1, lighten(th.fish, 30));
   }
-  const int bubbles[][3] = {{4, 40, 2}, {60, 8, 1}, {100, 50, 2}, {34, 28, 1}, {108, 12, 1}};
-  for (auto& b : bubbles)
-    for (int y = -b[2]; y <= b[2]; ++y)
-      for (int x = -b[2]; x <= b[2]; ++x)
-        if (x * x + y * y <= b[2] * b[2]) put(b[0] + x, b[1] + y, th.fish);
+  // ... and glints of light on the ripples, in short lit strokes with a shade under each.
+  for (int i = 0; i < 14; ++i) {
+    const int x = static_cast<int>(noise(i, 0, 300u + theme) % W), y = static_cast<int>(noise(i, 1, 300u + theme) % H);
+    const int len = 3 + static_cast<int>(noise(i, 2, 300u + theme) % 5);
+    for (int k = 0; k < len; ++k) {
+      put(x + k, y, mix(c.get(wrap(x + k, W), wrap(y, H)), lighten(th.fish, 25), k == 0 || k == len - 1 ? 90 : 160));
+      put(x + k + 1, y + 1, mix(c.get(wrap(x + k + 1, W), wrap(y + 1, H)), darken(th.back, 30), 90));
+    }
+  }
   return c;
 }
 

@@ -1,0 +1,58 @@
+# Installing the game (cmake --install) and the Debian package made from the same rules (cpack).
+# The program finds its pack at ../share/porutika from its own folder, so BINDIR and DATADIR keep
+# their usual places below one prefix.
+include(GNUInstallDirs)
+set(PK_APP_ID org.porutika.Porutika)  # as platform::APP_ID and the names of the files in dist/
+
+install(TARGETS porutika RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY ${PK_PACK_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/porutika
+        PATTERN .stamp EXCLUDE
+        PATTERN "icon_*.png" EXCLUDE)
+
+# The menu icons, drawn by the pack generator at these sizes (ICON_SIZES in tools/pack/icon_art.h).
+foreach(size 16 22 24 32 48 64 128 256)
+  install(FILES ${PK_PACK_DIR}/icon_${size}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          RENAME ${PK_APP_ID}.png)
+endforeach()
+install(FILES dist/${PK_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES dist/${PK_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
+
+# Manual pages go compressed, without a time stamp, so that two builds give the same package.
+set(PK_MAN_PAGE ${CMAKE_BINARY_DIR}/porutika.6.gz)
+add_custom_command(
+  OUTPUT ${PK_MAN_PAGE}
+  COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/dist/porutika.6 > ${PK_MAN_PAGE}
+  DEPENDS ${CMAKE_SOURCE_DIR}/dist/porutika.6
+  COMMENT "Compressing the manual page")
+add_custom_target(man_page ALL DEPENDS ${PK_MAN_PAGE})
+install(FILES ${PK_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+# cpack -G DEB in a build folder makes porutika_VERSION_ARCH.deb; scripts/build_deb.sh does it all.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME porutika)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "cat's turn-based dungeon adventure (ぽるてぃか)")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The porutika developers <developers@porutika.invalid>")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+  "You guide the cat つふぃる through dungeon floors that are built afresh on every visit:\n\
+fight monsters, gather, equip, eat, drink, read and throw items, keep her stomach full,\n\
+dodge traps, trade in shops and go down the stairs. Three dungeons tell a short story;\n\
+four save books keep your adventures. All text in the game is Japanese.")
+# The run-time libraries the program links (SDL2, libpng, the C and C++ libraries), as
+# dpkg-shlibdeps finds them.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+include(CPack)
+
+# The menu entry and AppStream file against Debian's validators, the platform keys in a real
+# window under Xvfb, and the volume settings measured with sox; each skips (77) without its tools.
+add_test(NAME Desktop.FilesValidate COMMAND ${CMAKE_SOURCE_DIR}/tests/desktop/desktop_files_test.sh ${CMAKE_SOURCE_DIR})
+add_test(NAME Desktop.WindowKeys COMMAND ${CMAKE_SOURCE_DIR}/tests/desktop/window_keys_test.sh $<TARGET_FILE:porutika>)
+add_test(NAME Desktop.Volume COMMAND ${CMAKE_SOURCE_DIR}/tests/desktop/volume_test.sh $<TARGET_FILE:porutika>)
+set_tests_properties(Desktop.FilesValidate Desktop.WindowKeys Desktop.Volume PROPERTIES SKIP_RETURN_CODE 77)

@@ -1,0 +1,296 @@
+#include "platform/web_backend.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <vector>
+
+#include "platform/pixel_format.h"
+#include "platform/player_file_sync.h"
+#include "platform/sound_mixer.h"
+#include "platform/toggle_keys.h"
+#include "platform/volume_keys.h"
+#include "platform/window_backend.h"
+
+// The JavaScript half (web/porutika_library.js).
+extern "C" {
+void pk_open_canvas();
+void pk_present(const uint32_t* rgba);
+void pk_capture_screen(const char* name);
+int pk_audio_running();
+void pk_audio_note_played(int voice);
+void pk_sync_player_files();
+void pk_game_ended(int exit_code);
+int pk_fast_clock();
+void pk_show_title(const char* title, int ms);
+}
+
+namespace platform {
+
+// The page's audio callback and the backend share one mixer; both run on the page's only thread.
+SoundMixer& mixer();
+
+namespace {
+
+// The game's keys by the KeyboardEvent.code of the physical key, the same keys as the desktop's.
+struct KeyCode {
+  const char* code;
+  Key key;
+};
+constexpr KeyCode kKeyCodes[] = {
+    {"ArrowUp", Key::Up},       {"ArrowDown", Key::Down},   {"ArrowLeft", Key::Left},
+    {"ArrowRight", Key::Right}, {"Numpad1", Key::KP1},      {"Numpad2", Key::KP2},
+    {"Numpad3", Key::KP3},      {"Numpad4", Key::KP4},      {"Numpad5", Key::KP5},
+    {"Numpad6", Key::KP6},      {"Numpad7", Key::KP7},      {"Numpad8", Key::KP8},
+    {"Numpad9", Key::KP9},      {"KeyZ", Key::Z},           {"KeyX", Key::X},
+    {"KeyC", Key::C},           {"KeyV", Key::V},           {"Space", Key::Space},
+    {"Enter", Key::Enter},      {"NumpadEnter", Key::Enter}, {"Escape", Key::Escape},
+    {"ShiftLeft", Key::Shift},  {"ShiftRight", Key::Shift},
+};
+constexpr int kCodeCount = sizeof(kKeyCodes) / sizeof(kKeyCodes[0]);
+
+// How long the game may run without handing the page back to the browser when its frames take
+// longer than their period (the loop then never idles).
+constexpr double kLongestBusyMs = 50;
+
+uint32_t reading_of_axis(double v) {
+  const double clamped = std::clamp(v, -1.0, 1.0);
+  return static_cast<uint32_t>((clamped + 1.0) * 32767.5);
+}
+
+class WebBackend : public Backend {
+ public:
+  bool open(const DisplayOptions&, std::string&) override {
+    fast_ = pk_fast_clock() != 0;
+    start_ = emscripten_get_now();
+    last_yield_ = start_;
+    pk_open_canvas();
+    const char* target = EMSCRIPTEN_EVENT_TARGET_WINDOW;
+    emscripten_set_keydown_callback(target, this, true, &WebBackend::on_key);
+    emscripten_set_keyup_callback(target, this, true, &WebBackend::on_key);
+    emscripten_set_blur_callback(target, this, true, &WebBackend::on_blur);
+    return true;
+  }
+
+  void close() override {
+    const char* target = EMSCRIPTEN_EVENT_TARGET_WINDOW;
+    emscripten_set_keydown_callback(target, nullptr, true, nullptr);
+    emscripten_set_keyup_callback(target, nullptr, true, nullptr);
+    emscripten_set_blur_callback(target, nullptr, true, nullptr);
+    mixer().play_wave(nullptr);
+    mixer().stop_music();
+  }
+
+  void pump_one_event() override {
+    // Key events reach on_key whenever the game hands the page back; a loop that is always behind
+    // its frame period is made to do that now and then.
+    if (emscripten_get_now() - last_yield_ >= kLongestBusyMs) yield(0);
+  }
+
+  bool termination_requested() const override { return false; }
+
+  bool key_down(Key key) const override {
+    bool down = false;
+    for (int i = 0; i < kCodeCount; ++i)
+      if (kKeyCodes[i].key == key && held_[i]) down = true;
+    return toggle_keys_.shows(key, down, alt_held_);
+  }
+
+  // A browser shows a gamepad to the page only after one of its buttons was pressed, long after the
+  // game looked for one at start. So there is always a pad: centred and idle until a real one
+  // appears, then the first pad the browser lists.
+  int joystick_count() override { return 1; }
+
+  bool read_joystick(JoystickReading& reading) override {
+    reading = JoystickReading{};
+    if (emscripten_sample_gamepad_data() != EMSCRIPTEN_RESULT_SUCCESS) return true;
+    const int pads = emscripten_get_num_gamepads();
+    for (int i = 0; i < pads; ++i) {
+      EmscriptenGamepadEvent pad;
+      if (emscripten_get_gamepad_status(i, &pad) != EMSCRIPTEN_RESULT_SUCCESS || !pad.connected)
+        continue;
+      if (pad.numAxes >= 2) {
+        reading.x = reading_of_axis(pad.axis[0]);
+        reading.y = reading_of_axis(pad.axis[1]);
+      }
+      auto held = [&pad](int b) { return b < pad.numButtons && pad.digitalButton[b]; };
+      // The standard layout: the d-pad is buttons 12 to 15, the face buttons 0 to 3.
+      if (held(12)) reading.y = 0;
+      if (held(13)) reading.y = 65535;
+      if (held(14)) reading.x = 0;
+      if (held(15)) reading.x = 65535;
+      for (int b = 0; b < 4; ++b)
+        if (held(b)) reading.buttons |= 1u << b;
+      break;
+    }
+    return true;
+  }
+
+  uint32_t ticks_ms() override {
+    if (fast_) return virtual_now_;
+    return static_cast<uint32_t>(static_cast<uint64_t>(emscripten_get_now() - start_));
+  }
+
+  void idle(uint32_t ms) override {
+    if (ms == 0) return;
+    if (fast_) {
+      // A test run: time passes at once, and the page gets a turn now and then.
+      virtual_now_ += ms;
+      if (emscripten_get_now() - last_yield_ >= kLongestBusyMs / 2) yield(0);
+      return;
+    }
+    yield(ms);
+  }
+
+  void present(const uint16_t* pixels, int pitch, bool is565) override {
+    const auto& table = colour_table(is565);
+    if (rgba_.empty()) rgba_.resize(SCREEN_WIDTH * SCREEN_HEIGHT);
+    for (int y = 0; y < SCREEN_HEIGHT; ++y) {
+      const uint16_t* row = pixels + static_cast<size_t>(y) * pitch;
+      uint32_t* out = rgba_.data() + static_cast<size_t>(y) * SCREEN_WIDTH;
+      for (int x = 0; x < SCREEN_WIDTH; ++x) out[x] = table[row[x]];
+    }
+    pk_present(rgba_.data());
+  }
+
+  // Both voices go to the mixer, which the page's audio callback pulls from; until the browser
+  // lets the page make sound (or in a test run), a wave is "heard" for its length on the clock.
+  void play_wave(std::shared_ptr<const PcmSound> sound) override {
+    silent_start_ = ticks_ms();
+    silent_length_ = sound ? sound->duration_ms() : 0;
+    wave_heard_ = sound && sounding();
+    if (wave_heard_) pk_audio_note_played(0);
+    mixer().play_wave(wave_heard_ ? std::move(sound) : nullptr);
+  }
+
+  bool wave_playing() override {
+    if (wave_heard_) return mixer().wave_playing();
+    return ticks_ms() - silent_start_ < silent_length_;
+  }
+
+  void play_music(std::shared_ptr<MusicStream> music) override {
+    const bool heard = music && sounding();
+    if (heard) pk_audio_note_played(1);
+    mixer().play_music(heard ? std::move(music) : nullptr);
+  }
+
+  void stop_music() override { mixer().stop_music(); }
+
+  void set_preferences(const Preferences& p) override {
+    // The page's size and full screen are the browser's; only the sound levels are taken here.
+    preferences_.music_volume = std::clamp(p.music_volume, 0, MAX_VOLUME);
+    preferences_.effect_volume = std::clamp(p.effect_volume, 0, MAX_VOLUME);
+    preferences_.mute = p.mute;
+    update_gains();
+  }
+
+ private:
+  bool sounding() const { return !fast_ && pk_audio_running() != 0; }
+
+  void update_gains() {
+    const float wave = preferences_.mute ? 0.0f : preferences_.effect_volume / float(MAX_VOLUME);
+    const float music = preferences_.mute ? 0.0f : preferences_.music_volume / float(MAX_VOLUME);
+    mixer().set_gains(wave, music);
+  }
+
+  // The same keys as the desktop window's: minus and plus step both volumes, M mutes. (F12 stays
+  // the browser's.) With Ctrl, Alt or Meta held they are left to the browser.
+  static PlatformKeyAction volume_action(const EmscriptenKeyboardEvent& e) {
+    if (e.ctrlKey || e.altKey || e.metaKey) return PlatformKeyAction::None;
+    auto is = [&e](const char* code) { return std::strcmp(e.code, code) == 0; };
+    if (is("Minus") || is("NumpadSubtract")) return PlatformKeyAction::VolumeDown;
+    if (is("Equal") || is("NumpadAdd")) return PlatformKeyAction::VolumeUp;
+    if (is("KeyM") && !e.repeat) return PlatformKeyAction::Mute;
+    return PlatformKeyAction::None;
+  }
+
+  void yield(uint32_t ms) {
+    emscripten_sleep(ms);
+    last_yield_ = emscripten_get_now();
+  }
+
+  // Every 16-bit pixel as the canvas's RGBA bytes, with the widening the screenshots use.
+  static const std::vector<uint32_t>& colour_table(bool is565) {
+    static std::array<std::vector<uint32_t>, 2> tables;
+    auto& t = tables[is565 ? 1 : 0];
+    if (t.empty()) {
+      t.resize(65536);
+      for (uint32_t p = 0; p < 65536; ++p) {
+        const auto c = rgb888(static_cast<uint16_t>(p), is565);
+        t[p] = 0xFF000000u | uint32_t{c[2]} << 16 | uint32_t{c[1]} << 8 | c[0];
+      }
+    }
+    return t;
+  }
+
+  static EM_BOOL on_key(int type, const EmscriptenKeyboardEvent* e, void* self_ptr) {
+    auto* self = static_cast<WebBackend*>(self_ptr);
+    self->alt_held_ = e->altKey;
+    // Alt+Enter is the page's full-screen switch (page.js), not a press for the game.
+    if (type == EMSCRIPTEN_EVENT_KEYDOWN && e->altKey &&
+        (std::strcmp(e->code, "Enter") == 0 || std::strcmp(e->code, "NumpadEnter") == 0))
+      self->toggle_keys_.toggled_with(Key::Enter);
+    if (type == EMSCRIPTEN_EVENT_KEYDOWN) {
+      if (const PlatformKeyAction action = volume_action(*e); action != PlatformKeyAction::None) {
+        apply_volume_key(self->preferences_, action);
+        self->update_gains();
+        pk_show_title(volume_title(self->preferences_).c_str(), 2000);
+        return EM_TRUE;
+      }
+    }
+    for (int i = 0; i < kCodeCount; ++i)
+      if (std::strcmp(e->code, kKeyCodes[i].code) == 0) {
+        self->held_[i] = type == EMSCRIPTEN_EVENT_KEYDOWN;
+        return EM_TRUE;  // the game's keys do not scroll the page
+      }
+    return EM_FALSE;
+  }
+
+  // Keys released while the page had no focus never report it: let them all go.
+  static EM_BOOL on_blur(int, const EmscriptenFocusEvent*, void* self_ptr) {
+    auto* self = static_cast<WebBackend*>(self_ptr);
+    self->held_.fill(false);
+    self->alt_held_ = false;
+    return EM_FALSE;
+  }
+
+  std::array<bool, kCodeCount> held_{};
+  bool alt_held_ = false;
+  mutable ToggleKeyFilter toggle_keys_;  // key_down() is a query, but it also notes releases
+  bool fast_ = false;
+  double start_ = 0;
+  double last_yield_ = 0;
+  uint32_t virtual_now_ = 0;
+  std::vector<uint32_t> rgba_;
+  bool wave_heard_ = false;
+  uint32_t silent_start_ = 0;
+  uint32_t silent_length_ = 0;
+};
+
+}  // namespace
+
+SoundMixer& mixer() {
+  static SoundMixer m;
+  return m;
+}
+
+std::unique_ptr<Backend> make_window_backend() { return std::make_unique<WebBackend>(); }
+
+void after_player_file_write() { pk_sync_player_files(); }
+
+void publish_screenshot(const std::string& name) { pk_capture_screen(name.c_str()); }
+
+void program_ended(int exit_code) { pk_game_ended(exit_code); }
+
+}  // namespace platform
+
+// Called by the page's audio callback: `frames` stereo frames at `rate` Hz, interleaved.
+extern "C" EMSCRIPTEN_KEEPALIVE float* pk_mix_audio(int frames, int rate) {
+  static std::vector<float> buffer;
+  buffer.resize(static_cast<size_t>(std::max(frames, 0)) * 2);
+  platform::mixer().render(buffer.data(), buffer.size() / 2, rate);
+  return buffer.data();
+}

@@ -1,0 +1,177 @@
+// The browser half of the web backend (src/platform/web_backend.cpp): the canvas, Web Audio, the
+// IndexedDB copy of the player's files and what the page's tests read. The page (page.js) sets
+// Module.canvas and Module.porutika before the game starts.
+mergeInto(LibraryManager.library, {
+  $PK: {
+    context: null,
+    image: null,
+    audio: null,
+    node: null,
+    syncing: false,
+    syncAgain: false,
+    page: function() { return Module['porutika'] || (Module['porutika'] = {}); },
+    // Web Audio may start only from a user gesture; the first key press or click does it.
+    startAudio: function() {
+      var Ctx = window.AudioContext || window.webkitAudioContext;
+      if (!Ctx) return;
+      if (!PK.audio) PK.audio = PK.page().audio || null;
+      if (!PK.audio) {
+        try { PK.audio = new Ctx(); } catch (e) { return; }
+      }
+      if (PK.audio.state === 'suspended') PK.audio.resume();
+      if (!PK.node) PK.connectMixer();
+    },
+    // The game's mixer (platform/sound_mixer.h) fills every block of sound the browser asks for.
+    connectMixer: function() {
+      var ctx = PK.audio;
+      try { PK.node = ctx.createScriptProcessor(2048, 0, 2); } catch (e) { return; }
+      PK.node.onaudioprocess = function(event) {
+        var out = event.outputBuffer;
+        var left = out.getChannelData(0), right = out.getChannelData(1);
+        var frames = out.length;
+        if (ABORT) { left.fill(0); right.fill(0); return; }
+        var base = Module['_pk_mix_audio'](frames, ctx.sampleRate) >> 2;
+        var peak = 0;
+        for (var i = 0; i < frames; i++) {
+          var l = HEAPF32[base + 2 * i], r = HEAPF32[base + 2 * i + 1];
+          left[i] = l;
+          right[i] = r;
+          peak = Math.max(peak, Math.abs(l), Math.abs(r));
+        }
+        // How loud the loudest block was, for the page's tests.
+        var page = PK.page();
+        if (!(page.audioPeak >= peak)) page.audioPeak = peak;
+      };
+      PK.node.connect(ctx.destination);
+    },
+    // Copies of the save folder to IndexedDB, one at a time: a write during a copy is taken by the
+    // copy that follows it, and `done` (if given) hears how the copy holding its write went. A
+    // browser that is out of storage may drop a copy without a word, so one that has not finished
+    // after a while counts as failed, and so do all after it: the browser no longer keeps files.
+    waiting: [],
+    broken: null,
+    sync: function(done) {
+      if (done) PK.waiting.push(done);
+      if (PK.syncing) { PK.syncAgain = true; return; }
+      PK.startSync();
+    },
+    startSync: function() {
+      var page = PK.page();
+      var callbacks = PK.waiting;
+      PK.waiting = [];
+      PK.syncAgain = false;
+      if (PK.broken) {
+        callbacks.forEach(function(cb) { cb(PK.broken); });
+        return;
+      }
+      PK.syncing = true;
+      page.pendingSaves = (page.pendingSaves || 0) + 1;
+      var finished = false;
+      var finish = function(err) {
+        if (finished) return;
+        finished = true;
+        clearTimeout(watchdog);
+        PK.syncing = false;
+        page.pendingSaves--;
+        if (err) {
+          page.saveError = String(err);
+          if (page.onSaveError) page.onSaveError(page.saveError);
+        } else {
+          page.saves = (page.saves || 0) + 1;
+        }
+        callbacks.forEach(function(cb) { cb(err); });
+        if (PK.syncAgain || PK.waiting.length) { PK.startSync(); return; }
+        if (page.onSaved && !page.pendingSaves) page.onSaved();
+      };
+      var watchdog = setTimeout(function() {
+        PK.broken = 'the browser did not confirm that it kept the files';
+        finish(PK.broken);
+      }, 10000);
+      FS.syncfs(false, finish);
+    },
+  },
+
+  // fsync of a file in the save folder: the game waits (the page does not) until IndexedDB holds
+  // the folder, and hears of a failure as an I/O error, as of a disk that failed.
+  fd_sync__deps: ['$PK'],
+  fd_sync__sig: 'ii',
+  fd_sync: function(fd) {
+    var stream = FS.getStream(fd);
+    if (!stream) return {{{ cDefine('EBADF') }}};
+    if (!stream.node.mount.type.syncfs) return 0;
+    return Asyncify.handleSleep(function(wakeUp) {
+      PK.sync(function(err) { wakeUp(err ? {{{ cDefine('EIO') }}} : 0); });
+    });
+  },
+
+  pk_open_canvas__deps: ['$PK'],
+  pk_open_canvas: function() {
+    var canvas = Module['canvas'];
+    canvas.width = 640;
+    canvas.height = 480;
+    PK.context = canvas.getContext('2d', {alpha: false});
+    PK.image = PK.context.createImageData(640, 480);
+    PK.context.fillStyle = '#000';
+    PK.context.fillRect(0, 0, 640, 480);
+    PK.startAudio();
+    var start = function() { if (!document.hidden) PK.startAudio(); };
+    window.addEventListener('keydown', start, true);
+    window.addEventListener('pointerdown', start, true);
+    // Nobody hears a page in a hidden tab; its sound waits where it was.
+    document.addEventListener('visibilitychange', function() {
+      if (!PK.audio) return;
+      if (document.hidden) PK.audio.suspend();
+      else PK.audio.resume();
+    });
+  },
+
+  pk_present__deps: ['$PK'],
+  pk_present: function(rgba) {
+    if (!PK.context) return;
+    PK.image.data.set(HEAPU8.subarray(rgba, rgba + 640 * 480 * 4));
+    PK.context.putImageData(PK.image, 0, 0);
+    var page = PK.page();
+    if (!page.firstFrame) page.firstFrame = performance.now();
+  },
+
+  pk_capture_screen__deps: ['$PK'],
+  pk_capture_screen: function(name) {
+    var page = PK.page();
+    page.shots = page.shots || {};
+    page.shots[UTF8ToString(name)] = Module['canvas'].toDataURL('image/png');
+  },
+
+  pk_audio_running__deps: ['$PK'],
+  pk_audio_running: function() {
+    return PK.audio && PK.audio.state === 'running' && PK.node ? 1 : 0;
+  },
+
+  pk_audio_note_played__deps: ['$PK'],
+  pk_audio_note_played: function(voice) {
+    var played = PK.page().played || (PK.page().played = {waves: 0, music: 0});
+    if (voice) played.music++; else played.waves++;
+  },
+
+  pk_sync_player_files__deps: ['$PK'],
+  pk_sync_player_files: function() { PK.sync(); },
+
+  pk_game_ended__deps: ['$PK'],
+  pk_game_ended: function(code) {
+    var page = PK.page();
+    page.ended = true;
+    page.exitCode = code;
+    if (page.onEnded) page.onEnded(code);
+  },
+
+  // The page's title shows the volume for a moment, as the desktop window's does.
+  pk_show_title__deps: ['$PK'],
+  pk_show_title: function(title, ms) {
+    if (!PK.title) PK.title = document.title;
+    document.title = UTF8ToString(title);
+    clearTimeout(PK.titleTimer);
+    PK.titleTimer = setTimeout(function() { document.title = PK.title; }, ms);
+  },
+
+  pk_fast_clock__deps: ['$PK'],
+  pk_fast_clock: function() { return PK.page().fast ? 1 : 0; },
+});
