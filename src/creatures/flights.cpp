@@ -14,6 +14,7 @@
 #include "gfx/text.h"
 #include "ids/item_kinds.h"
 #include "ids/sounds.h"
+#include "ids/surfaces.h"
 #include "items/drops.h"
 #include "items/inventory_rules.h"
 #include "items/item_effects.h"
@@ -29,7 +30,6 @@ namespace {
 
 constexpr int MESSAGE_FRAMES = 40;
 constexpr int LAST_FREE_DISTANCE = 20;
-constexpr int TILE_SHEET = 1;
 
 int power_of(int kind) { return item_kind(kind).power; }
 
@@ -57,7 +57,7 @@ void draw_flight_at(int cx, int cy, int kind) {
     sy = 256 + 48 * ((play_task_state.flight.dir - 1) / 2);
   }
   blit_keyed((3 * cx + 18 - play_task_state.flight.camera_x) * 16,
-             (3 * cy + 17 - play_task_state.flight.camera_y) * 12, TILE_SHEET, sx, sy, 48, 48);
+             (3 * cy + 17 - play_task_state.flight.camera_y) * 12, SURFACE_TILES, sx, sy, 48, 48);
 }
 
 ItemInstance& flying_item() { return item_at(play_task_state.flight.item); }

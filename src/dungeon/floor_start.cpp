@@ -8,6 +8,7 @@
 #include "gfx/effects.h"
 #include "gfx/image.h"
 #include "gfx/surface.h"
+#include "ids/surfaces.h"
 #include "state/adventure.h"
 #include "state/creature.h"
 #include "state/floor_map.h"
@@ -58,8 +59,6 @@ void begin_adventure_player(int x, int y) {
 
 namespace {
 
-constexpr int TILE_SHEET = 1;
-constexpr int SPECIAL_SHEETS = 5;
 constexpr int THEME_COUNT = 7;
 constexpr int LAST_WINDOW_START = 9;  // the window of four kind positions stops moving at 9 ... 12
 
@@ -72,11 +71,13 @@ struct SheetPlace {
 // Where the sheet of each kind position goes; any four consecutive positions use four different
 // surface halves, so a window of four never overwrites one of its own sheets.
 constexpr SheetPlace MONSTER_SHEETS[] = {
-    {"ptns02.opx", 2, 0},   {"ptns07.opx", 2, 192}, {"ptns06.opx", 3, 0},
-    {"ptns08.opx", 3, 192}, {"ptns10.opx", 4, 0},   {"ptns11.opx", 4, 192},
-    {"ptns09.opx", 2, 0},   {"ptns12.opx", 2, 192}, {"ptns14.opx", 3, 0},
-    {"ptns15.opx", 3, 192}, {"ptns17.opx", 4, 0},   {"ptns18.opx", 4, 192},
-    {"ptns19.opx", 2, 192},
+    {"ptns02.opx", SURFACE_SHEETS_A, 0},   {"ptns07.opx", SURFACE_SHEETS_A, 192},
+    {"ptns06.opx", SURFACE_SHEETS_B, 0},   {"ptns08.opx", SURFACE_SHEETS_B, 192},
+    {"ptns10.opx", SURFACE_SHEETS_C, 0},   {"ptns11.opx", SURFACE_SHEETS_C, 192},
+    {"ptns09.opx", SURFACE_SHEETS_A, 0},   {"ptns12.opx", SURFACE_SHEETS_A, 192},
+    {"ptns14.opx", SURFACE_SHEETS_B, 0},   {"ptns15.opx", SURFACE_SHEETS_B, 192},
+    {"ptns17.opx", SURFACE_SHEETS_C, 0},   {"ptns18.opx", SURFACE_SHEETS_C, 192},
+    {"ptns19.opx", SURFACE_SHEETS_A, 192},
 };
 constexpr int MONSTER_SHEET_COUNT = sizeof MONSTER_SHEETS / sizeof MONSTER_SHEETS[0];
 static_assert(MONSTER_SHEET_COUNT == LAST_WINDOW_START + 4);
@@ -113,21 +114,21 @@ void load_floor_theme() {
   char pattern[16];
   std::snprintf(tiles, sizeof tiles, "floor00%d.opx", theme);
   std::snprintf(pattern, sizeof pattern, "fish_00%d.opx", theme);
-  lock_surface(TILE_SHEET);
+  lock_surface(SURFACE_TILES);
   draw_image16_file(0, 96, tiles);
   draw_image16_file(240, 80, pattern);
-  unlock_surface(TILE_SHEET);
+  unlock_surface(SURFACE_TILES);
 }
 
 void load_floor_sheets() {
   const int w = window_start(player.floor);
   for (int i = 0; i < 4; ++i) load_monster_sheet(w + i);
   if (player.dungeon == 1 || player.dungeon == 2) {
-    lock_surface(SPECIAL_SHEETS);
+    lock_surface(SURFACE_SPECIALS);
     draw_image16_file(0, 0, "ptns13.opx");
     draw_image16_file(384, 0, "ptns20.opx");
     draw_image16_file(0, 192, "ptns16.opx");
-    unlock_surface(SPECIAL_SHEETS);
+    unlock_surface(SURFACE_SPECIALS);
   }
 }
 
@@ -137,14 +138,14 @@ void start_floor_intro() {
 }
 
 void begin_adventure_floor() {
-  lock_surface(TILE_SHEET);
+  lock_surface(SURFACE_TILES);
   draw_image16_file(0, 0, "ptns03.opx");
   draw_image16_file(544, 0, "ptns04.opx");
   draw_image16_file(384, 160, "ptns05.opx");
   draw_image16_file(0, 160, "ptns01.opx");
   draw_image16_file(0, 96, "floor001.opx");
   draw_image16_file(240, 80, "fish_001.opx");
-  unlock_surface(TILE_SHEET);
+  unlock_surface(SURFACE_TILES);
 
   player.floor = 1;
   load_floor_sheets();

@@ -5,6 +5,7 @@
 #include "dungeon/map_view_shared.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
+#include "ids/surfaces.h"
 #include "state/adventure.h"
 #include "state/creature.h"
 #include "state/damage_numbers.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr int TILE_SHEET = 1;
 constexpr int SUB_COLUMNS = 40;
 constexpr int SUB_ROWS = 43;  // three rows below the screen so tall things standing there show
 constexpr int FIRST_COLUMN_OFFSET = 18;
@@ -90,8 +90,8 @@ class MapPainter {
       if (region == UNSEEN || region == REGION_ROCK) continue;
       if (shown_region(p.cx, p.cy + 1) == REGION_ROCK) continue;
       const int tile_x = region == REGION_CORRIDOR ? 0 : 144;
-      blit_keyed(p.X, p.Y, TILE_SHEET, tile_x + SW * p.sx3, 96 + SH * p.sy3, SW, SH);
-      if (!in_sight(p.cx, p.cy, region)) blit_keyed(p.X, p.Y, TILE_SHEET, 528, 128, SW, SH);
+      blit_keyed(p.X, p.Y, SURFACE_TILES, tile_x + SW * p.sx3, 96 + SH * p.sy3, SW, SH);
+      if (!in_sight(p.cx, p.cy, region)) blit_keyed(p.X, p.Y, SURFACE_TILES, 528, 128, SW, SH);
     }
   }
 
@@ -107,11 +107,11 @@ class MapPainter {
       if (p.sx3 == 1) {
         const int marker_x = is_trap_kind(kind) ? 528 : 256;
         const int marker_y = is_trap_kind(kind) ? 112 : 48;
-        blit_keyed_clipped(p.X, p.Y - 55 + bob_, TILE_SHEET, marker_x, marker_y, 16, 16);
+        blit_keyed_clipped(p.X, p.Y - 55 + bob_, SURFACE_TILES, marker_x, marker_y, 16, 16);
       }
       int picture_x, picture_y;
       if (!blind_ && object_picture(kind, picture_x, picture_y))
-        blit_keyed_clipped(p.X, p.Y - 39, TILE_SHEET, picture_x + SW * p.sx3, picture_y, SW, 48);
+        blit_keyed_clipped(p.X, p.Y - 39, SURFACE_TILES, picture_x + SW * p.sx3, picture_y, SW, 48);
       if (mode_.falling && p.cx == mode_.pit_x && p.cy == mode_.pit_y) falling_player(p);
     }
   }
@@ -119,7 +119,7 @@ class MapPainter {
   void falling_player(const Spot& p) {
     const int sink = mode_.frame > 20 ? mode_.frame - 20 : 0;
     const int source_x = (5 + mode_.frame % 2) * 48 + SW * p.sx3;
-    blit_keyed_clipped(p.X, p.Y + 8 * sink - 55, TILE_SHEET, source_x, 416, SW, 64 - 8 * sink);
+    blit_keyed_clipped(p.X, p.Y + 8 * sink - 55, SURFACE_TILES, source_x, 416, SW, 64 - 8 * sink);
   }
 
   void wall_and_creature_row(int row) {
@@ -128,12 +128,12 @@ class MapPainter {
       const int region = shown_region(p.cx, p.cy);
       if (region == REGION_ROCK) {
         const int variant = ((p.cx * p.cy) & 15) == 5 ? 96 : 0;
-        blit_keyed_clipped(p.X, p.Y - 36, TILE_SHEET, 96 + SW * p.sx3 + variant, 96 + SH * p.sy3,
+        blit_keyed_clipped(p.X, p.Y - 36, SURFACE_TILES, 96 + SW * p.sx3 + variant, 96 + SH * p.sy3,
                            SW, SH);
         if (p.sy3 == 2) {
           const int below = shown_region(p.cx, p.cy + 1);
           if (below != UNSEEN && below != REGION_ROCK)
-            blit_keyed_clipped(p.X, p.Y - 24, TILE_SHEET, 48 + SW * p.sx3, 96, SW, 3 * SH);
+            blit_keyed_clipped(p.X, p.Y - 24, SURFACE_TILES, 48 + SW * p.sx3, 96, SW, 3 * SH);
         }
       }
       if (p.sy3 != 2 || region == UNSEEN) continue;
@@ -151,13 +151,14 @@ class MapPainter {
     const int h = player.frame_height;
     const int x = p.X + player.step_offset_x;
     const int y = p.Y + player.step_offset_y;
-    blit_keyed_clipped(x + player.draw_shift_x, y + player.bob - h + 9, TILE_SHEET,
+    blit_keyed_clipped(x + player.draw_shift_x, y + player.bob - h + 9, SURFACE_TILES,
                        player.facing + SW * p.sx3, player.pose, SW, h);
     if (p.sx3 != 1) return;
     int icon_x, icon_y;
     if (status_icon(player.status, icon_x, icon_y))
-      blit_keyed_clipped(x, y - bob_ - h + 8, TILE_SHEET, icon_x, icon_y, 16, 16);
-    if (player.poisoned == 1) blit_keyed_clipped(x, y + bob_ - h + 8, TILE_SHEET, 528, 96, 16, 16);
+      blit_keyed_clipped(x, y - bob_ - h + 8, SURFACE_TILES, icon_x, icon_y, 16, 16);
+    if (player.poisoned == 1)
+      blit_keyed_clipped(x, y + bob_ - h + 8, SURFACE_TILES, 528, 96, 16, 16);
   }
 
   void creature_column(const Spot& p, const Creature& c) {
@@ -168,14 +169,14 @@ class MapPainter {
       blit_keyed_clipped(x + c.shift_x, y + c.shift_y - h + 9, c.surface, c.sprite_x + SW * p.sx3,
                          c.sprite_y, SW, h);
     if (c.hp <= 0) {
-      blit_keyed_clipped(x, y - h - bob_, TILE_SHEET, 304 + SW * p.sx3, 48, SW, 32);
+      blit_keyed_clipped(x, y - h - bob_, SURFACE_TILES, 304 + SW * p.sx3, 48, SW, 32);
       return;
     }
     if (p.sx3 != 1 || mode_.falling) return;
     int icon_x, icon_y;
     if (status_icon(c.status, icon_x, icon_y))
-      blit_keyed_clipped(x, y - h - bob_ + 8, TILE_SHEET, icon_x, icon_y, 16, 16);
-    if (c.poisoned == 1) blit_keyed_clipped(x, y - h + bob_ + 8, TILE_SHEET, 528, 96, 16, 16);
+      blit_keyed_clipped(x, y - h - bob_ + 8, SURFACE_TILES, icon_x, icon_y, 16, 16);
+    if (c.poisoned == 1) blit_keyed_clipped(x, y - h + bob_ + 8, SURFACE_TILES, 528, 96, 16, 16);
   }
 
   // A number rises 4 pixels a frame for six frames; one lying off the screen waits there.
@@ -249,7 +250,7 @@ bool cell_in_sight(int x, int y) { return Sight::now().sees(x, y, region_at(x, y
 void draw_background() {
   for (int c = 0; c <= 720; c += PATTERN_W)
     for (int d = -63; d <= 449; d += PATTERN_H)
-      blit_keyed_clipped(c - play_task_state.scroll_x, d + play_task_state.scroll_y, TILE_SHEET,
+      blit_keyed_clipped(c - play_task_state.scroll_x, d + play_task_state.scroll_y, SURFACE_TILES,
                          PATTERN_X, PATTERN_Y, PATTERN_W, PATTERN_H);
   play_task_state.scroll_x = (play_task_state.scroll_x + 1) % PATTERN_W;
   play_task_state.scroll_y = (play_task_state.scroll_y + 1) % PATTERN_H;

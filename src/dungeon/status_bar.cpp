@@ -9,6 +9,7 @@
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
+#include "ids/surfaces.h"
 #include "state/creature.h"
 #include "state/floor_map.h"
 #include "state/messages.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-constexpr int TILE_SHEET = 1;
-constexpr int FACE_SURFACE = 2;
 constexpr int GAUGE_LENGTH = 160;
 constexpr int BAR_LENGTH = 600;
 
@@ -47,8 +46,8 @@ void fullness_gauge() {
     play_task_state.shown_fullness = std::max(play_task_state.shown_fullness - 2, target);
   const int shown = std::clamp(play_task_state.shown_fullness, 0, GAUGE_LENGTH);
   if (shown < GAUGE_LENGTH)
-    blit_keyed(460 + shown, 420, TILE_SHEET, 384 + shown, 42, GAUGE_LENGTH - shown, 42);
-  if (shown > 0) blit_keyed(460, 420, TILE_SHEET, 384, 0, shown, 42);
+    blit_keyed(460 + shown, 420, SURFACE_TILES, 384 + shown, 42, GAUGE_LENGTH - shown, 42);
+  if (shown > 0) blit_keyed(460, 420, SURFACE_TILES, 384, 0, shown, 42);
 }
 
 }  // namespace
@@ -108,17 +107,17 @@ void draw_vital_bars() {
 void draw_status_bar() {
   fullness_gauge();
 
-  blit_keyed(6, 1, TILE_SHEET, 240, 64, 16, 16);
+  blit_keyed(6, 1, SURFACE_TILES, 240, 64, 16, 16);
   int icon_x, icon_y;
   const bool status_shown = status_icon(player.status, icon_x, icon_y);
   if (status_shown) {
-    blit_keyed(6, 21, TILE_SHEET, icon_x, icon_y, 16, 16);
-    blit_keyed(6, 41, TILE_SHEET, 256, 64, 16, 16);
+    blit_keyed(6, 21, SURFACE_TILES, icon_x, icon_y, 16, 16);
+    blit_keyed(6, 41, SURFACE_TILES, 256, 64, 16, 16);
   } else {
-    blit_keyed(6, 21, TILE_SHEET, 256, 64, 16, 16);
+    blit_keyed(6, 21, SURFACE_TILES, 256, 64, 16, 16);
   }
 
-  blit_keyed(16, 346, FACE_SURFACE, 384, 0, 124, 120);
+  blit_keyed(16, 346, SURFACE_FACES, 384, 0, 124, 120);
 
   ambient_step();
   particles_step(player.floor);

@@ -6,6 +6,7 @@
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
+#include "ids/surfaces.h"
 #include "items/inventory_rules.h"
 #include "items/item_names.h"
 #include "play/inventory.h"
@@ -16,17 +17,16 @@
 
 namespace {
 
-constexpr int TILE_SHEET = 1;
 constexpr int TILE = 16;
 constexpr int FRAME_SHEET_X = 432;  // left, inner and right columns follow every 16 pixels
 constexpr int FRAME_SHEET_Y = 96;   // top, inner and bottom rows likewise
 
 // One row of frame tiles at y from the sheet row sy.
 void frame_row(int x, int y, int w, int sy) {
-  blit_keyed(x, y, TILE_SHEET, FRAME_SHEET_X, sy, TILE, TILE);
+  blit_keyed(x, y, SURFACE_TILES, FRAME_SHEET_X, sy, TILE, TILE);
   for (int tx = x + TILE; tx < x + w - TILE; tx += TILE)
-    blit_keyed(tx, y, TILE_SHEET, FRAME_SHEET_X + TILE, sy, TILE, TILE);
-  blit_keyed(x + w - TILE, y, TILE_SHEET, FRAME_SHEET_X + 2 * TILE, sy, TILE, TILE);
+    blit_keyed(tx, y, SURFACE_TILES, FRAME_SHEET_X + TILE, sy, TILE, TILE);
+  blit_keyed(x + w - TILE, y, SURFACE_TILES, FRAME_SHEET_X + 2 * TILE, sy, TILE, TILE);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "gfx/surface.h"
 #include "gfx/text.h"
 #include "ids/sounds.h"
+#include "ids/surfaces.h"
 #include "play/inventory.h"
 #include "play/play_states.h"
 #include "play/player_step.h"
@@ -104,9 +105,9 @@ void update_faces() {
   const int g = std::clamp(partner.hp * 3 / partner.max_hp, 0, 2);
   if (g == play_task_state.shown_partner_face) return;
   static const char* const faces[] = {"ptns13_3.opx", "ptns13_2.opx", "ptns13.opx"};
-  lock_surface(5);
+  lock_surface(SURFACE_SPECIALS);
   draw_image16_file(0, 0, faces[g]);
-  unlock_surface(5);
+  unlock_surface(SURFACE_SPECIALS);
   play_task_state.shown_partner_face = g;
 }
 
@@ -267,9 +268,9 @@ void update_player_face() {
   if (f == play_task_state.shown_player_face) return;
   static const char* const faces[] = {"nface5.opx", "nface4.opx", "nface3.opx", "nface2.opx",
                                       "nface1.opx"};
-  lock_surface(2);
+  lock_surface(SURFACE_FACES);
   draw_image16_file(384, 0, faces[f]);
-  unlock_surface(2);
+  unlock_surface(SURFACE_FACES);
   play_task_state.shown_player_face = f;
 }
 
