@@ -90,12 +90,12 @@ int chest_tier(int floor) {
 void chest_burst(int x, int y, int tier, int mode) {
   const int drops = next_random() % 5 + 5;
   remove_chest(x, y);
-  ring_walk_reset();
+  RingWalk walk;
   int px = x, py = y;
   for (int n = 0; n < drops; ++n) {
     int i = 0;
     while (!takes_drop(px, py) && i < RING_STEPS) {
-      const RingStep s = ring_walk_next();
+      const RingStep s = walk.next();
       px += s.dx;
       py += s.dy;
       ++i;

@@ -14,21 +14,22 @@
 
 namespace {
 
-// Where drop_at would put an item, without putting it.
-void scatter_cell(int& cx, int& cy) {
+// The cell an item dropped at (x, y) lands on: the nearest free walkable cell by the ring walk,
+// or (x, y) itself when none is found within the walk's reach.
+void drop_cell(int x, int y, int& cx, int& cy) {
   constexpr int RING_STEPS = 2500;
-  ring_walk_reset();
-  cx = player.x;
-  cy = player.y;
+  RingWalk walk;
+  cx = x;
+  cy = y;
   for (int i = 0; !(in_map(cx, cy) && object_grid[cell_index(cx, cy)] == 0 &&
                     region_at(cx, cy) != REGION_ROCK);
        ++i) {
     if (i == RING_STEPS) {
-      cx = player.x;
-      cy = player.y;
+      cx = x;
+      cy = y;
       return;
     }
-    const RingStep step = ring_walk_next();
+    const RingStep step = walk.next();
     cx += step.dx;
     cy += step.dy;
   }
@@ -37,22 +38,8 @@ void scatter_cell(int& cx, int& cy) {
 }  // namespace
 
 void drop_at(int x, int y, unsigned word) {
-  constexpr int RING_STEPS = 2500;
-  auto takes_drop = [](int cx, int cy) {
-    return in_map(cx, cy) && object_grid[cell_index(cx, cy)] == 0 && region_at(cx, cy) != REGION_ROCK;
-  };
-  ring_walk_reset();
-  int px = x, py = y;
-  for (int i = 0; !takes_drop(px, py); ++i) {
-    if (i == RING_STEPS) {
-      px = x;
-      py = y;
-      break;
-    }
-    const RingStep step = ring_walk_next();
-    px += step.dx;
-    py += step.dy;
-  }
+  int px, py;
+  drop_cell(x, y, px, py);
   // A cell off the grid is never written, whatever the caller passed.
   if (in_map(px, py)) object_grid[cell_index(px, py)] = static_cast<ItemWord>(word);
 }
@@ -92,7 +79,7 @@ void break_pot(int s) {
   // All eight entries, whatever the capacity: nothing a pot holds is lost.
   for (int e = 0; e < POT_CAPACITY_MAX; ++e) {
     int cx, cy;
-    scatter_cell(cx, cy);
+    drop_cell(player.x, player.y, cx, cy);
     ItemInstance& item = item_at(pot_entry_index(s, e));
     if (item.kind == KIND_EMPTY) continue;
     const ItemWord word = traps ? static_cast<ItemWord>(trap_kinds[next_random() % TRAP_KIND_COUNT])

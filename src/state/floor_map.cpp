@@ -9,7 +9,6 @@
 const int trap_kinds[TRAP_KIND_COUNT] = {TRAP_MINE,  TRAP_SLEEP_GAS, TRAP_CORROSION_GAS,
                                          TRAP_PIT,   TRAP_SUMMON,    TRAP_MULTIPLY};
 
-RingWalk ring_walk;
 
 const char* dungeon_name(int dungeon) {
   switch (dungeon) {
@@ -118,8 +117,6 @@ RingStep RingWalk::next() {
   }
 }
 
-void ring_walk_reset() { ring_walk.reset(); }
-RingStep ring_walk_next() { return ring_walk.next(); }
 
 int item_tier_for(int floor) {
   int tier = std::min((floor - 1) / 5 + 1, roll_tier_count());

@@ -96,8 +96,8 @@ void reveal_at(int x, int y);
 void reveal_corridor_cell(int x, int y);
 void reveal_room(int x, int y);
 
-// The diamond walk around a centre, nearest rings first: reset, then add each offset to the
-// current position. One walk at a time, as the searches for a free cell use it.
+// The diamond walk around a centre, nearest rings first: add each offset to the current
+// position. Each search for a free cell walks one of its own from the start.
 struct RingStep {
   int dx, dy;
 };
@@ -106,9 +106,6 @@ struct RingWalk {
   void reset() { *this = RingWalk{}; }
   RingStep next();
 };
-extern RingWalk ring_walk;
-void ring_walk_reset();
-RingStep ring_walk_next();
 
 // The item tier of a floor: min((floor - 1) / 5 + 1, T) with T the roll table's tier count.
 int item_tier_for(int floor);
