@@ -1,4 +1,3 @@
-#include "creatures/monster_rules.h"
 #include "creatures/monster_turns.h"
 #include "state/creature.h"
 #include "state/floor_map.h"

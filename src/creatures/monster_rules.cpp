@@ -1,8 +1,6 @@
-#include "creatures/monster_rules.h"
+#include "creatures/monster_turns.h"
 
 #include "base/random.h"
-#include "creatures/monster_turns.h"
-#include "creatures/partner.h"
 #include "state/creature.h"
 #include "state/floor_map.h"
 #include "state/monster_turn.h"

@@ -1,7 +1,6 @@
 #include "creatures/monster_turns.h"
 
 #include "creatures/blows.h"
-#include "creatures/monster_rules.h"
 #include "gfx/sjis.h"
 #include "gfx/text.h"
 #include "state/floor_map.h"

@@ -1,7 +1,5 @@
-#include "creatures/partner.h"
-
-#include "creatures/monster_rules.h"
 #include "creatures/monster_turns.h"
+
 #include "state/creature.h"
 #include "state/floor_map.h"
 #include "state/monster_turn.h"

@@ -1,4 +1,4 @@
-#include "creatures/partner.h"
+#include "creatures/monster_turns.h"
 
 #include "monster_fixture.h"
 #include "state/monster_turn.h"
