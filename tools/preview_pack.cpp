@@ -341,9 +341,13 @@ void story_shots() {
   begin_adventure_floor();
   prepare_shop_intro();
   set_play_state(PLAY_SHOP_INTRO);
-  shoot_story("shop", play_task, play_task_state.play_state, [] { return play_task_state.play_state < PLAY_SHOP_INTRO || play_task_state.play_state > PLAY_SHOP_INTRO_LAST; });
+  shoot_story("shop", play_task, play_task_state.play_state, [] {
+    return play_task_state.play_state < PLAY_SHOP_INTRO ||
+           play_task_state.play_state > PLAY_SHOP_INTRO_LAST;
+  });
   // The game over and the ranking page that follows it.
-  play_task_state.end_cause = "\x82\xA8\x82\xC8\x82\xA9\x82\xAA\x82\xA7\x82\xA2\x82\xBD";  // おなかがすいた
+  play_task_state.end_cause =
+      "\x82\xA8\x82\xC8\x82\xA9\x82\xAA\x82\xA7\x82\xA2\x82\xBD";  // おなかがすいた
   player.money = 1234;
   set_play_state(PLAY_WALK);
   current_book = -1;
@@ -372,7 +376,9 @@ void story_shots() {
     scene_machine.scene_step = e.step;
     scene_machine.scene_counter = 47;
     const int last = e.last;
-    shoot_story(e.name, scene_task, scene_machine.scene_step, [last] { return scene_machine.scene_step >= last || installed_task(0) != scene_task; });
+    shoot_story(e.name, scene_task, scene_machine.scene_step, [last] {
+      return scene_machine.scene_step >= last || installed_task(0) != scene_task;
+    });
   }
   std::filesystem::remove_all(saves);
 }

@@ -115,7 +115,9 @@ int thrown_power(const ItemInstance& item) {
 
 // A blow may confuse its shooter through the cat's shield; that ring is shown before the
 // creatures go on.
-int after_blow(int state) { return play_task_state.play_state == PLAY_FX_RING ? PLAY_FX_RING : state; }
+int after_blow(int state) {
+  return play_task_state.play_state == PLAY_FX_RING ? PLAY_FX_RING : state;
+}
 
 char message_line[MESSAGE_TEXT_SIZE];
 

@@ -91,7 +91,9 @@ std::string dump_state_json() {
   write_grid_json(w, terrain_grid);
   w.key("objects");
   write_grid_json(w, object_grid);
-  w.field("camera_x", adventure.camera_x).field("camera_y", adventure.camera_y).field("floor_lit", adventure.floor_lit);
+  w.field("camera_x", adventure.camera_x)
+      .field("camera_y", adventure.camera_y)
+      .field("floor_lit", adventure.floor_lit);
   for (DumpSection s : sections()) s(w);
   w.end_object();
   return w.text();

@@ -42,7 +42,8 @@ void chest_explosion(int x, int y, int tier) {
   show_message(MESSAGE_FRAMES,
                format_text(damage_line, sizeof damage_line, sj("%sのダメージ"),
                            {format_fullwidth(d)}));
-  add_damage_number(d, player.x, player.y, adventure.camera_x, adventure.camera_y, player.frame_height);
+  add_damage_number(d, player.x, player.y, adventure.camera_x, adventure.camera_y,
+                    player.frame_height);
   damage_area(player.x, player.y, tier, adventure.camera_x, adventure.camera_y);
   sparks_start(40);
 }

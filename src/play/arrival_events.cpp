@@ -52,7 +52,9 @@ void run_trap(int kind, int x, int y) {
   switch (kind) {
     case TRAP_MINE: trap_mine(x, y, adventure.camera_x, adventure.camera_y); break;
     case TRAP_SLEEP_GAS: trap_sleep_gas(x, y, adventure.camera_x, adventure.camera_y); break;
-    case TRAP_CORROSION_GAS: trap_corrosion_gas(x, y, adventure.camera_x, adventure.camera_y); break;
+    case TRAP_CORROSION_GAS:
+      trap_corrosion_gas(x, y, adventure.camera_x, adventure.camera_y);
+      break;
     case TRAP_PIT: trap_pit(x, y); break;
     case TRAP_SUMMON: trap_summon(x, y); break;
     case TRAP_MULTIPLY: trap_multiply(x, y); break;
@@ -181,8 +183,10 @@ void chest_prompt_frame(int camera_x, int camera_y) {
   const int by = 3 * player.y < camera_y ? 32 : 336;
   blend_rect(bx, by, 120, 112, WINDOW_BLUE);
   draw_text(bx + 12, by + 12, sj("あけますか？"));
-  draw_menu_text(bx + 12, by + 60, sj("はいＪ"), play_task_state.anim_counter, play_task_state.yes_no_cursor == 0);
-  draw_menu_text(bx + 12, by + 84, sj("いいえＡ"), play_task_state.anim_counter, play_task_state.yes_no_cursor == 1);
+  draw_menu_text(bx + 12, by + 60, sj("はいＪ"), play_task_state.anim_counter,
+                 play_task_state.yes_no_cursor == 0);
+  draw_menu_text(bx + 12, by + 84, sj("いいえＡ"), play_task_state.anim_counter,
+                 play_task_state.yes_no_cursor == 1);
   unlock_surface(SURFACE_BACK);
   flip_screen();
 }

@@ -41,9 +41,9 @@ void black_bands(Rows rows) {
 void compose_floor_banner() {
   char digits[8];
   std::snprintf(digits, sizeof digits, "%s", format_fullwidth((player.floor / 10) % 10));
-  std::snprintf(play_task_state.floor_banner_text, sizeof play_task_state.floor_banner_text, "%s%s%s%s",
-                dungeon_name(player.dungeon), digits, format_fullwidth(player.floor % 10),
-                sj("かい"));
+  std::snprintf(play_task_state.floor_banner_text, sizeof play_task_state.floor_banner_text,
+                "%s%s%s%s", dungeon_name(player.dungeon), digits,
+                format_fullwidth(player.floor % 10), sj("かい"));
 }
 
 // The line "つふぃるー、" leads into on two floors of the last dungeon, or nullptr.
@@ -78,7 +78,8 @@ void finish_floor_intro() {
     add_page_text(line);
     play_task_state.pages_pending = 1;
   } else {
-    if (play_task_state.fell_flag) show_message(40, take_fall_damage(damage_line, sizeof damage_line));
+    if (play_task_state.fell_flag)
+      show_message(40, take_fall_damage(damage_line, sizeof damage_line));
     show_banner(play_task_state.floor_banner_text);
   }
 }
@@ -111,8 +112,10 @@ void stairs_prompt_frame() {
   lock_surface(SURFACE_BACK);
   blend_rect(left, top, 120, 112, WINDOW_BLUE);
   draw_text(x, top + 12, sj("おりますか？"));
-  draw_menu_text(x, top + 60, sj("はいＪ"), play_task_state.anim_counter, play_task_state.yes_no_cursor == 0);
-  draw_menu_text(x, top + 84, sj("いいえＡ"), play_task_state.anim_counter, play_task_state.yes_no_cursor == 1);
+  draw_menu_text(x, top + 60, sj("はいＪ"), play_task_state.anim_counter,
+                 play_task_state.yes_no_cursor == 0);
+  draw_menu_text(x, top + 84, sj("いいえＡ"), play_task_state.anim_counter,
+                 play_task_state.yes_no_cursor == 1);
   unlock_surface(SURFACE_BACK);
   flip_screen();
 }

@@ -129,7 +129,11 @@ ItemCommand item_command(int category, int row) {
   return kTable[category][row];
 }
 
-int selected_slot() { return play_task_state.bag_cursor >= 0 && play_task_state.bag_cursor < BAG_SLOTS ? play_task_state.bag_cursor : -1; }
+int selected_slot() {
+  return play_task_state.bag_cursor >= 0 && play_task_state.bag_cursor < BAG_SLOTS
+             ? play_task_state.bag_cursor
+             : -1;
+}
 
 int clamp_capacity(int modifier) {
   return modifier < 0 ? 0 : modifier > POT_CAPACITY_MAX ? POT_CAPACITY_MAX : modifier;
@@ -163,7 +167,8 @@ void bag_frame() {
   if (!any)
     play_task_state.bag_cursor = -1;
   else if (selected_slot() == -1 || player.bag[play_task_state.bag_cursor].kind == KIND_EMPTY)
-    play_task_state.bag_cursor = next_filled_slot(selected_slot() == -1 ? -1 : play_task_state.bag_cursor, 1);
+    play_task_state.bag_cursor =
+        next_filled_slot(selected_slot() == -1 ? -1 : play_task_state.bag_cursor, 1);
 
   const Command c = menu_command();
   if (any && is_up(c)) {

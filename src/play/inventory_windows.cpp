@@ -71,7 +71,8 @@ void draw_pot_panel(int x) {
   for (int i = 0; i < c; ++i) {
     const int index = pot_entry_index(s, i);
     const int y = top + 12 + 24 * i;
-    if (item_at(index).kind != KIND_EMPTY) draw_text(x + 12, y, category_glyph(item_category(item_at(index).kind)));
+    if (item_at(index).kind != KIND_EMPTY)
+      draw_text(x + 12, y, category_glyph(item_category(item_at(index).kind)));
     draw_item_name(x + 28, y, index, i == play_task_state.pot_cursor);
   }
   unlock_surface(SURFACE_BACK);

@@ -55,7 +55,8 @@ void the_fire() {
   if (occupant < OCCUPANT_FIRST_CREATURE) return;
   int damage = 0;
   for (int i = 0; i < 4; ++i) damage += next_random() % 25;
-  damage_creature(occupant - OCCUPANT_FIRST_CREATURE, damage, adventure.camera_x, adventure.camera_y);
+  damage_creature(occupant - OCCUPANT_FIRST_CREATURE, damage, adventure.camera_x,
+                  adventure.camera_y);
 }
 
 void monster_move_frame() {

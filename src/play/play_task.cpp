@@ -210,7 +210,8 @@ void walking_turn() {
     sleep_turn();
   } else if (status == STATUS_NORMAL || status == STATUS_CONFUSED || status == STATUS_BLIND ||
              status == STATUS_SLOWED) {
-    if (play_task_state.step_frame == 0) play_task_state.latched_command = command_from_input(read_input);
+    if (play_task_state.step_frame == 0)
+      play_task_state.latched_command = command_from_input(read_input);
     if (play_task_state.latched_command >= 11 && play_task_state.latched_command <= 18) {
       Command dash = play_task_state.latched_command - 10;
       for (int i = 0; i < 3; ++i) player_step(dash, true);
@@ -249,7 +250,8 @@ void run_state() {
     case PLAY_SHOP: shop_frame(); break;
     case PLAY_SUSPEND_PROMPT: suspend_prompt_frame(); break;
     default:
-      if (play_task_state.play_state >= PLAY_SHOP_INTRO && play_task_state.play_state <= PLAY_SHOP_INTRO_LAST) {
+      if (play_task_state.play_state >= PLAY_SHOP_INTRO &&
+          play_task_state.play_state <= PLAY_SHOP_INTRO_LAST) {
         shop_intro_frame();
       } else if (!effect_state_frame()) {
         // A state number nothing handles (PLAY_GOAL is ended before dispatch) goes back to walking.

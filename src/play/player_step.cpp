@@ -115,7 +115,8 @@ void status_countdown() {
 
 int player_step(Command& command, bool dash) {
   if (command != CMD_NONE) play_task_state.idle_frames = 0;
-  if (player.status == STATUS_CONFUSED && play_task_state.step_frame == 0 && command >= 1 && command <= 8)
+  if (player.status == STATUS_CONFUSED && play_task_state.step_frame == 0 && command >= 1 &&
+      command <= 8)
     command = next_random() % 8 + 1;
 
   int kind = NO_TURN;
@@ -147,7 +148,8 @@ int player_step(Command& command, bool dash) {
   }
 
   player.bob = -3 * BOB[(play_task_state.walk_counter / 2) % 4];
-  if (play_task_state.step_frame == 2 && (player.x != play_task_state.last_arrival_x || player.y != play_task_state.last_arrival_y))
+  if (play_task_state.step_frame == 2 &&
+      (player.x != play_task_state.last_arrival_x || player.y != play_task_state.last_arrival_y))
     arrival_events(dash);
   if (play_task_state.step_frame == 0) begin_monster_turn();
 

@@ -78,7 +78,8 @@ bool playable(const Adventure& s) {
   if (!within(p.max_hp, 1, STAT_LIMIT) || !within(p.hp, 1, p.max_hp)) return false;
   if (!within(p.max_fullness, 1, STAT_LIMIT) || !within(p.fullness, -STAT_LIMIT, p.max_fullness))
     return false;
-  if (!in_map(p.x, p.y) || region_of(s.terrain_grid[cell_index(p.x, p.y)]) == REGION_ROCK) return false;
+  if (!in_map(p.x, p.y) || region_of(s.terrain_grid[cell_index(p.x, p.y)]) == REGION_ROCK)
+    return false;
   if (p.dungeon < 0 || p.dungeon >= DUNGEON_COUNT || !within(p.floor, 1, 255)) return false;
   for (int32_t v : {p.step_offset_x, p.step_offset_y, p.draw_shift_x, p.bob})
     if (!within(v, -OFFSET_LIMIT, OFFSET_LIMIT)) return false;

@@ -22,7 +22,8 @@ int8_t g_frame_speed = 0;
 const ItemKind kEmptyKind{};
 
 void terminate_subname_records() {
-  for (int k = 0; k < ITEM_KIND_COUNT; ++k) unidentified_names[k * SUBNAME_BYTES + SUBNAME_BYTES - 1] = 0;
+  for (int k = 0; k < ITEM_KIND_COUNT; ++k)
+    unidentified_names[k * SUBNAME_BYTES + SUBNAME_BYTES - 1] = 0;
 }
 
 std::string short_table(std::string_view file, int length, int needed, std::string_view what) {

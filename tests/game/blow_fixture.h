@@ -75,7 +75,9 @@ inline std::vector<std::string> pages() {
 }
 
 inline std::string message() { return from_sjis(play_task_state.message_text); }
-inline std::string cause() { return play_task_state.end_cause ? from_sjis(play_task_state.end_cause) : ""; }
+inline std::string cause() {
+  return play_task_state.end_cause ? from_sjis(play_task_state.end_cause) : "";
+}
 
 // The first seed from `from` for which `accept` holds on a freshly seeded generator.
 template <typename F>

@@ -158,7 +158,8 @@ TEST_F(Harm, DirectDamageAndTheAreaItReaches) {
   EXPECT_EQ(damage_creature(0, 30, adventure.camera_x, adventure.camera_y), 0);
   EXPECT_EQ(player.experience, 5);
   EXPECT_EQ(pages(), (std::vector<std::string>{"スライムはたおれた", "５のけいけんちをてにいれた"}));
-  EXPECT_EQ(damage_creature(0, 30, adventure.camera_x, adventure.camera_y), 0);  // already fallen: no second fall
+  EXPECT_EQ(damage_creature(0, 30, adventure.camera_x, adventure.camera_y),
+            0);  // already fallen: no second fall
   EXPECT_EQ(pages().size(), 2u);
 
   // In a room: everyone in the same region; in a corridor: the eight cells around the cat.

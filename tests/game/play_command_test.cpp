@@ -50,10 +50,13 @@ TEST(PlayCommands, ThePreviousCommandIsRememberedUntilCleared) {
 TEST_F(PlayFloor, SetPlayStateZeroesTheTurnCounters) {
   play_task_state.return_state = PLAY_BAG;
   play_task_state.step_frame = 2;
-  play_task_state.idle_frames = play_task_state.turn_counter = play_task_state.walk_counter = play_task_state.anim_counter = 7;
+  play_task_state.idle_frames = play_task_state.turn_counter = play_task_state.walk_counter =
+      play_task_state.anim_counter = 7;
   set_play_state(PLAY_AIM);
   EXPECT_EQ(play_task_state.play_state, PLAY_AIM);
-  for (int v : {play_task_state.return_state, play_task_state.step_frame, play_task_state.idle_frames, play_task_state.turn_counter, play_task_state.walk_counter, play_task_state.anim_counter})
+  for (int v :
+       {play_task_state.return_state, play_task_state.step_frame, play_task_state.idle_frames,
+        play_task_state.turn_counter, play_task_state.walk_counter, play_task_state.anim_counter})
     EXPECT_EQ(v, 0);
 }
 
