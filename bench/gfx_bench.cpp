@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
+#include "side_by_side.h"
 
 namespace {
 
@@ -28,18 +28,6 @@ void fill_sheet() {
       p[y * SURFACE_WIDTH + x] =
           cx * cx + cy * cy < 200 ? static_cast<uint16_t>(0x0841 + x * 7 + y * 13) : 0;
     }
-}
-
-template <typename F>
-double seconds_per_call(F&& f) {
-  using clock = std::chrono::steady_clock;
-  double best = 1e9;
-  for (int run = 0; run < 5; ++run) {
-    auto t0 = clock::now();
-    for (int i = 0; i < 40; ++i) f();
-    best = std::min(best, std::chrono::duration<double>(clock::now() - t0).count() / 40);
-  }
-  return best;
 }
 
 struct SdlPair {

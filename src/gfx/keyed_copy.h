@@ -4,4 +4,8 @@
 
 #include <cstdint>
 
-void copy_keyed_row(uint16_t* __restrict dst, const uint16_t* __restrict src, int n);
+// Copies a w x h rectangle, rows `dst_pitch` and `src_pitch` pixels apart. The loop for this
+// processor is chosen once per rectangle, so the rows run without a call each.
+void copy_keyed_rect(uint16_t* __restrict dst, int dst_pitch, const uint16_t* __restrict src,
+                     int src_pitch, int w, int h);
+

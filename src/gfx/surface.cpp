@@ -50,7 +50,7 @@ void copy_rect(uint16_t* dst, int x, int y, const uint16_t* src, int sx, int sy,
   }
   uint16_t* to = dst + y * SURFACE_WIDTH + x;
   if (keyed) {
-    for (int r = 0; r < h; ++r) copy_keyed_row(to + r * SURFACE_WIDTH, from + r * src_pitch, w);
+    copy_keyed_rect(to, SURFACE_WIDTH, from, src_pitch, w, h);
   } else if (w == SURFACE_WIDTH && src_pitch == SURFACE_WIDTH) {
     std::memcpy(to, from, static_cast<size_t>(h) * PITCH_BYTES);
   } else {

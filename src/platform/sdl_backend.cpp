@@ -4,12 +4,11 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
-#include <vector>
 
 #include "platform/app_identity.h"
 #include "platform/files.h"
 #include "platform/platform_keys.h"
+#include "platform/sdl_present.h"
 #include "platform/sound_mixer.h"
 #include "platform/toggle_keys.h"
 #include "platform/signals.h"
@@ -24,24 +23,6 @@ int whole_scale_for(int w, int h) {
 namespace {
 
 const char* const kTitle = "ぽるてぃか";
-
-// True when the renderer is OpenGL on a software rasterizer (no graphics driver), unless the
-// user chose a render driver himself.
-bool renders_with_software_gl(SDL_Renderer* renderer) {
-  const char* chosen = SDL_getenv("SDL_RENDER_DRIVER");
-  if (chosen && *chosen) return false;
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
-  if (std::strncmp(info.name, "opengl", 6) != 0) return false;
-  using GetString = const unsigned char* (*)(unsigned);
-  auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-  if (!get_string) return false;
-  const unsigned char* name = get_string(0x1F01);  // GL_RENDERER
-  if (!name) return false;
-  const char* n = reinterpret_cast<const char*>(name);
-  return std::strstr(n, "llvmpipe") || std::strstr(n, "softpipe") || std::strstr(n, "swrast") ||
-         std::strstr(n, "Software Rasterizer");
-}
 
 // The window icon is drawn by the pack generator, so that the menu's icon and the window's are
 // one picture.
@@ -131,23 +112,8 @@ class SdlBackend : public Backend {
       SDL_SetWindowIcon(window_, icon);
       SDL_FreeSurface(icon);
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (renderer_ && renders_with_software_gl(renderer_)) {
-      // OpenGL drawn by the processor costs far more per frame than SDL's own copy into the
-      // window's shared-memory surface, so a machine without a graphics driver gets the latter.
-      SDL_DestroyRenderer(renderer_);
-      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (!renderer_) {
-      error = std::string("cannot draw into the window: ") + SDL_GetError();
-      close();
-      return false;
-    }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    if (!make_texture(options.is565)) {
-      error = std::string("cannot make the screen texture: ") + SDL_GetError();
+    if (!presenter_.open(window_, error)) {
+      error = "cannot draw into the window: " + error;
       close();
       return false;
     }
@@ -163,7 +129,6 @@ class SdlBackend : public Backend {
       SDL_EventState(t, SDL_IGNORE);
     if (SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER) == 0) joy_inited_ = true;
     open_audio();
-    clear_window();
     shown_scale_ = shown_scale();
     settle_sizes();
     return true;
@@ -178,10 +143,7 @@ class SdlBackend : public Backend {
     else if (joystick_) SDL_JoystickClose(joystick_);
     controller_ = nullptr;
     joystick_ = nullptr;
-    if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = nullptr;
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    renderer_ = nullptr;
+    presenter_.close();
     if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;
     if (inited_) SDL_Quit();
@@ -281,22 +243,7 @@ class SdlBackend : public Backend {
   }
 
   void present(const uint16_t* pixels, int pitch, bool is565) override {
-    if (!renderer_) return;
-    if (is565 != texture_is565_ && !make_texture(is565)) return;
-    // A screen that did not change is not drawn again: the window keeps showing it (and an
-    // exposed window is redrawn from the texture), which keeps a still screen nearly free.
-    bool same = shown_.size() == static_cast<size_t>(SCREEN_WIDTH * SCREEN_HEIGHT);
-    if (!same) shown_.resize(SCREEN_WIDTH * SCREEN_HEIGHT);
-    for (int y = 0; y < SCREEN_HEIGHT; ++y) {
-      const uint16_t* row = pixels + static_cast<size_t>(y) * pitch;
-      uint16_t* kept = shown_.data() + static_cast<size_t>(y) * SCREEN_WIDTH;
-      if (same && std::memcmp(row, kept, SCREEN_WIDTH * 2) == 0) continue;
-      same = false;
-      std::memcpy(kept, row, SCREEN_WIDTH * 2);
-    }
-    if (same) return;
-    SDL_UpdateTexture(texture_, nullptr, pixels, pitch * 2);
-    render();
+    presenter_.present(pixels, pitch, is565);
   }
 
   void play_wave(std::shared_ptr<const PcmSound> sound) override {
@@ -342,6 +289,8 @@ class SdlBackend : public Backend {
   }
 
  private:
+  void render() { presenter_.redraw(); }
+
   void handle_platform_key(SDL_Keycode sym, Uint16 mod, bool repeat) {
     const PlatformKeyAction action = platform_key_action(sym, mod, repeat);
     if (action == PlatformKeyAction::None) return;
@@ -415,45 +364,6 @@ class SdlBackend : public Backend {
     return sc != SDL_SCANCODE_UNKNOWN && sc < n && state[sc];
   }
 
-  bool make_texture(bool is565) {
-    if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, is565 ? SDL_PIXELFORMAT_RGB565 : SDL_PIXELFORMAT_RGB555,
-                                 SDL_TEXTUREACCESS_STREAMING, SCREEN_WIDTH, SCREEN_HEIGHT);
-    texture_is565_ = is565;
-    shown_.clear();
-    if (!texture_) return false;
-    std::vector<uint16_t> black(SCREEN_WIDTH * SCREEN_HEIGHT, 0);
-    SDL_UpdateTexture(texture_, nullptr, black.data(), SCREEN_WIDTH * 2);
-    return true;
-  }
-
-  void clear_window() {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderPresent(renderer_);
-  }
-
-  // Whole-number scaling keeps every pixel square and sharp; the rest of the window stays black.
-  void render() {
-    if (!renderer_ || !texture_) return;
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    int dw = SCREEN_WIDTH, dh = SCREEN_HEIGHT;
-    if (w >= SCREEN_WIDTH && h >= SCREEN_HEIGHT) {
-      const int s = whole_scale_for(w, h);
-      dw *= s, dh *= s;
-    } else if (w * SCREEN_HEIGHT < h * SCREEN_WIDTH) {
-      dw = w, dh = w * SCREEN_HEIGHT / SCREEN_WIDTH;
-    } else {
-      dh = h, dw = h * SCREEN_WIDTH / SCREEN_HEIGHT;
-    }
-    const SDL_Rect dst{(w - dw) / 2, (h - dh) / 2, dw, dh};
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
-    SDL_RenderPresent(renderer_);
-  }
-
   void toggle_fullscreen() {
     fullscreen_ = !fullscreen_;
     preferences_.fullscreen = fullscreen_;
@@ -496,10 +406,7 @@ class SdlBackend : public Backend {
   }
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  bool texture_is565_ = true;
-  std::vector<uint16_t> shown_;  // the screen last uploaded
+  SdlPresenter presenter_;
   bool fullscreen_ = false;
   bool inited_ = false;
   bool joy_inited_ = false;

@@ -34,16 +34,18 @@ TEST_F(Blits, FlipExchangesBackBufferAndScreen) {
 
 TEST_F(Blits, KeyedBlitLeavesKeyPixelsAndCopiesTheRest) {
   fill_source();
-  for (int y = 0; y < SURFACE_HEIGHT; ++y)
-    for (int x = 0; x < SURFACE_WIDTH; ++x) px(0, x, y) = 0xAAAA;
-  // A width that is not a multiple of the vector block exercises the tail.
-  blit_keyed(100, 50, 1, 13, 7, 37, 5);
-  for (int y = 49; y <= 55; ++y)
-    for (int x = 99; x <= 137; ++x) {
-      bool inside = x >= 100 && x < 137 && y >= 50 && y < 55;
-      uint16_t src = inside ? source_value(13 + x - 100, 7 + y - 50) : 0;
-      EXPECT_EQ(px(0, x, y), inside && src != 0 ? src : 0xAAAA) << x << "," << y;
-    }
+  // Widths that are not a multiple of the vector blocks exercise the narrower block and the tail.
+  for (int w : {37, 24, 7, 1}) {
+    for (int y = 0; y < SURFACE_HEIGHT; ++y)
+      for (int x = 0; x < SURFACE_WIDTH; ++x) px(0, x, y) = 0xAAAA;
+    blit_keyed(100, 50, 1, 13, 7, w, 5);
+    for (int y = 49; y <= 55; ++y)
+      for (int x = 99; x <= 101 + w; ++x) {
+        bool inside = x >= 100 && x < 100 + w && y >= 50 && y < 55;
+        uint16_t src = inside ? source_value(13 + x - 100, 7 + y - 50) : 0;
+        EXPECT_EQ(px(0, x, y), inside && src != 0 ? src : 0xAAAA) << w << ": " << x << "," << y;
+      }
+  }
   blit_opaque(0, 0, 1, 0, 0, 640, 480);
   for (int x = 0; x < 20; ++x) EXPECT_EQ(px(0, x, 0), source_value(x, 0));
 }

@@ -28,7 +28,17 @@ Canvas outdoors(int w, int h, int horizon, Rgb top, Rgb bottom, Rgb ground, uint
   for (int k = 0; k < 4; ++k) {
     const int x = static_cast<int>(noise(k, 7, seed) % static_cast<uint32_t>(w));
     const int size = 14 + static_cast<int>(noise(k, 8, seed) % 10);
-    blob(c, x, horizon - 8, size / 2, size / 2, mix(ground, Rgb{40, 90, 70}, 120), 1);
+    const Rgb leaf = mix(ground, Rgb{40, 90, 70}, 120), bark = mix(leaf, Rgb{110, 80, 70}, 150);
+    const int r = size / 2, cy = horizon - 8 - r / 2;
+    // a clumped crown of three lobes on a short trunk, as one shape
+    fill_shape(
+        c, x - r - 4, cy - r - 2, x + r + 4, horizon - 2,
+        [=](int px, int py) {
+          auto in = [&](int ex, int ey, int rr) { return (px - ex) * (px - ex) + (py - ey) * (py - ey) <= rr * rr; };
+          return in(x, cy - r / 3, r * 3 / 4) || in(x - r / 2, cy + r / 4, r * 2 / 3) || in(x + r / 2, cy + r / 5, r * 2 / 3) ||
+                 (std::abs(px - x) <= std::max(1, r / 5) && py > cy && py <= horizon - 2);
+        },
+        [=](int px, int py) { return py > cy + r * 2 / 3 && std::abs(px - x) <= std::max(1, r / 5) ? bark : leaf; }, 1);
   }
   hills(c, horizon + 30, 30, w / 2 + 30, ground, seed + 5);
   // Small flowers scattered over the near meadow, thicker toward the front.

@@ -77,6 +77,8 @@ Rgb shade(Rgb base, int n) {  // n 0 ... 255 around 128: darker below, lighter a
   return n < 128 ? darken(base, (128 - n) * 30 / 128) : lighten(base, (n - 128) * 24 / 128);
 }
 
+void basalt(const Tile& t, Rgb base, Rgb glow, uint32_t seed);
+
 void floor_tile(const Tile& t, Rgb base, int style, Rgb accent, uint32_t seed) {
   for (int y = 0; y < TH; ++y)
     for (int x = 0; x < TW; ++x) {
@@ -85,15 +87,28 @@ void floor_tile(const Tile& t, Rgb base, int style, Rgb accent, uint32_t seed) {
       t.set(x, y, shade(base, n));
     }
   switch (style) {
-    case SPECKLED:
+    case SPECKLED: {
       for (int i = 0; i < 6; ++i) {
         int x = noise(i, 0, seed + 2) % TW, y = noise(i, 1, seed + 2) % TH;
         t.set(x, y, darken(base, 30));
         t.set(x + 1, y, darken(base, 18));
         t.set(x, y - 1, lighten(base, 25));
       }
+      // two pebbles of different sizes, off the tile's centre lines, each with its shadow
+      static constexpr int PEBBLES[][3] = {{9, 7, 2}, {33, 26, 1}};
+      for (auto [cx, cy, size] : PEBBLES) {
+        int w = size + 1, h = size;
+        for (int y = 0; y <= h; ++y)
+          for (int x = -1; x <= w + 1; ++x) t.set(cx + x + 1, cy + y + 1, shadow_tone(base, 8));
+        for (int y = 0; y <= h; ++y)
+          for (int x = (y == 0 || y == h) ? 0 : -1; x <= ((y == 0 || y == h) ? w : w + 1) - 1 + 1; ++x) {
+            Rgb stone = shadow_tone(base, 10);
+            t.set(cx + x, cy + y, y == 0 ? light_tone(stone, 22) : y == h ? shadow_tone(stone, 16) : stone);
+          }
+      }
       break;
-    case GRASS:
+    }
+    case GRASS: {
       // Tufts of two or three blades, lit at the tip, spread unevenly.
       for (int i = 0; i < 24; ++i) {
         int x = noise(i, 0, seed + 3) % TW, y = noise(i, 1, seed + 3) % TH;
@@ -105,24 +120,56 @@ void floor_tile(const Tile& t, Rgb base, int style, Rgb accent, uint32_t seed) {
           t.set(x - 1, y - 2, lighten(base, 22));
         }
       }
+      // A few taller clumps of different sizes, a shade at their roots: these break the evenness
+      // of the lawn so that its repeat is hard to find.
+      static constexpr int CLUMPS[][3] = {{7, 9, 2}, {40, 26, 3}, {22, 31, 1}};
+      for (auto [cx, cy, size] : CLUMPS) {
+        for (int k = -size; k <= size; ++k) t.set(cx + k, cy + 1, shadow_tone(base, 8));
+        for (int b = -size; b <= size; b += 2) {
+          int tall = size + 2 - std::abs(b) / 2, lean = b < 0 ? -1 : b > 0 ? 1 : 0;
+          for (int j = 0; j < tall; ++j) {
+            int x = cx + b + (j > tall / 2 ? lean : 0);
+            t.set(x, cy - j, j == tall - 1 ? light_tone(base, 14) : j < 2 ? shadow_tone(base, 12) : darken(base, 5));
+          }
+        }
+      }
+      // a clover, low in contrast
+      for (auto [dx, dy] : {std::pair{0, 0}, {2, 0}, {1, -2}}) {
+        t.set(36 + dx, 14 + dy, darken(base, 10));
+        t.set(37 + dx, 14 + dy, darken(base, 10));
+        t.set(36 + dx, 13 + dy, light_tone(base, 8));
+      }
       break;
-    case SLABS:
+    }
+    case SLABS: {
+      // Flagstones of uneven widths in two courses, laid so that no joint falls on the tile's
+      // edges or centre lines: each stone its own tone, bevelled toward the light, a few with a
+      // chipped corner or a crack.
+      struct Course {
+        int top, height, start;
+        int widths[3];
+      };
+      static constexpr Course COURSES[2] = {{0, 17, 5, {27, 21, 0}}, {17, 19, 17, {20, 28, 0}}};
       for (int y = 0; y < TH; ++y)
         for (int x = 0; x < TW; ++x) {
-          int off = (y / 18) % 2 ? 12 : 0;
-          bool joint = y % 18 == 0 || wrap(x + off, 24) == 0;
-          bool lit = y % 18 == 1 || wrap(x + off, 24) == 1;
-          // every slab a slightly different stone
-          int slab = (wrap(x + off, TW) / 24) + 2 * (y / 18);
+          const Course& co = COURSES[y < 17 ? 0 : 1];
+          int lx = wrap(x - co.start, TW), stone = 0;
+          while (co.widths[stone] && lx >= co.widths[stone]) lx -= co.widths[stone++];
+          int w = co.widths[stone], ly = y - co.top, h = co.height;
+          int id = stone + 3 * (y < 17 ? 0 : 1);
           Rgb p = t.get(x, y);
-          int tone = static_cast<int>(noise(slab, 5, seed) % 3);
-          if (tone == 1) p = darken(p, 6);
-          if (tone == 2) p = lighten(p, 5);
-          if (joint) t.set(x, y, darken(base, 30));
-          else if (lit) t.set(x, y, lighten(p, 10));
+          int tone = static_cast<int>(noise(id, 5, seed) % 5);
+          p = tone < 2 ? darken(p, 4 + 4 * tone) : lighten(p, (tone - 2) * 4);
+          bool corner = (lx <= 1 || lx >= w - 1) && (ly <= 1 || ly >= h - 1) &&
+                        (lx == 0 || lx == w - 1 || ly == 0 || ly == h - 1);
+          bool chip = noise(id, 9, seed) % 3 == 0 && lx >= w - 3 && ly >= h - 3 && lx + ly >= w + h - 4;
+          if (lx == 0 || ly == 0 || corner || chip) t.set(x, y, darken(base, 34));
+          else if (ly == 1 || lx == 1) t.set(x, y, light_tone(p, 16));
+          else if (ly == h - 1 || lx == w - 1) t.set(x, y, shadow_tone(p, 14));
           else t.set(x, y, p);
         }
       break;
+    }
     case CHECKER:
       for (int y = 0; y < TH; ++y)
         for (int x = 0; x < TW; ++x) {
@@ -137,16 +184,104 @@ void floor_tile(const Tile& t, Rgb base, int style, Rgb accent, uint32_t seed) {
         }
       break;
     case EMBERS:
-      for (int i = 0; i < 2; ++i) {  // glowing cracks
-        int x = noise(i, 0, seed + 4) % TW, y = noise(i, 1, seed + 4) % TH;
-        for (int k = 0; k < 7; ++k) {
-          t.set(x, y, k % 3 ? accent : Rgb{255, 210, 90});
-          x += (noise(i, k, seed + 5) % 3) - 1 + 1;
-          y += (noise(k, i, seed + 6) % 3) - 1;
-        }
-      }
+      basalt(t, base, accent, seed + 4);
       break;
   }
+}
+
+// Packed stones for rocky and frozen wall tops: the cells of points jittered on a grid that
+// wraps round the tile, each stone lit on its upper left and shaded on its lower right, dark
+// cracks between them; with `snow`, the top of every stone carries a cap of snow.
+void cobbles(const Tile& t, Rgb base, uint32_t seed, bool snow) {
+  constexpr int COLS = 4, ROWS = 3, CW = TW / COLS, CH = TH / ROWS;
+  int px[COLS * ROWS], py[COLS * ROWS];
+  for (int j = 0; j < ROWS; ++j)
+    for (int i = 0; i < COLS; ++i) {
+      int k = j * COLS + i;
+      px[k] = i * CW + 2 + static_cast<int>(noise(i, j, seed) % (CW - 4));
+      py[k] = j * CH + 2 + static_cast<int>(noise(i, j, seed + 1) % (CH - 4));
+    }
+  for (int y = 0; y < TH; ++y)
+    for (int x = 0; x < TW; ++x) {
+      int best = 0, d1 = 1 << 30, d2 = 1 << 30, bdx = 0, bdy = 0;
+      for (int k = 0; k < COLS * ROWS; ++k) {
+        int dx = wrap(x - px[k] + TW / 2, TW) - TW / 2, dy = wrap(y - py[k] + TH / 2, TH) - TH / 2;
+        int d = dx * dx + dy * dy * 5 / 4;
+        if (d < d1) d2 = d1, d1 = d, best = k, bdx = dx, bdy = dy;
+        else if (d < d2) d2 = d;
+      }
+      double gap = std::sqrt(double(d2)) - std::sqrt(double(d1));
+      int tone = static_cast<int>(noise(best, 3, seed) % 4);
+      Rgb stone = tone == 0 ? darken(base, 8) : tone == 3 ? lighten(base, 6) : base;
+      double lean = (bdx + bdy * 1.2) / 9.0;  // below zero toward the light
+      Rgb col;
+      if (gap < 1.3) col = shadow_tone(base, 45);
+      else if (gap < 2.6 && lean > 0) col = shadow_tone(stone, 30);
+      else if (gap < 2.6 && lean < -0.3) col = light_tone(stone, 28);
+      else if (lean > 0.45) col = shadow_tone(stone, 16);
+      else if (lean < -0.55) col = light_tone(stone, 14);
+      else col = stone;
+      if (snow && gap >= 1.3 && bdy < -1 && bdy * 3 < -std::abs(bdx))
+        col = gap < 2.6 ? Rgb{238, 246, 255} : lean < -0.6 ? WHITE : Rgb{222, 236, 250};
+      t.set(x, y, col);
+    }
+}
+
+// Cooled lava: wide basalt slabs of slightly different tones parted by dim seams, one of the
+// seams still glowing. Calm enough to stay a floor.
+void basalt(const Tile& t, Rgb base, Rgb glow, uint32_t seed) {
+  constexpr int COLS = 3, ROWS = 2, CW = TW / COLS, CH = TH / ROWS;
+  int px[COLS * ROWS], py[COLS * ROWS];
+  for (int j = 0; j < ROWS; ++j)
+    for (int i = 0; i < COLS; ++i) {
+      px[j * COLS + i] = i * CW + 3 + static_cast<int>(noise(i, j, seed) % (CW - 6));
+      py[j * COLS + i] = j * CH + 3 + static_cast<int>(noise(i, j, seed + 1) % (CH - 6));
+    }
+  for (int y = 0; y < TH; ++y)
+    for (int x = 0; x < TW; ++x) {
+      int best = 0, second = 0, d1 = 1 << 30, d2 = 1 << 30;
+      for (int k = 0; k < COLS * ROWS; ++k) {
+        int dx = wrap(x - px[k] + TW / 2, TW) - TW / 2, dy = wrap(y - py[k] + TH / 2, TH) - TH / 2;
+        int d = dx * dx + dy * dy;
+        if (d < d1) d2 = d1, second = best, d1 = d, best = k;
+        else if (d < d2) d2 = d, second = k;
+      }
+      double gap = std::sqrt(double(d2)) - std::sqrt(double(d1));
+      Rgb p = t.get(x, y);
+      int tone = static_cast<int>(noise(best, 7, seed) % 3);
+      Rgb stone = tone == 0 ? darken(p, 6) : tone == 2 ? lighten(p, 4) : p;
+      bool hot = std::min(best, second) == 1 && std::max(best, second) == 4;  // one seam still warm
+      if (gap < 1.2) t.set(x, y, hot ? mix(shadow_tone(base, 24), glow, 190) : shadow_tone(base, 24));
+      else if (gap < 2.4 && hot) t.set(x, y, mix(stone, glow, 60));
+      else if (gap < 2.4) t.set(x, y, shadow_tone(stone, 10));
+      else t.set(x, y, stone);
+    }
+}
+
+// A closed canopy: round clumps of leaves on a jittered grid, each overlapping the one behind
+// it, lit on the upper left and dark along its lower rim, over deep foliage.
+void leaf_canopy(const Tile& t, Rgb base, uint32_t seed) {
+  for (int y = 0; y < TH; ++y)
+    for (int x = 0; x < TW; ++x) t.set(x, y, shadow_tone(base, 34));
+  for (int row = 0; row < 4; ++row)
+    for (int col = 0; col < 4; ++col) {
+      const uint32_t n = noise(col, row, seed + 7);
+      const int cx = col * 12 + (row % 2) * 6 + static_cast<int>(n % 5) - 2;
+      const int cy = row * 9 + static_cast<int>(n / 5 % 4) - 1, r = 6 + static_cast<int>(n / 20 % 3);
+      const Rgb leaf = static_cast<int>(n / 60 % 3) == 0 ? darken(base, 6) : base;
+      for (int y = -r; y <= r; ++y)
+        for (int x = -r; x <= r; ++x) {
+          if (x * x + y * y > r * r + r / 2) continue;
+          const int lean = x + y, s = r / 3, h = r * 2 / 5;
+          auto in = [&](int ox, int oy, int rr) { return (x - ox) * (x - ox) + (y - oy) * (y - oy) <= rr * rr; };
+          Rgb c = leaf;
+          if (!in(-1, -1, r - 1) && lean > 0) c = shadow_tone(leaf, 30);
+          else if (!in(-s, -s, r)) c = shadow_tone(leaf, 14);
+          else if (in(-h, -h, h)) c = light_tone(leaf, 22);
+          else if (lean < 0 && noise(cx + x, cy + y, seed + 8) % 11 == 0) c = light_tone(leaf, 34);
+          t.set(cx + x, cy + y, c);
+        }
+    }
 }
 
 void top_tile(const Tile& t, const Theme& th, uint32_t seed) {
@@ -155,29 +290,13 @@ void top_tile(const Tile& t, const Theme& th, uint32_t seed) {
     for (int x = 0; x < TW; ++x) t.set(x, y, shade(base, periodic_noise(x, y, TW, TH, 12, seed)));
   switch (th.top_style) {
     case LEAFY:
-      for (int i = 0; i < 16; ++i) {
-        int x = noise(i, 0, seed + 7) % TW, y = noise(i, 1, seed + 7) % TH;
-        t.blob(x, y, 6, 5, darken(base, 20));
-        t.blob(x - 1, y - 1, 5, 4, base);
-        t.blob(x - 2, y - 2, 2, 2, lighten(base, 25));
-      }
+      leaf_canopy(t, base, seed);
       break;
     case ROCKY:
-      for (int i = 0; i < 9; ++i) {
-        int x = noise(i, 0, seed + 8) % TW, y = noise(i, 1, seed + 8) % TH;
-        for (int k = 0; k < 6; ++k) {
-          t.set(x + k, y + (k * noise(i, k, 3)) % 2, darken(base, 35));
-          t.set(x + k, y + 1 + (k * noise(i, k, 3)) % 2, lighten(base, 18));
-        }
-      }
+      cobbles(t, base, seed + 8, false);
       break;
     case SNOWY:
-      for (int i = 0; i < 10; ++i) {
-        int x = noise(i, 0, seed + 9) % TW, y = noise(i, 1, seed + 9) % TH;
-        t.blob(x, y, 5, 3, lighten(base, 30));
-        t.set(x - 2, y + 3, darken(base, 14));
-        t.set(x + 2, y + 3, darken(base, 14));
-      }
+      cobbles(t, base, seed + 9, true);
       break;
     case BATTLEMENT:
       for (int y = 0; y < TH; ++y)
@@ -193,13 +312,23 @@ void top_tile(const Tile& t, const Theme& th, uint32_t seed) {
 void top_decoration(const Tile& t, const Theme& th) {
   const Rgb a = th.accent;
   switch (th.top_style) {
-    case LEAFY:
-      for (int i = 0; i < 4; ++i) {
-        int x = 14 + (i % 2) * 16 + i, y = 10 + (i / 2) * 12;
-        t.blob(x, y, 2, 2, a);
-        t.set(x - 1, y - 1, lighten(a, 40));
+    case LEAFY: {
+      // a loose cluster of flowers on the bush: three open ones and a bud, none in a row
+      static constexpr int FLOWERS[][3] = {{17, 11, 2}, {29, 16, 2}, {21, 24, 1}, {33, 7, 0}};
+      for (auto [x, y, size] : FLOWERS) {
+        if (size == 0) {
+          t.set(x, y, a);
+          t.set(x, y + 1, shadow_tone(a, 30));
+          continue;
+        }
+        for (auto [dx, dy] : {std::pair{0, -size}, {size, -1}, {size - 1, size}, {1 - size, size}, {-size, -1}})
+          t.blob(x + dx, y + dy, size - 1, size - 1, dx + dy > 0 ? shadow_tone(a, 18) : a);
+        t.set(x + (1 - size), y - size, light_tone(a, 50));
+        t.set(x, y, Rgb{250, 220, 90});
+        t.set(x + 1, y + 1, shadow_tone(th.top, 30));
       }
       break;
+    }
     case ROCKY:
       if (th.front_style == TOTEM) {  // a tuft of grass
         for (int k = -4; k <= 4; ++k) {
@@ -245,26 +374,74 @@ void front_tile(const Tile& t, const Theme& th, uint32_t seed) {
     }
   switch (th.front_style) {
     case HEDGE:
-      for (int i = 0; i < 22; ++i) {
-        int x = noise(i, 0, seed + 10) % TW, y = 4 + noise(i, 1, seed + 10) % 26;
-        t.blob(x, y, 3, 2, lighten(base, 18));
-        t.set(x - 1, y - 1, lighten(base, 40));
+      // the same leaves as the hedge's top, in the shade of its side and darker toward its foot
+      leaf_canopy(t, lighten(base, 16), seed + 10);
+      for (int y = 0; y < TH; ++y)
+        for (int x = 0; x < TW; ++x) t.set(x, y, mix(t.get(x, y), shadow_tone(base, 30), 40 + y * 120 / TH));
+      break;
+    case BARK: {
+      // Plates of bark of uneven widths parted by deep grooves that wander a little, each plate
+      // lit on its left edge and streaked, and one knot.
+      static constexpr int WIDTHS[] = {7, 5, 9, 6, 8, 6, 7};
+      for (int y = 0; y < TH; ++y) {
+        int groove[7], edge = 2;
+        for (int k = 0; k < 7; ++k) {
+          edge += WIDTHS[k];
+          groove[k] = edge - 1 + static_cast<int>(std::lround(std::sin((y + 7 * k) * 2 * M_PI / 18)));
+        }
+        for (int x = 0; x < TW; ++x) {
+          // the plate this pixel lies on, and how far it is from the groove on each side
+          int k = 0, from_left = 0, to_right = 0;
+          for (; k < 7; ++k) {
+            const int prev = groove[(k + 6) % 7] - (k == 0 ? TW : 0);
+            const int lx = wrap(x - prev, TW);
+            if (lx <= wrap(groove[k] - prev, TW)) {
+              from_left = lx;
+              to_right = wrap(groove[k] - prev, TW) - lx;
+              break;
+            }
+          }
+          Rgb p = t.get(x, y);
+          if (to_right == 0) p = shadow_tone(base, 42);
+          else if (to_right == 1) p = shadow_tone(p, 16);
+          else if (from_left == 1) p = light_tone(p, 14);
+          else if (noise(x, y / 3, seed + k) % 7 == 0) p = shadow_tone(p, 10);
+          t.set(x, y, p);
+        }
+      }
+      t.blob(31, 19, 3, 4, shadow_tone(base, 24));
+      t.blob(31, 19, 1, 2, shadow_tone(base, 52));
+      t.set(29, 16, light_tone(base, 20));
+      break;
+    }
+    case STRATA: {
+      // Layers of rock of uneven thickness with wandering seams: each layer its own tone, lit
+      // along its top, and split here and there by a short fissure.
+      static constexpr int SEAMS[] = {6, 12, 19, 24};
+      for (int x = 0; x < TW; ++x) {
+        int layer = 0;
+        for (int y = 0; y < TH - kShadowRows; ++y) {
+          int seam_at = -1;
+          for (int k = 0; k < 4; ++k)
+            if (y == SEAMS[k] + (periodic_noise(x, k * 9, TW, TH, 12, seed + 3) > 140 ? 1 : 0)) seam_at = k;
+          if (seam_at >= 0) layer = seam_at + 1;
+          Rgb p = t.get(x, y);
+          const int tone = static_cast<int>(noise(layer, 2, seed) % 3);
+          p = tone == 0 ? shadow_tone(p, 10) : tone == 2 ? light_tone(p, 6) : p;
+          if (seam_at >= 0) p = shadow_tone(base, 40);
+          else if (t.get(x, y - 1) == shadow_tone(base, 40)) p = light_tone(p, 18);
+          t.set(x, y, p);
+        }
+      }
+      for (int i = 0; i < 4; ++i) {
+        const int x = 5 + 12 * i + static_cast<int>(noise(i, 4, seed) % 5), k = i % 3;
+        for (int y = SEAMS[k] + 2; y < SEAMS[k + 1] - 1; ++y) {
+          t.set(x, y, shadow_tone(base, 32));
+          t.set(x + 1, y, light_tone(t.get(x + 1, y), 8));
+        }
       }
       break;
-    case BARK:
-      for (int x = 0; x < TW; x += 6)
-        for (int y = 0; y < TH; ++y)
-          if (noise(x, y / 4, seed) % 5) t.set(x + (y / 9) % 2, y, darken(base, 40));
-      for (int x = 0; x < TW; x += 24) t.blob(x + 10, 18, 2, 3, darken(base, 50));
-      break;
-    case STRATA:
-      for (int y = 6; y < TH; y += 8)
-        for (int x = 0; x < TW; ++x) {
-          int yy = y + (periodic_noise(x, y, TW, TH, 12, seed + 3) > 128 ? 1 : 0);
-          t.set(x, yy, darken(base, 35));
-          t.set(x, yy + 1, lighten(base, 10));
-        }
-      break;
+    }
     case BRICKS:
       for (int y = 0; y < TH; ++y)
         for (int x = 0; x < TW; ++x) {
@@ -279,9 +456,21 @@ void front_tile(const Tile& t, const Theme& th, uint32_t seed) {
         if (x % 3 == 1)
           for (int y = 0; y < len; ++y) t.set(x, y, lighten(base, 45));
       }
-      for (int i = 0; i < 5; ++i) {
-        int x = noise(i, 2, seed) % TW, y = 12 + noise(i, 3, seed) % 18;
-        draw_line(t.c, t.ox + x, y, t.ox + std::min(x + 5, TW - 1), y - 4, lighten(base, 35));
+      {
+        // glints on the ice of different lengths, and a fine crack with its lit edge
+        static constexpr int GLINTS[][3] = {{6, 20, 4}, {29, 27, 2}, {39, 15, 5}};
+        for (auto [x, y, len] : GLINTS)
+          for (int k = 0; k < len; ++k) {
+            t.set(x + k, y - k, lighten(base, k == 0 || k == len - 1 ? 22 : 40));
+            t.set(x + k + 1, y - k, shadow_tone(base, 8));
+          }
+        int x = 17, y = 14;
+        for (int k = 0; k < 9; ++k) {
+          t.set(x, y, shadow_tone(base, 22));
+          t.set(x + 1, y, lighten(base, 18));
+          y += 1;
+          x += static_cast<int>(noise(k, 5, seed) % 3) - 1;
+        }
       }
       break;
     case TOTEM:
