@@ -3,7 +3,6 @@
 #include "devtools/print_floor.h"
 #include "devtools/start_option.h"
 #include "devtools/state_dump.h"
-#include "play/exit_save.h"
 #include "play/play_task.h"
 #include "save/save_file.h"
 #include "scenes/logo.h"

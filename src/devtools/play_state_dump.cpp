@@ -1,9 +1,7 @@
 // The play task's members of the state dump.
 #include "devtools/state_dump.h"
 #include "gfx/sjis.h"
-#include "play/play_states.h"
 #include "play/play_task.h"
-#include "play/player_step.h"
 #include "state/messages.h"
 #include "state/play_task_state.h"
 

@@ -14,7 +14,6 @@
 #include "ids/sounds.h"
 #include "items/item_names.h"
 #include "play/play_task.h"
-#include "play/player_step.h"
 #include "state/adventure.h"
 #include "state/floor_map.h"
 #include "state/item_data.h"

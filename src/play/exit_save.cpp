@@ -1,9 +1,8 @@
-#include "play/exit_save.h"
+#include "play/play_task.h"
 
 #include <cstdio>
 
 #include "app/tasks.h"
-#include "play/play_task.h"
 #include "save/book_file.h"
 #include "save/save_file.h"
 #include "state/play_task_state.h"

@@ -1,7 +1,7 @@
 // The inventory screens: status, bag, command list, description, curse notice and the suspend
 // prompt. None of them spends a turn; each closes through PLAY_WAIT_RELEASE or hands over to the
 // next screen.
-#include "play/inventory.h"
+#include "play/play_task.h"
 
 #include "app/tasks.h"
 #include "audio/sound.h"
@@ -15,10 +15,6 @@
 #include "items/drops.h"
 #include "items/inventory_rules.h"
 #include "items/item_effects.h"
-#include "play/exit_save.h"
-#include "play/play_task.h"
-#include "play/player_step.h"
-#include "play/pots.h"
 #include "state/floor_map.h"
 #include "state/item_data.h"
 #include "state/item_words.h"

@@ -9,7 +9,6 @@
 #include "ids/surfaces.h"
 #include "items/inventory_rules.h"
 #include "items/item_names.h"
-#include "play/inventory.h"
 #include "play/play_task.h"
 #include "state/item_data.h"
 #include "state/play_task_state.h"

@@ -9,7 +9,6 @@
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
 #include "ids/sounds.h"
-#include "play/play_states.h"
 #include "play/play_task.h"
 #include "state/adventure.h"
 #include "state/creature.h"

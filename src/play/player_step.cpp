@@ -1,6 +1,6 @@
 // One frame of the cat's turn: walking a third of a cell (or a whole cell when dashing), striking,
 // or opening a screen, and the bookkeeping that closes every action frame.
-#include "play/player_step.h"
+#include "play/play_task.h"
 
 #include "audio/sound.h"
 #include "base/random.h"
@@ -11,9 +11,6 @@
 #include "gfx/sjis.h"
 #include "ids/item_kinds.h"
 #include "ids/sounds.h"
-#include "play/inventory.h"
-#include "play/play_states.h"
-#include "play/shop.h"
 #include "state/adventure.h"
 #include "state/creature.h"
 #include "state/floor_map.h"

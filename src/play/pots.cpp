@@ -1,4 +1,4 @@
-#include "play/pots.h"
+#include "play/play_task.h"
 
 #include "audio/sound.h"
 #include "base/random.h"
@@ -10,9 +10,6 @@
 #include "items/drops.h"
 #include "items/inventory_rules.h"
 #include "items/item_names.h"
-#include "play/inventory.h"
-#include "play/play_task.h"
-#include "play/player_step.h"
 #include "state/floor_map.h"
 #include "state/item_data.h"
 #include "state/item_words.h"

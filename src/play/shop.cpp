@@ -1,4 +1,4 @@
-#include "play/shop.h"
+#include "play/play_task.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -13,8 +13,6 @@
 #include "items/bag_sort.h"
 #include "items/drops.h"
 #include "items/item_names.h"
-#include "play/inventory.h"
-#include "play/play_task.h"
 #include "state/creature.h"
 #include "state/item_data.h"
 #include "state/item_words.h"

@@ -6,7 +6,6 @@
 #include "dungeon/map_view.h"
 #include "gfx/sjis.h"
 #include "gfx/text.h"
-#include "play/play_states.h"
 #include "play/play_task.h"
 #include "scenes/adventure_end.h"
 #include "state/play_task_state.h"

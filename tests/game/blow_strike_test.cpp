@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "blow_fixture.h"
-#include "play/player_step.h"
-#include "play/shop.h"
+#include "play/play_task.h"
 #include "state/adventure.h"
 #include "state/item_data.h"
 #include "state/play_task_state.h"

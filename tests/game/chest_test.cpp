@@ -5,7 +5,7 @@
 #include "blow_fixture.h"
 #include "dungeon/traps.h"
 #include "gfx/effects.h"
-#include "play/player_step.h"
+#include "play/play_task.h"
 #include "state/adventure.h"
 #include "state/item_data.h"
 

@@ -4,7 +4,7 @@
 #include "creatures/flights.h"
 #include "creatures/monster_turns.h"
 #include "items/item_effects.h"
-#include "play/shop.h"
+#include "play/play_task.h"
 #include "state/adventure.h"
 #include "state/item_data.h"
 #include "state/play_task_state.h"

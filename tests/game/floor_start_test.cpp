@@ -16,7 +16,6 @@
 #include "item_tables_fixture.h"
 #include "platform/files.h"
 #include "play/play_task.h"
-#include "play/player_step.h"
 #include "state/adventure.h"
 #include "state/creature.h"
 #include "state/floor_map.h"

@@ -3,8 +3,7 @@
 #pragma once
 
 #include "creatures/flights.h"
-#include "play/inventory.h"
-#include "play/player_step.h"
+#include "play/play_task.h"
 #include "play_fixture.h"
 #include "state/messages.h"
 #include "state/play_task_state.h"

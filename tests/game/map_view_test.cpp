@@ -4,7 +4,6 @@
 #include "gfx/sjis.h"
 #include "map_view_fixture.h"
 #include "play/play_task.h"
-#include "play/player_step.h"
 #include "state/adventure.h"
 #include "state/play_task_state.h"
 

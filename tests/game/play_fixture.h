@@ -16,7 +16,6 @@
 #include "item_tables_fixture.h"
 #include "platform/headless_backend.h"
 #include "play/play_task.h"
-#include "play/player_step.h"
 #include "scenes/adventure_end.h"
 #include "state/adventure.h"
 #include "state/creature.h"

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "app/tasks.h"
-#include "play/exit_save.h"
 #include "play/play_task.h"
 #include "save/book_file.h"
 #include "save/file_failures.h"

@@ -3,7 +3,7 @@
 #include "base/random.h"
 #include "inventory_fixture.h"
 #include "items/drops.h"
-#include "play/pots.h"
+#include "play/play_task.h"
 #include "state/item_words.h"
 #include "state/play_task_state.h"
 

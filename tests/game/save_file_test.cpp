@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "app/tasks.h"
-#include "play/exit_save.h"
 #include "play/play_task.h"
 #include "save/book_file.h"
 #include "save/save_file.h"

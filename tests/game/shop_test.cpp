@@ -1,4 +1,4 @@
-#include "play/shop.h"
+#include "play/play_task.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,6 @@
 #include "base/random.h"
 #include "dungeon/floor_population.h"
 #include "item_tables_fixture.h"
-#include "play/inventory.h"
-#include "play/play_task.h"
 #include "state/creature.h"
 #include "state/floor_map.h"
 #include "state/item_data.h"
