@@ -1,6 +1,8 @@
 // The item kinds of "item.dat" by name, and the sizes of the per-kind records.
 #pragma once
 
+#include <cstdint>
+
 constexpr int ITEM_KIND_COUNT = 54;
 constexpr int SUBNAME_BYTES = 17;  // one unidentified name, NUL-padded
 constexpr int SUBNAME_TABLE_BYTES = ITEM_KIND_COUNT * SUBNAME_BYTES;
@@ -66,3 +68,14 @@ constexpr int KIND_MAP_CHANT = 50;      // "ちずのうた"
 constexpr int KIND_UNCURSE_CHANT = 51;  // "おはらいのうた"
 constexpr int KIND_FLAME_CHANT = 52;    // "ほのおのうた"
 constexpr int KIND_LIGHT_CHANT = 53;    // "あかりのうた"
+
+// ItemWord: bits 0-5 kind, 6-12 magnitude, 13 hidden, 14 negative, 15 unidentified. The shop's
+// stock and items leaving or entering the bag use the same encoding.
+using ItemWord = uint16_t;
+constexpr uint16_t ITEM_KIND = 0x003F;
+constexpr uint16_t ITEM_MAGNITUDE = 0x1FC0;
+constexpr int ITEM_MAGNITUDE_SHIFT = 6;
+constexpr int ITEM_MAGNITUDE_MAX = 127;
+constexpr uint16_t ITEM_HIDDEN = 0x2000;
+constexpr uint16_t ITEM_NEGATIVE = 0x4000;
+constexpr uint16_t ITEM_UNIDENTIFIED = 0x8000;

@@ -1,13 +1,7 @@
 // The floating damage numbers over the map: forty entries, each rising for six frames.
 #pragma once
 
-constexpr int DAMAGE_NUMBERS = 40;
-struct DamageNumber {
-  int value = 0;
-  int screen_x = 0, screen_y = 0;
-  int width = 0;
-  int age = 999;  // free at 6 or more
-};
+#include "state/play_task_state.h"
 
 // A number for `amount` over cell (x, y) seen from the camera, `lift` pixels up; a free entry or,
 // when all are in use, a random one.

@@ -36,17 +36,6 @@ constexpr int OCCUPANT_NONE = 0;
 constexpr int OCCUPANT_PLAYER = 1;
 constexpr int OCCUPANT_FIRST_CREATURE = 2;
 
-// ItemWord: bits 0-5 kind, 6-12 magnitude, 13 hidden, 14 negative, 15 unidentified. The shop's
-// stock and items leaving or entering the bag use the same encoding.
-using ItemWord = uint16_t;
-constexpr uint16_t ITEM_KIND = 0x003F;
-constexpr uint16_t ITEM_MAGNITUDE = 0x1FC0;
-constexpr int ITEM_MAGNITUDE_SHIFT = 6;
-constexpr int ITEM_MAGNITUDE_MAX = 127;
-constexpr uint16_t ITEM_HIDDEN = 0x2000;
-constexpr uint16_t ITEM_NEGATIVE = 0x4000;
-constexpr uint16_t ITEM_UNIDENTIFIED = 0x8000;
-
 // Object kinds with a fixed meaning on the floor; every other kind is an item kind.
 
 // The traps placed at random: trap_kinds[rand() mod 6].

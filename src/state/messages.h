@@ -3,11 +3,8 @@
 
 #include <cstddef>
 
-constexpr int MESSAGE_PAGES_SIZE = 2048;
-constexpr int PAGE_LINE_SIZE = 64;
+#include "state/play_task_state.h"
 
-// The one-line message keeps its own copy of the text, so callers may pass a line they format.
-constexpr int MESSAGE_TEXT_SIZE = 128;
 
 void show_message(int frames, const char* text);
 void clear_pages();

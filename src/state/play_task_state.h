@@ -5,9 +5,7 @@
 
 #include "app/input.h"
 #include "app/tasks.h"
-#include "state/damage_numbers.h"
 #include "state/flight.h"
-#include "state/messages.h"
 #include "state/shop_stock.h"
 
 enum PlayState : int {
@@ -66,6 +64,22 @@ constexpr Command CMD_ATTACK = -1;
 constexpr Command CMD_BAG = -2;
 constexpr Command CMD_STATUS = -3;
 constexpr Command CMD_SUSPEND = -5;
+
+// The sizes of the message texts and pages (state/messages.h writes them).
+constexpr int MESSAGE_PAGES_SIZE = 2048;
+constexpr int PAGE_LINE_SIZE = 64;
+
+// The one-line message keeps its own copy of the text, so callers may pass a line they format.
+constexpr int MESSAGE_TEXT_SIZE = 128;
+
+// The floating damage numbers over the map (state/damage_numbers.h adds and clears them).
+constexpr int DAMAGE_NUMBERS = 40;  // forty entries, each rising for six frames
+struct DamageNumber {
+  int value = 0;
+  int screen_x = 0, screen_y = 0;
+  int width = 0;
+  int age = 999;  // free at 6 or more
+};
 
 struct PlayTaskState {
   int play_state = PLAY_WALK;

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "state/floor_map.h"
+#include "ids/item_kinds.h"
 
 constexpr int SHOP_STOCK_ROWS = 10;
 // The cursor's rows: 0 ... 15 the bag slots, 16 ... 25 the stock rows, 26 "ばいばい".
