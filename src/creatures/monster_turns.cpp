@@ -9,9 +9,6 @@
 #include "state/play_task_state.h"
 #include "state/player_record.h"
 
-const int DIR_DX[9] = {0, 0, 1, 1, 1, 0, -1, -1, -1};
-const int DIR_DY[9] = {0, -1, -1, 0, 1, 1, 1, 0, -1};
-const int DIR_COLUMN[9] = {0, 192, 240, 288, 336, 0, 48, 96, 144};
 
 int toward(int from_x, int from_y, int to_x, int to_y) {
   static constexpr int TOWARD[9] = {8, 1, 2, 7, 0, 3, 6, 5, 4};

@@ -4,15 +4,10 @@
 
 #include <cstdint>
 
+#include "ids/directions.h"
 #include "state/creature.h"
 #include "state/monster_turn.h"
 
-// Directions clockwise from up; 0 = none.
-enum Direction : int { DIR_NONE = 0, DIR_UP, DIR_UP_RIGHT, DIR_RIGHT, DIR_DOWN_RIGHT, DIR_DOWN,
-                       DIR_DOWN_LEFT, DIR_LEFT, DIR_UP_LEFT };
-extern const int DIR_DX[9];
-extern const int DIR_DY[9];
-extern const int DIR_COLUMN[9];
 int toward(int from_x, int from_y, int to_x, int to_y);
 int opposite(int d);
 

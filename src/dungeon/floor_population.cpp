@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/random.h"
+#include "ids/directions.h"
 #include "state/creature.h"
 #include "state/damage_numbers.h"
 #include "state/item_data.h"
@@ -67,7 +68,7 @@ void place_special(int slot, const MonsterKind& record, int x, int y) {
   set_occupant(x, y, slot + OCCUPANT_FIRST_CREATURE);
   c.x = x;
   c.y = y;
-  if (c.sprite_x == 0) c.sprite_x = (next_random() % 8) * 48;
+  if (c.sprite_x == 0) c.sprite_x = (next_random() % 8) * FACING_COLUMN_WIDTH;
 }
 
 bool any_free_cell_around(int sx, int sy) {
@@ -123,7 +124,7 @@ int place_partner(int next_slot, Cell start) {
   set_occupant(c.x, c.y, next_slot + OCCUPANT_FIRST_CREATURE);
   p.x = c.x;
   p.y = c.y;
-  p.sprite_x = (next_random() % 8) * 48;
+  p.sprite_x = (next_random() % 8) * FACING_COLUMN_WIDTH;
   return next_slot + 1;
 }
 

@@ -8,6 +8,7 @@
 #include "dungeon/map_view.h"
 #include "gfx/effects.h"
 #include "gfx/sjis.h"
+#include "ids/directions.h"
 #include "ids/sounds.h"
 #include "items/item_names.h"
 #include "items/wear.h"
@@ -82,12 +83,10 @@ void trap_summon(int x, int y) {
   if (!trap_fires(x, y)) return;
   play_sound(SOUND_EERIE, SOUND_ASYNC);
   show_message(MESSAGE_FRAMES, sj("モンスターがあらわれた！"));
-  static constexpr int DX[8] = {0, 1, 1, 1, 0, -1, -1, -1};
-  static constexpr int DY[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
   const int position = kind_for_floor(player.floor);
   int j = 0;
   for (int i = 0; i < 8; ++i) {
-    const int nx = x + DX[i], ny = y + DY[i];
+    const int nx = x + DIR_DX[i + 1], ny = y + DIR_DY[i + 1];
     if (!in_map(nx, ny)) continue;
     const uint16_t t = terrain_grid[cell_index(nx, ny)];
     if (occupant_of(t) != OCCUPANT_NONE || region_of(t) == REGION_ROCK) continue;

@@ -8,6 +8,7 @@
 #include "gfx/effects.h"
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
+#include "ids/directions.h"
 #include "ids/sounds.h"
 #include "play/play_task.h"
 #include "state/adventure.h"
@@ -22,10 +23,6 @@ namespace {
 constexpr int PICTURE_STEPS = 16;
 constexpr int BURST_FRAMES = 3;
 constexpr int FIRE_FRAMES = 21;
-
-// The step of a direction index (facing / 48): 0 down, then clockwise through left and up.
-constexpr int FACING_DX[8] = {0, -1, -1, -1, 0, 1, 1, 1};
-constexpr int FACING_DY[8] = {1, 1, 0, -1, -1, -1, 0, 1};
 
 void reset_pose() {
   if (player.status != STATUS_ASLEEP) player.pose = POSE_STANDING;
@@ -247,13 +244,11 @@ bool effect_state_frame() {
 }
 
 int aim_direction(int cam_x, int cam_y) {
-  static constexpr int ARROW_DX[8] = {0, 1, 1, 1, 0, -1, -1, -1};
-  static constexpr int ARROW_DY[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
   const Command c = menu_command();
   if (play_task_state.anim_counter % 3 != 2) {
     for (int i = 0; i < 8; ++i)
-      blit_keyed((3 * (player.x + ARROW_DX[i]) - cam_x) * 16 + 296,
-                 (3 * (player.y + ARROW_DY[i]) - cam_y) * 12 + 222, 1, 384 + 32 * i, 448, 32, 32);
+      blit_keyed((3 * (player.x + DIR_DX[i + 1]) - cam_x) * 16 + 296,
+                 (3 * (player.y + DIR_DY[i + 1]) - cam_y) * 12 + 222, 1, 384 + 32 * i, 448, 32, 32);
   }
   if (c >= 1 && c <= 8) return c;
   if (c == CMD_STATUS) return 0;
@@ -266,7 +261,7 @@ void start_throw(int direction_command, int cam_x, int cam_y) {
   play_task_state.flight.camera_x = cam_x;
   play_task_state.flight.camera_y = cam_y;
   play_task_state.play_state = PLAY_THROW;
-  player.facing = ((direction_command + 3) % 8) * 48;
+  player.facing = facing_index(direction_command) * FACING_COLUMN_WIDTH;
   begin_monster_turn();
   play_sound(SOUND_WHOOSH, SOUND_ASYNC);
 }

@@ -9,6 +9,7 @@
 #include "creatures/monster_turns.h"
 #include "dungeon/floor_population.h"
 #include "gfx/sjis.h"
+#include "ids/directions.h"
 #include "ids/item_kinds.h"
 #include "ids/sounds.h"
 #include "state/adventure.h"
@@ -25,10 +26,6 @@ constexpr int WALKED = 1;
 constexpr int STRUCK = 2;
 constexpr int BOB[4] = {0, 1, 0, 1};
 constexpr int WALK_POSE[4] = {0, 1, 0, 2};
-
-// The step of a direction index (facing / 48): 0 down, then clockwise through left and up.
-constexpr int FACING_DX[8] = {0, -1, -1, -1, 0, 1, 1, 1};
-constexpr int FACING_DY[8] = {1, 1, 0, -1, -1, -1, 0, 1};
 
 bool way_is_free(int dx, int dy) {
   const int x = player.x, y = player.y;
@@ -50,9 +47,9 @@ void follow_with_camera(int dx, int dy) {
 
 // False when the cat only turned (blocked on the first frame of the turn).
 bool walk(Command& command) {
-  const int d = (command + 3) % 8;
+  const int d = facing_index(command);
   const int dx = DIR_DX[command], dy = DIR_DY[command];
-  player.facing = d * 48;
+  player.facing = d * FACING_COLUMN_WIDTH;
   if (!way_is_free(dx, dy) && play_task_state.step_frame == 0) {
     command = CMD_NONE;
     return false;
@@ -80,7 +77,7 @@ void strike_frame() {
   }
   clear_pages();
   player.pose = POSE_STRIKING;
-  const int d = (player.facing / 48) & 7;
+  const int d = (player.facing / FACING_COLUMN_WIDTH) & 7;
   cat_melee_strike(player.x + FACING_DX[d], player.y + FACING_DY[d]);
   if (equipped_kind(CATEGORY_WEAPON) == KIND_THREE_WAY_WEAPON) {
     for (int side : {(d + 1) % 8, (d + 7) % 8})

@@ -4,6 +4,7 @@
 
 #include "base/random.h"
 #include "gfx/sjis.h"
+#include "ids/directions.h"
 #include "state/floor_map.h"
 
 namespace {
@@ -84,7 +85,7 @@ void spawn_creature(int x, int y, int slot, int position) {
   c = monster_kinds[position];
   c.x = x;
   c.y = y;
-  c.sprite_x = (next_random() % 8) * 48;
+  c.sprite_x = (next_random() % 8) * FACING_COLUMN_WIDTH;
   static constexpr int32_t START_STATUS[5] = {STATUS_NORMAL, STATUS_ASLEEP, STATUS_WAIT_NEAR,
                                               STATUS_WAIT_HIT, STATUS_WAIT_ROOM};
   c.status = c.kind == MONSTER_ANSASHI ? START_STATUS[0] : START_STATUS[next_random() % 5];
