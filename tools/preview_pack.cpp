@@ -27,7 +27,6 @@
 #include "pack/tile_layout.h"
 #include "platform/files.h"
 #include "platform/headless_backend.h"
-#include "play/play_states.h"
 #include "play/play_task.h"
 #include "scenes/adventure_end.h"
 #include "scenes/end_screens.h"
