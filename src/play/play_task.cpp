@@ -26,8 +26,6 @@
 #include "state/play_task_state.h"
 #include "state/player_record.h"
 
-PlayTaskState play_task_state;
-
 namespace {
 
 constexpr int IDLE_STATUS_FRAMES = 600;

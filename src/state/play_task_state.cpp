@@ -2,6 +2,8 @@
 
 #include "state/player_record.h"
 
+PlayTaskState play_task_state;
+
 void win_adventure(const char* cause) {
   play_task_state.won = 1;
   play_task_state.end_cause = cause;
