@@ -7,6 +7,7 @@
 #include "gfx/image.h"
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
+#include "ids/pictures.h"
 #include "ids/sounds.h"
 #include "play/play_task.h"
 #include "state/adventure.h"
@@ -104,8 +105,8 @@ void shop_intro_frame() {
       wipe_out();
       if (play_task_state.shop_intro_counter > WIPE_END) {
         clear_strips();
-        load_strip(3, 448, 120, "n01_01.opx");
-        load_strip(4, 384, 120, "n01_02.opx");
+        load_strip(3, 448, 120, PICTURE_N01_01.name);
+        load_strip(4, 384, 120, PICTURE_N01_02.name);
         play_task_state.shop_intro_counter = 0;
         play_task_state.play_state = 47;
       }
@@ -149,8 +150,8 @@ void shop_intro_frame() {
 
 void prepare_shop_intro() {
   clear_strips();
-  load_strip(3, 448, 80, "n02_01.opx");
-  load_strip(4, 384, 80, "n02_02.opx");
+  load_strip(3, 448, 80, PICTURE_N02_01.name);
+  load_strip(4, 384, 80, PICTURE_N02_02.name);
   play_task_state.return_state = PLAY_SHOP;
   play_task_state.shop_intro_counter = 0;
 }

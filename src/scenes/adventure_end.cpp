@@ -5,6 +5,7 @@
 #include "dungeon/map_view.h"
 #include "gfx/image.h"
 #include "gfx/surface.h"
+#include "ids/pictures.h"
 #include "ids/sounds.h"
 #include "play/play_task.h"
 #include "save/book_file.h"
@@ -52,8 +53,8 @@ void end_adventure() {
   if (victory) {
     install_task(0, goal_task);
   } else {
-    load_at_origin(2, "gameover.opx");
-    load_at_origin(3, "logo_g_o.opx");
+    load_at_origin(2, PICTURE_GAMEOVER.name);
+    load_at_origin(3, PICTURE_LOGO_G_O.name);
     scene_machine.game_over_frame = 0;
     install_task(0, game_over_task);
   }

@@ -9,6 +9,7 @@
 #include "gfx/surface.h"
 #include "gfx/text.h"
 #include "gfx/transitions.h"
+#include "ids/pictures.h"
 #include "save/ranking.h"
 #include "scenes/scene_machine.h"
 #include "scenes/scene_state.h"
@@ -29,7 +30,7 @@ void draw_end_cause() {
 // The ranking page's sheets and holders, shared by both ways in.
 void open_ranking_page() {
   lock_surface(2);
-  draw_image16_file(0, 0, "tufiru02.opx");
+  draw_image16_file(0, 0, PICTURE_TUFIRU02.name);
   unlock_surface(2);
   scene_machine.text_x = 48;
   scene_machine.text_y = 16;

@@ -8,6 +8,7 @@
 #include "gfx/surface.h"
 #include "gfx/text.h"
 #include "gfx/transitions.h"
+#include "ids/pictures.h"
 #include "save/ranking.h"
 #include "scenes/scene_machine.h"
 #include "scenes/scene_state.h"
@@ -91,8 +92,8 @@ void ranking_input() {
     scene_machine.scene_state = SCENE_TITLE;
   }
   lock_surface(2);
-  draw_image16_file(384, 416, "n_title4.opx");
-  draw_image16_file(0, 0, "n_title1.opx");
+  draw_image16_file(384, 416, PICTURE_N_TITLE4.name);
+  draw_image16_file(0, 0, PICTURE_N_TITLE1.name);
   unlock_surface(2);
   ranking_holder.close();
   score_holder.close();
