@@ -1,7 +1,8 @@
-// The logo, title, story and staff-roll pictures and bitmaps, named once with the size each is drawn at: the
-// game opens them by these names and the pack generator refuses to write one of another size.
+// Every picture the game opens, named once with its size: the game opens them by these names and
+// the pack generator refuses to write one of another size.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 struct PictureFile {
@@ -105,9 +106,84 @@ inline constexpr PictureFile PICTURE_N_TITLE2{"n_title2.bmp", 120, 64};
 
 inline constexpr PictureFile kSceneBitmaps[] = {PICTURE_VELUMAR, PICTURE_OLVANTO, PICTURE_N_TITLE2};
 
-// A scene picture by file name; {nullptr, 0, 0} when it is not one.
-constexpr PictureFile scene_picture(std::string_view name) {
-  for (const PictureFile& p : kScenePictures)
-    if (name == p.name) return p;
+// The dungeon sheets: tiles, objects, creatures and the partner's faces.
+inline constexpr PictureFile PICTURE_PTNS01{"ptns01.opx", 384, 320};
+inline constexpr PictureFile PICTURE_PTNS02{"ptns02.opx", 384, 144};
+inline constexpr PictureFile PICTURE_PTNS03{"ptns03.opx", 544, 144};
+inline constexpr PictureFile PICTURE_PTNS04{"ptns04.opx", 96, 144};
+inline constexpr PictureFile PICTURE_PTNS05{"ptns05.opx", 256, 320};
+inline constexpr PictureFile PICTURE_PTNS06{"ptns06.opx", 384, 144};
+inline constexpr PictureFile PICTURE_PTNS07{"ptns07.opx", 384, 256};
+inline constexpr PictureFile PICTURE_PTNS08{"ptns08.opx", 384, 256};
+inline constexpr PictureFile PICTURE_PTNS09{"ptns09.opx", 384, 192};
+inline constexpr PictureFile PICTURE_PTNS10{"ptns10.opx", 384, 192};
+inline constexpr PictureFile PICTURE_PTNS11{"ptns11.opx", 384, 256};
+inline constexpr PictureFile PICTURE_PTNS12{"ptns12.opx", 384, 256};
+inline constexpr PictureFile PICTURE_PTNS13{"ptns13.opx", 384, 144};
+inline constexpr PictureFile PICTURE_PTNS13_2{"ptns13_2.opx", 384, 144};
+inline constexpr PictureFile PICTURE_PTNS13_3{"ptns13_3.opx", 384, 144};
+inline constexpr PictureFile PICTURE_PTNS14{"ptns14.opx", 384, 144};
+inline constexpr PictureFile PICTURE_PTNS15{"ptns15.opx", 384, 256};
+inline constexpr PictureFile PICTURE_PTNS16{"ptns16.opx", 384, 256};
+inline constexpr PictureFile PICTURE_PTNS17{"ptns17.opx", 384, 96};
+inline constexpr PictureFile PICTURE_PTNS18{"ptns18.opx", 384, 256};
+inline constexpr PictureFile PICTURE_PTNS19{"ptns19.opx", 384, 256};
+inline constexpr PictureFile PICTURE_PTNS20{"ptns20.opx", 48, 128};
+inline constexpr PictureFile PICTURE_NFACE1{"nface1.opx", 124, 120};
+inline constexpr PictureFile PICTURE_NFACE2{"nface2.opx", 124, 120};
+inline constexpr PictureFile PICTURE_NFACE3{"nface3.opx", 124, 120};
+inline constexpr PictureFile PICTURE_NFACE4{"nface4.opx", 124, 120};
+inline constexpr PictureFile PICTURE_NFACE5{"nface5.opx", 124, 120};
+
+// Each floor theme's tiles and background pattern, by theme 1 ... 7 (index theme - 1).
+inline constexpr PictureFile PICTURE_FLOOR_TILES[] = {
+    {"floor001.opx", 240, 36}, {"floor002.opx", 240, 36}, {"floor003.opx", 240, 36}, {"floor004.opx", 240, 36},
+    {"floor005.opx", 240, 36}, {"floor006.opx", 240, 36}, {"floor007.opx", 240, 36},
+};
+inline constexpr PictureFile PICTURE_BACKGROUND_PATTERNS[] = {
+    {"fish_001.opx", 120, 64}, {"fish_002.opx", 120, 64}, {"fish_003.opx", 120, 64}, {"fish_004.opx", 120, 64},
+    {"fish_005.opx", 120, 64}, {"fish_006.opx", 120, 64}, {"fish_007.opx", 120, 64},
+};
+
+// The font sheet every text is drawn from, a 16-colour bitmap.
+inline constexpr PictureFile PICTURE_FONTS{"fonts.bmp", 512, 160};
+
+inline constexpr PictureFile kDungeonSheets[] = {
+    PICTURE_PTNS01,
+    PICTURE_PTNS02,
+    PICTURE_PTNS03,
+    PICTURE_PTNS04,
+    PICTURE_PTNS05,
+    PICTURE_PTNS06,
+    PICTURE_PTNS07,
+    PICTURE_PTNS08,
+    PICTURE_PTNS09,
+    PICTURE_PTNS10,
+    PICTURE_PTNS11,
+    PICTURE_PTNS12,
+    PICTURE_PTNS13,
+    PICTURE_PTNS13_2,
+    PICTURE_PTNS13_3,
+    PICTURE_PTNS14,
+    PICTURE_PTNS15,
+    PICTURE_PTNS16,
+    PICTURE_PTNS17,
+    PICTURE_PTNS18,
+    PICTURE_PTNS19,
+    PICTURE_PTNS20,
+    PICTURE_NFACE1,
+    PICTURE_NFACE2,
+    PICTURE_NFACE3,
+    PICTURE_NFACE4,
+    PICTURE_NFACE5,
+};
+
+// A picture by file name; {nullptr, 0, 0} when the game opens no picture of that name.
+constexpr PictureFile picture_file(std::string_view name) {
+  using Table = std::span<const PictureFile>;
+  for (Table table : {Table(kScenePictures), Table(kSceneBitmaps), Table(kDungeonSheets), Table(PICTURE_FLOOR_TILES),
+                      Table(PICTURE_BACKGROUND_PATTERNS), Table(&PICTURE_FONTS, 1)})
+    for (const PictureFile& p : table)
+      if (name == p.name) return p;
   return {nullptr, 0, 0};
 }

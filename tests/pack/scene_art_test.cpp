@@ -106,7 +106,7 @@ TEST(SceneArt, EveryEndingPageStartsOnItsPicture) {
       {"nnnn02.opx", 160, 60, {{356, 80}}},            {"nnnn01.opx", 112, 0, {{320, 400}}},
   };
   for (const Placed& e : endings) {
-    const PictureFile s = scene_picture(e.name);
+    const PictureFile s = picture_file(e.name);
     ASSERT_TRUE(s.name) << e.name;
     EXPECT_LE(e.x + s.w, 640) << e.name;
     EXPECT_LE(e.y + s.h, 480) << e.name;
