@@ -110,7 +110,8 @@ TEST(CreatureSheets, NoDrawnPixelTurnsTransparentOnEitherDisplay) {
 }
 
 TEST(CreatureSheets, PartnerHealthSheetsShareLayoutButDiffer) {
-  Opx healthy = read_opx(PICTURE_PTNS13.name), hurt = read_opx(PICTURE_PTNS13_2.name), worst = read_opx(PICTURE_PTNS13_3.name);
+  Opx healthy = read_opx(PICTURE_PTNS13.name), hurt = read_opx(PICTURE_PTNS13_2.name),
+      worst = read_opx(PICTURE_PTNS13_3.name);
   ASSERT_GT(healthy.width, 0);
   ASSERT_EQ(healthy.width, hurt.width);
   ASSERT_EQ(healthy.width, worst.width);
