@@ -290,7 +290,7 @@ constexpr CreditPage CREDIT_PAGES[12] = {
 // Each credit page takes four steps from 218 on: hide the previous screen and load the picture,
 // reveal it, type the credit, hold it. The machine then stays on the last page.
 void staff_roll() {
-  tiled_backdrop(1, 360, 0, scene_machine.t120 - 119, scene_machine.t64 - 63);
+  tiled_backdrop(TITLE_TILES_SHEET, 360, 0, scene_machine.t120 - 119, scene_machine.t64 - 63);
   blit_keyed(0, 0, PICTURES, 0, 0, SURFACE_WIDTH, SURFACE_HEIGHT);
   if (scene_machine.scene_step >= STAFF_ROLL_LAST) {
     // The roll ends on its last page; a press goes back to the title.

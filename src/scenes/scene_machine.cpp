@@ -19,15 +19,15 @@ void load_picture(int k, int x, int y, const char* file, bool clear) {
 }
 
 void prepare_title_sheets() {
-  lock_surface(1);
+  lock_surface(TITLE_TILES_SHEET);
   draw_image16_file(0, 0, PICTURE_TUFIRU01.name);
   if (auto tile = load_file_bytes(PICTURE_N_TITLE2.name)) draw_bitmap4(360, 416, *tile, 0, 0, 120, 64, PICTURE_N_TITLE2.name);
   draw_image16_file(480, 0, PICTURE_N_TITLE3.name);
-  unlock_surface(1);
-  lock_surface(2);
+  unlock_surface(TITLE_TILES_SHEET);
+  lock_surface(TITLE_LOGO_SHEET);
   draw_image16_file(384, 416, PICTURE_N_TITLE4.name);
   draw_image16_file(0, 0, PICTURE_N_TITLE1.name);
-  unlock_surface(2);
+  unlock_surface(TITLE_LOGO_SHEET);
   scene_machine.t400 = scene_machine.t120 = scene_machine.t64 = 0;
   scene_machine.title_cursor = 0;
   scene_machine.scene_state = SCENE_TITLE;

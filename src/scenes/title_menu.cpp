@@ -146,9 +146,9 @@ void start_book(int b) {
 }
 
 void draw_title_picture() {
-  tiled_backdrop(1, 360, 0, scene_machine.t120 - 119, scene_machine.t64 - 63);
+  tiled_backdrop(TITLE_TILES_SHEET, 360, 0, scene_machine.t120 - 119, scene_machine.t64 - 63);
   blit_keyed(140, 71, 1, 0, 0, 360, 322);
-  wavy_rows(2, 0, 0, 600, 280, 20, 92, 8, 17 * scene_machine.t400, 9);
+  wavy_rows(TITLE_LOGO_SHEET, 0, 0, 600, 280, 20, 92, 8, 17 * scene_machine.t400, 9);
 }
 
 void draw_title_window() {
