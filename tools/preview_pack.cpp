@@ -334,7 +334,7 @@ void story_shots() {
   load_font_sheet();
   reset_input();
   seed_random(3);
-  current_book = -1;
+  program.current_book = -1;
   prepare_title_sheets();
   player.dungeon = 0;
   begin_adventure_floor();
@@ -349,7 +349,7 @@ void story_shots() {
       "\x82\xA8\x82\xC8\x82\xA9\x82\xAA\x82\xA7\x82\xA2\x82\xBD";  // おなかがすいた
   player.money = 1234;
   set_play_state(PLAY_WALK);
-  current_book = -1;
+  program.current_book = -1;
   end_adventure();
   static const int fixed = 0;
   shoot_story("game_over", game_over_task, fixed, [] { return installed_task(0) != game_over_task; }, 1, 60);
@@ -369,7 +369,7 @@ void story_shots() {
     // As after the ranking page: the title sheets, with the won dungeon's theme over them.
     prepare_title_sheets();
     load_floor_theme();
-    current_book = -1;
+    program.current_book = -1;
     scene_machine.practice_run = true;
     scene_machine.scene_state = SCENE_ENDING;
     scene_machine.scene_step = e.step;

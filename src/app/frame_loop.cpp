@@ -18,7 +18,7 @@ bool due(uint32_t now, uint32_t last, uint32_t period) {
 }
 
 bool should_end() {
-  if (quit_requested || (g_observer.stop && g_observer.stop())) return true;
+  if (program.quit_requested || (g_observer.stop && g_observer.stop())) return true;
   if (!platform::backend().termination_requested()) return false;
   if (!g_between_turns || g_between_turns()) return true;
   if (g_exit_frames_left < 0) g_exit_frames_left = EXIT_WAIT_FRAMES;
@@ -38,7 +38,7 @@ uint32_t last_frame_time() { return g_last_frame_time; }
 void start_frame_clock(uint32_t now) { g_last_frame_time = now; }
 
 uint32_t frame_period_ms() {
-  const int speed = frame_speed < 0 ? DEFAULT_FRAME_SPEED : frame_speed;
+  const int speed = program.frame_speed < 0 ? DEFAULT_FRAME_SPEED : program.frame_speed;
   return static_cast<uint32_t>(7 * speed / 4);
 }
 
@@ -52,7 +52,7 @@ bool run_frame_pass() {
     b.idle(g_last_frame_time + period + 1 - before);
   const uint32_t now = b.ticks_ms();
   if (due(now, g_last_frame_time, period)) {
-    if (g_observer.before_input) g_observer.before_input(frame_counter);
+    if (g_observer.before_input) g_observer.before_input(program.frame_counter);
     sample_input();
     InputMask mask = read_input();
     if (g_exit_frames_left > 0) {
@@ -61,8 +61,8 @@ bool run_frame_pass() {
       set_frame_input(0);
       --g_exit_frames_left;
     }
-    if (g_observer.input) set_frame_input(g_observer.input(frame_counter, mask));
-    const uint64_t frame = frame_counter;
+    if (g_observer.input) set_frame_input(g_observer.input(program.frame_counter, mask));
+    const uint64_t frame = program.frame_counter;
     frame_tick();
     g_last_frame_time = now;
     if (g_observer.after_frame) g_observer.after_frame(frame);
@@ -116,10 +116,10 @@ void load_frame_speed() {
                  !bytes ? "no \"custom.dat\"" : !first ? "\"custom.dat\" is empty"
                                                        : "the frame speed in \"custom.dat\" is negative",
                  DEFAULT_FRAME_SPEED);
-    frame_speed = DEFAULT_FRAME_SPEED;
+    program.frame_speed = DEFAULT_FRAME_SPEED;
     return;
   }
-  frame_speed = speed;
+  program.frame_speed = speed;
 }
 
 void reset_frame_loop() {
@@ -129,5 +129,5 @@ void reset_frame_loop() {
   g_observer = {};
   g_between_turns = {};
   g_exit_frames_left = -1;
-  frame_speed = DEFAULT_FRAME_SPEED;
+  program.frame_speed = DEFAULT_FRAME_SPEED;
 }

@@ -44,7 +44,6 @@ void frame_tick();
 std::optional<uint8_t> first_decoded_byte(const platform::Bytes& text);
 // Sets frame_speed from "custom.dat"; a missing or empty file or a negative speed gives
 // DEFAULT_FRAME_SPEED, said once on stderr.
-constexpr int8_t DEFAULT_FRAME_SPEED = 19;
 void load_frame_speed();
 // floor(7 * frame_speed / 4) milliseconds; frame_speed is never negative once loaded.
 uint32_t frame_period_ms();

@@ -205,7 +205,7 @@ int run_program(int argc, char** argv, const GameHooks& hooks) {
     return 1;
   }
 
-  current_book = -1;
+  program.current_book = -1;
   fill_sine_table();
   const uint32_t seed = x.replay ? x.replay->seed
                         : line.seed ? *line.seed
@@ -284,7 +284,7 @@ int run_program(int argc, char** argv, const GameHooks& hooks) {
   // program without success.
   if (!line.headless) follow_settings(platform::backend().preferences());
   bool saved = true;
-  if (current_book != -1 && hooks.save_on_exit) saved = hooks.save_on_exit();
+  if (program.current_book != -1 && hooks.save_on_exit) saved = hooks.save_on_exit();
   restore_display();
   set_frame_observer({});
   set_exit_waits_for({});

@@ -5,10 +5,7 @@
 #include "base/random.h"
 #include "platform/platform.h"
 
-bool quit_requested = false;
-int current_book = -1;
-int8_t frame_speed = DEFAULT_FRAME_SPEED;
-uint64_t frame_counter = 0;
+ProgramState program;
 
 namespace {
 FrameTask g_slots[TASK_SLOTS] = {};
@@ -38,13 +35,14 @@ void frame_tick() {
   for (int s = 0; s < TASK_SLOTS; ++s) run[s] = g_slots[s];
   for (FrameTask t : run)
     if (t) t();
-  ++frame_counter;
+  ++program.frame_counter;
 }
 
 void reset_tasks() {
   for (auto& s : g_slots) s = nullptr;
   g_first_installation = true;
-  quit_requested = false;
-  current_book = -1;
-  frame_counter = 0;
+  // The frame speed is a loaded setting and outlives a reset of the run.
+  const int8_t speed = program.frame_speed;
+  program = ProgramState{};
+  program.frame_speed = speed;
 }

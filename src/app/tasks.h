@@ -10,11 +10,19 @@ constexpr int TASK_SLOTS = 4;
 void install_task(int slot, FrameTask task);
 FrameTask installed_task(int slot);
 
-// Set by the title menu's quit entry and the dungeon's quit prompt; nothing clears it.
-extern bool quit_requested;
-// The save book in use, -1 for none.
-extern int current_book;
-// The first byte of "custom.dat", signed.
-extern int8_t frame_speed;
-// Frames run since the first task was installed; frame 0 is the first call of the task in slot 0.
-extern uint64_t frame_counter;
+// The frame speed used when "custom.dat" gives none.
+constexpr int8_t DEFAULT_FRAME_SPEED = 19;
+
+// What lives as long as the program: never saved, read and written by the frame loop, the scenes
+// and the play task's quit prompt.
+struct ProgramState {
+  // Set by the title menu's quit entry and the dungeon's quit prompt; nothing clears it.
+  bool quit_requested = false;
+  // The save book in use, -1 for none.
+  int current_book = -1;
+  // The first byte of "custom.dat", signed.
+  int8_t frame_speed = DEFAULT_FRAME_SPEED;
+  // Frames run since the first task was installed; frame 0 is the first call of the task in slot 0.
+  uint64_t frame_counter = 0;
+};
+extern ProgramState program;

@@ -42,11 +42,12 @@ bool adventure_between_turns() {
 }
 
 bool save_on_exit() {
-  if (current_book == -1 || book_state(current_book) != BOOK_IN_PROGRESS) return true;
+  if (program.current_book == -1 || book_state(program.current_book) != BOOK_IN_PROGRESS)
+    return true;
   if (!adventure_between_turns()) {
     std::fprintf(stderr,
                  "porutika: the game ended in the middle of a turn; book %d keeps its last save\n",
-                 current_book + 1);
+                 program.current_book + 1);
     return true;
   }
   return save_adventure();

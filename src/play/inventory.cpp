@@ -252,7 +252,7 @@ void suspend_prompt_frame() {
     // Saved here, while the player can still be told of a failure and keep playing (or try
     // again); the frame loop then ends and its exit sequence saves the same state once more.
     play_task_state.quit_save_failed = !save_on_exit();
-    if (!play_task_state.quit_save_failed) quit_requested = true;
+    if (!play_task_state.quit_save_failed) program.quit_requested = true;
   } else if (is_up(c) || is_down(c)) {
     play_task_state.quit_cursor = 1 - play_task_state.quit_cursor;
   }

@@ -38,7 +38,7 @@ void load_at_origin(int surface, const char* file) {
 void end_adventure() {
   // A run started with --start belongs to no book (the current book is -1): it leaves the save
   // books alone.
-  if (current_book != -1 && player.book_index >= 0 && player.book_index < BOOK_COUNT)
+  if (program.current_book != -1 && player.book_index >= 0 && player.book_index < BOOK_COUNT)
     set_book_byte(player.book_index, BOOK_ENDED);
   const bool victory = play_task_state.play_state == PLAY_GOAL || play_task_state.won;
   if (victory) {
@@ -49,7 +49,7 @@ void end_adventure() {
     flip_screen();
   }
   capture_screen(END_LAST_FRAME);
-  current_book = -1;
+  program.current_book = -1;
   if (victory) {
     install_task(0, goal_task);
   } else {

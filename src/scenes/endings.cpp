@@ -148,7 +148,7 @@ void into_next_dungeon() {
   install_task(0, nullptr);
   // The adventure in the next dungeon is in progress in the same book, so leaving the program
   // from it saves it like any other.
-  current_book = scene_machine.practice_run ? -1 : scene_machine.book_cursor;
+  program.current_book = scene_machine.practice_run ? -1 : scene_machine.book_cursor;
   enter_dungeon();
 }
 
@@ -233,7 +233,7 @@ void ending3() {
   const auto& P = story::ENDING3;
   switch (scene_machine.scene_step) {
     case 200:
-      current_book = -1;
+      program.current_book = -1;
       wipe_out(201, PICTURE_NNNN02.name, 160, 60);
       break;
     case 201:

@@ -150,7 +150,7 @@ void entry() {
   show_floor_banner();
   install_task(0, nullptr);
   player.book_index = scene_machine.book_cursor;
-  current_book = scene_machine.book_cursor;
+  program.current_book = scene_machine.book_cursor;
   enter_dungeon();
 }
 

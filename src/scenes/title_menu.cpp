@@ -39,7 +39,7 @@ void choose_title_entry() {
     case 3:
       scene_machine.scene_state = erase_ranking() ? SCENE_RANKING_ERASED : SCENE_FILE_FAILED;
       break;
-    default: quit_requested = true; break;
+    default: program.quit_requested = true; break;
   }
 }
 
@@ -130,7 +130,7 @@ void start_book(int b) {
     begin_adventure_floor();
     if (s == BOOK_IN_PROGRESS) {
       player.book_index = b;
-      current_book = b;
+      program.current_book = b;
       if (load_adventure()) {
         load_floor_theme();
         load_floor_sheets();

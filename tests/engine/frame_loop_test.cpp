@@ -59,7 +59,7 @@ class FrameLoop : public ::testing::Test {
 };
 
 TEST_F(FrameLoop, SpeedThirtyTwoRunsFramesAtLeast57msApart) {
-  frame_speed = 32;
+  program.frame_speed = 32;
   EXPECT_EQ(frame_period_ms(), 56u);
   backend->set_time(1000);
   install_task(0, counting_task);
@@ -78,7 +78,7 @@ TEST_F(FrameLoop, SpeedThirtyTwoRunsFramesAtLeast57msApart) {
 }
 
 TEST_F(FrameLoop, SpeedZeroRunsAFrameWheneverTheClockMoved) {
-  frame_speed = 0;
+  program.frame_speed = 0;
   backend->set_time(50);
   install_task(0, counting_task);
   pass_at(50);
@@ -89,7 +89,7 @@ TEST_F(FrameLoop, SpeedZeroRunsAFrameWheneverTheClockMoved) {
 }
 
 TEST_F(FrameLoop, AWrappedTimerRunsAFrameAtOnce) {
-  frame_speed = 32;
+  program.frame_speed = 32;
   backend->set_time(0xFFFFFFF0u);
   install_task(0, counting_task);
   pass_at(5);
@@ -100,12 +100,12 @@ TEST_F(FrameLoop, AWrappedTimerRunsAFrameAtOnce) {
 }
 
 TEST_F(FrameLoop, HeadlessClockRunsOneFramePerPassAtThePeriod) {
-  frame_speed = 19;
+  program.frame_speed = 19;
   install_task(0, counting_task);
   const uint64_t draws = random_draw_count();
   for (int i = 0; i < 10; ++i) run_frame_pass();
   EXPECT_EQ(g_calls.size(), 10u);
-  EXPECT_EQ(frame_counter, 10u);
+  EXPECT_EQ(program.frame_counter, 10u);
   EXPECT_EQ(backend->ticks_ms(), 10u * (33 + 1));
   EXPECT_EQ(random_draw_count() - draws, 10u) << "one draw per frame";
 }
@@ -120,9 +120,9 @@ TEST_F(FrameLoop, InstallingFromATaskTakesEffectNextFrameAndOtherSlotsStillRun) 
 }
 
 TEST_F(FrameLoop, QuitEndsTheLoop) {
-  install_task(0, [] { quit_requested = true; });
+  install_task(0, [] { program.quit_requested = true; });
   run_frame_loop();
-  EXPECT_EQ(frame_counter, 1u);
+  EXPECT_EQ(program.frame_counter, 1u);
 }
 
 TEST_F(FrameLoop, JoystickIsInUseOnlyWhenTheFirstReadingAtInstallationSucceeds) {
@@ -196,13 +196,13 @@ TEST(FrameSpeed, ComesFromCustomDatWithADefaultForMissingEmptyOrNegative) {
   for (auto [text, expected] : cases) {
     std::filesystem::remove(dir + "/custom.dat");
     if (text) std::ofstream(dir + "/custom.dat") << *text;
-    frame_speed = 5;
+    program.frame_speed = 5;
     load_frame_speed();
-    EXPECT_EQ(frame_speed, expected) << (text ? *text : "(missing)");
+    EXPECT_EQ(program.frame_speed, expected) << (text ? *text : "(missing)");
   }
-  frame_speed = 32;
+  program.frame_speed = 32;
   EXPECT_EQ(frame_period_ms(), 56u);
-  frame_speed = 19;
+  program.frame_speed = 19;
   EXPECT_EQ(frame_period_ms(), 33u);
   platform::set_data_dir(saved);
 }

@@ -14,7 +14,7 @@ class Bag : public play::PlayFloor {
  protected:
   void SetUp() override {
     play::PlayFloor::SetUp();
-    quit_requested = false;
+    program.quit_requested = false;
   }
 
   static void fill(std::initializer_list<ItemInstance> items) {

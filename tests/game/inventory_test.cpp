@@ -185,7 +185,7 @@ TEST_F(Inventory, SuspendPrompt) {
   play_task_state.play_state = PLAY_SUSPEND_PROMPT;
   press(CONFIRM);  // the cursor starts on "no"
   EXPECT_EQ(play_task_state.play_state, PLAY_WAIT_RELEASE);
-  EXPECT_FALSE(quit_requested);
+  EXPECT_FALSE(program.quit_requested);
 
   play_task_state.play_state = PLAY_SUSPEND_PROMPT;
   press(UP);
@@ -197,8 +197,8 @@ TEST_F(Inventory, SuspendPrompt) {
   play_task_state.play_state = PLAY_SUSPEND_PROMPT;
   press(DOWN);
   press(CONFIRM);
-  EXPECT_TRUE(quit_requested);
-  quit_requested = false;
+  EXPECT_TRUE(program.quit_requested);
+  program.quit_requested = false;
 }
 
 TEST_F(Inventory, StatusScreenClosesOnAnyButton) {

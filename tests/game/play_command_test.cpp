@@ -134,7 +134,7 @@ TEST_F(PlayFloor, ZeroHitPointsEndTheAdventureOnlyOnceThePagesAreRead) {
   EXPECT_EQ(installed_task(0), play_task);  // the pager closed in this frame
   frame(0);
   EXPECT_NE(installed_task(0), play_task);
-  EXPECT_EQ(current_book, -1);
+  EXPECT_EQ(program.current_book, -1);
 }
 
 TEST_F(PlayFloor, IdleFramesCountUpWithoutACommandAndAnyCommandResetsThem) {

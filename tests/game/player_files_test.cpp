@@ -231,10 +231,10 @@ TEST_F(PlayerFiles, TheExitSavesTheBookTheAdventureWasLoadedFrom) {
   ASSERT_TRUE(load_adventure());
   EXPECT_EQ(player.book_index, 3);
   EXPECT_EQ(player.money, 4444);
-  current_book = 3;
+  program.current_book = 3;
   play_task_state.step_frame = 0;
   EXPECT_TRUE(save_on_exit());
-  current_book = -1;
+  program.current_book = -1;
   EXPECT_FALSE(exists_in_save_dir("savedat1.dat"));
 }
 

@@ -186,12 +186,12 @@ TEST_F(SaveDir, TheExitSavesOnlyABookInProgressBetweenTurns) {
     make_game_state();
     player.book_index = 1;
     write("is_begun.dat", {0, static_cast<uint8_t>(c.state), 0, 0, 0, 0, 0, 0});
-    current_book = c.book;
+    program.current_book = c.book;
     play_task_state.step_frame = c.step;
     save_on_exit();
     EXPECT_EQ(exists_in_save_dir("savedat2.dat"), c.saves) << c.book << " " << c.step << " " << c.state;
   }
-  current_book = -1;
+  program.current_book = -1;
   play_task_state.step_frame = 0;
 }
 

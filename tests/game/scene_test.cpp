@@ -32,7 +32,7 @@ class Scenes : public savetest::SaveDir {
     load_font_sheet();
     reset_input();
     seed_random(3);
-    current_book = -1;
+    program.current_book = -1;
     prepare_title_sheets();
     install_task(0, scene_task);
   }
@@ -75,7 +75,7 @@ TEST_F(Scenes, ChoosingABookActsOnItsState) {
                {2, SCENE_OPENING, 33, 2, 0, -1}};
   for (const Case& c : cases) {
     prepare_title_sheets();
-    current_book = -1;
+    program.current_book = -1;
     player.money = -1;
     player.dungeon = 0;
     scene_machine.scene_step = -7;
@@ -86,7 +86,7 @@ TEST_F(Scenes, ChoosingABookActsOnItsState) {
     EXPECT_EQ(scene_machine.scene_step, c.step) << c.book;
     EXPECT_EQ(player.dungeon, c.dungeon) << c.book;
     EXPECT_EQ(player.money, c.money) << c.book;
-    EXPECT_EQ(current_book, c.current) << c.book;
+    EXPECT_EQ(program.current_book, c.current) << c.book;
     EXPECT_EQ(book_state(c.book), c.book == 0 ? BOOK_EMPTY : BOOK_IN_PROGRESS) << c.book;
     if (c.step == 33) {
       EXPECT_GT(player.max_hp, 0) << c.book;  // never a cat without hit points
@@ -97,9 +97,9 @@ TEST_F(Scenes, ChoosingABookActsOnItsState) {
   // The entry counts down 32 frames, then the play task takes over in the chosen book.
   for (int i = 0; i < 33; ++i) scene_task();
   EXPECT_EQ(installed_task(0), play_task);
-  EXPECT_EQ(current_book, 2);
+  EXPECT_EQ(program.current_book, 2);
   EXPECT_EQ(player.book_index, 2);
-  current_book = -1;
+  program.current_book = -1;
 }
 
 // Left alone, every picture of the opening takes 42 frames to reveal, the one after the tile
@@ -146,7 +146,7 @@ TEST_F(Scenes, TheBookMenusEraseABookAndReturnOnCancel) {
   scene_machine.title_cursor = 4;
   press(INPUT_DOWN);
   press(INPUT_A);
-  EXPECT_FALSE(quit_requested);  // the cursor moved to the first entry
+  EXPECT_FALSE(program.quit_requested);  // the cursor moved to the first entry
 }
 
 TEST_F(Scenes, TheRankingPageTypesItsLinesAndUnderlaysTheNewRun) {
@@ -208,8 +208,8 @@ TEST_F(Scenes, LeavingTheRankingAfterAWinPlaysTheEndingIntoTheNextDungeon) {
     EXPECT_EQ(player.floor, 1);
     EXPECT_EQ(book_dungeon(0), practice ? 0 : 1);
     EXPECT_EQ(book_state(0), practice ? BOOK_ENDED : BOOK_IN_PROGRESS);
-    EXPECT_EQ(current_book, practice ? -1 : 0);
-    current_book = -1;
+    EXPECT_EQ(program.current_book, practice ? -1 : 0);
+    program.current_book = -1;
   }
   scene_machine.practice_run = false;
 }
@@ -266,7 +266,7 @@ TEST_F(Scenes, TheGameOverLeavesOnAHeldKeyFromFrame80OrAfterFrame128) {
 TEST_F(Scenes, TheLastEndingRunsIntoTheStaffRollAndStaysOnItsLastPage) {
   player.dungeon = 2;
   begin_adventure_floor();
-  current_book = 2;
+  program.current_book = 2;
   scene_machine.scene_state = SCENE_ENDING;
   scene_machine.scene_step = 200;
   scene_machine.scene_counter = 47;
@@ -274,7 +274,7 @@ TEST_F(Scenes, TheLastEndingRunsIntoTheStaffRollAndStaysOnItsLastPage) {
     press(INPUT_A);
     scene_task();
   }
-  EXPECT_EQ(current_book, -1);
+  EXPECT_EQ(program.current_book, -1);
   ASSERT_EQ(scene_machine.scene_step, 218);
   set_frame_input(0);
   int frames = 0;
