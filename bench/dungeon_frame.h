@@ -3,17 +3,17 @@
 // mini-map and gauges, and the one-line message.
 #pragma once
 
-#include "app/random.h"
+#include "base/random.h"
 #include "dungeon/floor_start.h"
 #include "dungeon/map_view.h"
 #include "gfx/image.h"
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
-#include "play/item_data.h"
-#include "play/messages.h"
-#include "play/player_record.h"
 #include "platform/files.h"
+#include "state/item_data.h"
+#include "state/messages.h"
+#include "state/player_record.h"
 
 namespace bench {
 

@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "app/random.h"
-#include "creatures/creature.h"
+#include "base/random.h"
 #include "dungeon/floor_generator.h"
 #include "dungeon/floor_population.h"
 #include "platform/files.h"
-#include "play/item_data.h"
-#include "play/player_record.h"
+#include "state/creature.h"
+#include "state/item_data.h"
+#include "state/player_record.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/sine.h"
+#include "base/sine.h"
 #include "gfx/image.h"
 #include "gfx/sjis.h"
 #include "gfx/surface.h"

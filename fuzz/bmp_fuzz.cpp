@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/sine.h"
+#include "base/sine.h"
 #include "gfx/image.h"
 #include "gfx/sjis.h"
 #include "gfx/surface.h"

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "play/byte_text.h"
-#include "play/item_data.h"
+#include "state/byte_text.h"
+#include "state/item_data.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<uint8_t> bytes = decode_byte_text({data, size});

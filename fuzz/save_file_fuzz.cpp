@@ -3,10 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "creatures/creature.h"
-#include "dungeon/floor_map.h"
-#include "play/player_record.h"
 #include "save/save_file.h"
+#include "state/creature.h"
+#include "state/floor_map.h"
+#include "state/player_record.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const platform::Bytes bytes(data, data + size);

@@ -15,24 +15,24 @@
 #include <string>
 #include <vector>
 
-#include "app/input_sampling.h"
-#include "app/random.h"
-#include "app/screenshot.h"
 #include "app/frame_loop.h"
+#include "app/input_sampling.h"
+#include "app/screenshot.h"
 #include "app/tasks.h"
+#include "base/random.h"
 #include "dungeon/floor_start.h"
-#include "gfx/text.h"
-#include "play/adventure_end.h"
-#include "play/play_states.h"
-#include "play/play_task.h"
-#include "play/player_record.h"
-#include "platform/headless_backend.h"
-#include "scenes/end_screens.h"
-#include "scenes/scene_machine.h"
 #include "gfx/image.h"
 #include "gfx/surface.h"
+#include "gfx/text.h"
 #include "pack/tile_layout.h"
 #include "platform/files.h"
+#include "platform/headless_backend.h"
+#include "play/play_task.h"
+#include "scenes/adventure_end.h"
+#include "scenes/end_screens.h"
+#include "scenes/scene_machine.h"
+#include "scenes/scene_state.h"
+#include "state/player_record.h"
 
 namespace {
 
@@ -340,9 +340,13 @@ void story_shots() {
   begin_adventure_floor();
   prepare_shop_intro();
   set_play_state(PLAY_SHOP_INTRO);
-  shoot_story("shop", play_task, play_state, [] { return play_state < PLAY_SHOP_INTRO || play_state > PLAY_SHOP_INTRO_LAST; });
+  shoot_story("shop", play_task, play_task_state.play_state, [] {
+    return play_task_state.play_state < PLAY_SHOP_INTRO ||
+           play_task_state.play_state > PLAY_SHOP_INTRO_LAST;
+  });
   // The game over and the ranking page that follows it.
-  end_cause = "\x82\xA8\x82\xC8\x82\xA9\x82\xAA\x82\xA7\x82\xA2\x82\xBD";  // おなかがすいた
+  play_task_state.end_cause =
+      "\x82\xA8\x82\xC8\x82\xA9\x82\xAA\x82\xA7\x82\xA2\x82\xBD";  // おなかがすいた
   player.money = 1234;
   set_play_state(PLAY_WALK);
   current_book = -1;
@@ -366,12 +370,14 @@ void story_shots() {
     prepare_title_sheets();
     load_floor_theme();
     current_book = -1;
-    practice_run = true;
-    scene_state = SCENE_ENDING;
-    scene_step = e.step;
-    scene_counter = 47;
+    scene_machine.practice_run = true;
+    scene_machine.scene_state = SCENE_ENDING;
+    scene_machine.scene_step = e.step;
+    scene_machine.scene_counter = 47;
     const int last = e.last;
-    shoot_story(e.name, scene_task, scene_step, [last] { return scene_step >= last || installed_task(0) != scene_task; });
+    shoot_story(e.name, scene_task, scene_machine.scene_step, [last] {
+      return scene_machine.scene_step >= last || installed_task(0) != scene_task;
+    });
   }
   std::filesystem::remove_all(saves);
 }

@@ -1,7 +1,7 @@
 #include "app/placeholder_screen.h"
 
-#include "app/sine.h"
 #include "app/tasks.h"
+#include "base/sine.h"
 #include "gfx/image.h"
 #include "gfx/sjis.h"
 #include "gfx/surface.h"

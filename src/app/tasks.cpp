@@ -2,7 +2,7 @@
 
 #include "app/frame_loop.h"
 #include "app/input_sampling.h"
-#include "app/random.h"
+#include "base/random.h"
 #include "platform/platform.h"
 
 bool quit_requested = false;

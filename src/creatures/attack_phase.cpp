@@ -1,19 +1,23 @@
-#include "app/random.h"
+#include "base/random.h"
 #include "creatures/blows.h"
 #include "creatures/flights.h"
-#include "creatures/monster_kinds.h"
 #include "creatures/monster_turns.h"
-#include "dungeon/floor_map.h"
-#include "play/messages.h"
-#include "play/play_task.h"
-#include "play/player_record.h"
+#include "ids/item_kinds.h"
+#include "state/adventure.h"
+#include "state/creature.h"
+#include "state/floor_map.h"
+#include "state/messages.h"
+#include "state/monster_turn.h"
+#include "state/play_task_state.h"
+#include "state/player_record.h"
 
 namespace {
 
 constexpr int NO_CLONE = -1;
 // The missile of "アーチャ" and the herbs that "ベジタン" throws.
-constexpr int ARCHER_MISSILE_KIND = 41;
-constexpr int HERB_KINDS[8] = {13, 15, 16, 17, 18, 19, 36, 37};
+constexpr int HERB_KINDS[8] = {KIND_HEALING_DRINK,      KIND_SLEEP_DRINK,    KIND_ANTIDOTE,
+                               KIND_POISON_DRINK,       KIND_SLOWNESS_DRINK, KIND_DARKNESS_DRINK,
+                               KIND_FULL_HEALING_DRINK, KIND_DIZZY_DRINK};
 
 // The statuses in which a creature acts. One that a herb has put to sleep or to waiting since it
 // chose to strike (another monster's throw in this same attack phase) no longer strikes.
@@ -24,8 +28,8 @@ bool can_act(const Creature& c) {
 
 bool waits_to_strike(int slot) {
   const Creature& c = creature_table[slot];
-  return creature_done[slot] == 0 && creature_action[slot] == ACT_STRIKE && c.x != -1 && c.hp > 0 &&
-         can_act(c);
+  return monster_turn.creature_done[slot] == 0 &&
+         monster_turn.creature_action[slot] == ACT_STRIKE && c.x != -1 && c.hp > 0 && can_act(c);
 }
 
 int next_striker_after(int slot) {
@@ -35,7 +39,7 @@ int next_striker_after(int slot) {
 }
 
 int strike_dir(int slot) {
-  int d = creature_dir[slot];
+  int d = monster_turn.creature_dir[slot];
   return d >= 1 && d <= 8 ? d : DIR_NONE;
 }
 
@@ -58,10 +62,10 @@ void lunge(int slot, int s, int out_row, int n, int rest_row) {
 
 void shoot(int slot, int item_kind, int mode) {
   const Creature& c = creature_table[slot];
-  flight.item = item_kind;
-  flight.mode = mode;
-  flight.shooter = slot;
-  start_monster_shot(c.x, c.y, strike_dir(slot), camera_x, camera_y);
+  play_task_state.flight.item = item_kind;
+  play_task_state.flight.mode = mode;
+  play_task_state.flight.shooter = slot;
+  start_monster_shot(c.x, c.y, strike_dir(slot), adventure.camera_x, adventure.camera_y);
 }
 
 // "バイバンイ": on one strike in four a copy of it slides out onto a free cell beside it.
@@ -81,8 +85,8 @@ void try_clone(int slot) {
   clone.shift_x = -32 * DIR_DX[r];
   clone.shift_y = -24 * DIR_DY[r];
   set_creature_mark(free_slot, free_slot + OCCUPANT_FIRST_CREATURE);
-  creature_action[free_slot] = ACT_NONE;
-  creature_done[free_slot] = 0;
+  monster_turn.creature_action[free_slot] = ACT_NONE;
+  monster_turn.creature_done[free_slot] = 0;
   parent.anim_frame = free_slot;
 }
 
@@ -113,26 +117,26 @@ bool cat_next_to(const Creature& c) {
 bool play_strike(int slot, int s) {
   Creature& c = creature_table[slot];
   switch (c.kind) {
-    case 0:
-    case KIND_PARTNER:
+    case MONSTER_SLIME:
+    case MONSTER_PARTNER:
       lunge(slot, s, 96, 8, 0);
       return true;
-    case 1:
+    case MONSTER_JELLYFISH:
       lunge(slot, s, 96, 12, 0);
       return true;
-    case 2:
-    case 3:
-    case 7:
-    case 11:
-    case 12:
-    case KIND_DOOR:
+    case MONSTER_KINOKON:
+    case MONSTER_HARAHERIN:
+    case MONSTER_MIIRA:
+    case MONSTER_HYPER_KNIGHT:
+    case MONSTER_BREAKER:
+    case MONSTER_DOOR:
       lunge(slot, s, 384, 12, 192);
       return true;
-    case 9:
+    case MONSTER_ANSASHI:
       lunge(slot, s, 384, 16, 192);
       if (s == 0) c.step_offset_x = c.step_offset_y = 0;
       return true;
-    case 10: {
+    case MONSTER_BATTLE_CAN: {
       int d = strike_dir(slot);
       if (s == 0) {
         c.sprite_x = DIR_COLUMN[d];
@@ -145,7 +149,7 @@ bool play_strike(int slot, int s) {
       }
       return true;
     }
-    case 6: {
+    case MONSTER_HEALING_PLANT: {
       int d = strike_dir(slot);
       lunge(slot, s, 320, 6, 192);
       if (s == 1) {
@@ -157,15 +161,15 @@ bool play_strike(int slot, int s) {
       }
       return true;
     }
-    case 4:
+    case MONSTER_VEGETAN:
       lunge(slot, s, 144, 12, 0);
       if (s == 2 && !cat_next_to(c)) shoot(slot, HERB_KINDS[next_random() % 8], FLIGHT_THROW);
       return true;
-    case 5:
+    case MONSTER_ARCHER:
       lunge(slot, s, 144, -4, 144);
-      if (s == 2) shoot(slot, ARCHER_MISSILE_KIND, FLIGHT_SHOOT);
+      if (s == 2) shoot(slot, KIND_WOODEN_ARROW, FLIGHT_SHOOT);
       return false;
-    case 8:
+    case MONSTER_SPLITTER:
       clone_or_lunge(slot, s);
       return c.anim_frame < 0 || c.anim_frame >= CREATURE_SLOTS;
     default:
@@ -176,24 +180,26 @@ bool play_strike(int slot, int s) {
 }  // namespace
 
 int attack_phase_step() {
-  if (step_frame == 0)
-    while (attack_cursor < CREATURE_SLOTS && !waits_to_strike(attack_cursor)) ++attack_cursor;
-  if (attack_cursor < 0 || attack_cursor >= CREATURE_SLOTS) return 0;
-  int slot = attack_cursor;
+  if (play_task_state.step_frame == 0)
+    while (monster_turn.attack_cursor < CREATURE_SLOTS &&
+           !waits_to_strike(monster_turn.attack_cursor))
+      ++monster_turn.attack_cursor;
+  if (monster_turn.attack_cursor < 0 || monster_turn.attack_cursor >= CREATURE_SLOTS) return 0;
+  int slot = monster_turn.attack_cursor;
   Creature& c = creature_table[slot];
-  bool melee = play_strike(slot, step_frame);
-  if (step_frame == 2) {
+  bool melee = play_strike(slot, play_task_state.step_frame);
+  if (play_task_state.step_frame == 2) {
     if (melee) {
       int d = strike_dir(slot);
       strike(slot + OCCUPANT_FIRST_CREATURE, c.x + DIR_DX[d], c.y + DIR_DY[d], -1);
     }
     // "バトルカン" stays at the cursor for its second blow.
-    if (!(c.kind == 10 && c.anim_frame <= 1)) {
-      creature_done[slot] = 1;
-      attack_cursor = next_striker_after(slot);
+    if (!(c.kind == MONSTER_BATTLE_CAN && c.anim_frame <= 1)) {
+      monster_turn.creature_done[slot] = 1;
+      monster_turn.attack_cursor = next_striker_after(slot);
     }
-    if (pages_used > 0) pages_pending = 1;
+    if (play_task_state.pages_used > 0) play_task_state.pages_pending = 1;
   }
-  step_frame = (step_frame + 1) % 3;
+  play_task_state.step_frame = (play_task_state.step_frame + 1) % 3;
   return 1;
 }

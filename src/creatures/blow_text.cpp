@@ -1,7 +1,7 @@
 #include "creatures/blow_text.h"
 
-#include "creatures/creature.h"
 #include "gfx/sjis.h"
+#include "state/creature.h"
 
 const char* occupant_name(int occupant) {
   if (occupant == 1) return sj("つふぃる");

@@ -2,33 +2,26 @@
 
 #include <algorithm>
 
-#include "app/random.h"
 #include "audio/sound.h"
+#include "base/random.h"
 #include "creatures/blow_text.h"
-#include "creatures/creature.h"
-#include "creatures/monster_kinds.h"
-#include "dungeon/floor_map.h"
-#include "dungeon/shop.h"
-#include "dungeon/traps.h"
+#include "creatures/hunger.h"
 #include "gfx/effects.h"
 #include "gfx/sjis.h"
 #include "gfx/text.h"
-#include "play/hunger.h"
-#include "play/inventory.h"
-#include "play/item_data.h"
-#include "play/messages.h"
-#include "play/play_states.h"
-#include "play/play_task.h"
-#include "play/player_record.h"
-#include "play/player_step.h"
+#include "ids/item_kinds.h"
+#include "ids/sounds.h"
+#include "items/drops.h"
+#include "items/wear.h"
+#include "state/adventure.h"
+#include "state/creature.h"
+#include "state/floor_map.h"
+#include "state/item_data.h"
+#include "state/messages.h"
+#include "state/play_task_state.h"
+#include "state/player_record.h"
 
 namespace {
-
-constexpr int KIND_KINOKON = 2;   // "キノコン": poisons
-constexpr int KIND_HARAHERIN = 3;  // "ハラヘリン": empties the stomach
-constexpr int KIND_MIIRA = 7;     // "ミーラ": wears the equipment, no damage
-constexpr int KIND_BREAKER = 12;  // "ブレーカ": breaks a carried item, no damage
-constexpr int KIND_CONFUSING_SHIELD = 12;
 
 // The fields a blow reads and changes, for the cat and for a creature alike.
 struct Fighter {
@@ -49,21 +42,6 @@ Fighter fighter(int occupant) {
   return {&c.hp, &c.status, &c.status_counter, &c.poisoned, c.level, c.x, c.y, c.frame_height};
 }
 
-bool is_creature(int occupant) {
-  return occupant >= OCCUPANT_FIRST_CREATURE && occupant < OCCUPANT_FIRST_CREATURE + CREATURE_SLOTS;
-}
-
-// The shop keeper's bump opens his shop, the first time after his introduction.
-void bump_shop_keeper() {
-  open_shop(item_tier());
-  return_state = PLAY_SHOP;
-  if (shop_intro_pending) {
-    prepare_shop_intro();
-    play_state = PLAY_SHOP_INTRO;
-  } else {
-    play_state = PLAY_WAIT_RELEASE;
-  }
-}
 
 void stomach_blow() {
   const int old = player.fullness;
@@ -82,19 +60,19 @@ void wearing_blow() {
 void harm_by_kind(int attacker_kind, int target, Fighter& t) {
   const bool cat = target == OCCUPANT_PLAYER;
   switch (attacker_kind) {
-    case KIND_KINOKON:
+    case MONSTER_KINOKON:
       if (next_random() % 5 == 0 && *t.poisoned == 0) {
         *t.poisoned = 1;
         add_page_format(sj("%sはどくにおかされた"), occupant_name(target));
       }
       break;
-    case KIND_HARAHERIN:
+    case MONSTER_HARAHERIN:
       if (next_random() % 2 == 0 && cat) stomach_blow();
       break;
-    case KIND_MIIRA:
+    case MONSTER_MIIRA:
       if (cat) wearing_blow();
       break;
-    case KIND_BREAKER:
+    case MONSTER_BREAKER:
       if (cat && next_random() % 3 == 0) lose_random_item();
       break;
     default:
@@ -113,15 +91,14 @@ void give_experience(int amount) {
   check_partner_level(partner);
 }
 
-char killer_line[PAGE_LINE_SIZE];
-
 void confuse_attacker(int attacker) {
   Creature& a = creature_table[attacker - 2];
   add_page_format(sj("%sはこんらんした！"), occupant_name(attacker));
-  sparkle_start((3 * a.x - camera_x) * 16 + 296, (3 * a.y - camera_y) * 12 + 222, 256);
+  sparkle_start((3 * a.x - adventure.camera_x) * 16 + 296,
+                (3 * a.y - adventure.camera_y) * 12 + 222, 256);
   a.status = STATUS_CONFUSED;
   a.status_counter += 50;
-  play_state = PLAY_FX_RING;
+  play_task_state.play_state = PLAY_FX_RING;
 }
 
 }  // namespace
@@ -147,25 +124,11 @@ void wake_by_blow(int& status, int& status_counter) {
 int living_partner_slot() {
   for (int s = CREATURE_SLOTS - 1; s >= 0; --s) {
     const Creature& c = creature_table[s];
-    if (c.kind == KIND_PARTNER && c.hp > 0 && c.x != -1) return s;
+    if (c.kind == MONSTER_PARTNER && c.hp > 0 && c.x != -1) return s;
   }
   return -1;
 }
 
-int cat_melee_strike(int x, int y) {
-  if (in_map(x, y)) {
-    const int target = occupant_of(terrain_grid[cell_index(x, y)]);
-    const int kind = is_creature(target) ? creature_table[target - 2].kind : -1;
-    if (kind == KIND_HINA || kind == KIND_LAST_BOSS) {
-      goal_reached = 1;
-      end_cause = sj("ひなちゃんをつれもどす");
-    } else if (kind == KIND_SHOPKEEPER) {
-      bump_shop_keeper();
-      return 0;
-    }
-  }
-  return strike(OCCUPANT_PLAYER, x, y, -1);
-}
 
 int strike(int attacker, int x, int y, int power) {
   if (!in_map(x, y)) return 0;
@@ -174,7 +137,7 @@ int strike(int attacker, int x, int y, int power) {
   // An occupant byte beyond the table (a damaged grid) names nobody.
   if (target != OCCUPANT_PLAYER && !is_creature(target)) return 0;
 
-  play_sound("snd006.wav", SOUND_ASYNC);
+  play_sound(SOUND_SWING, SOUND_ASYNC);
 
   Fighter a = fighter(attacker);
   Fighter t = fighter(target);
@@ -202,14 +165,14 @@ int strike(int attacker, int x, int y, int power) {
   const int rd = next_random() % defence_roll;
   if (ra + rb < rc + rd && next_random() % 3 != 0) return 0;
 
-  if (attacker_kind != KIND_MIIRA && attacker_kind != KIND_BREAKER) {
+  if (attacker_kind != MONSTER_MIIRA && attacker_kind != MONSTER_BREAKER) {
     // A power below 1 (a cat weakened below zero) strikes with power 1: four draws of 0.
     const int bound = std::max(1, p);
     int sum = 0;
     for (int i = 0; i < 4; ++i) sum += next_random() % bound;
     const int dmg = std::max(0, (sum / 2 - defence) / 2);
     if (target == OCCUPANT_PLAYER) player.defense_bonus = 2 * player.defense_bonus / 3;
-    add_damage_number(dmg, x, y, camera_x, camera_y, t.frame_height);
+    add_damage_number(dmg, x, y, adventure.camera_x, adventure.camera_y, t.frame_height);
     *t.hp -= dmg;
   }
 
@@ -220,15 +183,12 @@ int strike(int attacker, int x, int y, int power) {
     add_page_format(sj("%sはたおれた"), occupant_name(target));
     if (is_creature(target)) {
       const Creature& fallen = creature_table[target - 2];
-      if (fallen.kind == KIND_DOOR) {
-        ending_flag = 1;
-        end_cause = sj("とーてむやまをせいあつする");
-      }
+      check_door_fallen(target);
       give_experience(fallen.experience);
       return 1;
     }
-    end_cause = format_text(killer_line, sizeof killer_line, sj("Ｃ%sＤにたおされる"),
-                            {occupant_name(attacker)});
+    note_end_cause(format_text(play_task_state.killer_line, sizeof play_task_state.killer_line,
+                               sj("Ｃ%sＤにたおされる"), {occupant_name(attacker)}));
   }
   if (is_creature(target)) return 1;
 

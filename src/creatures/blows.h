@@ -1,29 +1,16 @@
 // Blows, damage, falls, experience and levels, and the floating damage numbers.
 #pragma once
 
-constexpr int DAMAGE_NUMBERS = 40;
-struct DamageNumber {
-  int value = 0;
-  int screen_x = 0, screen_y = 0;
-  int width = 0;
-  int age = 999;  // free at 6 or more
-};
-extern DamageNumber damage_numbers[DAMAGE_NUMBERS];
+#include "state/damage_numbers.h"
 
 // The blow of occupant `attacker` (1 = the cat, k + 2 = creature k) on the cell (x, y) with
 // `power` (-1 = the attacker's own). 1 when a blow landed, 0 when nothing was struck, the blow
 // missed or was refused.
 int strike(int attacker, int x, int y, int power);
-// The cat's own blow with her weapon on (x, y): bumping "ひなちゃん" or "らすぼす" also wins the
-// dungeon, and bumping the shop keeper opens his shop in place of a blow. Only her melee bumps do
-// that: an item she throws or shoots at them is an ordinary blow through strike.
-int cat_melee_strike(int x, int y);
 // Direct damage that ignores defence and the hit roll; the creature's hit points left.
 int damage_creature(int slot, int amount, int camera_x, int camera_y);
 // base + 1 ... 2 base + 1 to every creature in the cat's room (x, y), or next to her in a corridor.
 void damage_area(int x, int y, int base, int camera_x, int camera_y);
-void add_damage_number(int amount, int x, int y, int camera_x, int camera_y, int lift);
-void clear_damage_numbers();
 void check_cat_level();
 void check_partner_level(int slot);
 void check_door_fallen(int occupant);

@@ -1,7 +1,7 @@
-#include "creatures/monster_kinds.h"
-#include "creatures/monster_rules.h"
 #include "creatures/monster_turns.h"
-#include "dungeon/floor_map.h"
+#include "state/creature.h"
+#include "state/floor_map.h"
+#include "state/monster_turn.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ int frame_index(int anim_frame) { return anim_frame & 3; }
 
 int choose_step_direction(int x, int y, int slot, int c) {
   if (!valid_direction(c)) {
-    if (slot >= 0 && slot < CREATURE_SLOTS) creature_action[slot] = ACT_NONE;
+    if (slot >= 0 && slot < CREATURE_SLOTS) monster_turn.creature_action[slot] = ACT_NONE;
     return DIR_NONE;
   }
   // Each turn to the right before the same turn to the left; the way back last.
@@ -34,7 +34,7 @@ int choose_step_direction(int x, int y, int slot, int c) {
     d = (c - 1 + turn + 8) % 8 + 1;
     if (can_step(x, y, d)) return d;
   }
-  if (slot >= 0 && slot < CREATURE_SLOTS) creature_action[slot] = ACT_NONE;
+  if (slot >= 0 && slot < CREATURE_SLOTS) monster_turn.creature_action[slot] = ACT_NONE;
   return d;
 }
 
@@ -59,42 +59,42 @@ void step_creature(int slot, int d) {
 
 void animate_walk(int slot, int s, bool random_walk) {
   Creature& c = creature_table[slot];
-  int d = creature_dir[slot];
+  int d = monster_turn.creature_dir[slot];
   c.sprite_x = DIR_COLUMN[valid_direction(d) ? d : 0];
   static constexpr int FOUR_FRAME_ROWS[4] = {192, 256, 192, 320};
   static constexpr int BOB_ROWS[4] = {0, 48, 0, 96};
   switch (c.kind) {
-    case 0:   // "スライム"
-    case 1:   // "クラゲン"
-    case 10:  // "バトルカン"
-    case KIND_PARTNER:
+    case MONSTER_SLIME:
+    case MONSTER_JELLYFISH:
+    case MONSTER_BATTLE_CAN:
+    case MONSTER_PARTNER:
       c.sprite_y = 48 - c.sprite_y;
       break;
-    case 8:  // "バイバンイ": one picture per step, but it staggers when confused
+    case MONSTER_SPLITTER:  // one picture per step, but it staggers when confused
       if (s == 0 || random_walk) c.sprite_y = 48 - c.sprite_y;
       break;
-    case 2:  // "キノコン"
-    case 3:  // "ハラヘリン"
-    case 7:  // "ミーラ"
-    case 9:  // "アンサシ"
-    case 11:  // "ハイパーナイト"
-    case 12:  // "ブレーカ"
-    case KIND_DOOR: {
+    case MONSTER_KINOKON:
+    case MONSTER_HARAHERIN:
+    case MONSTER_MIIRA:
+    case MONSTER_ANSASHI:
+    case MONSTER_HYPER_KNIGHT:
+    case MONSTER_BREAKER:
+    case MONSTER_DOOR: {
       int f = frame_index(c.anim_frame);
       c.sprite_y = FOUR_FRAME_ROWS[f];
-      if (c.kind == 11) c.shift_y = 2 * (f % 2);
+      if (c.kind == MONSTER_HYPER_KNIGHT) c.shift_y = 2 * (f % 2);
       c.anim_frame = (f + 1) % 4;
       break;
     }
-    case 4:  // "ベジタン"
-    case 5: {  // "アーチャ"
+    case MONSTER_VEGETAN:
+    case MONSTER_ARCHER: {
       int f = frame_index(c.anim_frame);
       c.sprite_y = BOB_ROWS[f];
       if (!random_walk) c.shift_y = -2 * f;
       c.anim_frame = (f + 1) % 4;
       break;
     }
-    case 6:  // "カイフクソウ"
+    case MONSTER_HEALING_PLANT:
       c.sprite_y = 448 - c.sprite_y;
       break;
     default:

@@ -1,15 +1,14 @@
 #include <cstdlib>
 
-#include "app/random.h"
+#include "base/random.h"
 #include "creatures/blows.h"
-#include "creatures/creature.h"
-#include "creatures/monster_kinds.h"
-#include "dungeon/floor_map.h"
 #include "gfx/sjis.h"
 #include "gfx/text.h"
-#include "play/messages.h"
-#include "play/play_task.h"
-#include "play/player_record.h"
+#include "state/creature.h"
+#include "state/floor_map.h"
+#include "state/messages.h"
+#include "state/play_task_state.h"
+#include "state/player_record.h"
 
 int damage_creature(int slot, int amount, int camera_x, int camera_y) {
   if (slot < 0 || slot >= CREATURE_SLOTS) return 0;
@@ -44,7 +43,6 @@ void damage_area(int x, int y, int base, int camera_x, int camera_y) {
 void check_door_fallen(int occupant) {
   const int slot = occupant - 2;
   if (slot < 0 || slot >= CREATURE_SLOTS) return;
-  if (creature_table[slot].kind != KIND_DOOR) return;
-  ending_flag = 1;
-  end_cause = sj("とーてむやまをせいあつする");
+  if (creature_table[slot].kind != MONSTER_DOOR) return;
+  win_adventure(sj("とーてむやまをせいあつする"));
 }

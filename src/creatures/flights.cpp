@@ -3,34 +3,33 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/random.h"
 #include "audio/sound.h"
+#include "base/random.h"
 #include "creatures/blow_text.h"
 #include "creatures/blows.h"
-#include "creatures/creature.h"
 #include "creatures/monster_turns.h"
-#include "dungeon/floor_map.h"
-#include "dungeon/map_view.h"
 #include "gfx/effects.h"
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
-#include "play/inventory.h"
-#include "play/inventory_rules.h"
-#include "play/item_data.h"
-#include "play/item_effects.h"
-#include "play/messages.h"
-#include "play/play_task.h"
-#include "play/player_record.h"
-
-Flight flight;
+#include "ids/item_kinds.h"
+#include "ids/sounds.h"
+#include "ids/surfaces.h"
+#include "items/drops.h"
+#include "items/inventory_rules.h"
+#include "items/item_effects.h"
+#include "state/creature.h"
+#include "state/floor_map.h"
+#include "state/item_data.h"
+#include "state/messages.h"
+#include "state/object_pictures.h"
+#include "state/play_task_state.h"
+#include "state/player_record.h"
 
 namespace {
 
 constexpr int MESSAGE_FRAMES = 40;
 constexpr int LAST_FREE_DISTANCE = 20;
-constexpr int KIND_PIERCING_MISSILE = 39;  // flies through every creature and never lands
-constexpr int TILE_SHEET = 1;
 
 int power_of(int kind) { return item_kind(kind).power; }
 
@@ -51,25 +50,25 @@ int living_occupant_at(int x, int y) {
 
 void draw_flight_at(int cx, int cy, int kind) {
   int sx = 0, sy = 0;
-  if (flight.mode == FLIGHT_THROW) {
+  if (play_task_state.flight.mode == FLIGHT_THROW) {
     if (!object_picture(kind, sx, sy)) return;
   } else {
-    sx = (8 + (flight.dir - 1) % 2) * 48;
-    sy = 256 + 48 * ((flight.dir - 1) / 2);
+    sx = (8 + (play_task_state.flight.dir - 1) % 2) * 48;
+    sy = 256 + 48 * ((play_task_state.flight.dir - 1) / 2);
   }
-  blit_keyed((3 * cx + 18 - flight.camera_x) * 16, (3 * cy + 17 - flight.camera_y) * 12,
-             TILE_SHEET, sx, sy, 48, 48);
+  blit_keyed((3 * cx + 18 - play_task_state.flight.camera_x) * 16,
+             (3 * cy + 17 - play_task_state.flight.camera_y) * 12, SURFACE_TILES, sx, sy, 48, 48);
 }
 
-ItemInstance& flying_item() { return item_at(flight.item); }
+ItemInstance& flying_item() { return item_at(play_task_state.flight.item); }
 
 void empty_entry(ItemInstance& item) { item = EMPTY_ITEM; }
 
 // A thrown item used up on a creature; a pot takes its contents with it, so that they do not turn
 // up in whatever item fills the slot next.
 void use_up_thrown_item() {
-  if (flight.item >= 0 && flight.item < BAG_SLOTS)
-    empty_bag_slot(flight.item);
+  if (play_task_state.flight.item >= 0 && play_task_state.flight.item < BAG_SLOTS)
+    empty_bag_slot(play_task_state.flight.item);
   else
     empty_entry(flying_item());
 }
@@ -84,8 +83,8 @@ void use_up_one_missile() {
 
 // The end of a cat's flight at (x, y) without a blow that landed.
 void land_cat_flight(int x, int y) {
-  if (flight.mode == FLIGHT_THROW) {
-    drop_item_at(x, y, flight.item, 1);
+  if (play_task_state.flight.mode == FLIGHT_THROW) {
+    drop_item_at(x, y, play_task_state.flight.item, 1);
     return;
   }
   const int kind = flying_item().kind;
@@ -95,7 +94,7 @@ void land_cat_flight(int x, int y) {
 
 // What a monster's shot leaves at (x, y): a single missile, or the herb itself.
 void land_monster_flight(int x, int y) {
-  const int kind = flight.item;
+  const int kind = play_task_state.flight.item;
   if (is_missile(kind)) {
     if (kind != KIND_PIERCING_MISSILE) drop_at(x, y, make_item_word(kind, 1));
     return;
@@ -116,7 +115,9 @@ int thrown_power(const ItemInstance& item) {
 
 // A blow may confuse its shooter through the cat's shield; that ring is shown before the
 // creatures go on.
-int after_blow(int state) { return play_state == PLAY_FX_RING ? PLAY_FX_RING : state; }
+int after_blow(int state) {
+  return play_task_state.play_state == PLAY_FX_RING ? PLAY_FX_RING : state;
+}
 
 char message_line[MESSAGE_TEXT_SIZE];
 
@@ -138,7 +139,7 @@ int affect_creature(int occupant, int kind, int power) {
   const int slot = occupant - 2;
   if (slot < 0 || slot >= CREATURE_SLOTS) return -1;
   Creature& c = creature_table[slot];
-  const int fcx = flight.camera_x, fcy = flight.camera_y;
+  const int fcx = play_task_state.flight.camera_x, fcy = play_task_state.flight.camera_y;
   auto sparkles = [&](int row) {
     sparkle_start((3 * c.x - fcx) * 16 + 296, (3 * c.y - fcy) * 12 + 222, row);
   };
@@ -146,14 +147,22 @@ int affect_creature(int occupant, int kind, int power) {
     picture_start((3 * c.x + 18 - fcx) * 16, (3 * c.y + 22 - fcy) * 12 - c.frame_height, row);
   };
   switch (kind) {
-    case 13: case 14: case 15: case 16: case 17: case 18: case 19: case 36: case 37:
-      play_sound("snd013.wav", SOUND_ASYNC);
+    case KIND_HEALING_DRINK:
+    case KIND_STRENGTH_DRINK:
+    case KIND_SLEEP_DRINK:
+    case KIND_ANTIDOTE:
+    case KIND_POISON_DRINK:
+    case KIND_SLOWNESS_DRINK:
+    case KIND_DARKNESS_DRINK:
+    case KIND_FULL_HEALING_DRINK:
+    case KIND_DIZZY_DRINK:
+      play_sound(SOUND_GULP, SOUND_ASYNC);
       break;
     default:
       return -1;
   }
   switch (kind) {
-    case 13: {
+    case KIND_HEALING_DRINK: {
       // An item table with a negative power heals as power 0 would.
       const int p = std::max(0, power);
       message(sj("%sは%sかいふくした"), c.name,
@@ -161,18 +170,18 @@ int affect_creature(int occupant, int kind, int power) {
       sparkles(160);
       return PLAY_FX_GATHER;
     }
-    case 14:
+    case KIND_STRENGTH_DRINK:
       c.strength += 1;
       message(sj("%sはちからがふえた！"), c.name);
       sparkles(192);
       return PLAY_FX_GATHER;
-    case 15:
+    case KIND_SLEEP_DRINK:
       c.status = STATUS_ASLEEP;
       c.status_counter += 100;
       message(sj("%sはねむくなってきた！"), c.name);
       burst_start((3 * c.x + 18 - fcx) * 16, (3 * c.y + 18 - fcy) * 12);
       return PLAY_FX_BURST;
-    case 16:
+    case KIND_ANTIDOTE:
       if (c.poisoned == 1 || c.status != STATUS_NORMAL) {
         c.poisoned = 0;
         c.status = STATUS_NORMAL;
@@ -181,24 +190,24 @@ int affect_creature(int occupant, int kind, int power) {
       }
       sparkles(224);
       return PLAY_FX_GATHER;
-    case 17:
+    case KIND_POISON_DRINK:
       c.poisoned = 1;
       message(sj("%sはどくにおかされた！"), c.name);
       scan(160);
       return PLAY_FX_SCAN;
-    case 18:
+    case KIND_SLOWNESS_DRINK:
       c.status = STATUS_SLOWED;
       c.status_counter += 100;
       message(sj("%sはうごきがおそくなった！"), c.name);
       scan(208);
       return PLAY_FX_SCAN;
-    case 19:
+    case KIND_DARKNESS_DRINK:
       c.status = STATUS_BLIND;
       c.status_counter += 100;
       message(sj("%sはめがみえなくなった！"), c.name);
       scan(256);
       return PLAY_FX_WAVE;
-    case 36:
+    case KIND_FULL_HEALING_DRINK:
       message(sj("%sは%sかいふくした"), c.name,
               format_fullwidth(heal(c, 65536 + next_random() % 65537)));
       sparkles(160);
@@ -213,9 +222,9 @@ int affect_creature(int occupant, int kind, int power) {
 }
 
 int throw_flight_step(int cat_x, int cat_y) {
-  const int dir = std::clamp(flight.dir, 1, 8);
+  const int dir = std::clamp(play_task_state.flight.dir, 1, 8);
   const int dx = DIR_DX[dir], dy = DIR_DY[dir];
-  const int d = flight.distance;
+  const int d = play_task_state.flight.distance;
   const int cx = cat_x + d * dx, cy = cat_y + d * dy;
   const int bx = cx - dx, by = cy - dy;
   ItemInstance& item = flying_item();
@@ -228,7 +237,7 @@ int throw_flight_step(int cat_x, int cat_y) {
   }
   if (const int occ = living_occupant_at(cx, cy)) {
     draw_flight_at(cx, cy, kind);
-    if (flight.mode == FLIGHT_THROW) {
+    if (play_task_state.flight.mode == FLIGHT_THROW) {
       const int r = affect_creature(occ, kind, power_of(kind));
       if (r != -1) {
         use_up_thrown_item();
@@ -238,13 +247,13 @@ int throw_flight_step(int cat_x, int cat_y) {
       if (strike(OCCUPANT_PLAYER, cx, cy, thrown_power(item)) == 1)
         use_up_thrown_item();
       else
-        drop_item_at(cx, cy, flight.item, 1);
+        drop_item_at(cx, cy, play_task_state.flight.item, 1);
       return PLAY_MONSTER_MOVE;
     }
     clear_pages();
     const int landed = strike(OCCUPANT_PLAYER, cx, cy, power_of(kind));
     if (kind == KIND_PIERCING_MISSILE) {
-      flight.distance += 1;
+      play_task_state.flight.distance += 1;
       return PLAY_THROW;
     }
     if (landed != 1) drop_at(cx, cy, make_item_word(kind, 1));
@@ -253,7 +262,7 @@ int throw_flight_step(int cat_x, int cat_y) {
   }
   draw_flight_at(cx, cy, kind);
   if (d <= LAST_FREE_DISTANCE) {
-    flight.distance += 1;
+    play_task_state.flight.distance += 1;
     return PLAY_THROW;
   }
   land_cat_flight(cx, cy);
@@ -261,12 +270,13 @@ int throw_flight_step(int cat_x, int cat_y) {
 }
 
 int monster_missile_step() {
-  const int dir = std::clamp(flight.dir, 1, 8);
+  const int dir = std::clamp(play_task_state.flight.dir, 1, 8);
   const int dx = DIR_DX[dir], dy = DIR_DY[dir];
-  const int d = flight.distance;
-  const int cx = flight.origin_x + d * dx, cy = flight.origin_y + d * dy;
+  const int d = play_task_state.flight.distance;
+  const int cx = play_task_state.flight.origin_x + d * dx,
+            cy = play_task_state.flight.origin_y + d * dy;
   const int bx = cx - dx, by = cy - dy;
-  const int kind = flight.item;
+  const int kind = play_task_state.flight.item;
 
   if (region_at(cx, cy) == REGION_ROCK) {
     draw_flight_at(bx, by, kind);
@@ -275,7 +285,7 @@ int monster_missile_step() {
   }
   if (const int occ = living_occupant_at(cx, cy)) {
     draw_flight_at(cx, cy, kind);
-    if (flight.mode == FLIGHT_THROW) {
+    if (play_task_state.flight.mode == FLIGHT_THROW) {
       const int r = occ == OCCUPANT_PLAYER ? apply_item_effect(kind)
                                            : affect_creature(occ, kind, power_of(kind));
       return r == -1 ? PLAY_MONSTER_MOVE : r;
@@ -285,27 +295,28 @@ int monster_missile_step() {
                               category == CATEGORY_MISSILE
                           ? power_of(kind) + 5
                           : 5;
-    const int shooter = std::clamp(flight.shooter, 0, CREATURE_SLOTS - 1);
+    const int shooter = std::clamp(play_task_state.flight.shooter, 0, CREATURE_SLOTS - 1);
     if (strike(shooter + 2, cx, cy, power) != 1) land_monster_flight(cx, cy);
     return after_blow(PLAY_MONSTER_MOVE);
   }
   draw_flight_at(cx, cy, kind);
   if (d <= LAST_FREE_DISTANCE) {
-    flight.distance += 1;
+    play_task_state.flight.distance += 1;
     return PLAY_MONSTER_SHOT;
   }
   land_monster_flight(cx, cy);
   return PLAY_MONSTER_MOVE;
 }
 
-void poison_cloud() {
-  player.poisoned = 1;
-  const int region = region_at(player.x, player.y);
-  for (Creature& c : creature_table) {
-    if (c.x == -1) continue;
-    const bool reached = region == REGION_CORRIDOR
-                             ? std::abs(c.x - player.x) <= 1 && std::abs(c.y - player.y) <= 1
-                             : region_at(c.x, c.y) == region;
-    if (reached) c.poisoned = 1;
-  }
+
+
+void start_monster_shot(int origin_x, int origin_y, int direction, int cam_x, int cam_y) {
+  play_task_state.flight.origin_x = origin_x;
+  play_task_state.flight.origin_y = origin_y;
+  play_task_state.flight.dir = direction;
+  play_task_state.flight.distance = 1;
+  play_task_state.flight.camera_x = cam_x;
+  play_task_state.flight.camera_y = cam_y;
+  play_task_state.play_state = PLAY_MONSTER_SHOT;
+  play_sound(SOUND_WHOOSH, SOUND_ASYNC);
 }

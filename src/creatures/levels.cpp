@@ -1,10 +1,11 @@
 #include "audio/sound.h"
 #include "creatures/blows.h"
-#include "creatures/creature.h"
 #include "gfx/sjis.h"
-#include "play/messages.h"
-#include "play/play_task.h"
-#include "play/player_record.h"
+#include "ids/sounds.h"
+#include "state/creature.h"
+#include "state/messages.h"
+#include "state/play_task_state.h"
+#include "state/player_record.h"
 
 namespace {
 
@@ -25,11 +26,11 @@ void check_cat_level() {
   player.max_hp += 10;
   player.experience -= needed;
   player.level += 1;
-  play_sound("22as057.wav", SOUND_ASYNC);
+  play_sound(SOUND_LEVEL_UP, SOUND_ASYNC);
   add_page_text(sj("つふぃるはレベルがあがった！"));
-  level_up_show = 1;
-  level_up_counter = 0;
-  pages_pending = 1;
+  play_task_state.level_up_show = 1;
+  play_task_state.level_up_counter = 0;
+  play_task_state.pages_pending = 1;
 }
 
 void check_partner_level(int slot) {
@@ -45,7 +46,7 @@ void check_partner_level(int slot) {
   c.max_hp += 1;
   c.experience -= needed;
   c.level += 1;
-  play_sound("22as057.wav", SOUND_ASYNC);
+  play_sound(SOUND_LEVEL_UP, SOUND_ASYNC);
   add_page_text(sj("とろろはレベルがあがった！"));
-  if (pages_used > 0) pages_pending = 1;
+  if (play_task_state.pages_used > 0) play_task_state.pages_pending = 1;
 }

@@ -1,25 +1,26 @@
-#include "app/random.h"
-#include "creatures/monster_kinds.h"
-#include "creatures/monster_rules.h"
 #include "creatures/monster_turns.h"
-#include "creatures/partner.h"
-#include "dungeon/floor_map.h"
-#include "play/player_record.h"
+
+#include "base/random.h"
+#include "state/creature.h"
+#include "state/floor_map.h"
+#include "state/monster_turn.h"
+#include "state/player_record.h"
 
 namespace {
 
 int toward_cat(const Creature& c) { return toward(c.x, c.y, player.x, player.y); }
 
 void strike_cat(int slot) {
-  creature_action[slot] = ACT_STRIKE;
-  creature_dir[slot] = static_cast<int16_t>(toward_cat(creature_table[slot]));
+  monster_turn.creature_action[slot] = ACT_STRIKE;
+  monster_turn.creature_dir[slot] = static_cast<int16_t>(toward_cat(creature_table[slot]));
 }
 
 // Sets the step first: the search turns it into ACT_NONE when every way is blocked.
 void step_toward(int slot, int preferred) {
   const Creature& c = creature_table[slot];
-  creature_action[slot] = ACT_STEP;
-  creature_dir[slot] = static_cast<int16_t>(choose_step_direction(c.x, c.y, slot, preferred));
+  monster_turn.creature_action[slot] = ACT_STEP;
+  monster_turn.creature_dir[slot] =
+      static_cast<int16_t>(choose_step_direction(c.x, c.y, slot, preferred));
 }
 
 void chase(int slot) { step_toward(slot, toward_cat(creature_table[slot])); }
@@ -33,8 +34,8 @@ void strike_or_chase(int slot) {
 
 // One sub-step of the chosen step, with the kind's walking picture.
 void continue_step(int slot, int s) {
-  if (creature_action[slot] != ACT_STEP) return;
-  step_creature(slot, creature_dir[slot]);
+  if (monster_turn.creature_action[slot] != ACT_STEP) return;
+  step_creature(slot, monster_turn.creature_dir[slot]);
   animate_walk(slot, s, false);
 }
 
@@ -78,7 +79,7 @@ void ansashi_rule(int slot, int s) {
     continue_step(slot, s);
     continue_step(slot, s);
   } else if (s == 1) {
-    if (creature_action[slot] != ACT_STEP) return;
+    if (monster_turn.creature_action[slot] != ACT_STEP) return;
     continue_step(slot, s);
     if (cat_within_reach(c)) {
       strike_from_here();
@@ -98,14 +99,14 @@ void door_summon(int slot) {
   int free_slot = find_free_slot();
   if (free_slot == -1) return;
   const Creature& door = creature_table[slot];
-  int d = creature_dir[slot];
+  int d = monster_turn.creature_dir[slot];
   int left_x = door.x - DIR_DX[d], left_y = door.y - DIR_DY[d];
   spawn_creature(left_x, left_y, free_slot, kind_for_floor(player.floor));
   Creature& m = creature_table[free_slot];
   m.status = STATUS_NORMAL;
   m.status_counter = 0;
-  creature_action[free_slot] = ACT_NONE;
-  creature_done[free_slot] = 1;
+  monster_turn.creature_action[free_slot] = ACT_NONE;
+  monster_turn.creature_done[free_slot] = 1;
   m.sprite_x = (next_random() % 8) * m.frame_width;
 }
 
@@ -114,37 +115,37 @@ void door_summon(int slot) {
 void run_kind_rule(int slot, int s) {
   Creature& c = creature_table[slot];
   switch (c.kind) {
-    case KIND_PARTNER:
+    case MONSTER_PARTNER:
       partner_rule(slot, s);
       return;
-    case KIND_SHOPKEEPER:
+    case MONSTER_SHOPKEEPER:
       c.sprite_x = 384;
       c.sprite_y = 64 - c.sprite_y;
-      creature_action[slot] = ACT_NONE;
+      monster_turn.creature_action[slot] = ACT_NONE;
       return;
-    case 9:
+    case MONSTER_ANSASHI:
       ansashi_rule(slot, s);
       return;
-    case 0:  // "スライム" waits until the cat comes within five cells
+    case MONSTER_SLIME:
       if (s == 0) {
         if (cat_within_reach(c))
           strike_cat(slot);
         else if (squared_distance_to_cat(c) > 25)
-          creature_action[slot] = ACT_NONE;
+          monster_turn.creature_action[slot] = ACT_NONE;
         else
           chase(slot);
       }
       break;
-    case 1:
-    case 2:
-    case 3:
-    case 7:
-    case 11:
-    case 12:
+    case MONSTER_JELLYFISH:
+    case MONSTER_KINOKON:
+    case MONSTER_HARAHERIN:
+    case MONSTER_MIIRA:
+    case MONSTER_HYPER_KNIGHT:
+    case MONSTER_BREAKER:
       if (s == 0) strike_or_chase(slot);
       break;
-    case 4:
-    case 5:
+    case MONSTER_VEGETAN:
+    case MONSTER_ARCHER:
       if (s == 0) {
         if (in_line_of_fire(c) || squared_distance_to_cat(c) < 2)
           strike_cat(slot);
@@ -152,25 +153,25 @@ void run_kind_rule(int slot, int s) {
           chase(slot);
       }
       break;
-    case 6:
+    case MONSTER_HEALING_PLANT:
       if (s == 0) healing_plant_decision(slot);
       break;
-    case 8:  // the draw decides whether its next strike clones it
+    case MONSTER_SPLITTER:  // the draw decides whether its next strike clones it
       if (s == 0) {
         c.anim_frame = next_random() % 4;
         strike_or_chase(slot);
       }
       break;
-    case 10:  // "バトルカン" counts its two strikes in anim_frame
+    case MONSTER_BATTLE_CAN:  // counts its two strikes in anim_frame
       if (s == 0) {
         strike_or_chase(slot);
-        if (creature_action[slot] == ACT_STRIKE) c.anim_frame = 0;
+        if (monster_turn.creature_action[slot] == ACT_STRIKE) c.anim_frame = 0;
       }
       break;
-    case KIND_DOOR:
+    case MONSTER_DOOR:
       if (s == 0) strike_or_chase(slot);
       continue_step(slot, s);
-      if (s == 0 && creature_action[slot] == ACT_STEP) door_summon(slot);
+      if (s == 0 && monster_turn.creature_action[slot] == ACT_STEP) door_summon(slot);
       return;
     default:  // the girl, the last boss and any kind without a rule
       return;
@@ -181,29 +182,29 @@ void run_kind_rule(int slot, int s) {
 void random_walk(int slot, int s) {
   Creature& c = creature_table[slot];
   if (s == 0) {
-    if (c.kind == KIND_SHOPKEEPER) {
+    if (c.kind == MONSTER_SHOPKEEPER) {
       c.sprite_x = 384;
-      creature_action[slot] = ACT_NONE;
+      monster_turn.creature_action[slot] = ACT_NONE;
       c.sprite_y = 64 - c.sprite_y;
       return;
     }
     // The girl and the last boss are characters of the story, not fighters: confused or blind they
     // stand still like the shop keeper, where a random strike of strength 9999 would fell the cat.
-    if (c.kind == KIND_HINA || c.kind == KIND_LAST_BOSS) {
-      creature_action[slot] = ACT_NONE;
+    if (c.kind == MONSTER_HINA || c.kind == MONSTER_LAST_BOSS) {
+      monster_turn.creature_action[slot] = ACT_NONE;
       return;
     }
     if (next_random() % 4 == 0) {
-      creature_action[slot] = ACT_STRIKE;
-      creature_dir[slot] = static_cast<int16_t>(next_random() % 8 + 1);
-      if (c.kind == 10) c.anim_frame = 0;
+      monster_turn.creature_action[slot] = ACT_STRIKE;
+      monster_turn.creature_dir[slot] = static_cast<int16_t>(next_random() % 8 + 1);
+      if (c.kind == MONSTER_BATTLE_CAN) c.anim_frame = 0;
     } else {
       step_toward(slot, next_random() % 8 + 1);
     }
   }
-  if (creature_action[slot] != ACT_STEP) return;
+  if (monster_turn.creature_action[slot] != ACT_STEP) return;
   // The girl, the last boss and the shop keeper have no walking pictures and keep their place.
-  if (c.kind == KIND_HINA || c.kind == KIND_LAST_BOSS || c.kind == KIND_SHOPKEEPER) return;
-  step_creature(slot, creature_dir[slot]);
+  if (c.kind == MONSTER_HINA || c.kind == MONSTER_LAST_BOSS || c.kind == MONSTER_SHOPKEEPER) return;
+  step_creature(slot, monster_turn.creature_dir[slot]);
   animate_walk(slot, s, true);
 }

@@ -1,23 +1,14 @@
 #include "creatures/monster_turns.h"
 
 #include "creatures/blows.h"
-#include "creatures/monster_rules.h"
-#include "dungeon/floor_map.h"
 #include "gfx/sjis.h"
 #include "gfx/text.h"
-#include "play/messages.h"
-#include "play/play_task.h"
-#include "play/player_record.h"
+#include "state/floor_map.h"
+#include "state/messages.h"
+#include "state/monster_turn.h"
+#include "state/play_task_state.h"
+#include "state/player_record.h"
 
-const int DIR_DX[9] = {0, 0, 1, 1, 1, 0, -1, -1, -1};
-const int DIR_DY[9] = {0, -1, -1, 0, 1, 1, 1, 0, -1};
-const int DIR_COLUMN[9] = {0, 192, 240, 288, 336, 0, 48, 96, 144};
-
-int16_t creature_action[40];
-int16_t creature_dir[40];
-int32_t creature_done[40];
-int attack_cursor = 0;
-int slow_parity = 0;
 
 int toward(int from_x, int from_y, int to_x, int to_y) {
   static constexpr int TOWARD[9] = {8, 1, 2, 7, 0, 3, 6, 5, 4};
@@ -42,10 +33,10 @@ bool cat_within_reach(const Creature& c) {
 
 void begin_monster_turn() {
   for (int slot = 0; slot < CREATURE_SLOTS; ++slot) {
-    creature_done[slot] = 0;
-    creature_action[slot] = ACT_NONE;
+    monster_turn.creature_done[slot] = 0;
+    monster_turn.creature_action[slot] = ACT_NONE;
   }
-  attack_cursor = 0;
+  monster_turn.attack_cursor = 0;
 }
 
 namespace {
@@ -69,7 +60,7 @@ void drain_poison(int slot) {
 }  // namespace
 
 bool move_monsters(int s) {
-  if (s == 0) slow_parity ^= 1;
+  if (s == 0) monster_turn.slow_parity ^= 1;
   bool strike_pending = false;
   for (int slot = CREATURE_SLOTS - 1; slot >= 0; --slot) {
     Creature& c = creature_table[slot];
@@ -78,7 +69,7 @@ bool move_monsters(int s) {
       set_creature_mark(slot, OCCUPANT_NONE);
       c.x = -1;
     }
-    if (c.hp <= 0 || c.x == -1 || creature_done[slot] == 1) continue;
+    if (c.hp <= 0 || c.x == -1 || monster_turn.creature_done[slot] == 1) continue;
     switch (c.status) {
       case STATUS_NORMAL:
         run_kind_rule(slot, s);
@@ -89,8 +80,8 @@ bool move_monsters(int s) {
         update_creature_status(slot);
         break;
       case STATUS_SLOWED:
-        if (slow_parity == 1) {
-          creature_action[slot] = ACT_NONE;
+        if (monster_turn.slow_parity == 1) {
+          monster_turn.creature_action[slot] = ACT_NONE;
         } else {
           run_kind_rule(slot, s);
           update_creature_status(slot);
@@ -100,17 +91,18 @@ bool move_monsters(int s) {
         update_creature_status(slot);
         break;
     }
-    if (creature_action[slot] == ACT_STRIKE) strike_pending = true;
-    if (s == 2 && creature_action[slot] == ACT_STEP) creature_done[slot] = 1;
+    if (monster_turn.creature_action[slot] == ACT_STRIKE) strike_pending = true;
+    if (s == 2 && monster_turn.creature_action[slot] == ACT_STEP)
+      monster_turn.creature_done[slot] = 1;
   }
-  if (s == 2 && pages_used > 0) pages_pending = 1;
+  if (s == 2 && play_task_state.pages_used > 0) play_task_state.pages_pending = 1;
   return strike_pending;
 }
 
 bool monster_only_substep() {
-  move_monsters(step_frame);
-  step_frame = (step_frame + 1) % 3;
-  return step_frame != 0;
+  move_monsters(play_task_state.step_frame);
+  play_task_state.step_frame = (play_task_state.step_frame + 1) % 3;
+  return play_task_state.step_frame != 0;
 }
 
 void update_creature_status(int slot) {

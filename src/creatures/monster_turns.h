@@ -4,21 +4,12 @@
 
 #include <cstdint>
 
-// Directions clockwise from up; 0 = none.
-enum Direction : int { DIR_NONE = 0, DIR_UP, DIR_UP_RIGHT, DIR_RIGHT, DIR_DOWN_RIGHT, DIR_DOWN,
-                       DIR_DOWN_LEFT, DIR_LEFT, DIR_UP_LEFT };
-extern const int DIR_DX[9];
-extern const int DIR_DY[9];
-extern const int DIR_COLUMN[9];
+#include "ids/directions.h"
+#include "state/creature.h"
+#include "state/monster_turn.h"
+
 int toward(int from_x, int from_y, int to_x, int to_y);
 int opposite(int d);
-
-enum CreatureAction : int16_t { ACT_STRIKE = 0, ACT_STEP = 1, ACT_NONE = 2 };
-extern int16_t creature_action[40];
-extern int16_t creature_dir[40];
-extern int32_t creature_done[40];
-extern int attack_cursor;
-extern int slow_parity;
 
 void begin_monster_turn();
 bool move_monsters(int sub_step);
@@ -28,3 +19,21 @@ int choose_step_direction(int x, int y, int slot, int preferred);
 void step_creature(int slot, int d);
 void update_creature_status(int slot);
 void tick_creature_statuses();
+
+// The pieces the move phase, the kind rules (monster_rules.cpp), the attack phase and the
+// partner (partner.cpp) share.
+// Squared distance from a creature's cell to the cat's cell.
+int squared_distance_to_cat(const Creature& c);
+bool stands_in_corridor(const Creature& c);
+// Next to the cat: diagonally too, except from a corridor cell.
+bool cat_within_reach(const Creature& c);
+
+// The decision and the step of a creature acting by its kind, for one sub-step of the move phase.
+void run_kind_rule(int slot, int sub_step);
+// A confused or blind creature's turn, for one sub-step of the move phase.
+void random_walk(int slot, int sub_step);
+// The sprite after one sub-step of a step: the facing column and the kind's walking row.
+void animate_walk(int slot, int sub_step, bool random_walk);
+
+// The partner that follows the cat in the second and third dungeons.
+void partner_rule(int slot, int sub_step);

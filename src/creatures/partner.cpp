@@ -1,10 +1,9 @@
-#include "creatures/partner.h"
-
-#include "creatures/monster_kinds.h"
-#include "creatures/monster_rules.h"
 #include "creatures/monster_turns.h"
-#include "dungeon/floor_map.h"
-#include "play/player_record.h"
+
+#include "state/creature.h"
+#include "state/floor_map.h"
+#include "state/monster_turn.h"
+#include "state/player_record.h"
 
 namespace {
 
@@ -15,7 +14,7 @@ int squared_distance(const Creature& a, int x, int y) {
 
 // The girl, the last boss and the shop keeper are never fought; the partner walks around them.
 bool harmless_special(int kind) {
-  return kind == KIND_HINA || kind == KIND_LAST_BOSS || kind == KIND_SHOPKEEPER;
+  return kind == MONSTER_HINA || kind == MONSTER_LAST_BOSS || kind == MONSTER_SHOPKEEPER;
 }
 
 // The living creature nearest to the partner anywhere on the floor; the lowest slot on a tie.
@@ -40,11 +39,12 @@ void decide(int slot) {
     int e = squared_distance(p, t.x, t.y);
     int d = toward(p.x, p.y, t.x, t.y);
     if ((e < 4 && !in_corridor) || e < 2) {
-      creature_action[slot] = ACT_STRIKE;
-      creature_dir[slot] = static_cast<int16_t>(d);
+      monster_turn.creature_action[slot] = ACT_STRIKE;
+      monster_turn.creature_dir[slot] = static_cast<int16_t>(d);
     } else {
-      creature_action[slot] = ACT_STEP;
-      creature_dir[slot] = static_cast<int16_t>(choose_step_direction(p.x, p.y, slot, d));
+      monster_turn.creature_action[slot] = ACT_STEP;
+      monster_turn.creature_dir[slot] =
+          static_cast<int16_t>(choose_step_direction(p.x, p.y, slot, d));
     }
     return;
   }
@@ -57,11 +57,12 @@ void decide(int slot) {
   bool step = occ == OCCUPANT_NONE || occ == OCCUPANT_PLAYER || (in_corridor && diagonal) ||
               blocker >= CREATURE_SLOTS || harmless_special(creature_table[blocker].kind);
   if (step) {
-    creature_action[slot] = ACT_STEP;
-    creature_dir[slot] = static_cast<int16_t>(choose_step_direction(p.x, p.y, slot, t));
+    monster_turn.creature_action[slot] = ACT_STEP;
+    monster_turn.creature_dir[slot] =
+        static_cast<int16_t>(choose_step_direction(p.x, p.y, slot, t));
   } else {
-    creature_action[slot] = ACT_STRIKE;
-    creature_dir[slot] = static_cast<int16_t>(t);
+    monster_turn.creature_action[slot] = ACT_STRIKE;
+    monster_turn.creature_dir[slot] = static_cast<int16_t>(t);
   }
 }
 
@@ -71,8 +72,8 @@ void partner_rule(int slot, int s) {
   if (slot < 0 || slot >= CREATURE_SLOTS) return;
   Creature& p = creature_table[slot];
   if (s == 0) decide(slot);
-  if (creature_action[slot] == ACT_STEP) {
-    step_creature(slot, creature_dir[slot]);
+  if (monster_turn.creature_action[slot] == ACT_STEP) {
+    step_creature(slot, monster_turn.creature_dir[slot]);
     animate_walk(slot, s, false);
   }
   // It uncovers the floor as it goes; its cell is already the one it is stepping into.

@@ -1,11 +1,9 @@
 #include <algorithm>
 
-#include "app/random.h"
 #include "audio/sound.h"
+#include "base/random.h"
 #include "creatures/blow_text.h"
 #include "creatures/blows.h"
-#include "creatures/creature.h"
-#include "dungeon/floor_map.h"
 #include "dungeon/floor_population.h"
 #include "dungeon/map_view.h"
 #include "dungeon/traps.h"
@@ -14,11 +12,14 @@
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
-#include "play/item_data.h"
-#include "play/messages.h"
-#include "play/play_task.h"
-#include "play/player_record.h"
-#include "play/player_step.h"
+#include "ids/sounds.h"
+#include "state/adventure.h"
+#include "state/creature.h"
+#include "state/floor_map.h"
+#include "state/item_data.h"
+#include "state/messages.h"
+#include "state/play_task_state.h"
+#include "state/player_record.h"
 
 namespace {
 
@@ -33,27 +34,28 @@ void remove_chest(int x, int y) {
 char damage_line[PAGE_LINE_SIZE];
 
 void chest_explosion(int x, int y, int tier) {
-  play_sound("snd003.wav", SOUND_ASYNC);
-  end_cause = sj("たからばこのわなでたおれる");
+  play_sound(SOUND_EXPLOSION, SOUND_ASYNC);
+  note_end_cause(sj("たからばこのわなでたおれる"));
   remove_chest(x, y);
   const int d = next_random() % (tier + 1) + tier + 1;
   player.hp = std::max(0, player.hp - d);
   show_message(MESSAGE_FRAMES,
                format_text(damage_line, sizeof damage_line, sj("%sのダメージ"),
                            {format_fullwidth(d)}));
-  add_damage_number(d, player.x, player.y, camera_x, camera_y, player.frame_height);
-  damage_area(player.x, player.y, tier, camera_x, camera_y);
+  add_damage_number(d, player.x, player.y, adventure.camera_x, adventure.camera_y,
+                    player.frame_height);
+  damage_area(player.x, player.y, tier, adventure.camera_x, adventure.camera_y);
   sparks_start(40);
 }
 
 void chest_sleeping_gas(int x, int y) {
-  play_sound("snd001.wav", SOUND_ASYNC);
-  burst_start((3 * x - camera_x + 18) * 16, (3 * y - camera_y + 18) * 12);
+  play_sound(SOUND_GAS, SOUND_ASYNC);
+  burst_start((3 * x - adventure.camera_x + 18) * 16, (3 * y - adventure.camera_y + 18) * 12);
   remove_chest(x, y);
   show_message(MESSAGE_FRAMES, sj("さいみんガスだ！"));
   player.status = STATUS_ASLEEP;
   player.status_counter = std::min(player.status_counter + 200, STATUS_COUNTER_CAP);
-  play_state = PLAY_TRAP_FX;
+  play_task_state.play_state = PLAY_TRAP_FX;
 }
 
 bool takes_drop(int x, int y) {
@@ -63,10 +65,10 @@ bool takes_drop(int x, int y) {
 }  // namespace
 
 void open_chest(int x, int y) {
-  play_sound("akerune.wav", SOUND_WAIT_IF_IDLE);
+  play_sound(VOICE_AKERUNE, SOUND_WAIT_IF_IDLE);
   const int tier = chest_tier(player.floor);
   const int r = next_random() % 6;
-  play_sound("snd009.wav", r >= 4 ? SOUND_WAIT : SOUND_ASYNC);
+  play_sound(SOUND_LID, r >= 4 ? SOUND_WAIT : SOUND_ASYNC);
   switch (r) {
     case 0: place_rolled_item(x, y, tier); break;
     case 1: chest_burst(x, y, tier, CHEST_BURST_ITEMS); break;
@@ -75,8 +77,8 @@ void open_chest(int x, int y) {
     case 4: chest_explosion(x, y, tier); break;
     default: chest_sleeping_gas(x, y); break;
   }
-  if (play_state == PLAY_CHEST) {
-    if (pages_used > 0) pages_pending = 1;
+  if (play_task_state.play_state == PLAY_CHEST) {
+    if (play_task_state.pages_used > 0) play_task_state.pages_pending = 1;
     set_play_state(PLAY_WALK);
   }
 }
@@ -85,44 +87,16 @@ int chest_tier(int floor) {
   return std::max(1, std::min(floor / 5 + 1, roll_tier_count()));
 }
 
-void chest_prompt_frame(int camera_x, int camera_y) {
-  switch (menu_command()) {
-    case 1:
-    case 5:
-      yes_no_cursor = 1 - yes_no_cursor;
-      break;
-    case CMD_STATUS:
-      set_play_state(PLAY_WALK);
-      break;
-    case CMD_ATTACK:
-      if (yes_no_cursor == 0)
-        open_chest(player.x, player.y);
-      else
-        set_play_state(PLAY_WALK);  // the chest stays and asks again next time
-      break;
-    default:
-      break;
-  }
-  draw_play_screen();
-  const int bx = 3 * player.x < camera_x ? 32 : 488;
-  const int by = 3 * player.y < camera_y ? 32 : 336;
-  blend_rect(bx, by, 120, 112, WINDOW_BLUE);
-  draw_text(bx + 12, by + 12, sj("あけますか？"));
-  draw_menu_text(bx + 12, by + 60, sj("はいＪ"), anim_counter, yes_no_cursor == 0);
-  draw_menu_text(bx + 12, by + 84, sj("いいえＡ"), anim_counter, yes_no_cursor == 1);
-  unlock_surface(SURFACE_BACK);
-  flip_screen();
-}
 
 void chest_burst(int x, int y, int tier, int mode) {
   const int drops = next_random() % 5 + 5;
   remove_chest(x, y);
-  ring_walk_reset();
+  RingWalk walk;
   int px = x, py = y;
   for (int n = 0; n < drops; ++n) {
     int i = 0;
     while (!takes_drop(px, py) && i < RING_STEPS) {
-      const RingStep s = ring_walk_next();
+      const RingStep s = walk.next();
       px += s.dx;
       py += s.dy;
       ++i;

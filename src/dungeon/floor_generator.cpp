@@ -1,7 +1,7 @@
 #include "dungeon/floor_generator.h"
 
-#include "app/random.h"
-#include "play/player_record.h"
+#include "base/random.h"
+#include "state/player_record.h"
 
 namespace {
 

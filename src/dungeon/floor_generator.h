@@ -4,7 +4,7 @@
 // are one open arena. Every draw comes from the game's generator, in a fixed order.
 #pragma once
 
-#include "dungeon/floor_map.h"
+#include "state/floor_map.h"
 
 // The new terrain for the dungeon and floor of the player record: region values only (0, 1,
 // 2 ... 11, 31), no explored, flooded or occupant bits. Only 50 x 50 floors exist.

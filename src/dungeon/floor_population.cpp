@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/random.h"
-#include "creatures/blows.h"
-#include "creatures/creature.h"
-#include "creatures/monster_kinds.h"
-#include "play/item_data.h"
-#include "play/player_record.h"
+#include "base/random.h"
+#include "ids/directions.h"
+#include "state/creature.h"
+#include "state/damage_numbers.h"
+#include "state/item_data.h"
+#include "state/player_record.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ void place_special(int slot, const MonsterKind& record, int x, int y) {
   set_occupant(x, y, slot + OCCUPANT_FIRST_CREATURE);
   c.x = x;
   c.y = y;
-  if (c.sprite_x == 0) c.sprite_x = (next_random() % 8) * 48;
+  if (c.sprite_x == 0) c.sprite_x = (next_random() % 8) * FACING_COLUMN_WIDTH;
 }
 
 bool any_free_cell_around(int sx, int sy) {
@@ -99,9 +99,9 @@ bool nearest_free_room_cell(int sx, int sy, Cell& out) {
 int place_partner(int next_slot, Cell start) {
   int found = -1;
   for (int s = 0; s < CREATURE_SLOTS; ++s)
-    if (creature_table[s].kind == KIND_PARTNER && creature_table[s].hp > 0) found = s;
+    if (creature_table[s].kind == MONSTER_PARTNER && creature_table[s].hp > 0) found = s;
   if (found == -1) {
-    creature_table[next_slot] = special_kind(KIND_PARTNER);
+    creature_table[next_slot] = special_kind(MONSTER_PARTNER);
   } else if (found != next_slot) {
     creature_table[next_slot] = creature_table[found];
     Creature& old = creature_table[found];
@@ -124,7 +124,7 @@ int place_partner(int next_slot, Cell start) {
   set_occupant(c.x, c.y, next_slot + OCCUPANT_FIRST_CREATURE);
   p.x = c.x;
   p.y = c.y;
-  p.sprite_x = (next_random() % 8) * 48;
+  p.sprite_x = (next_random() % 8) * FACING_COLUMN_WIDTH;
   return next_slot + 1;
 }
 
@@ -211,16 +211,18 @@ StartCell populate_floor(int tier) {
     Cell c = random_free_room_cell();
     place_special(next_slot++, special_kind(kind), c.x, c.y);
   };
-  if (d == 2 && floor % 5 == 0) place_single(KIND_SHOPKEEPER);
-  if (d == 1 && floor >= 21) place_single(KIND_DOOR);
+  if (d == 2 && floor % 5 == 0) place_single(MONSTER_SHOPKEEPER);
+  if (d == 1 && floor >= 21) place_single(MONSTER_DOOR);
   if (d == 2 && floor >= 31) {
     Cell c{};
     do {
       c.x = next_random() % MAP_WIDTH;
       c.y = next_random() % (MAP_HEIGHT - 1);
     } while (!is_free_room_cell(c.x, c.y) || !is_free_room_cell(c.x, c.y + 1));
-    if (next_slot < CREATURE_SLOTS) place_special(next_slot++, special_kind(KIND_LAST_BOSS), c.x, c.y);
-    if (next_slot < CREATURE_SLOTS) place_special(next_slot++, special_kind(KIND_HINA), c.x, c.y + 1);
+    if (next_slot < CREATURE_SLOTS)
+      place_special(next_slot++, special_kind(MONSTER_LAST_BOSS), c.x, c.y);
+    if (next_slot < CREATURE_SLOTS)
+      place_special(next_slot++, special_kind(MONSTER_HINA), c.x, c.y + 1);
   }
 
   for (int n = 0; n < MONSTER_ATTEMPTS; ++n) {

@@ -3,7 +3,7 @@
 // house. Also the item roll that chests and the shop use, and the periodic spawn during play.
 #pragma once
 
-#include "dungeon/floor_map.h"
+#include "state/floor_map.h"
 
 struct StartCell {
   int x = -1, y = -1;

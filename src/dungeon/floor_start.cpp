@@ -3,22 +3,62 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "creatures/creature.h"
 #include "dungeon/floor_generator.h"
-#include "dungeon/floor_map.h"
 #include "dungeon/floor_population.h"
 #include "gfx/effects.h"
 #include "gfx/image.h"
 #include "gfx/surface.h"
-#include "play/messages.h"
-#include "play/play_task.h"
-#include "play/player_record.h"
-#include "play/player_step.h"
+#include "ids/surfaces.h"
+#include "state/adventure.h"
+#include "state/creature.h"
+#include "state/floor_map.h"
+#include "state/messages.h"
+#include "state/play_task_state.h"
+#include "state/player_record.h"
+#include "state/unidentified_names.h"
 
 namespace {
 
-constexpr int TILE_SHEET = 1;
-constexpr int SPECIAL_SHEETS = 5;
+// Up to four words per dungeon, -1 ends: kind = word & 0x3F, modifier = (word / 64) & 0x7F.
+constexpr int16_t START_BAG[3][4] = {{21, -1, -1, -1}, {21, 49, -1, -1}, {21, 49, -1, -1}};
+
+}  // namespace
+
+void begin_adventure_player(int x, int y) {
+  PlayerRecord& p = player;
+  p.hp = p.max_hp = 50;
+  p.fullness = p.max_fullness = 10000;
+  p.x = x;
+  p.y = y;
+  p.facing = 0;
+  p.pose = POSE_STANDING;
+  p.frame_width = 48;
+  p.frame_height = 64;
+  p.step_offset_x = p.step_offset_y = p.draw_shift_x = p.bob = 0;
+  p.bag.fill(EMPTY_ITEM);
+  p.pot_contents.fill(EMPTY_ITEM);
+  // floor_item has no start value; an empty one is what a new adventure stands on.
+  p.floor_item = EMPTY_ITEM;
+  p.strength = 12;
+  p.money = 0;
+  p.experience = 0;
+  p.level = 1;
+  p.floor = 1;
+  p.status = STATUS_NORMAL;
+  p.status_counter = 0;
+  p.poisoned = 0;
+  p.attack_bonus = 0;
+  p.defense_bonus = 0;
+  int d = (p.dungeon >= 0 && p.dungeon < 3) ? p.dungeon : 0;
+  for (int i = 0, slot = 0; i < 4 && START_BAG[d][i] != -1; ++i, ++slot) {
+    int word = START_BAG[d][i];
+    p.bag[slot] = {word & 0x3F, (word / 64) & 0x7F, 1, 0};
+  }
+  shuffle_unidentified_names();
+}
+
+namespace {
+
 constexpr int THEME_COUNT = 7;
 constexpr int LAST_WINDOW_START = 9;  // the window of four kind positions stops moving at 9 ... 12
 
@@ -31,11 +71,13 @@ struct SheetPlace {
 // Where the sheet of each kind position goes; any four consecutive positions use four different
 // surface halves, so a window of four never overwrites one of its own sheets.
 constexpr SheetPlace MONSTER_SHEETS[] = {
-    {"ptns02.opx", 2, 0},   {"ptns07.opx", 2, 192}, {"ptns06.opx", 3, 0},
-    {"ptns08.opx", 3, 192}, {"ptns10.opx", 4, 0},   {"ptns11.opx", 4, 192},
-    {"ptns09.opx", 2, 0},   {"ptns12.opx", 2, 192}, {"ptns14.opx", 3, 0},
-    {"ptns15.opx", 3, 192}, {"ptns17.opx", 4, 0},   {"ptns18.opx", 4, 192},
-    {"ptns19.opx", 2, 192},
+    {"ptns02.opx", SURFACE_SHEETS_A, 0},   {"ptns07.opx", SURFACE_SHEETS_A, 192},
+    {"ptns06.opx", SURFACE_SHEETS_B, 0},   {"ptns08.opx", SURFACE_SHEETS_B, 192},
+    {"ptns10.opx", SURFACE_SHEETS_C, 0},   {"ptns11.opx", SURFACE_SHEETS_C, 192},
+    {"ptns09.opx", SURFACE_SHEETS_A, 0},   {"ptns12.opx", SURFACE_SHEETS_A, 192},
+    {"ptns14.opx", SURFACE_SHEETS_B, 0},   {"ptns15.opx", SURFACE_SHEETS_B, 192},
+    {"ptns17.opx", SURFACE_SHEETS_C, 0},   {"ptns18.opx", SURFACE_SHEETS_C, 192},
+    {"ptns19.opx", SURFACE_SHEETS_A, 192},
 };
 constexpr int MONSTER_SHEET_COUNT = sizeof MONSTER_SHEETS / sizeof MONSTER_SHEETS[0];
 static_assert(MONSTER_SHEET_COUNT == LAST_WINDOW_START + 4);
@@ -72,64 +114,62 @@ void load_floor_theme() {
   char pattern[16];
   std::snprintf(tiles, sizeof tiles, "floor00%d.opx", theme);
   std::snprintf(pattern, sizeof pattern, "fish_00%d.opx", theme);
-  lock_surface(TILE_SHEET);
+  lock_surface(SURFACE_TILES);
   draw_image16_file(0, 96, tiles);
   draw_image16_file(240, 80, pattern);
-  unlock_surface(TILE_SHEET);
+  unlock_surface(SURFACE_TILES);
 }
 
 void load_floor_sheets() {
   const int w = window_start(player.floor);
   for (int i = 0; i < 4; ++i) load_monster_sheet(w + i);
   if (player.dungeon == 1 || player.dungeon == 2) {
-    lock_surface(SPECIAL_SHEETS);
+    lock_surface(SURFACE_SPECIALS);
     draw_image16_file(0, 0, "ptns13.opx");
     draw_image16_file(384, 0, "ptns20.opx");
     draw_image16_file(0, 192, "ptns16.opx");
-    unlock_surface(SPECIAL_SHEETS);
+    unlock_surface(SURFACE_SPECIALS);
   }
 }
 
 void start_floor_intro() {
-  play_state = PLAY_FLOOR_INTRO;
-  wipe_counter = 0;
+  play_task_state.play_state = PLAY_FLOOR_INTRO;
+  play_task_state.wipe_counter = 0;
 }
 
 void begin_adventure_floor() {
-  lock_surface(TILE_SHEET);
+  lock_surface(SURFACE_TILES);
   draw_image16_file(0, 0, "ptns03.opx");
   draw_image16_file(544, 0, "ptns04.opx");
   draw_image16_file(384, 160, "ptns05.opx");
   draw_image16_file(0, 160, "ptns01.opx");
   draw_image16_file(0, 96, "floor001.opx");
   draw_image16_file(240, 80, "fish_001.opx");
-  unlock_surface(TILE_SHEET);
+  unlock_surface(SURFACE_TILES);
 
   player.floor = 1;
   load_floor_sheets();
   clear_creatures(false);
   terrain_grid = generate_terrain(1);
   const StartCell start = populate_floor(1);
-  camera_x = start.x;
-  camera_y = start.y;
+  adventure.camera_x = start.x;
+  adventure.camera_y = start.y;
   begin_adventure_player(start.x, start.y);
   arrive_at(start.x, start.y);
 
-  last_arrival_x = -1;
-  last_arrival_y = -1;
-  last_region = 0;
-  message_frames = 0;
-  level_up_show = 0;
-  camera_x = 3 * start.x;
-  camera_y = 3 * start.y;
+  play_task_state.last_arrival_x = -1;
+  play_task_state.last_arrival_y = -1;
+  play_task_state.last_region = 0;
+  play_task_state.message_frames = 0;
+  play_task_state.level_up_show = 0;
+  adventure.camera_x = 3 * start.x;
+  adventure.camera_y = 3 * start.y;
   clear_pages();
   reset_sparks_and_explosions();
   reset_particles();
-  ending_flag = 0;
-  goal_reached = 0;
-  end_cause = "";
-  floor_lit = 0;
-  shop_intro_pending = 1;
+  reset_adventure_end();
+  adventure.floor_lit = 0;
+  adventure.shop_intro_pending = 1;
 }
 
 void next_floor() {
@@ -153,20 +193,20 @@ void next_floor() {
   const StartCell start = populate_floor(tier);
   player.x = start.x;
   player.y = start.y;
-  camera_x = start.x;
-  camera_y = start.y;
+  adventure.camera_x = start.x;
+  adventure.camera_y = start.y;
   arrive_at(start.x, start.y);
 
-  message_frames = 0;
-  last_arrival_x = -1;
-  last_arrival_y = -1;
+  play_task_state.message_frames = 0;
+  play_task_state.last_arrival_x = -1;
+  play_task_state.last_arrival_y = -1;
   player.facing = 0;
   player.pose = POSE_STANDING;
-  walk_counter = 0;
-  step_frame = 0;
-  camera_x = 3 * start.x;
-  camera_y = 3 * start.y;
+  play_task_state.walk_counter = 0;
+  play_task_state.step_frame = 0;
+  adventure.camera_x = 3 * start.x;
+  adventure.camera_y = 3 * start.y;
   start_floor_intro();
   clear_remembered_commands();
-  floor_lit = 0;
+  adventure.floor_lit = 0;
 }

@@ -2,24 +2,20 @@
 
 #include <cstdlib>
 
-#include "creatures/blows.h"
-#include "creatures/creature.h"
-#include "dungeon/floor_map.h"
 #include "dungeon/map_view_shared.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
-#include "play/play_task.h"
-#include "play/player_record.h"
-#include "play/player_step.h"
-
-int map_anim_counter = 0;
-int scroll_x = 0, scroll_y = 0;
-int pit_fall_counter = 0;
-int pit_x = -1, pit_y = -1;
+#include "ids/surfaces.h"
+#include "state/adventure.h"
+#include "state/creature.h"
+#include "state/damage_numbers.h"
+#include "state/floor_map.h"
+#include "state/object_pictures.h"
+#include "state/play_task_state.h"
+#include "state/player_record.h"
 
 namespace {
 
-constexpr int TILE_SHEET = 1;
 constexpr int SUB_COLUMNS = 40;
 constexpr int SUB_ROWS = 43;  // three rows below the screen so tall things standing there show
 constexpr int FIRST_COLUMN_OFFSET = 18;
@@ -41,46 +37,6 @@ int shown_region(int x, int y) {
   return (t & TERRAIN_EXPLORED) ? region_of(t) : UNSEEN;
 }
 
-struct ObjectPicture {
-  int x = -1, y = -1;
-};
-
-// The 48 x 48 picture of each object kind on the tile sheet; kinds without one draw nothing.
-constexpr std::array<ObjectPicture, 64> object_pictures() {
-  std::array<ObjectPicture, 64> p{};
-  auto set = [&](int from, int to, int x, int y) {
-    for (int k = from; k <= to; ++k) p[k] = {x, y};
-  };
-  set(1, 1, 96, 48);
-  set(2, 2, 144, 48);
-  set(3, 3, 0, 0);
-  set(4, 4, 48, 0);
-  set(5, 9, 0, 48);
-  set(10, 12, 48, 48);
-  set(13, 19, 240, 0);
-  set(20, 20, 96, 0);
-  set(21, 21, 144, 0);
-  set(22, 22, 192, 0);
-  set(23, 25, 288, 0);
-  set(26, 28, 384, 96);
-  set(29, 29, 544, 0);
-  set(30, 30, 592, 0);
-  set(31, 31, 544, 48);
-  set(32, 32, 592, 48);
-  set(33, 33, 544, 96);
-  set(34, 34, 592, 96);
-  set(35, 35, 480, 96);
-  set(36, 37, 240, 0);
-  set(38, 38, 288, 0);
-  set(39, 41, 384, 208);
-  set(42, 44, 336, 0);
-  set(45, 47, 288, 0);
-  set(48, 48, 432, 208);
-  set(49, 53, 288, 0);
-  return p;
-}
-constexpr std::array<ObjectPicture, 64> OBJECT_PICTURES = object_pictures();
-
 bool is_trap_kind(int kind) { return kind >= TRAP_MINE && kind <= TRAP_MULTIPLY; }
 
 struct MapMode {
@@ -96,7 +52,7 @@ class MapPainter {
       : mode_(mode),
         sight_(mode.falling ? Sight::everything() : Sight::now()),
         blind_(!mode.falling && player.status == STATUS_BLIND),
-        bob_(bob_offsets[map_anim_counter % 4]) {}
+        bob_(bob_offsets[play_task_state.map_anim_counter % 4]) {}
 
   void draw() {
     for (int row = 0; row < SUB_ROWS; ++row) floor_row(row);
@@ -113,8 +69,8 @@ class MapPainter {
   };
 
   Spot spot(int column, int row) const {
-    const int s = camera_x - FIRST_COLUMN_OFFSET + column;
-    const int r = camera_y - FIRST_ROW_OFFSET + row;
+    const int s = adventure.camera_x - FIRST_COLUMN_OFFSET + column;
+    const int r = adventure.camera_y - FIRST_ROW_OFFSET + row;
     Spot p;
     p.cx = floor_div3(s);
     p.cy = floor_div3(r);
@@ -134,8 +90,8 @@ class MapPainter {
       if (region == UNSEEN || region == REGION_ROCK) continue;
       if (shown_region(p.cx, p.cy + 1) == REGION_ROCK) continue;
       const int tile_x = region == REGION_CORRIDOR ? 0 : 144;
-      blit_keyed(p.X, p.Y, TILE_SHEET, tile_x + SW * p.sx3, 96 + SH * p.sy3, SW, SH);
-      if (!in_sight(p.cx, p.cy, region)) blit_keyed(p.X, p.Y, TILE_SHEET, 528, 128, SW, SH);
+      blit_keyed(p.X, p.Y, SURFACE_TILES, tile_x + SW * p.sx3, 96 + SH * p.sy3, SW, SH);
+      if (!in_sight(p.cx, p.cy, region)) blit_keyed(p.X, p.Y, SURFACE_TILES, 528, 128, SW, SH);
     }
   }
 
@@ -151,11 +107,11 @@ class MapPainter {
       if (p.sx3 == 1) {
         const int marker_x = is_trap_kind(kind) ? 528 : 256;
         const int marker_y = is_trap_kind(kind) ? 112 : 48;
-        blit_keyed_clipped(p.X, p.Y - 55 + bob_, TILE_SHEET, marker_x, marker_y, 16, 16);
+        blit_keyed_clipped(p.X, p.Y - 55 + bob_, SURFACE_TILES, marker_x, marker_y, 16, 16);
       }
       int picture_x, picture_y;
       if (!blind_ && object_picture(kind, picture_x, picture_y))
-        blit_keyed_clipped(p.X, p.Y - 39, TILE_SHEET, picture_x + SW * p.sx3, picture_y, SW, 48);
+        blit_keyed_clipped(p.X, p.Y - 39, SURFACE_TILES, picture_x + SW * p.sx3, picture_y, SW, 48);
       if (mode_.falling && p.cx == mode_.pit_x && p.cy == mode_.pit_y) falling_player(p);
     }
   }
@@ -163,7 +119,7 @@ class MapPainter {
   void falling_player(const Spot& p) {
     const int sink = mode_.frame > 20 ? mode_.frame - 20 : 0;
     const int source_x = (5 + mode_.frame % 2) * 48 + SW * p.sx3;
-    blit_keyed_clipped(p.X, p.Y + 8 * sink - 55, TILE_SHEET, source_x, 416, SW, 64 - 8 * sink);
+    blit_keyed_clipped(p.X, p.Y + 8 * sink - 55, SURFACE_TILES, source_x, 416, SW, 64 - 8 * sink);
   }
 
   void wall_and_creature_row(int row) {
@@ -172,12 +128,12 @@ class MapPainter {
       const int region = shown_region(p.cx, p.cy);
       if (region == REGION_ROCK) {
         const int variant = ((p.cx * p.cy) & 15) == 5 ? 96 : 0;
-        blit_keyed_clipped(p.X, p.Y - 36, TILE_SHEET, 96 + SW * p.sx3 + variant, 96 + SH * p.sy3,
+        blit_keyed_clipped(p.X, p.Y - 36, SURFACE_TILES, 96 + SW * p.sx3 + variant, 96 + SH * p.sy3,
                            SW, SH);
         if (p.sy3 == 2) {
           const int below = shown_region(p.cx, p.cy + 1);
           if (below != UNSEEN && below != REGION_ROCK)
-            blit_keyed_clipped(p.X, p.Y - 24, TILE_SHEET, 48 + SW * p.sx3, 96, SW, 3 * SH);
+            blit_keyed_clipped(p.X, p.Y - 24, SURFACE_TILES, 48 + SW * p.sx3, 96, SW, 3 * SH);
         }
       }
       if (p.sy3 != 2 || region == UNSEEN) continue;
@@ -195,13 +151,14 @@ class MapPainter {
     const int h = player.frame_height;
     const int x = p.X + player.step_offset_x;
     const int y = p.Y + player.step_offset_y;
-    blit_keyed_clipped(x + player.draw_shift_x, y + player.bob - h + 9, TILE_SHEET,
+    blit_keyed_clipped(x + player.draw_shift_x, y + player.bob - h + 9, SURFACE_TILES,
                        player.facing + SW * p.sx3, player.pose, SW, h);
     if (p.sx3 != 1) return;
     int icon_x, icon_y;
     if (status_icon(player.status, icon_x, icon_y))
-      blit_keyed_clipped(x, y - bob_ - h + 8, TILE_SHEET, icon_x, icon_y, 16, 16);
-    if (player.poisoned == 1) blit_keyed_clipped(x, y + bob_ - h + 8, TILE_SHEET, 528, 96, 16, 16);
+      blit_keyed_clipped(x, y - bob_ - h + 8, SURFACE_TILES, icon_x, icon_y, 16, 16);
+    if (player.poisoned == 1)
+      blit_keyed_clipped(x, y + bob_ - h + 8, SURFACE_TILES, 528, 96, 16, 16);
   }
 
   void creature_column(const Spot& p, const Creature& c) {
@@ -212,19 +169,19 @@ class MapPainter {
       blit_keyed_clipped(x + c.shift_x, y + c.shift_y - h + 9, c.surface, c.sprite_x + SW * p.sx3,
                          c.sprite_y, SW, h);
     if (c.hp <= 0) {
-      blit_keyed_clipped(x, y - h - bob_, TILE_SHEET, 304 + SW * p.sx3, 48, SW, 32);
+      blit_keyed_clipped(x, y - h - bob_, SURFACE_TILES, 304 + SW * p.sx3, 48, SW, 32);
       return;
     }
     if (p.sx3 != 1 || mode_.falling) return;
     int icon_x, icon_y;
     if (status_icon(c.status, icon_x, icon_y))
-      blit_keyed_clipped(x, y - h - bob_ + 8, TILE_SHEET, icon_x, icon_y, 16, 16);
-    if (c.poisoned == 1) blit_keyed_clipped(x, y - h + bob_ + 8, TILE_SHEET, 528, 96, 16, 16);
+      blit_keyed_clipped(x, y - h - bob_ + 8, SURFACE_TILES, icon_x, icon_y, 16, 16);
+    if (c.poisoned == 1) blit_keyed_clipped(x, y - h + bob_ + 8, SURFACE_TILES, 528, 96, 16, 16);
   }
 
   // A number rises 4 pixels a frame for six frames; one lying off the screen waits there.
   void floating_numbers() {
-    for (DamageNumber& n : damage_numbers) {
+    for (DamageNumber& n : play_task_state.damage_numbers) {
       if (n.age >= 6) continue;
       if (n.screen_x < 0 || n.screen_x > SURFACE_WIDTH - n.width - 1) continue;
       if (n.screen_y < 0 || n.screen_y > 463) continue;
@@ -244,7 +201,7 @@ class MapPainter {
 
 void draw_map(const MapMode& mode) {
   MapPainter(mode).draw();
-  map_anim_counter = (map_anim_counter + 1) % 400;
+  play_task_state.map_anim_counter = (play_task_state.map_anim_counter + 1) % 400;
 }
 
 }  // namespace
@@ -267,7 +224,7 @@ Sight Sight::everything() {
 
 Sight Sight::now() {
   Sight s;
-  s.all = player.dungeon != 2 || floor_lit == 1;
+  s.all = player.dungeon != 2 || adventure.floor_lit == 1;
   s.player_x = player.x;
   s.player_y = player.y;
   s.player_region = region_at(player.x, player.y);
@@ -293,10 +250,10 @@ bool cell_in_sight(int x, int y) { return Sight::now().sees(x, y, region_at(x, y
 void draw_background() {
   for (int c = 0; c <= 720; c += PATTERN_W)
     for (int d = -63; d <= 449; d += PATTERN_H)
-      blit_keyed_clipped(c - scroll_x, d + scroll_y, TILE_SHEET, PATTERN_X, PATTERN_Y, PATTERN_W,
-                         PATTERN_H);
-  scroll_x = (scroll_x + 1) % PATTERN_W;
-  scroll_y = (scroll_y + 1) % PATTERN_H;
+      blit_keyed_clipped(c - play_task_state.scroll_x, d + play_task_state.scroll_y, SURFACE_TILES,
+                         PATTERN_X, PATTERN_Y, PATTERN_W, PATTERN_H);
+  play_task_state.scroll_x = (play_task_state.scroll_x + 1) % PATTERN_W;
+  play_task_state.scroll_y = (play_task_state.scroll_y + 1) % PATTERN_H;
 }
 
 void draw_map_view() { draw_map(MapMode{}); }
@@ -318,25 +275,19 @@ void draw_play_screen() {
 
 void pit_fall_frame() {
   draw_background();
-  draw_map_view_falling(pit_x, pit_y, pit_fall_counter);
+  draw_map_view_falling(play_task_state.pit_x, play_task_state.pit_y,
+                        play_task_state.pit_fall_counter);
   draw_status_bar();
   unlock_surface(SURFACE_BACK);
   flip_screen();
-  pit_fall_counter += 1;
-  if (pit_fall_counter < FALL_FRAMES) return;
+  play_task_state.pit_fall_counter += 1;
+  if (play_task_state.pit_fall_counter < FALL_FRAMES) return;
   player.x = -1;
   player.y = -1;
-  if (in_map(pit_x, pit_y)) terrain_grid[cell_index(pit_x, pit_y)] &= 0x3F;
-  play_state = PLAY_DESCEND;
-  wipe_counter = 0;
-  fell_flag = 1;
+  if (in_map(play_task_state.pit_x, play_task_state.pit_y))
+    terrain_grid[cell_index(play_task_state.pit_x, play_task_state.pit_y)] &= 0x3F;
+  play_task_state.play_state = PLAY_DESCEND;
+  play_task_state.wipe_counter = 0;
+  play_task_state.fell_flag = 1;
 }
 
-bool object_picture(int kind, int& sx, int& sy) {
-  if (kind < 0 || kind >= static_cast<int>(OBJECT_PICTURES.size())) return false;
-  const ObjectPicture& p = OBJECT_PICTURES[kind];
-  if (p.x < 0) return false;
-  sx = p.x;
-  sy = p.y;
-  return true;
-}

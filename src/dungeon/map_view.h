@@ -2,12 +2,6 @@
 // the status bar with gauges, face, mini-map, dungeon name, money and the one-line message.
 #pragma once
 
-extern int map_anim_counter;
-extern int scroll_x, scroll_y;
-extern int shown_fullness;
-extern int shown_damage;
-extern int minimap_blink;
-
 void draw_background();
 // Background, map view and status bar; leaves the back buffer locked.
 void draw_play_screen();
@@ -18,10 +12,5 @@ void draw_vital_bars();
 void draw_status_bar();
 // One frame of the pit fall; the counter starts at 0 when the pit opens.
 void pit_fall_frame();
-extern int pit_fall_counter;
-extern int pit_x, pit_y;
-// The tile-sheet cell of an object kind's 48 x 48 picture (also drawn for an item in flight);
-// false for kinds without one.
-bool object_picture(int kind, int& sx, int& sy);
 // True when cell (x, y) is in sight of the player (only the last dungeon has unlit cells).
 bool cell_in_sight(int x, int y);

@@ -2,8 +2,6 @@
 // one-line message.
 #include <algorithm>
 
-#include "creatures/creature.h"
-#include "dungeon/floor_map.h"
 #include "dungeon/map_view.h"
 #include "dungeon/map_view_shared.h"
 #include "gfx/effects.h"
@@ -11,17 +9,15 @@
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
-#include "play/messages.h"
-#include "play/player_record.h"
-
-int shown_fullness = 0;
-int shown_damage = 0;
-int minimap_blink = 0;
+#include "ids/surfaces.h"
+#include "state/creature.h"
+#include "state/floor_map.h"
+#include "state/messages.h"
+#include "state/play_task_state.h"
+#include "state/player_record.h"
 
 namespace {
 
-constexpr int TILE_SHEET = 1;
-constexpr int FACE_SURFACE = 2;
 constexpr int GAUGE_LENGTH = 160;
 constexpr int BAR_LENGTH = 600;
 
@@ -44,12 +40,14 @@ void bar_frame(int y) {
 void fullness_gauge() {
   int target = player.max_fullness > 0 ? player.fullness * GAUGE_LENGTH / player.max_fullness : 0;
   target = std::clamp(target, 0, GAUGE_LENGTH);
-  if (shown_fullness < target) shown_fullness = std::min(shown_fullness + 2, target);
-  else if (shown_fullness > target) shown_fullness = std::max(shown_fullness - 2, target);
-  const int shown = std::clamp(shown_fullness, 0, GAUGE_LENGTH);
+  if (play_task_state.shown_fullness < target)
+    play_task_state.shown_fullness = std::min(play_task_state.shown_fullness + 2, target);
+  else if (play_task_state.shown_fullness > target)
+    play_task_state.shown_fullness = std::max(play_task_state.shown_fullness - 2, target);
+  const int shown = std::clamp(play_task_state.shown_fullness, 0, GAUGE_LENGTH);
   if (shown < GAUGE_LENGTH)
-    blit_keyed(460 + shown, 420, TILE_SHEET, 384 + shown, 42, GAUGE_LENGTH - shown, 42);
-  if (shown > 0) blit_keyed(460, 420, TILE_SHEET, 384, 0, shown, 42);
+    blit_keyed(460 + shown, 420, SURFACE_TILES, 384 + shown, 42, GAUGE_LENGTH - shown, 42);
+  if (shown > 0) blit_keyed(460, 420, SURFACE_TILES, 384, 0, shown, 42);
 }
 
 }  // namespace
@@ -57,7 +55,7 @@ void fullness_gauge() {
 void draw_minimap() {
   const Sight sight = Sight::now();
   const bool blind = player.status == STATUS_BLIND;
-  const bool creatures_shown = minimap_blink < 2 && !blind;
+  const bool creatures_shown = play_task_state.minimap_blink < 2 && !blind;
   for (int y = 0; y < MAP_HEIGHT; ++y) {
     for (int x = 0; x < MAP_WIDTH; ++x) {
       const uint16_t terrain = terrain_grid[cell_index(x, y)];
@@ -77,20 +75,23 @@ void draw_minimap() {
       }
     }
   }
-  minimap_blink = (minimap_blink + 1) % 4;
+  play_task_state.minimap_blink = (play_task_state.minimap_blink + 1) % 4;
 }
 
 void draw_vital_bars() {
   bar_frame(4);
   const int hp2 = 2 * player.hp;
   const int max2 = 2 * player.max_hp;
-  if (shown_damage > hp2) shown_damage = std::max(shown_damage - 2, hp2);
-  else if (shown_damage < hp2) shown_damage = hp2;
+  if (play_task_state.shown_damage > hp2)
+    play_task_state.shown_damage = std::max(play_task_state.shown_damage - 2, hp2);
+  else if (play_task_state.shown_damage < hp2)
+    play_task_state.shown_damage = hp2;
   const bool poisoned = player.poisoned != 0;
   blend_rect(28, 5, max2, 8, poisoned ? 0x6F60 : 0x03E0);
   if (player.hp > 0) fill_rect(28, 5, hp2, 8, poisoned ? 0x7FE8 : 0x23E4);
   if (max2 < BAR_LENGTH) blend_rect(28 + max2, 5, BAR_LENGTH - max2, 8, 0x0421);
-  if (shown_damage > hp2) fill_rect(28 + hp2, 5, shown_damage - hp2, 8, 0x7C00);
+  if (play_task_state.shown_damage > hp2)
+    fill_rect(28 + hp2, 5, play_task_state.shown_damage - hp2, 8, 0x7C00);
 
   if (!has_status_icon(player.status)) return;
   bar_frame(24);
@@ -106,17 +107,17 @@ void draw_vital_bars() {
 void draw_status_bar() {
   fullness_gauge();
 
-  blit_keyed(6, 1, TILE_SHEET, 240, 64, 16, 16);
+  blit_keyed(6, 1, SURFACE_TILES, 240, 64, 16, 16);
   int icon_x, icon_y;
   const bool status_shown = status_icon(player.status, icon_x, icon_y);
   if (status_shown) {
-    blit_keyed(6, 21, TILE_SHEET, icon_x, icon_y, 16, 16);
-    blit_keyed(6, 41, TILE_SHEET, 256, 64, 16, 16);
+    blit_keyed(6, 21, SURFACE_TILES, icon_x, icon_y, 16, 16);
+    blit_keyed(6, 41, SURFACE_TILES, 256, 64, 16, 16);
   } else {
-    blit_keyed(6, 21, TILE_SHEET, 256, 64, 16, 16);
+    blit_keyed(6, 21, SURFACE_TILES, 256, 64, 16, 16);
   }
 
-  blit_keyed(16, 346, FACE_SURFACE, 384, 0, 124, 120);
+  blit_keyed(16, 346, SURFACE_FACES, 384, 0, 124, 120);
 
   ambient_step();
   particles_step(player.floor);
@@ -128,9 +129,9 @@ void draw_status_bar() {
   draw_number(548, 456, player.floor, 2);
   draw_text(580, 456, sj("かい"));
   draw_number(38, status_shown ? 41 : 21, player.money, 8);
-  if (message_frames > 0) {
+  if (play_task_state.message_frames > 0) {
     blend_rect(184, 424, 272, 32, WINDOW_BLUE);
-    draw_text(192, 432, message_text);
-    message_frames -= 1;
+    draw_text(192, 432, play_task_state.message_text);
+    play_task_state.message_frames -= 1;
   }
 }

@@ -2,26 +2,27 @@
 
 #include <algorithm>
 
-#include "app/random.h"
 #include "audio/sound.h"
-#include "creatures/creature.h"
-#include "creatures/monster_kinds.h"
-#include "dungeon/floor_map.h"
+#include "base/random.h"
 #include "dungeon/floor_population.h"
 #include "dungeon/map_view.h"
 #include "gfx/effects.h"
 #include "gfx/sjis.h"
-#include "play/item_data.h"
-#include "play/item_names.h"
-#include "play/messages.h"
-#include "play/play_task.h"
-#include "play/player_record.h"
+#include "ids/directions.h"
+#include "ids/sounds.h"
+#include "items/item_names.h"
+#include "items/wear.h"
+#include "state/creature.h"
+#include "state/floor_map.h"
+#include "state/item_data.h"
+#include "state/messages.h"
+#include "state/play_task_state.h"
+#include "state/player_record.h"
 
 namespace {
 
 constexpr int MESSAGE_FRAMES = 40;
 constexpr int STATUS_COUNTER_CAP = 600;
-constexpr int KIND_ANTI_WEAR_SHIELD = 11;
 
 // Every trap shows itself when stepped on, and fires two times in three.
 bool trap_fires(int x, int y) {
@@ -37,7 +38,7 @@ void start_burst_at(int x, int y, int camera_x, int camera_y) {
 
 void trap_mine(int x, int y, int camera_x, int camera_y) {
   if (!trap_fires(x, y)) return;
-  play_sound("snd003.wav", SOUND_ASYNC);
+  play_sound(SOUND_EXPLOSION, SOUND_ASYNC);
   explosion_start((3 * x - camera_x + 19) * 16, (3 * y - camera_y) * 12 + 222);
   show_message(MESSAGE_FRAMES, sj("じらいをふんだ！"));
   player.hp = 1;
@@ -45,17 +46,17 @@ void trap_mine(int x, int y, int camera_x, int camera_y) {
 
 void trap_sleep_gas(int x, int y, int camera_x, int camera_y) {
   if (!trap_fires(x, y)) return;
-  play_sound("snd001.wav", SOUND_ASYNC);
+  play_sound(SOUND_GAS, SOUND_ASYNC);
   start_burst_at(x, y, camera_x, camera_y);
   show_message(MESSAGE_FRAMES, sj("さいみんガスだ！"));
   player.status = STATUS_ASLEEP;
   player.status_counter = std::min(player.status_counter + 100, STATUS_COUNTER_CAP);
-  play_state = PLAY_TRAP_FX;
+  play_task_state.play_state = PLAY_TRAP_FX;
 }
 
 void trap_corrosion_gas(int x, int y, int camera_x, int camera_y) {
   if (!trap_fires(x, y)) return;
-  play_sound("snd001.wav", SOUND_ASYNC);
+  play_sound(SOUND_GAS, SOUND_ASYNC);
   start_burst_at(x, y, camera_x, camera_y);
   int first_break = 1;
   for (int category : {CATEGORY_WEAPON, CATEGORY_SHIELD}) {
@@ -63,47 +64,29 @@ void trap_corrosion_gas(int x, int y, int camera_x, int camera_y) {
     if (slot >= 0) wear_equipment(slot, first_break);
   }
   if (first_break == 1) show_message(MESSAGE_FRAMES, sj("ふしょくガスだ！"));
-  play_state = PLAY_TRAP_FX;
+  play_task_state.play_state = PLAY_TRAP_FX;
 }
 
-void wear_equipment(int bag_slot, int& first_break) {
-  if (bag_slot < 0 || bag_slot >= BAG_SLOTS) return;
-  const int shield = equipped_slot(CATEGORY_SHIELD);
-  if (shield >= 0 && player.bag[shield].kind == KIND_ANTI_WEAR_SHIELD) return;
-  ItemInstance& item = player.bag[bag_slot];
-  if (item.modifier > 0) {
-    item.modifier -= 1;
-    return;
-  }
-  if (first_break == 1) {
-    add_page_text(sj("ふしょくガスだ！"));
-    first_break = 0;
-  }
-  add_page_format(sj("%sがこわれた"), item_display_name(bag_slot));
-  item = EMPTY_ITEM;
-}
 
 void trap_pit(int x, int y) {
   if (!trap_fires(x, y)) return;
-  play_sound("snd004.wav", SOUND_ASYNC);
+  play_sound(SOUND_PIT_FALL, SOUND_ASYNC);
   if (in_map(x, y)) object_grid[cell_index(x, y)] = TRAP_PIT_OPEN;
-  play_state = PLAY_FALL;
-  pit_x = x;
-  pit_y = y;
-  pit_fall_counter = 0;
+  play_task_state.play_state = PLAY_FALL;
+  play_task_state.pit_x = x;
+  play_task_state.pit_y = y;
+  play_task_state.pit_fall_counter = 0;
   show_message(MESSAGE_FRAMES, sj("おとしあなだ！"));
 }
 
 void trap_summon(int x, int y) {
   if (!trap_fires(x, y)) return;
-  play_sound("snd002.wav", SOUND_ASYNC);
+  play_sound(SOUND_EERIE, SOUND_ASYNC);
   show_message(MESSAGE_FRAMES, sj("モンスターがあらわれた！"));
-  static constexpr int DX[8] = {0, 1, 1, 1, 0, -1, -1, -1};
-  static constexpr int DY[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
   const int position = kind_for_floor(player.floor);
   int j = 0;
   for (int i = 0; i < 8; ++i) {
-    const int nx = x + DX[i], ny = y + DY[i];
+    const int nx = x + DIR_DX[i + 1], ny = y + DIR_DY[i + 1];
     if (!in_map(nx, ny)) continue;
     const uint16_t t = terrain_grid[cell_index(nx, ny)];
     if (occupant_of(t) != OCCUPANT_NONE || region_of(t) == REGION_ROCK) continue;
@@ -121,7 +104,7 @@ void trap_summon(int x, int y) {
 
 void trap_multiply(int x, int y) {
   if (!trap_fires(x, y)) return;
-  play_sound("snd002.wav", SOUND_ASYNC);
+  play_sound(SOUND_EERIE, SOUND_ASYNC);
   show_message(MESSAGE_FRAMES, sj("わながふえるわなだ！"));
   scatter_hidden_traps();
 }

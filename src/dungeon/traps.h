@@ -7,10 +7,6 @@ void trap_corrosion_gas(int x, int y, int camera_x, int camera_y);
 void trap_pit(int x, int y);
 void trap_summon(int x, int y);
 void trap_multiply(int x, int y);
-// Wears the equipped item in bag slot `bag_slot`; a break adds the gas line first while
-// `first_break` is 1 and clears it.
-void wear_equipment(int bag_slot, int& first_break);
-void chest_prompt_frame(int camera_x, int camera_y);
 // Opens the chest at the cat's cell (x, y): one of its six outcomes.
 void open_chest(int x, int y);
 

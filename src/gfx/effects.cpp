@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "app/random.h"
-#include "app/sine.h"
+#include "base/random.h"
+#include "base/sine.h"
 #include "gfx/surface.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdio>
 
-#include "app/sine.h"
+#include "base/sine.h"
 #include "gfx/bitmap4.h"
 #include "gfx/locked_area.h"
 #include "gfx/surface.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/sine.h"
+#include "base/sine.h"
 #include "gfx/surface.h"
 
 namespace {

@@ -4,23 +4,23 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/random.h"
 #include "audio/sound.h"
-#include "dungeon/floor_map.h"
+#include "base/random.h"
+#include "dungeon/map_view.h"
 #include "dungeon/traps.h"
 #include "gfx/sjis.h"
+#include "gfx/surface.h"
 #include "gfx/text.h"
-#include "play/item_data.h"
-#include "play/item_names.h"
-#include "play/item_words.h"
-#include "play/messages.h"
+#include "ids/sounds.h"
+#include "items/item_names.h"
 #include "play/play_task.h"
-#include "play/player_record.h"
-#include "play/player_step.h"
-
-int last_arrival_x = -1, last_arrival_y = -1;
-int last_region = 0;
-int yes_no_cursor = 0;
+#include "state/adventure.h"
+#include "state/floor_map.h"
+#include "state/item_data.h"
+#include "state/item_words.h"
+#include "state/messages.h"
+#include "state/play_task_state.h"
+#include "state/player_record.h"
 
 namespace {
 
@@ -29,10 +29,10 @@ constexpr int LAST_DUNGEON = 2;
 constexpr int LAST_FLOOR = 30;
 
 void stand_still() {
-  yes_no_cursor = 0;
+  play_task_state.yes_no_cursor = 0;
   player.pose = POSE_STANDING;
   player.bob = 0;
-  walk_counter = 0;
+  play_task_state.walk_counter = 0;
 }
 
 void clear_object(int x, int y) { object_grid[cell_index(x, y)] = 0; }
@@ -44,14 +44,16 @@ void pick_up_money(int x, int y, int magnitude) {
   char text[MESSAGE_TEXT_SIZE];
   std::snprintf(text, sizeof text, "%s%s", format_fullwidth(amount), sj("Ｋひろった"));
   show_message(40, text);
-  play_sound("snd008.wav", SOUND_ASYNC);
+  play_sound(SOUND_PICKUP, SOUND_ASYNC);
 }
 
 void run_trap(int kind, int x, int y) {
   switch (kind) {
-    case TRAP_MINE: trap_mine(x, y, camera_x, camera_y); break;
-    case TRAP_SLEEP_GAS: trap_sleep_gas(x, y, camera_x, camera_y); break;
-    case TRAP_CORROSION_GAS: trap_corrosion_gas(x, y, camera_x, camera_y); break;
+    case TRAP_MINE: trap_mine(x, y, adventure.camera_x, adventure.camera_y); break;
+    case TRAP_SLEEP_GAS: trap_sleep_gas(x, y, adventure.camera_x, adventure.camera_y); break;
+    case TRAP_CORROSION_GAS:
+      trap_corrosion_gas(x, y, adventure.camera_x, adventure.camera_y);
+      break;
     case TRAP_PIT: trap_pit(x, y); break;
     case TRAP_SUMMON: trap_summon(x, y); break;
     case TRAP_MULTIPLY: trap_multiply(x, y); break;
@@ -92,7 +94,7 @@ void pick_up(unsigned word, bool dash) {
                   format_fullwidth(magnitude), sj("Ｎをひろった"));
     show_message(40, text);
     sort_bag();
-    play_sound("snd008.wav", SOUND_ASYNC);
+    play_sound(SOUND_PICKUP, SOUND_ASYNC);
     return;
   }
 
@@ -104,7 +106,7 @@ void pick_up(unsigned word, bool dash) {
     std::snprintf(text, sizeof text, "%s%s", item_display_name(slot), sj("をひろった"));
     show_message(40, text);
     sort_bag();
-    play_sound("snd008.wav", SOUND_ASYNC);
+    play_sound(SOUND_PICKUP, SOUND_ASYNC);
     return;
   }
 
@@ -118,8 +120,8 @@ void arrival_events(bool dash) {
   const int x = player.x, y = player.y;
   if (!in_map(x, y)) return;
   reveal_at(x, y);
-  last_arrival_x = x;
-  last_arrival_y = y;
+  play_task_state.last_arrival_x = x;
+  play_task_state.last_arrival_y = y;
 
   const ItemWord w = object_grid[cell_index(x, y)];
   const int kind = word_kind(w);
@@ -129,12 +131,12 @@ void arrival_events(bool dash) {
       add_page_text(sj("つふぃるー、"));
       add_page_text(sj("この、すぐしたから、"));
       add_page_text(sj("ひなちゃんのにおいがする。"));
-      pages_pending = 1;
+      play_task_state.pages_pending = 1;
     }
-    play_state = PLAY_STAIRS_PROMPT;
+    play_task_state.play_state = PLAY_STAIRS_PROMPT;
     stand_still();
   } else if (kind == OBJ_CHEST) {
-    play_state = PLAY_CHEST;
+    play_task_state.play_state = PLAY_CHEST;
     stand_still();
   } else if (kind == OBJ_GOLD) {
     pick_up_money(x, y, word_magnitude(w));
@@ -142,16 +144,48 @@ void arrival_events(bool dash) {
     run_trap(kind, x, y);
   } else if (kind == OBJ_HANDKERCHIEF) {
     show_message(40, sj("ひなのはんかちをひろった"));
-    end_cause = sj("ひなのはんかちをひろう");
+    win_adventure(sj("ひなのはんかちをひろう"));
     player.pose = POSE_STANDING;
-    play_state = PLAY_GOAL;
-    play_sound("snd008.wav", SOUND_ASYNC);
+    play_task_state.play_state = PLAY_GOAL;
+    play_sound(SOUND_PICKUP, SOUND_ASYNC);
   } else if (kind != OBJ_NONE && kind != OBJ_ENTRANCE) {
     pick_up(w, dash);
   }
 
   const int region = region_of(terrain_grid[cell_index(x, y)]);
-  if (region != last_region && region == REGION_MONSTER_HOUSE)
+  if (region != play_task_state.last_region && region == REGION_MONSTER_HOUSE)
     show_message(40, sj("モンスターハウスだ！"));
-  last_region = region;
+  play_task_state.last_region = region;
+}
+
+
+void chest_prompt_frame(int camera_x, int camera_y) {
+  switch (menu_command()) {
+    case 1:
+    case 5:
+      play_task_state.yes_no_cursor = 1 - play_task_state.yes_no_cursor;
+      break;
+    case CMD_STATUS:
+      set_play_state(PLAY_WALK);
+      break;
+    case CMD_ATTACK:
+      if (play_task_state.yes_no_cursor == 0)
+        open_chest(player.x, player.y);
+      else
+        set_play_state(PLAY_WALK);  // the chest stays and asks again next time
+      break;
+    default:
+      break;
+  }
+  draw_play_screen();
+  const int bx = 3 * player.x < camera_x ? 32 : 488;
+  const int by = 3 * player.y < camera_y ? 32 : 336;
+  blend_rect(bx, by, 120, 112, WINDOW_BLUE);
+  draw_text(bx + 12, by + 12, sj("あけますか？"));
+  draw_menu_text(bx + 12, by + 60, sj("はいＪ"), play_task_state.anim_counter,
+                 play_task_state.yes_no_cursor == 0);
+  draw_menu_text(bx + 12, by + 84, sj("いいえＡ"), play_task_state.anim_counter,
+                 play_task_state.yes_no_cursor == 1);
+  unlock_surface(SURFACE_BACK);
+  flip_screen();
 }

@@ -4,23 +4,20 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/random.h"
 #include "audio/sound.h"
-#include "dungeon/floor_map.h"
+#include "base/random.h"
 #include "dungeon/floor_start.h"
 #include "gfx/image.h"
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
-#include "play/messages.h"
-#include "play/play_states.h"
+#include "ids/sounds.h"
 #include "play/play_task.h"
-#include "play/player_record.h"
-#include "play/player_step.h"
-
-int wipe_counter = 0;
-int fell_flag = 0;
-char floor_banner_text[64];
+#include "state/adventure.h"
+#include "state/floor_map.h"
+#include "state/messages.h"
+#include "state/play_task_state.h"
+#include "state/player_record.h"
 
 namespace {
 
@@ -42,9 +39,9 @@ void black_bands(Rows rows) {
 void compose_floor_banner() {
   char digits[8];
   std::snprintf(digits, sizeof digits, "%s", format_fullwidth((player.floor / 10) % 10));
-  std::snprintf(floor_banner_text, sizeof floor_banner_text, "%s%s%s%s",
-                dungeon_name(player.dungeon), digits, format_fullwidth(player.floor % 10),
-                sj("かい"));
+  std::snprintf(play_task_state.floor_banner_text, sizeof play_task_state.floor_banner_text,
+                "%s%s%s%s", dungeon_name(player.dungeon), digits,
+                format_fullwidth(player.floor % 10), sj("かい"));
 }
 
 // The line "つふぃるー、" leads into on two floors of the last dungeon, or nullptr.
@@ -57,7 +54,7 @@ const char* story_line() {
 
 // The fall through a pit costs 5 ... 9 hit points; returns the damage line.
 const char* take_fall_damage(char* line, size_t size) {
-  end_cause = sj("おとしあなにおちる");
+  note_end_cause(sj("おとしあなにおちる"));
   const int damage = next_random() % 5 + 5;
   player.hp = std::max(player.hp - damage, 0);
   fill_format(line, size, sj("%sのダメージ"), format_fullwidth(damage));
@@ -69,18 +66,19 @@ void finish_floor_intro() {
   char damage_line[PAGE_LINE_SIZE];
   if (const char* line = story_line()) {
     clear_pages();
-    if (fell_flag) {
-      show_banner(floor_banner_text);
+    if (play_task_state.fell_flag) {
+      show_banner(play_task_state.floor_banner_text);
       add_page_text(take_fall_damage(damage_line, sizeof damage_line));
     } else {
-      show_banner(floor_banner_text);
+      show_banner(play_task_state.floor_banner_text);
     }
     add_page_text(sj("つふぃるー、"));
     add_page_text(line);
-    pages_pending = 1;
+    play_task_state.pages_pending = 1;
   } else {
-    if (fell_flag) show_message(40, take_fall_damage(damage_line, sizeof damage_line));
-    show_banner(floor_banner_text);
+    if (play_task_state.fell_flag)
+      show_message(40, take_fall_damage(damage_line, sizeof damage_line));
+    show_banner(play_task_state.floor_banner_text);
   }
 }
 
@@ -89,47 +87,49 @@ void finish_floor_intro() {
 void stairs_prompt_frame() {
   const Command c = menu_command();
   if (c == 1 || c == 5) {
-    yes_no_cursor ^= 1;
+    play_task_state.yes_no_cursor ^= 1;
   } else if (c == CMD_STATUS) {
     set_play_state(PLAY_WAIT_RELEASE);
-    play_sound("snd005.wav", SOUND_ASYNC);
+    play_sound(SOUND_CONFIRM, SOUND_ASYNC);
   } else if (c == CMD_ATTACK || c == CMD_BAG) {
-    play_sound("snd005.wav", SOUND_ASYNC);
-    if (yes_no_cursor != 0) {
+    play_sound(SOUND_CONFIRM, SOUND_ASYNC);
+    if (play_task_state.yes_no_cursor != 0) {
       set_play_state(PLAY_WAIT_RELEASE);
     } else {
-      play_state = PLAY_DESCEND;
-      wipe_counter = 0;
-      fell_flag = 0;
-      play_sound("snd007.wav", SOUND_ASYNC);
+      play_task_state.play_state = PLAY_DESCEND;
+      play_task_state.wipe_counter = 0;
+      play_task_state.fell_flag = 0;
+      play_sound(SOUND_STAIRS, SOUND_ASYNC);
     }
   }
 
   draw_dungeon();
-  const int left = 3 * player.x < camera_x ? 32 : 488;
-  const int top = 3 * player.y < camera_y ? 32 : 336;
+  const int left = 3 * player.x < adventure.camera_x ? 32 : 488;
+  const int top = 3 * player.y < adventure.camera_y ? 32 : 336;
   const int x = left + 12;
   lock_surface(SURFACE_BACK);
   blend_rect(left, top, 120, 112, WINDOW_BLUE);
   draw_text(x, top + 12, sj("おりますか？"));
-  draw_menu_text(x, top + 60, sj("はいＪ"), anim_counter, yes_no_cursor == 0);
-  draw_menu_text(x, top + 84, sj("いいえＡ"), anim_counter, yes_no_cursor == 1);
+  draw_menu_text(x, top + 60, sj("はいＪ"), play_task_state.anim_counter,
+                 play_task_state.yes_no_cursor == 0);
+  draw_menu_text(x, top + 84, sj("いいえＡ"), play_task_state.anim_counter,
+                 play_task_state.yes_no_cursor == 1);
   unlock_surface(SURFACE_BACK);
   flip_screen();
 }
 
 void descend_frame() {
   draw_dungeon();
-  black_bands([](int i) { return wipe_counter - i; });
+  black_bands([](int i) { return play_task_state.wipe_counter - i; });
   flip_screen();
-  wipe_counter += 2;
-  if (wipe_counter > WIPE_END) next_floor();
+  play_task_state.wipe_counter += 2;
+  if (play_task_state.wipe_counter > WIPE_END) next_floor();
 }
 
 void floor_intro_frame() {
   draw_dungeon();
-  black_bands([](int i) { return i - wipe_counter + 30; });
+  black_bands([](int i) { return i - play_task_state.wipe_counter + 30; });
   flip_screen();
-  wipe_counter += 2;
-  if (wipe_counter > WIPE_END) finish_floor_intro();
+  play_task_state.wipe_counter += 2;
+  if (play_task_state.wipe_counter > WIPE_END) finish_floor_intro();
 }

@@ -1,34 +1,26 @@
 // The inventory screens: status, bag, command list, description, curse notice and the suspend
 // prompt. None of them spends a turn; each closes through PLAY_WAIT_RELEASE or hands over to the
 // next screen.
-#include "play/inventory.h"
+#include "play/play_task.h"
 
 #include "app/tasks.h"
 #include "audio/sound.h"
 #include "creatures/flights.h"
-#include "dungeon/floor_map.h"
+#include "creatures/monster_turns.h"
 #include "gfx/image.h"
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
-#include "play/inventory_rules.h"
-#include "play/item_data.h"
-#include "play/item_effects.h"
-#include "play/item_words.h"
-#include "play/play_task.h"
-#include "play/player_record.h"
-#include "play/player_step.h"
-#include "play/pots.h"
-#include "save/save_file.h"
-
-int bag_cursor = 0;
-int command_row = 0;
-int quit_cursor = 1;
-bool quit_save_failed = false;
-int pot_panel_shown = 0;
-int pot_cursor = -1;
-int pot_panel_capacity = 0;
-int put_cursor = -1;
+#include "ids/sounds.h"
+#include "items/drops.h"
+#include "items/inventory_rules.h"
+#include "items/item_effects.h"
+#include "state/floor_map.h"
+#include "state/item_data.h"
+#include "state/item_words.h"
+#include "state/messages.h"
+#include "state/play_task_state.h"
+#include "state/player_record.h"
 
 namespace {
 
@@ -38,7 +30,7 @@ void finish_frame() { flip_screen(); }
 
 void close_to_walking() {
   set_play_state(PLAY_WAIT_RELEASE);
-  play_sound(MENU_SOUND, SOUND_ASYNC);
+  play_sound(SOUND_CONFIRM, SOUND_ASYNC);
 }
 
 // Equipping, taking off and exchanging; a worn cursed item refuses to come off.
@@ -48,13 +40,13 @@ void equip_selected(int s) {
   const int w = equipped_slot(category);
   if (w == s) {
     if (item.modifier < 0)
-      play_state = PLAY_CURSED;
+      play_task_state.play_state = PLAY_CURSED;
     else
       item.equipped = 0;
   } else if (w == -1) {
     item.equipped = 1;
   } else if (player.bag[w].modifier < 0) {
-    play_state = PLAY_CURSED;
+    play_task_state.play_state = PLAY_CURSED;
   } else {
     item.equipped = 1;
     player.bag[w].equipped = 0;
@@ -64,26 +56,26 @@ void equip_selected(int s) {
 
 void aim_selected(int s, int mode) {
   if (player.bag[s].equipped == 1) return;
-  flight.item = s;
-  flight.mode = mode;
+  play_task_state.flight.item = s;
+  play_task_state.flight.mode = mode;
   set_play_state(PLAY_AIM);
 }
 
 void drop_selected(int s) {
   const ItemInstance& item = player.bag[s];
-  if (item.kind == 0 || item.equipped == 1) return;
+  if (item.kind == KIND_EMPTY || item.equipped == 1) return;
   drop_at(player.x, player.y, item_to_word(item));
   empty_bag_slot(s);
   sort_bag();
-  play_state = PLAY_BAG;
+  play_task_state.play_state = PLAY_BAG;
 }
 
 void run_command(int s) {
-  switch (item_command(item_category(player.bag[s].kind), command_row)) {
+  switch (item_command(item_category(player.bag[s].kind), play_task_state.command_row)) {
     case ITEM_CMD_EQUIP: equip_selected(s); break;
     case ITEM_CMD_THROW: aim_selected(s, FLIGHT_THROW); break;
     case ITEM_CMD_SHOOT: aim_selected(s, FLIGHT_SHOOT); break;
-    case ITEM_CMD_EXAMINE: play_state = PLAY_EXAMINE; break;
+    case ITEM_CMD_EXAMINE: play_task_state.play_state = PLAY_EXAMINE; break;
     case ITEM_CMD_DROP: drop_selected(s); break;
     case ITEM_CMD_USE: use_selected_item(); break;
     case ITEM_CMD_PUT_IN: pot_put_in(s); break;
@@ -97,8 +89,8 @@ void run_command(int s) {
 // Moves the command row by `step`, past the rows that cannot be selected.
 void move_command_row(int step, int category) {
   for (int tries = 0; tries < 4; ++tries) {
-    command_row = ((command_row + step) % 4 + 4) % 4;
-    if (item_command(category, command_row) != ITEM_CMD_NONE) return;
+    play_task_state.command_row = ((play_task_state.command_row + step) % 4 + 4) % 4;
+    if (item_command(category, play_task_state.command_row) != ITEM_CMD_NONE) return;
   }
 }
 
@@ -106,7 +98,7 @@ void move_command_row(int step, int category) {
 int next_filled_slot(int from, int step) {
   for (int i = 1; i <= BAG_SLOTS; ++i) {
     int s = ((from + step * i) % BAG_SLOTS + BAG_SLOTS) % BAG_SLOTS;
-    if (player.bag[s].kind != 0) return s;
+    if (player.bag[s].kind != KIND_EMPTY) return s;
   }
   return -1;
 }
@@ -133,7 +125,11 @@ ItemCommand item_command(int category, int row) {
   return kTable[category][row];
 }
 
-int selected_slot() { return bag_cursor >= 0 && bag_cursor < BAG_SLOTS ? bag_cursor : -1; }
+int selected_slot() {
+  return play_task_state.bag_cursor >= 0 && play_task_state.bag_cursor < BAG_SLOTS
+             ? play_task_state.bag_cursor
+             : -1;
+}
 
 int clamp_capacity(int modifier) {
   return modifier < 0 ? 0 : modifier > POT_CAPACITY_MAX ? POT_CAPACITY_MAX : modifier;
@@ -150,41 +146,8 @@ void empty_bag_slot(int s) {
 
 void back_to_item_menu_on(Command c) {
   if (!leaves_notice(c)) return;
-  play_state = PLAY_ITEM_MENU;
-  play_sound(MENU_SOUND, SOUND_ASYNC);
-}
-
-void drop_at(int x, int y, unsigned word) {
-  constexpr int RING_STEPS = 2500;
-  auto takes_drop = [](int cx, int cy) {
-    return in_map(cx, cy) && object_grid[cell_index(cx, cy)] == 0 && region_at(cx, cy) != REGION_ROCK;
-  };
-  ring_walk_reset();
-  int px = x, py = y;
-  for (int i = 0; !takes_drop(px, py); ++i) {
-    if (i == RING_STEPS) {
-      px = x;
-      py = y;
-      break;
-    }
-    const RingStep step = ring_walk_next();
-    px += step.dx;
-    py += step.dy;
-  }
-  // A cell off the grid is never written, whatever the caller passed.
-  if (in_map(px, py)) object_grid[cell_index(px, py)] = static_cast<ItemWord>(word);
-}
-
-void drop_item_at(int x, int y, int item_index, int sort) {
-  ItemInstance& item = item_at(item_index);
-  drop_at(x, y, item_to_word(item));
-  const int equipped = item.equipped;
-  if (item_index >= 0 && item_index < BAG_SLOTS)
-    empty_bag_slot(item_index);
-  else
-    empty_item(item);
-  item.equipped = equipped;
-  if (sort) sort_bag();
+  play_task_state.play_state = PLAY_ITEM_MENU;
+  play_sound(SOUND_CONFIRM, SOUND_ASYNC);
 }
 
 void status_screen_frame() {
@@ -198,32 +161,33 @@ void status_screen_frame() {
 void bag_frame() {
   const bool any = next_filled_slot(0, 1) != -1;
   if (!any)
-    bag_cursor = -1;
-  else if (selected_slot() == -1 || player.bag[bag_cursor].kind == 0)
-    bag_cursor = next_filled_slot(selected_slot() == -1 ? -1 : bag_cursor, 1);
+    play_task_state.bag_cursor = -1;
+  else if (selected_slot() == -1 || player.bag[play_task_state.bag_cursor].kind == KIND_EMPTY)
+    play_task_state.bag_cursor =
+        next_filled_slot(selected_slot() == -1 ? -1 : play_task_state.bag_cursor, 1);
 
   const Command c = menu_command();
   if (any && is_up(c)) {
-    bag_cursor = next_filled_slot(bag_cursor, -1);
+    play_task_state.bag_cursor = next_filled_slot(play_task_state.bag_cursor, -1);
   } else if (any && is_down(c)) {
-    bag_cursor = next_filled_slot(bag_cursor, 1);
+    play_task_state.bag_cursor = next_filled_slot(play_task_state.bag_cursor, 1);
   } else if (any && confirms(c)) {
-    play_state = PLAY_ITEM_MENU;
-    command_row = 0;
-    play_sound(MENU_SOUND, SOUND_ASYNC);
+    play_task_state.play_state = PLAY_ITEM_MENU;
+    play_task_state.command_row = 0;
+    play_sound(SOUND_CONFIRM, SOUND_ASYNC);
   } else if (backs_out(c)) {
     close_to_walking();
   }
 
   const int s = selected_slot();
-  pot_panel_shown = s != -1 && item_category(player.bag[s].kind) == CATEGORY_POT;
-  if (pot_panel_shown) {
-    pot_cursor = -1;
-    pot_panel_capacity = clamp_capacity(player.bag[s].modifier);
+  play_task_state.pot_panel_shown = s != -1 && item_category(player.bag[s].kind) == CATEGORY_POT;
+  if (play_task_state.pot_panel_shown) {
+    play_task_state.pot_cursor = -1;
+    play_task_state.pot_panel_capacity = clamp_capacity(player.bag[s].modifier);
   }
   draw_dungeon();
   draw_bag_list(100, bag_title(), 0);
-  if (pot_panel_shown) draw_pot_panel(296);
+  if (play_task_state.pot_panel_shown) draw_pot_panel(296);
   finish_frame();
 }
 
@@ -235,13 +199,13 @@ void item_menu_frame() {
     move_command_row(-1, category);
   } else if (is_down(c)) {
     move_command_row(1, category);
-  } else if (confirms(c) && s != -1 && player.bag[s].kind != 0) {
-    play_sound(MENU_SOUND, SOUND_WAIT);
+  } else if (confirms(c) && s != -1 && player.bag[s].kind != KIND_EMPTY) {
+    play_sound(SOUND_CONFIRM, SOUND_WAIT);
     run_command(s);
   } else if (backs_out(c)) {
-    play_state = PLAY_BAG;
+    play_task_state.play_state = PLAY_BAG;
     sort_bag();
-    play_sound(MENU_SOUND, SOUND_ASYNC);
+    play_sound(SOUND_CONFIRM, SOUND_ASYNC);
   }
   draw_dungeon();
   draw_bag_list(68, bag_title(), 0);
@@ -280,28 +244,40 @@ void cursed_frame() {
 
 void suspend_prompt_frame() {
   const Command c = menu_command();
-  if (backs_out(c) || c == CMD_BAG || (c == CMD_ATTACK && quit_cursor == 1)) {
+  if (backs_out(c) || c == CMD_BAG || (c == CMD_ATTACK && play_task_state.quit_cursor == 1)) {
     close_to_walking();
-    quit_cursor = 1;
-    quit_save_failed = false;
+    play_task_state.quit_cursor = 1;
+    play_task_state.quit_save_failed = false;
   } else if (c == CMD_ATTACK) {
     // Saved here, while the player can still be told of a failure and keep playing (or try
     // again); the frame loop then ends and its exit sequence saves the same state once more.
-    quit_save_failed = !save_on_exit();
-    if (!quit_save_failed) quit_requested = true;
+    play_task_state.quit_save_failed = !save_on_exit();
+    if (!play_task_state.quit_save_failed) quit_requested = true;
   } else if (is_up(c) || is_down(c)) {
-    quit_cursor = 1 - quit_cursor;
+    play_task_state.quit_cursor = 1 - play_task_state.quit_cursor;
   }
   draw_dungeon();
   lock_surface(SURFACE_BACK);
   blend_rect(260, 184, 120, 112, WINDOW_BLUE);
   draw_text(272, 196, sj("ちゅうだん？"));
-  draw_menu_text(272, 244, sj("はいＪ"), anim_counter, quit_cursor == 0);
-  draw_menu_text(272, 268, sj("いいえＡ"), anim_counter, quit_cursor == 1);
-  if (quit_save_failed) {
+  draw_menu_text(272, 244, sj("はいＪ"), play_task_state.anim_counter,
+                 play_task_state.quit_cursor == 0);
+  draw_menu_text(272, 268, sj("いいえＡ"), play_task_state.anim_counter,
+                 play_task_state.quit_cursor == 1);
+  if (play_task_state.quit_save_failed) {
     blend_rect(224, 304, 192, 32, WINDOW_BLUE);
     draw_text(232, 312, sj("セーブできませんでした"));
   }
   unlock_surface(SURFACE_BACK);
   finish_frame();
+}
+
+void use_selected_item() {
+  const int s = selected_slot();
+  if (s == -1) return;
+  begin_monster_turn();
+  clear_pages();
+  const int next = apply_item_effect(player.bag[s].kind);
+  empty_item(player.bag[s]);
+  set_play_state(next);
 }

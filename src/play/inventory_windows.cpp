@@ -6,26 +6,26 @@
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
-#include "play/inventory.h"
-#include "play/inventory_rules.h"
-#include "play/item_data.h"
-#include "play/item_names.h"
+#include "ids/surfaces.h"
+#include "items/inventory_rules.h"
+#include "items/item_names.h"
 #include "play/play_task.h"
-#include "play/player_record.h"
+#include "state/item_data.h"
+#include "state/play_task_state.h"
+#include "state/player_record.h"
 
 namespace {
 
-constexpr int TILE_SHEET = 1;
 constexpr int TILE = 16;
 constexpr int FRAME_SHEET_X = 432;  // left, inner and right columns follow every 16 pixels
 constexpr int FRAME_SHEET_Y = 96;   // top, inner and bottom rows likewise
 
 // One row of frame tiles at y from the sheet row sy.
 void frame_row(int x, int y, int w, int sy) {
-  blit_keyed(x, y, TILE_SHEET, FRAME_SHEET_X, sy, TILE, TILE);
+  blit_keyed(x, y, SURFACE_TILES, FRAME_SHEET_X, sy, TILE, TILE);
   for (int tx = x + TILE; tx < x + w - TILE; tx += TILE)
-    blit_keyed(tx, y, TILE_SHEET, FRAME_SHEET_X + TILE, sy, TILE, TILE);
-  blit_keyed(x + w - TILE, y, TILE_SHEET, FRAME_SHEET_X + 2 * TILE, sy, TILE, TILE);
+    blit_keyed(tx, y, SURFACE_TILES, FRAME_SHEET_X + TILE, sy, TILE, TILE);
+  blit_keyed(x + w - TILE, y, SURFACE_TILES, FRAME_SHEET_X + 2 * TILE, sy, TILE, TILE);
 }
 
 }  // namespace
@@ -48,9 +48,9 @@ void draw_bag_list(int x, const char* title, int prices) {
     const ItemInstance& item = player.bag[i];
     const int y = 76 + 24 * i;
     if (item.equipped == 1) draw_text(x + 12, y, sj("Ｊ"));
-    if (item.kind != 0) draw_text(x + 28, y, category_glyph(item_category(item.kind)));
-    draw_item_name(x + 44, y, i, i == bag_cursor);
-    if (prices && item.kind != 0) {
+    if (item.kind != KIND_EMPTY) draw_text(x + 28, y, category_glyph(item_category(item.kind)));
+    draw_item_name(x + 44, y, i, i == play_task_state.bag_cursor);
+    if (prices && item.kind != KIND_EMPTY) {
       int value = item_value(i);
       if (item_category(item.kind) == CATEGORY_POT)
         for (int e = 0; e < POT_CAPACITY_MAX; ++e) value += item_value(pot_entry_index(i, e));
@@ -63,28 +63,29 @@ void draw_bag_list(int x, const char* title, int prices) {
 void draw_pot_panel(int x) {
   const int s = selected_slot();
   if (s < 0) return;
-  const int c = clamp_capacity(pot_panel_capacity);
+  const int c = clamp_capacity(play_task_state.pot_panel_capacity);
   const int top = (18 - c) * s * 24 / 16 + 16;
   draw_window_frame(x, top, 208, 24 * c + 16);
   lock_surface(SURFACE_BACK);
   for (int i = 0; i < c; ++i) {
     const int index = pot_entry_index(s, i);
     const int y = top + 12 + 24 * i;
-    if (item_at(index).kind != 0) draw_text(x + 12, y, category_glyph(item_category(item_at(index).kind)));
-    draw_item_name(x + 28, y, index, i == pot_cursor);
+    if (item_at(index).kind != KIND_EMPTY)
+      draw_text(x + 12, y, category_glyph(item_category(item_at(index).kind)));
+    draw_item_name(x + 28, y, index, i == play_task_state.pot_cursor);
   }
   unlock_surface(SURFACE_BACK);
 }
 
 void draw_command_box(int x) {
   const int s = selected_slot();
-  if (s < 0 || player.bag[s].kind == 0) return;
+  if (s < 0 || player.bag[s].kind == KIND_EMPTY) return;
   const int category = item_category(player.bag[s].kind);
   lock_surface(SURFACE_BACK);
   blend_rect(x, 21 * s + 16, 104, 112, WINDOW_BLUE);
   for (int k = 0; k < 4; ++k)
-    draw_menu_text(x + 12, 21 * s + 28 + 24 * k, category_command(category, k), anim_counter,
-                   k == command_row);
+    draw_menu_text(x + 12, 21 * s + 28 + 24 * k, category_command(category, k),
+                   play_task_state.anim_counter, k == play_task_state.command_row);
   unlock_surface(SURFACE_BACK);
 }
 
@@ -122,6 +123,6 @@ void draw_list_notice(int box_x, int r, const char* text) {
   const int n = static_cast<int>(std::strlen(text));
   lock_surface(SURFACE_BACK);
   blend_rect(box_x, 26 * r + 16, 8 * n + 16, 32, WINDOW_BLUE);
-  draw_text_wavy(box_x + 8, 26 * r + 24, text, anim_counter * 41, 4);
+  draw_text_wavy(box_x + 8, 26 * r + 24, text, play_task_state.anim_counter * 41, 4);
   unlock_surface(SURFACE_BACK);
 }

@@ -1,18 +1,22 @@
 // The play task's states that play an animation and then hand the turn to the monsters, the
 // monsters' own two phases, aiming and the flights.
-#include "app/random.h"
 #include "audio/sound.h"
+#include "base/random.h"
 #include "creatures/blows.h"
 #include "creatures/flights.h"
 #include "creatures/monster_turns.h"
-#include "dungeon/floor_map.h"
 #include "gfx/effects.h"
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
-#include "play/messages.h"
-#include "play/play_states.h"
+#include "ids/directions.h"
+#include "ids/sounds.h"
 #include "play/play_task.h"
-#include "play/player_record.h"
+#include "state/adventure.h"
+#include "state/creature.h"
+#include "state/floor_map.h"
+#include "state/messages.h"
+#include "state/play_task_state.h"
+#include "state/player_record.h"
 
 namespace {
 
@@ -20,46 +24,43 @@ constexpr int PICTURE_STEPS = 16;
 constexpr int BURST_FRAMES = 3;
 constexpr int FIRE_FRAMES = 21;
 
-// The step of a direction index (facing / 48): 0 down, then clockwise through left and up.
-constexpr int FACING_DX[8] = {0, -1, -1, -1, 0, 1, 1, 1};
-constexpr int FACING_DY[8] = {1, 1, 0, -1, -1, -1, 0, 1};
-
 void reset_pose() {
-  if (player.status != 1) player.pose = POSE_STANDING;
+  if (player.status != STATUS_ASLEEP) player.pose = POSE_STANDING;
   player.bob = 0;
 }
 
-void then_monsters() { play_state = PLAY_MONSTER_MOVE; }
+void then_monsters() { play_task_state.play_state = PLAY_MONSTER_MOVE; }
 
 void open_pages() {
-  if (pages_used > 0) pages_pending = 1;
+  if (play_task_state.pages_used > 0) play_task_state.pages_pending = 1;
 }
 
 void blink_over_player() {
-  sprite_start((3 * player.x - camera_x) * 16 + 328,
-               (3 * player.y - camera_y + 18) * 12 - player.frame_height, 528, 352);
+  sprite_start((3 * player.x - adventure.camera_x) * 16 + 328,
+               (3 * player.y - adventure.camera_y + 18) * 12 - player.frame_height, 528, 352);
 }
 
 void the_fire() {
-  play_sound("snd003.wav", SOUND_ASYNC);
+  play_sound(SOUND_EXPLOSION, SOUND_ASYNC);
   show_message(40, sj("だいかえん！"));
   const int d = player.frame_width > 0 ? (player.facing / player.frame_width) & 7 : 0;
   const int tx = player.x + FACING_DX[d], ty = player.y + FACING_DY[d];
-  fire_start((3 * tx - camera_x + 18) * 16, (3 * ty - camera_y + 18) * 12);
+  fire_start((3 * tx - adventure.camera_x + 18) * 16, (3 * ty - adventure.camera_y + 18) * 12);
   if (!in_map(tx, ty)) return;
   const int occupant = occupant_of(terrain_grid[cell_index(tx, ty)]);
   if (occupant < OCCUPANT_FIRST_CREATURE) return;
   int damage = 0;
   for (int i = 0; i < 4; ++i) damage += next_random() % 25;
-  damage_creature(occupant - OCCUPANT_FIRST_CREATURE, damage, camera_x, camera_y);
+  damage_creature(occupant - OCCUPANT_FIRST_CREATURE, damage, adventure.camera_x,
+                  adventure.camera_y);
 }
 
 void monster_move_frame() {
   monster_only_substep();
   draw_dungeon();
-  if (step_frame == 0) {
-    play_state = PLAY_MONSTER_ACT;
-    if (player.status == 0) {
+  if (play_task_state.step_frame == 0) {
+    play_task_state.play_state = PLAY_MONSTER_ACT;
+    if (player.status == STATUS_NORMAL) {
       player.pose = POSE_STANDING;
       player.bob = 0;
     }
@@ -69,24 +70,24 @@ void monster_move_frame() {
 void monster_act_frame() {
   const int result = attack_phase_step();
   draw_dungeon();
-  if (result != 0 || play_state != PLAY_MONSTER_ACT) return;
-  if (player.status == 6 && !slow_bonus_turn) {
+  if (result != 0 || play_task_state.play_state != PLAY_MONSTER_ACT) return;
+  if (player.status == STATUS_SLOWED && !play_task_state.slow_bonus_turn) {
     begin_monster_turn();
-    slow_bonus_turn = 1;
-    play_state = PLAY_MONSTER_MOVE;
+    play_task_state.slow_bonus_turn = 1;
+    play_task_state.play_state = PLAY_MONSTER_MOVE;
   } else {
-    slow_bonus_turn = 0;
-    play_state = after_monsters_state;
+    play_task_state.slow_bonus_turn = 0;
+    play_task_state.play_state = play_task_state.after_monsters_state;
   }
 }
 
 void aim_frame() {
   draw_dungeon();
-  const int d = aim_direction(camera_x, camera_y);
+  const int d = aim_direction(adventure.camera_x, adventure.camera_y);
   if (d == 0) {
     set_play_state(PLAY_WAIT_RELEASE);
   } else if (d >= 1 && d <= 8) {
-    start_throw(d, camera_x, camera_y);
+    start_throw(d, adventure.camera_x, adventure.camera_y);
   }
 }
 
@@ -98,7 +99,7 @@ bool picture_done() {
 }
 
 void start_rain(int message_kind) {
-  play_sound("snd014.wav", SOUND_ASYNC);
+  play_sound(SOUND_RAIN, SOUND_ASYNC);
   if (message_kind == 0) {
     show_message(40, sj("まわりのてきがうごけなくなった！"));
     rain_start(368, 80, 368, 96);
@@ -106,7 +107,7 @@ void start_rain(int message_kind) {
     show_message(40, sj("すべてがどくされる！"));
     rain_start(368, 112, 368, 128);
   }
-  play_state = PLAY_FX_RAIN;
+  play_task_state.play_state = PLAY_FX_RAIN;
 }
 
 }  // namespace
@@ -121,13 +122,13 @@ void warp_player() {
   player.x = x;
   player.y = y;
   set_occupant(x, y, OCCUPANT_PLAYER);
-  camera_x = 3 * x;
-  camera_y = 3 * y;
+  adventure.camera_x = 3 * x;
+  adventure.camera_y = 3 * y;
   reveal_at(x, y);
 }
 
 bool effect_state_frame() {
-  switch (play_state) {
+  switch (play_task_state.play_state) {
     case PLAY_MONSTER_MOVE: monster_move_frame(); break;
     case PLAY_MONSTER_ACT: monster_act_frame(); break;
     case PLAY_TRAP_FX:
@@ -135,7 +136,7 @@ bool effect_state_frame() {
       draw_dungeon();
       if (burst_step() >= BURST_FRAMES) {
         open_pages();
-        play_state = PLAY_WALK;
+        play_task_state.play_state = PLAY_WALK;
       }
       break;
     case PLAY_FX_GATHER:
@@ -172,7 +173,7 @@ bool effect_state_frame() {
       break;
     case PLAY_FX_BLAST:
       if (picture_done()) {
-        damage_area(player.x, player.y, 20, camera_x, camera_y);
+        damage_area(player.x, player.y, 20, adventure.camera_x, adventure.camera_y);
         sparks_start(40);
         then_monsters();
       }
@@ -180,7 +181,7 @@ bool effect_state_frame() {
     case PLAY_AIM: aim_frame(); break;
     case PLAY_THROW:
       draw_dungeon();
-      play_state = throw_flight_step(player.x, player.y);
+      play_task_state.play_state = throw_flight_step(player.x, player.y);
       open_pages();
       break;
     case PLAY_FX_FREEZE:
@@ -201,7 +202,7 @@ bool effect_state_frame() {
       break;
     case PLAY_MONSTER_SHOT:
       draw_dungeon();
-      play_state = monster_missile_step();
+      play_task_state.play_state = monster_missile_step();
       break;
     case PLAY_FX_BLINK:
       reset_pose();
@@ -212,13 +213,13 @@ bool effect_state_frame() {
       if (picture_done()) {
         show_message(40, sj("アイテムがしきべつされた！"));
         blink_over_player();
-        play_state = PLAY_FX_BLINK;
+        play_task_state.play_state = PLAY_FX_BLINK;
       }
       break;
     case PLAY_FX_FIRE:
       if (picture_done()) {
         the_fire();
-        play_state = PLAY_FX_FIRE_HIT;
+        play_task_state.play_state = PLAY_FX_FIRE_HIT;
       }
       break;
     case PLAY_FX_FIRE_HIT:
@@ -230,10 +231,10 @@ bool effect_state_frame() {
       break;
     case PLAY_FX_LIGHT:
       if (picture_done()) {
-        floor_lit = 1;
+        adventure.floor_lit = 1;
         show_message(40, sj("あたりがあかるくなった！"));
         blink_over_player();
-        play_state = PLAY_FX_BLINK;
+        play_task_state.play_state = PLAY_FX_BLINK;
       }
       break;
     default: return false;
@@ -243,13 +244,11 @@ bool effect_state_frame() {
 }
 
 int aim_direction(int cam_x, int cam_y) {
-  static constexpr int ARROW_DX[8] = {0, 1, 1, 1, 0, -1, -1, -1};
-  static constexpr int ARROW_DY[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
   const Command c = menu_command();
-  if (anim_counter % 3 != 2) {
+  if (play_task_state.anim_counter % 3 != 2) {
     for (int i = 0; i < 8; ++i)
-      blit_keyed((3 * (player.x + ARROW_DX[i]) - cam_x) * 16 + 296,
-                 (3 * (player.y + ARROW_DY[i]) - cam_y) * 12 + 222, 1, 384 + 32 * i, 448, 32, 32);
+      blit_keyed((3 * (player.x + DIR_DX[i + 1]) - cam_x) * 16 + 296,
+                 (3 * (player.y + DIR_DY[i + 1]) - cam_y) * 12 + 222, 1, 384 + 32 * i, 448, 32, 32);
   }
   if (c >= 1 && c <= 8) return c;
   if (c == CMD_STATUS) return 0;
@@ -257,23 +256,13 @@ int aim_direction(int cam_x, int cam_y) {
 }
 
 void start_throw(int direction_command, int cam_x, int cam_y) {
-  flight.dir = direction_command;
-  flight.distance = 1;
-  flight.camera_x = cam_x;
-  flight.camera_y = cam_y;
-  play_state = PLAY_THROW;
-  player.facing = ((direction_command + 3) % 8) * 48;
+  play_task_state.flight.dir = direction_command;
+  play_task_state.flight.distance = 1;
+  play_task_state.flight.camera_x = cam_x;
+  play_task_state.flight.camera_y = cam_y;
+  play_task_state.play_state = PLAY_THROW;
+  player.facing = facing_index(direction_command) * FACING_COLUMN_WIDTH;
   begin_monster_turn();
-  play_sound("snd010.wav", SOUND_ASYNC);
+  play_sound(SOUND_WHOOSH, SOUND_ASYNC);
 }
 
-void start_monster_shot(int origin_x, int origin_y, int direction, int cam_x, int cam_y) {
-  flight.origin_x = origin_x;
-  flight.origin_y = origin_y;
-  flight.dir = direction;
-  flight.distance = 1;
-  flight.camera_x = cam_x;
-  flight.camera_y = cam_y;
-  play_state = PLAY_MONSTER_SHOT;
-  play_sound("snd010.wav", SOUND_ASYNC);
-}

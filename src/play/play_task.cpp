@@ -7,56 +7,26 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/random.h"
-#include "creatures/creature.h"
-#include "creatures/monster_kinds.h"
+#include "audio/sound.h"
+#include "base/random.h"
+#include "creatures/hunger.h"
 #include "creatures/monster_turns.h"
 #include "dungeon/floor_population.h"
 #include "dungeon/map_view.h"
-#include "dungeon/shop.h"
 #include "dungeon/traps.h"
 #include "gfx/image.h"
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
-#include "audio/sound.h"
-#include "play/adventure_end.h"
-#include "play/hunger.h"
-#include "play/inventory.h"
-#include "play/messages.h"
-#include "play/play_states.h"
-#include "play/player_record.h"
-#include "play/player_step.h"
-
-int play_state = PLAY_WALK;
-int return_state = PLAY_WALK;
-int after_monsters_state = PLAY_WALK;
-int step_frame = 0;
-Command latched_command = CMD_NONE;
-int turn_counter = 0;
-int walk_counter = 0;
-int idle_frames = 0;
-int anim_counter = 0;
-int slow_bonus_turn = 0;
-int level_up_show = 0;
-int level_up_counter = 0;
-int goal_reached = 0;
-int ending_flag = 0;
-const char* end_cause = "";
-int shop_intro_pending = 1;
-int shop_intro_counter = 0;
-int shown_player_face = -1;
-int shown_partner_face = -1;
+#include "ids/sounds.h"
+#include "ids/surfaces.h"
+#include "state/adventure.h"
+#include "state/creature.h"
+#include "state/messages.h"
+#include "state/play_task_state.h"
+#include "state/player_record.h"
 
 namespace {
-
-Command current_command = CMD_NONE;
-Command last_command = CMD_NONE;
-int injected_mask = -1;
-
-char banner_text[64];
-int banner_count = 0;
-int pager_blink = 0;
 
 constexpr int IDLE_STATUS_FRAMES = 600;
 constexpr int AMBIENT_CHANCE = 50;
@@ -91,18 +61,18 @@ bool chance_one_in_fifty() { return next_random() % AMBIENT_CHANCE == 0; }
 
 const Creature* living_partner() {
   const Creature& c = creature_table[0];
-  if (c.x == -1 || c.hp <= 0 || c.kind != KIND_PARTNER) return nullptr;
+  if (c.x == -1 || c.hp <= 0 || c.kind != MONSTER_PARTNER) return nullptr;
   return &c;
 }
 
 void ambient_voices() {
   if (player.status == STATUS_NORMAL) {
     if (player.fullness < 500 && chance_one_in_fifty()) {
-      static const char* const hungry[] = {"suita.wav", "gohan.wav", "meshi.wav"};
+      static const char* const hungry[] = {VOICE_SUITA, VOICE_GOHAN, VOICE_MESHI};
       play_sound(hungry[next_random() % 3], SOUND_ASYNC);
     }
     if (player.hp * 5 < player.max_hp && chance_one_in_fifty()) {
-      static const char* const hurt[] = {"hunyaa.wav", "humyy.wav"};
+      static const char* const hurt[] = {VOICE_HUNYAA, VOICE_HUMYY};
       play_sound(hurt[next_random() % 2], SOUND_ASYNC);
     }
   }
@@ -111,11 +81,11 @@ void ambient_voices() {
   if (!partner) return;
   const int dx = partner->x - player.x, dy = partner->y - player.y;
   if (dx * dx + dy * dy > 100 && chance_one_in_fifty()) {
-    static const char* const calling[] = {"tufiruo.wav", "doko.wav"};
+    static const char* const calling[] = {VOICE_TUFIRUO, VOICE_DOKO};
     play_sound(calling[next_random() % 2], SOUND_ASYNC);
   }
   if (partner->hp * 3 < partner->max_hp && chance_one_in_fifty()) {
-    static const char* const aching[] = {"itainaa.wav", "itaiyoo.wav"};
+    static const char* const aching[] = {VOICE_ITAINAA, VOICE_ITAIYOO};
     play_sound(aching[next_random() % 2], SOUND_ASYNC);
   }
 }
@@ -127,12 +97,12 @@ void update_faces() {
   // A floor without a partner record in slot 0 (a save file can hold anything) keeps its face.
   if (partner.max_hp <= 0) return;
   const int g = std::clamp(partner.hp * 3 / partner.max_hp, 0, 2);
-  if (g == shown_partner_face) return;
+  if (g == play_task_state.shown_partner_face) return;
   static const char* const faces[] = {"ptns13_3.opx", "ptns13_2.opx", "ptns13.opx"};
-  lock_surface(5);
+  lock_surface(SURFACE_SPECIALS);
   draw_image16_file(0, 0, faces[g]);
-  unlock_surface(5);
-  shown_partner_face = g;
+  unlock_surface(SURFACE_SPECIALS);
+  play_task_state.shown_partner_face = g;
 }
 
 void pager_frame() {
@@ -141,67 +111,71 @@ void pager_frame() {
     player.pose = POSE_STANDING;
     player.bob = 0;
   }
-  message_frames = 0;
+  play_task_state.message_frames = 0;
 
   draw_dungeon();
   lock_surface(SURFACE_BACK);
   blend_rect(144, 424, 336, 32, WINDOW_BLUE);
-  if (pages_read >= 0 && pages_read < pages_used) draw_text(152, 432, message_pages + pages_read);
-  draw_text(456, 432, sj(pager_blink == 0 ? "Ｒ" : "Ｓ"));
-  pager_blink ^= 1;
+  if (play_task_state.pages_read >= 0 && play_task_state.pages_read < play_task_state.pages_used)
+    draw_text(152, 432, play_task_state.message_pages + play_task_state.pages_read);
+  draw_text(456, 432, sj(play_task_state.pager_blink == 0 ? "Ｒ" : "Ｓ"));
+  play_task_state.pager_blink ^= 1;
   unlock_surface(SURFACE_BACK);
   flip_screen();
 
   if (command_from_input(read_input_edge) != CMD_ATTACK) return;
-  play_sound("snd005.wav", SOUND_ASYNC);
-  if (pages_read >= 0 && pages_read < pages_used)
-    pages_read += static_cast<int>(strnlen(message_pages + pages_read, pages_used - pages_read)) + 1;
-  if (pages_read >= pages_used) {
+  play_sound(SOUND_CONFIRM, SOUND_ASYNC);
+  if (play_task_state.pages_read >= 0 && play_task_state.pages_read < play_task_state.pages_used)
+    play_task_state.pages_read +=
+        static_cast<int>(strnlen(play_task_state.message_pages + play_task_state.pages_read,
+                                 play_task_state.pages_used - play_task_state.pages_read)) +
+        1;
+  if (play_task_state.pages_read >= play_task_state.pages_used) {
     clear_pages();
-    pager_blink = 0;
-    return_state = play_state;
-    play_state = PLAY_WAIT_RELEASE;
+    play_task_state.pager_blink = 0;
+    play_task_state.return_state = play_task_state.play_state;
+    play_task_state.play_state = PLAY_WAIT_RELEASE;
   }
 }
 
 void level_up_frame() {
   draw_dungeon();
-  const bool odd = (level_up_counter / 2) % 2 == 1;
+  const bool odd = (play_task_state.level_up_counter / 2) % 2 == 1;
   player.facing = odd ? 192 : 0;
   player.pose = odd ? POSE_ASLEEP : POSE_STANDING;
-  level_up_counter += 1;
-  if (level_up_counter > 20) level_up_show = 0;
+  play_task_state.level_up_counter += 1;
+  if (play_task_state.level_up_counter > 20) play_task_state.level_up_show = 0;
   flip_screen();
 }
 
 void banner_frame() {
   draw_dungeon();
-  const int n = static_cast<int>(std::strlen(banner_text));
+  const int n = static_cast<int>(std::strlen(play_task_state.banner_text));
   lock_surface(SURFACE_BACK);
   blend_rect(312 - 4 * n, 224, 8 * n + 16, 32, WINDOW_BLUE);
-  draw_text(320 - 4 * n, 232, banner_text);
+  draw_text(320 - 4 * n, 232, play_task_state.banner_text);
   unlock_surface(SURFACE_BACK);
   flip_screen();
-  banner_count -= 1;
-  if (banner_count < 0) set_play_state(PLAY_WALK);
+  play_task_state.banner_count -= 1;
+  if (play_task_state.banner_count < 0) set_play_state(PLAY_WALK);
 }
 
 void wait_release_frame() {
   draw_dungeon();
   flip_screen();
   if (command_from_input(read_input) != CMD_NONE) return;
-  play_state = return_state;
+  play_task_state.play_state = play_task_state.return_state;
   clear_remembered_commands();
 }
 
 // The world keeps turning while the cat sleeps; INPUT_D lets a whole turn pass in one frame.
 void sleep_turn() {
   static constexpr int BOB[4] = {0, 1, 0, 1};
-  const int passes = (step_frame == 0 && (read_input() & INPUT_D)) ? 3 : 1;
+  const int passes = (play_task_state.step_frame == 0 && (read_input() & INPUT_D)) ? 3 : 1;
   for (int i = 0; i < passes; ++i) {
     tick_creature_statuses();
-    if (step_frame == 0) begin_monster_turn();
-    if (player.status_counter <= 0 && step_frame == 2) {
+    if (play_task_state.step_frame == 0) begin_monster_turn();
+    if (player.status_counter <= 0 && play_task_state.step_frame == 2) {
       player.status = STATUS_NORMAL;
       player.status_counter = 0;
       player.pose = POSE_STANDING;
@@ -210,17 +184,17 @@ void sleep_turn() {
     } else {
       player.pose = POSE_ASLEEP;
       player.status_counter -= 1;
-      player.facing = ((anim_counter / 4) % 2) * 48;
-      player.bob = -BOB[(anim_counter / 16) % 4];
+      player.facing = ((play_task_state.anim_counter / 4) % 2) * 48;
+      player.bob = -BOB[(play_task_state.anim_counter / 16) % 4];
     }
-    if (move_monsters(step_frame) && step_frame == 2) {
-      after_monsters_state = PLAY_WALK;
-      play_state = PLAY_MONSTER_ACT;
+    if (move_monsters(play_task_state.step_frame) && play_task_state.step_frame == 2) {
+      play_task_state.after_monsters_state = PLAY_WALK;
+      play_task_state.play_state = PLAY_MONSTER_ACT;
     }
-    step_frame = (step_frame + 1) % 3;
+    play_task_state.step_frame = (play_task_state.step_frame + 1) % 3;
     end_of_action_upkeep();
-    turn_counter = (turn_counter + 1) % 360;
-    if (turn_counter % 90 == 0) spawn_wandering_monster(player.x, player.y);
+    play_task_state.turn_counter = (play_task_state.turn_counter + 1) % 360;
+    if (play_task_state.turn_counter % 90 == 0) spawn_wandering_monster(player.x, player.y);
   }
 }
 
@@ -230,23 +204,24 @@ void walking_turn() {
     sleep_turn();
   } else if (status == STATUS_NORMAL || status == STATUS_CONFUSED || status == STATUS_BLIND ||
              status == STATUS_SLOWED) {
-    if (step_frame == 0) latched_command = command_from_input(read_input);
-    if (latched_command >= 11 && latched_command <= 18) {
-      Command dash = latched_command - 10;
+    if (play_task_state.step_frame == 0)
+      play_task_state.latched_command = command_from_input(read_input);
+    if (play_task_state.latched_command >= 11 && play_task_state.latched_command <= 18) {
+      Command dash = play_task_state.latched_command - 10;
       for (int i = 0; i < 3; ++i) player_step(dash, true);
     } else {
-      player_step(latched_command, false);
+      player_step(play_task_state.latched_command, false);
     }
   }
   // The cat never has the other statuses; such a frame only redraws.
   draw_dungeon();
-  if (idle_frames > IDLE_STATUS_FRAMES) draw_status_window(170);
+  if (play_task_state.idle_frames > IDLE_STATUS_FRAMES) draw_status_window(170);
   flip_screen();
-  walk_counter = (walk_counter + 1) % 256;
+  play_task_state.walk_counter = (play_task_state.walk_counter + 1) % 256;
 }
 
 void run_state() {
-  switch (play_state) {
+  switch (play_task_state.play_state) {
     case PLAY_WALK: walking_turn(); break;
     case PLAY_BANNER: banner_frame(); break;
     case PLAY_STATUS: status_screen_frame(); break;
@@ -261,15 +236,16 @@ void run_state() {
     case PLAY_POT_PUT_FULL:
     case PLAY_POT_FULL:
     case PLAY_POT_BAG_FULL:
-    case PLAY_POT_CANNOT_TAKE: pot_state_frame(play_state); break;
-    case PLAY_CHEST: chest_prompt_frame(camera_x, camera_y); break;
+    case PLAY_POT_CANNOT_TAKE: pot_state_frame(play_task_state.play_state); break;
+    case PLAY_CHEST: chest_prompt_frame(adventure.camera_x, adventure.camera_y); break;
     case PLAY_FALL: pit_fall_frame(); break;
     case PLAY_WAIT_RELEASE: wait_release_frame(); break;
     case PLAY_CURSED: cursed_frame(); break;
     case PLAY_SHOP: shop_frame(); break;
     case PLAY_SUSPEND_PROMPT: suspend_prompt_frame(); break;
     default:
-      if (play_state >= PLAY_SHOP_INTRO && play_state <= PLAY_SHOP_INTRO_LAST) {
+      if (play_task_state.play_state >= PLAY_SHOP_INTRO &&
+          play_task_state.play_state <= PLAY_SHOP_INTRO_LAST) {
         shop_intro_frame();
       } else if (!effect_state_frame()) {
         // A state number nothing handles (PLAY_GOAL is ended before dispatch) goes back to walking.
@@ -285,74 +261,59 @@ void run_state() {
 
 void update_player_face() {
   const int f = player.max_hp > 0 ? std::clamp(player.hp * 5 / player.max_hp, 0, 4) : 0;
-  if (f == shown_player_face) return;
+  if (f == play_task_state.shown_player_face) return;
   static const char* const faces[] = {"nface5.opx", "nface4.opx", "nface3.opx", "nface2.opx",
                                       "nface1.opx"};
-  lock_surface(2);
+  lock_surface(SURFACE_FACES);
   draw_image16_file(384, 0, faces[f]);
-  unlock_surface(2);
-  shown_player_face = f;
+  unlock_surface(SURFACE_FACES);
+  play_task_state.shown_player_face = f;
 }
 
 void play_task() {
   ambient_voices();
   update_faces();
-  if (pages_pending) {
+  if (play_task_state.pages_pending) {
     pager_frame();
-  } else if (player.hp < 1 || play_state == PLAY_GOAL || ending_flag || goal_reached) {
-    end_adventure();
-  } else if (level_up_show) {
+  } else if (adventure_over()) {
+    if (!play_task_state.end_of_adventure) {
+      std::fputs("porutika: the play task has no end of an adventure installed\n", stderr);
+      std::abort();
+    }
+    play_task_state.end_of_adventure();
+  } else if (play_task_state.level_up_show) {
     level_up_frame();
   } else {
     run_state();
   }
-  anim_counter = (anim_counter + 1) % 400;
+  play_task_state.anim_counter = (play_task_state.anim_counter + 1) % 400;
   // Keeps the edge reader current on frames that read only the held mask, so that a screen or
   // page opened while a key is held (walking, striking, dashing) waits for a fresh press.
   read_input_edge();
 }
 
-void set_play_state(int state) {
-  play_state = state;
-  return_state = 0;
-  step_frame = 0;
-  idle_frames = 0;
-  walk_counter = 0;
-  anim_counter = 0;
-  turn_counter = 0;
-}
-
 Command command_from_input(InputMask (*reader)()) {
   InputMask mask = reader();
-  if (injected_mask >= 0) {
-    mask = static_cast<InputMask>(injected_mask);
-    injected_mask = -1;
+  if (play_task_state.injected_mask >= 0) {
+    mask = static_cast<InputMask>(play_task_state.injected_mask);
+    play_task_state.injected_mask = -1;
   }
-  last_command = current_command;
-  current_command = command_for_mask(mask);
-  return current_command;
+  play_task_state.last_command = play_task_state.current_command;
+  play_task_state.current_command = command_for_mask(mask);
+  return play_task_state.current_command;
 }
 
 Command menu_command() { return command_from_input(read_input_edge); }
 
-void clear_remembered_commands() {
-  current_command = CMD_NONE;
-  last_command = CMD_NONE;
-  injected_mask = -1;
-}
-
-Command previous_command() { return last_command; }
-
-void inject_input(InputMask mask) { injected_mask = mask; }
-
 void show_banner(const char* text) {
-  play_state = PLAY_BANNER;
-  std::snprintf(banner_text, sizeof banner_text, "%s", text ? text : "");
-  banner_count = 30;
+  play_task_state.play_state = PLAY_BANNER;
+  std::snprintf(play_task_state.banner_text, sizeof play_task_state.banner_text, "%s",
+                text ? text : "");
+  play_task_state.banner_count = 30;
 }
 
-const char* current_banner_text() { return banner_text; }
-int banner_frames_left() { return banner_count; }
+const char* current_banner_text() { return play_task_state.banner_text; }
+int banner_frames_left() { return play_task_state.banner_count; }
 
 void draw_dungeon() {
   draw_play_screen();

@@ -1,33 +1,31 @@
 // One frame of the cat's turn: walking a third of a cell (or a whole cell when dashing), striking,
 // or opening a screen, and the bookkeeping that closes every action frame.
-#include "play/player_step.h"
+#include "play/play_task.h"
 
-#include "app/random.h"
 #include "audio/sound.h"
+#include "base/random.h"
 #include "creatures/blows.h"
+#include "creatures/hunger.h"
 #include "creatures/monster_turns.h"
-#include "dungeon/floor_map.h"
 #include "dungeon/floor_population.h"
-#include "play/hunger.h"
-#include "play/inventory.h"
-#include "play/item_data.h"
-#include "play/messages.h"
-#include "play/player_record.h"
+#include "gfx/sjis.h"
+#include "ids/directions.h"
+#include "ids/item_kinds.h"
+#include "ids/sounds.h"
+#include "state/adventure.h"
+#include "state/creature.h"
+#include "state/floor_map.h"
+#include "state/item_data.h"
+#include "state/messages.h"
+#include "state/player_record.h"
 
 namespace {
 
 constexpr int NO_TURN = 0;
 constexpr int WALKED = 1;
 constexpr int STRUCK = 2;
-constexpr int KIND_THREE_WAY_WEAPON = 8;
 constexpr int BOB[4] = {0, 1, 0, 1};
 constexpr int WALK_POSE[4] = {0, 1, 0, 2};
-
-// The step of a direction index (facing / 48): 0 down, then clockwise through left and up.
-constexpr int FACING_DX[8] = {0, -1, -1, -1, 0, 1, 1, 1};
-constexpr int FACING_DY[8] = {1, 1, 0, -1, -1, -1, 0, 1};
-
-int found_slot = -1;
 
 bool way_is_free(int dx, int dy) {
   const int x = player.x, y = player.y;
@@ -41,18 +39,18 @@ bool way_is_free(int dx, int dy) {
 void follow_with_camera(int dx, int dy) {
   const int sub_x = 3 * player.x + player.step_offset_x / 16;
   const int sub_y = 3 * player.y + player.step_offset_y / 12;
-  if (dy < 0 && camera_y - sub_y > 8) camera_y -= 1;
-  if (dy > 0 && sub_y - camera_y > 8) camera_y += 1;
-  if (dx > 0 && sub_x - camera_x > 8) camera_x += 1;
-  if (dx < 0 && camera_x - sub_x > 8) camera_x -= 1;
+  if (dy < 0 && adventure.camera_y - sub_y > 8) adventure.camera_y -= 1;
+  if (dy > 0 && sub_y - adventure.camera_y > 8) adventure.camera_y += 1;
+  if (dx > 0 && sub_x - adventure.camera_x > 8) adventure.camera_x += 1;
+  if (dx < 0 && adventure.camera_x - sub_x > 8) adventure.camera_x -= 1;
 }
 
 // False when the cat only turned (blocked on the first frame of the turn).
 bool walk(Command& command) {
-  const int d = (command + 3) % 8;
+  const int d = facing_index(command);
   const int dx = DIR_DX[command], dy = DIR_DY[command];
-  player.facing = d * 48;
-  if (!way_is_free(dx, dy) && step_frame == 0) {
+  player.facing = d * FACING_COLUMN_WIDTH;
+  if (!way_is_free(dx, dy) && play_task_state.step_frame == 0) {
     command = CMD_NONE;
     return false;
   }
@@ -67,19 +65,19 @@ bool walk(Command& command) {
     if (dx != 0) player.step_offset_x = -32 * dx;
     mark_player_cell();
   }
-  player.pose = POSE_STANDING + 64 * WALK_POSE[(walk_counter / 2) % 4];
+  player.pose = POSE_STANDING + 64 * WALK_POSE[(play_task_state.walk_counter / 2) % 4];
   follow_with_camera(dx, dy);
   return true;
 }
 
 void strike_frame() {
-  if (step_frame != 0) {
+  if (play_task_state.step_frame != 0) {
     player.pose = POSE_STANDING;
     return;
   }
   clear_pages();
   player.pose = POSE_STRIKING;
-  const int d = (player.facing / 48) & 7;
+  const int d = (player.facing / FACING_COLUMN_WIDTH) & 7;
   cat_melee_strike(player.x + FACING_DX[d], player.y + FACING_DY[d]);
   if (equipped_kind(CATEGORY_WEAPON) == KIND_THREE_WAY_WEAPON) {
     for (int side : {(d + 1) % 8, (d + 7) % 8})
@@ -88,35 +86,36 @@ void strike_frame() {
 }
 
 void open_bag() {
-  after_monsters_state = PLAY_WALK;
-  return_state = PLAY_BAG;
-  play_state = PLAY_WAIT_RELEASE;
+  play_task_state.after_monsters_state = PLAY_WALK;
+  play_task_state.return_state = PLAY_BAG;
+  play_task_state.play_state = PLAY_WAIT_RELEASE;
   sort_bag();
-  bag_cursor = 0;
-  play_sound("snd005.wav", SOUND_ASYNC);
+  play_task_state.bag_cursor = 0;
+  play_sound(SOUND_CONFIRM, SOUND_ASYNC);
 }
 
 void status_countdown() {
   player.status_counter -= 1;
   if (player.status_counter > 0) return;
-  if (player.status == 1) {
+  if (player.status == STATUS_ASLEEP) {
     player.facing = 0;
     player.pose = POSE_STANDING;
   }
-  player.status = 0;
+  player.status = STATUS_NORMAL;
   player.status_counter = 0;
 }
 
 }  // namespace
 
 int player_step(Command& command, bool dash) {
-  if (command != CMD_NONE) idle_frames = 0;
-  if (player.status == 2 && step_frame == 0 && command >= 1 && command <= 8)
+  if (command != CMD_NONE) play_task_state.idle_frames = 0;
+  if (player.status == STATUS_CONFUSED && play_task_state.step_frame == 0 && command >= 1 &&
+      command <= 8)
     command = next_random() % 8 + 1;
 
   int kind = NO_TURN;
   if (command == CMD_NONE) {
-    idle_frames += 1;
+    play_task_state.idle_frames += 1;
   } else if (command >= 1 && command <= 8) {
     if (walk(command)) kind = WALKED;
   } else if (command == CMD_ATTACK) {
@@ -126,64 +125,89 @@ int player_step(Command& command, bool dash) {
     open_bag();
   } else if (command == CMD_STATUS) {
     if (previous_command() != CMD_STATUS) {
-      play_state = PLAY_STATUS;
-      play_sound("snd005.wav", SOUND_ASYNC);
+      play_task_state.play_state = PLAY_STATUS;
+      play_sound(SOUND_CONFIRM, SOUND_ASYNC);
     }
   } else if (command == CMD_SUSPEND) {
-    play_state = PLAY_SUSPEND_PROMPT;
-    play_sound("snd005.wav", SOUND_ASYNC);
+    play_task_state.play_state = PLAY_SUSPEND_PROMPT;
+    play_sound(SOUND_CONFIRM, SOUND_ASYNC);
   }
 
   if (kind == NO_TURN) {
     player.pose = POSE_STANDING;
     player.bob = 0;
-    walk_counter = 0;
-    if (step_frame == 0) begin_monster_turn();
+    play_task_state.walk_counter = 0;
+    if (play_task_state.step_frame == 0) begin_monster_turn();
     return NO_TURN;
   }
 
-  player.bob = -3 * BOB[(walk_counter / 2) % 4];
-  if (step_frame == 2 && (player.x != last_arrival_x || player.y != last_arrival_y))
+  player.bob = -3 * BOB[(play_task_state.walk_counter / 2) % 4];
+  if (play_task_state.step_frame == 2 &&
+      (player.x != play_task_state.last_arrival_x || player.y != play_task_state.last_arrival_y))
     arrival_events(dash);
-  if (step_frame == 0) begin_monster_turn();
+  if (play_task_state.step_frame == 0) begin_monster_turn();
 
   if (kind == WALKED) {
-    if (step_frame < 2) {
-      move_monsters(step_frame);
+    if (play_task_state.step_frame < 2) {
+      move_monsters(play_task_state.step_frame);
     } else if (move_monsters(2)) {
-      after_monsters_state = play_state;
-      play_state = PLAY_MONSTER_ACT;
-    } else if (player.status == 6) {
+      play_task_state.after_monsters_state = play_task_state.play_state;
+      play_task_state.play_state = PLAY_MONSTER_ACT;
+    } else if (player.status == STATUS_SLOWED) {
       begin_monster_turn();
-      after_monsters_state = play_state;
-      play_state = PLAY_MONSTER_MOVE;
-      slow_bonus_turn = 1;
+      play_task_state.after_monsters_state = play_task_state.play_state;
+      play_task_state.play_state = PLAY_MONSTER_MOVE;
+      play_task_state.slow_bonus_turn = 1;
     }
-  } else if (step_frame == 2) {
-    after_monsters_state = play_state;
-    play_state = PLAY_MONSTER_MOVE;
+  } else if (play_task_state.step_frame == 2) {
+    play_task_state.after_monsters_state = play_task_state.play_state;
+    play_task_state.play_state = PLAY_MONSTER_MOVE;
   }
 
   status_countdown();
   end_of_action_upkeep();
-  turn_counter = (turn_counter + 1) % 360;
-  step_frame = (step_frame + 1) % 3;
-  if (turn_counter % 90 == 0) spawn_wandering_monster(player.x, player.y);
+  play_task_state.turn_counter = (play_task_state.turn_counter + 1) % 360;
+  play_task_state.step_frame = (play_task_state.step_frame + 1) % 3;
+  if (play_task_state.turn_counter % 90 == 0) spawn_wandering_monster(player.x, player.y);
   return kind;
 }
 
 void mark_player_cell() { set_occupant(player.x, player.y, OCCUPANT_PLAYER); }
 
-int equipped_kind(int category) {
-  found_slot = equipped_slot(category);
-  return found_slot >= 0 ? player.bag[found_slot].kind : -1;
-}
-
-int equipped_kind_slot() { return found_slot; }
-
 int bag_count() {
   int n = 0;
   for (const ItemInstance& item : player.bag)
-    if (item.kind != 0) ++n;
+    if (item.kind != KIND_EMPTY) ++n;
   return n;
+}
+
+
+namespace {
+
+// The shop keeper's bump opens his shop, the first time after his introduction.
+void bump_shop_keeper() {
+  open_shop(item_tier());
+  play_task_state.return_state = PLAY_SHOP;
+  if (adventure.shop_intro_pending) {
+    prepare_shop_intro();
+    play_task_state.play_state = PLAY_SHOP_INTRO;
+  } else {
+    play_task_state.play_state = PLAY_WAIT_RELEASE;
+  }
+}
+
+}  // namespace
+
+int cat_melee_strike(int x, int y) {
+  if (in_map(x, y)) {
+    const int target = occupant_of(terrain_grid[cell_index(x, y)]);
+    const int kind = is_creature(target) ? creature_table[target - 2].kind : -1;
+    if (kind == MONSTER_HINA || kind == MONSTER_LAST_BOSS) {
+      win_adventure(sj("ひなちゃんをつれもどす"));
+    } else if (kind == MONSTER_SHOPKEEPER) {
+      bump_shop_keeper();
+      return 0;
+    }
+  }
+  return strike(OCCUPANT_PLAYER, x, y, -1);
 }

@@ -1,39 +1,36 @@
-#include "play/pots.h"
+#include "play/play_task.h"
 
-#include "app/random.h"
 #include "audio/sound.h"
-#include "dungeon/floor_map.h"
+#include "base/random.h"
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
-#include "play/inventory.h"
-#include "play/inventory_rules.h"
-#include "play/item_data.h"
-#include "play/item_names.h"
-#include "play/item_words.h"
-#include "play/messages.h"
-#include "play/play_task.h"
-#include "play/player_record.h"
-#include "play/player_step.h"
+#include "ids/item_kinds.h"
+#include "ids/sounds.h"
+#include "items/drops.h"
+#include "items/inventory_rules.h"
+#include "items/item_names.h"
+#include "state/floor_map.h"
+#include "state/item_data.h"
+#include "state/item_words.h"
+#include "state/messages.h"
+#include "state/play_task_state.h"
+#include "state/player_record.h"
 
 namespace {
-
-constexpr int KIND_TAKE_OUT_POT = 26;  // the only pot that lets items out again
-constexpr int KIND_COPY_POT = 27;      // keeps a second copy of what goes in
-constexpr int KIND_TRAP_POT = 28;      // scatters traps when broken
 
 ItemInstance& entry(int s, int e) { return item_at(pot_entry_index(s, e)); }
 int capacity_of(int s) { return clamp_capacity(player.bag[s].modifier); }
 
 int first_empty_entry(int s) {
   for (int e = 0; e < capacity_of(s); ++e)
-    if (entry(s, e).kind == 0) return e;
+    if (entry(s, e).kind == KIND_EMPTY) return e;
   return -1;
 }
 
 int filled_entries(int s) {
   int n = 0;
-  for (int e = 0; e < capacity_of(s); ++e) n += entry(s, e).kind != 0;
+  for (int e = 0; e < capacity_of(s); ++e) n += entry(s, e).kind != KIND_EMPTY;
   return n;
 }
 
@@ -47,46 +44,31 @@ int next_accepted(int from, int step, int n, Accept accept) {
   return -1;
 }
 
-// Where drop_at would put an item, without putting it.
-void scatter_cell(int& cx, int& cy) {
-  constexpr int RING_STEPS = 2500;
-  ring_walk_reset();
-  cx = player.x;
-  cy = player.y;
-  for (int i = 0; !(in_map(cx, cy) && object_grid[cell_index(cx, cy)] == 0 &&
-                    region_at(cx, cy) != REGION_ROCK);
-       ++i) {
-    if (i == RING_STEPS) {
-      cx = player.x;
-      cy = player.y;
-      return;
-    }
-    const RingStep step = ring_walk_next();
-    cx += step.dx;
-    cy += step.dy;
-  }
-}
-
 void put_frame(int s) {
   if (next_accepted(0, 1, BAG_SLOTS, is_put_candidate) == -1)
-    put_cursor = -1;
-  else if (put_cursor < 0 || put_cursor >= BAG_SLOTS || !is_put_candidate(put_cursor))
-    put_cursor = next_accepted(put_cursor < 0 || put_cursor >= BAG_SLOTS ? -1 : put_cursor, 1,
-                               BAG_SLOTS, is_put_candidate);
+    play_task_state.put_cursor = -1;
+  else if (play_task_state.put_cursor < 0 || play_task_state.put_cursor >= BAG_SLOTS ||
+           !is_put_candidate(play_task_state.put_cursor))
+    play_task_state.put_cursor =
+        next_accepted(play_task_state.put_cursor < 0 || play_task_state.put_cursor >= BAG_SLOTS
+                          ? -1
+                          : play_task_state.put_cursor,
+                      1, BAG_SLOTS, is_put_candidate);
 
   const Command c = menu_command();
-  if (put_cursor != -1 && (is_up(c) || is_down(c))) {
-    put_cursor = next_accepted(put_cursor, is_up(c) ? -1 : 1, BAG_SLOTS, is_put_candidate);
+  if (play_task_state.put_cursor != -1 && (is_up(c) || is_down(c))) {
+    play_task_state.put_cursor =
+        next_accepted(play_task_state.put_cursor, is_up(c) ? -1 : 1, BAG_SLOTS, is_put_candidate);
   } else if (backs_out(c)) {
-    play_state = PLAY_ITEM_MENU;
-    play_sound(MENU_SOUND, SOUND_ASYNC);
-  } else if (confirms(c) && put_cursor != -1) {
-    play_sound(MENU_SOUND, SOUND_ASYNC);
+    play_task_state.play_state = PLAY_ITEM_MENU;
+    play_sound(SOUND_CONFIRM, SOUND_ASYNC);
+  } else if (confirms(c) && play_task_state.put_cursor != -1) {
+    play_sound(SOUND_CONFIRM, SOUND_ASYNC);
     const int e = first_empty_entry(s);
     if (e == -1) {
-      play_state = PLAY_POT_PUT_FULL;
+      play_task_state.play_state = PLAY_POT_PUT_FULL;
     } else {
-      ItemInstance& item = player.bag[put_cursor];
+      ItemInstance& item = player.bag[play_task_state.put_cursor];
       entry(s, e) = item;
       if (player.bag[s].kind == KIND_COPY_POT)
         if (int again = first_empty_entry(s); again != -1) entry(s, again) = item;
@@ -102,30 +84,36 @@ void put_frame(int s) {
 
 void take_frame(int s) {
   const int cap = capacity_of(s);
-  auto filled = [s](int e) { return entry(s, e).kind != 0; };
+  auto filled = [s](int e) { return entry(s, e).kind != KIND_EMPTY; };
   if (filled_entries(s) == 0)
-    pot_cursor = -1;
-  else if (pot_cursor < 0 || pot_cursor >= cap || !filled(pot_cursor))
-    pot_cursor = next_accepted(pot_cursor < 0 || pot_cursor >= cap ? -1 : pot_cursor, 1, cap, filled);
+    play_task_state.pot_cursor = -1;
+  else if (play_task_state.pot_cursor < 0 || play_task_state.pot_cursor >= cap ||
+           !filled(play_task_state.pot_cursor))
+    play_task_state.pot_cursor =
+        next_accepted(play_task_state.pot_cursor < 0 || play_task_state.pot_cursor >= cap
+                          ? -1
+                          : play_task_state.pot_cursor,
+                      1, cap, filled);
 
   const Command c = menu_command();
-  if (pot_cursor != -1 && (is_up(c) || is_down(c))) {
-    pot_cursor = next_accepted(pot_cursor, is_up(c) ? -1 : 1, cap, filled);
+  if (play_task_state.pot_cursor != -1 && (is_up(c) || is_down(c))) {
+    play_task_state.pot_cursor =
+        next_accepted(play_task_state.pot_cursor, is_up(c) ? -1 : 1, cap, filled);
   } else if (backs_out(c)) {
-    play_state = PLAY_ITEM_MENU;
-    play_sound(MENU_SOUND, SOUND_ASYNC);
+    play_task_state.play_state = PLAY_ITEM_MENU;
+    play_sound(SOUND_CONFIRM, SOUND_ASYNC);
   } else if (confirms(c)) {
-    play_sound(MENU_SOUND, SOUND_ASYNC);
-    if (pot_cursor != -1 && filled(pot_cursor)) {
+    play_sound(SOUND_CONFIRM, SOUND_ASYNC);
+    if (play_task_state.pot_cursor != -1 && filled(play_task_state.pot_cursor)) {
       int slot = -1;
       for (int b = 0; b < BAG_SLOTS && slot == -1; ++b)
-        if (player.bag[b].kind == 0) slot = b;
+        if (player.bag[b].kind == KIND_EMPTY) slot = b;
       if (slot == -1) {
-        play_state = PLAY_POT_BAG_FULL;
+        play_task_state.play_state = PLAY_POT_BAG_FULL;
       } else {
-        player.bag[slot] = entry(s, pot_cursor);
-        empty_item(entry(s, pot_cursor));
-        if (filled_entries(s) == 0) play_state = PLAY_ITEM_MENU;
+        player.bag[slot] = entry(s, play_task_state.pot_cursor);
+        empty_item(entry(s, play_task_state.pot_cursor));
+        if (filled_entries(s) == 0) play_task_state.play_state = PLAY_ITEM_MENU;
       }
     }
   }
@@ -146,7 +134,8 @@ void notice_frame(int state) {
       draw_bag_list(4, sj("もちものＪ"), 0);
       draw_command_box(208);
       draw_put_panel(316);
-      draw_list_notice(520, put_cursor < 0 ? 0 : put_cursor, sj("はいりません"));
+      draw_list_notice(520, play_task_state.put_cursor < 0 ? 0 : play_task_state.put_cursor,
+                       sj("はいりません"));
       break;
     case PLAY_POT_FULL:
       draw_bag_list(36, sj("もちものＪ"), 0);
@@ -173,7 +162,7 @@ void notice_frame(int state) {
 bool is_put_candidate(int s) {
   if (s < 0 || s >= BAG_SLOTS) return false;
   const ItemInstance& item = player.bag[s];
-  return item.kind != 0 && item.equipped != 1 && item_category(item.kind) != CATEGORY_POT;
+  return item.kind != KIND_EMPTY && item.equipped != 1 && item_category(item.kind) != CATEGORY_POT;
 }
 
 void draw_put_panel(int x) {
@@ -184,55 +173,36 @@ void draw_put_panel(int x) {
     const ItemInstance& item = player.bag[i];
     if (item_category(item.kind) == CATEGORY_POT || item.equipped == 1) continue;
     const int y = 76 + 24 * i;
-    if (item.kind != 0) draw_text(x + 12, y, category_glyph(item_category(item.kind)));
-    draw_item_name(x + 28, y, i, i == put_cursor);
+    if (item.kind != KIND_EMPTY) draw_text(x + 12, y, category_glyph(item_category(item.kind)));
+    draw_item_name(x + 28, y, i, i == play_task_state.put_cursor);
   }
   unlock_surface(SURFACE_BACK);
 }
 
 void pot_put_in(int s) {
   if (first_empty_entry(s) == -1) {
-    play_state = PLAY_POT_FULL;
+    play_task_state.play_state = PLAY_POT_FULL;
   } else {
-    play_state = PLAY_POT_PUT;
-    put_cursor = 0;
+    play_task_state.play_state = PLAY_POT_PUT;
+    play_task_state.put_cursor = 0;
   }
 }
 
 void pot_take_out(int s) {
   if (player.bag[s].kind == KIND_TAKE_OUT_POT && filled_entries(s) > 0) {
-    play_state = PLAY_POT_TAKE;
-    pot_cursor = 0;
-    pot_panel_capacity = capacity_of(s);
+    play_task_state.play_state = PLAY_POT_TAKE;
+    play_task_state.pot_cursor = 0;
+    play_task_state.pot_panel_capacity = capacity_of(s);
   } else {
-    play_state = PLAY_POT_CANNOT_TAKE;
+    play_task_state.play_state = PLAY_POT_CANNOT_TAKE;
   }
-}
-
-void break_pot(int s) {
-  play_sound("snd011.wav", SOUND_ASYNC);
-  const bool traps = player.bag[s].kind == KIND_TRAP_POT;
-  // All eight entries, whatever the capacity: nothing a pot holds is lost.
-  for (int e = 0; e < POT_CAPACITY_MAX; ++e) {
-    int cx, cy;
-    scatter_cell(cx, cy);
-    ItemInstance& item = entry(s, e);
-    if (item.kind == 0) continue;
-    const ItemWord word = traps ? static_cast<ItemWord>(trap_kinds[next_random() % TRAP_KIND_COUNT])
-                                : item_to_word(item);
-    if (in_map(cx, cy)) object_grid[cell_index(cx, cy)] = word;
-    empty_item(item);
-  }
-  play_state = PLAY_BAG;
-  empty_item(player.bag[s]);
-  sort_bag();
 }
 
 void pot_state_frame(int state) {
   const int s = selected_slot();
   if (s == -1) {
     // Only reachable from the command list of a pot; without a selected slot, back to the bag.
-    play_state = PLAY_BAG;
+    play_task_state.play_state = PLAY_BAG;
     return;
   }
   if (state == PLAY_POT_PUT)
@@ -243,18 +213,3 @@ void pot_state_frame(int state) {
     notice_frame(state);
 }
 
-void lose_random_item() {
-  const int index = next_random() % (BAG_SLOTS + POT_ENTRIES);
-  bag_cursor = index;
-  ItemInstance& item = item_at(index);
-  if (item.kind == 0) return;
-  add_page_format(sj("%sをこわされた！"), item_display_name(index));
-  if (index < BAG_SLOTS && item_category(item.kind) == CATEGORY_POT) {
-    const int before = play_state;
-    break_pot(index);
-    play_state = before;
-  } else {
-    empty_item(item);
-    sort_bag();
-  }
-}

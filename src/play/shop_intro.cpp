@@ -7,9 +7,11 @@
 #include "gfx/image.h"
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
-#include "play/messages.h"
-#include "play/play_states.h"
+#include "ids/sounds.h"
 #include "play/play_task.h"
+#include "state/adventure.h"
+#include "state/messages.h"
+#include "state/play_task_state.h"
 
 namespace {
 
@@ -18,9 +20,6 @@ constexpr int BAND_HEIGHT = 16;
 constexpr int WIPE_END = 46;
 constexpr int STRIP_X = 384;
 constexpr int STRIP_W = 256;
-
-int text_position = 0;
-int text_x = 0, text_y = 0;
 
 const char* first_page() { return sj("「こんにちは！」\n「いらっしゃい、ねこさん。」"); }
 const char* second_page() { return sj("「からあげ！」\n「へい、なんでもあるよ！」"); }
@@ -38,25 +37,25 @@ void draw_pictures() {
 }
 
 void advance_wipe() {
-  shop_intro_counter += 1;
-  if (read_input() & INPUT_A) shop_intro_counter += 3;
+  play_task_state.shop_intro_counter += 1;
+  if (read_input() & INPUT_A) play_task_state.shop_intro_counter += 3;
 }
 
 void wipe_in() {
-  for (int i = 0; i < BANDS; ++i) draw_band_lines(i, shop_intro_counter - i);
+  for (int i = 0; i < BANDS; ++i) draw_band_lines(i, play_task_state.shop_intro_counter - i);
   advance_wipe();
 }
 
 void wipe_out() {
-  for (int i = 0; i < BANDS; ++i) draw_band_lines(i, i - shop_intro_counter + 14);
+  for (int i = 0; i < BANDS; ++i) draw_band_lines(i, i - play_task_state.shop_intro_counter + 14);
   advance_wipe();
 }
 
 void start_page() {
-  shop_intro_counter = 0;
-  text_position = 0;
-  text_x = 400;
-  text_y = 80;
+  play_task_state.shop_intro_counter = 0;
+  play_task_state.intro_text_position = 0;
+  play_task_state.intro_text_x = 400;
+  play_task_state.intro_text_y = 80;
 }
 
 void clear_strips() {
@@ -77,66 +76,70 @@ void load_strip(int surface, int x, int y, const char* file) {
 
 void shop_intro_frame() {
   draw_dungeon();
-  switch (play_state) {
+  switch (play_task_state.play_state) {
     case 43:
       wipe_in();
-      if (shop_intro_counter > WIPE_END) {
+      if (play_task_state.shop_intro_counter > WIPE_END) {
         start_page();
-        play_sound("mise1.wav", SOUND_ASYNC);
-        play_state = 44;
+        play_sound(VOICE_MISE1, SOUND_ASYNC);
+        play_task_state.play_state = 44;
       }
       break;
     case 44:
       draw_pictures();
-      if (type_text_page(first_page(), text_position, text_x, text_y, STRIP_X, 3, 0) == 0)
-        play_state = 45;
+      if (type_text_page(first_page(), play_task_state.intro_text_position,
+                         play_task_state.intro_text_x, play_task_state.intro_text_y, STRIP_X, 3,
+                         0) == 0)
+        play_task_state.play_state = 45;
       break;
     case 45:
       draw_pictures();
-      draw_hit_space(anim_counter, 1, 432);
+      draw_hit_space(play_task_state.anim_counter, 1, 432);
       if (read_input() & INPUT_A) {
-        shop_intro_counter = 0;
-        play_state = 46;
+        play_task_state.shop_intro_counter = 0;
+        play_task_state.play_state = 46;
       }
       break;
     case 46:
       wipe_out();
-      if (shop_intro_counter > WIPE_END) {
+      if (play_task_state.shop_intro_counter > WIPE_END) {
         clear_strips();
         load_strip(3, 448, 120, "n01_01.opx");
         load_strip(4, 384, 120, "n01_02.opx");
-        shop_intro_counter = 0;
-        play_state = 47;
+        play_task_state.shop_intro_counter = 0;
+        play_task_state.play_state = 47;
       }
       break;
     case 47:
       wipe_in();
-      if (shop_intro_counter > WIPE_END) {
+      if (play_task_state.shop_intro_counter > WIPE_END) {
         start_page();
-        play_sound("mise2.wav", SOUND_ASYNC);
-        play_state = 48;
+        play_sound(VOICE_MISE2, SOUND_ASYNC);
+        play_task_state.play_state = 48;
       }
       break;
     case 48:
       draw_pictures();
-      if (type_text_page(second_page(), text_position, text_x, text_y, STRIP_X, 4, 0) == 0)
-        play_state = 49;
+      if (type_text_page(second_page(), play_task_state.intro_text_position,
+                         play_task_state.intro_text_x, play_task_state.intro_text_y, STRIP_X, 4,
+                         0) == 0)
+        play_task_state.play_state = 49;
       break;
     case 49:
       draw_pictures();
-      draw_hit_space(anim_counter, 1, 432);
+      draw_hit_space(play_task_state.anim_counter, 1, 432);
       if (read_input() & INPUT_A) {
-        shop_intro_counter = 0;
-        play_state = 50;
+        play_task_state.shop_intro_counter = 0;
+        play_task_state.play_state = 50;
       }
       break;
     default:
       wipe_out();
-      if (shop_intro_counter > WIPE_END) {
+      if (play_task_state.shop_intro_counter > WIPE_END) {
         // return_state was set to the shop by the bump that started the introduction.
-        play_state = PLAY_WAIT_RELEASE;
-        shop_intro_pending = 0;
-        play_sound("mise3.wav", SOUND_ASYNC);
+        play_task_state.play_state = PLAY_WAIT_RELEASE;
+        adventure.shop_intro_pending = 0;
+        play_sound(VOICE_MISE3, SOUND_ASYNC);
       }
       break;
   }
@@ -148,6 +151,6 @@ void prepare_shop_intro() {
   clear_strips();
   load_strip(3, 448, 80, "n02_01.opx");
   load_strip(4, 384, 80, "n02_02.opx");
-  return_state = PLAY_SHOP;
-  shop_intro_counter = 0;
+  play_task_state.return_state = PLAY_SHOP;
+  play_task_state.shop_intro_counter = 0;
 }

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <utility>
 
-#include "play/play_task.h"
-#include "play/player_record.h"
 #include "save/file_failures.h"
+#include "state/play_task_state.h"
+#include "state/player_record.h"
 
 RankingHolder ranking_holder;
 RankingHolder score_holder;
@@ -105,7 +105,10 @@ int record_run() {
   std::array<RankEntry, RANKING_SIZE + 1> entries;
   std::copy(stored.begin(), stored.end(), entries.begin());
   RankEntry& run = entries[RANKING_SIZE];
-  run.text = end_cause ? std::string(end_cause, strnlen(end_cause, RANK_TEXT_BYTES - 1)) : "";
+  run.text = play_task_state.end_cause
+                 ? std::string(play_task_state.end_cause,
+                               strnlen(play_task_state.end_cause, RANK_TEXT_BYTES - 1))
+                 : "";
   run.score = player.money;
   run.floor = player.floor & 0xFF;
   run.dungeon = player.dungeon & 0xFF;

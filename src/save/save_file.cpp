@@ -5,15 +5,14 @@
 #include <cstdio>
 #include <optional>
 
-#include "app/tasks.h"
-#include "creatures/creature.h"
-#include "dungeon/floor_map.h"
-#include "play/item_data.h"
-#include "play/le_bytes.h"
-#include "play/play_task.h"
-#include "play/player_record.h"
 #include "save/book_file.h"
 #include "save/file_failures.h"
+#include "state/adventure.h"
+#include "state/creature.h"
+#include "state/floor_map.h"
+#include "state/item_data.h"
+#include "state/le_bytes.h"
+#include "state/player_record.h"
 
 static_assert(SAVE_PLAYER_OFFSET == SAVE_CAMERA_OFFSET + 8);
 static_assert(SAVE_CREATURES_OFFSET == SAVE_PLAYER_OFFSET + PLAYER_RECORD_BYTES);
@@ -35,16 +34,6 @@ void put_grid(uint8_t* out, const Grid& grid) {
 void get_grid(const uint8_t* in, Grid& grid) {
   for (int i = 0; i < MAP_CELLS; ++i) grid[i] = get_u16(in + 2 * i);
 }
-
-// Everything a save file holds, decoded before any of it replaces the running game.
-struct SaveContents {
-  int32_t camera_x = 0, camera_y = 0;
-  PlayerRecord player;
-  std::array<Creature, CREATURE_SLOTS> creatures;
-  Grid terrain{}, objects{};
-  const uint8_t* subnames = nullptr;
-  int32_t floor_lit = 0, shop_intro_pending = 0;
-};
 
 bool within(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
 
@@ -81,7 +70,7 @@ bool sound_creature(const Creature& c) {
 // walkable cell of a floor with free walkable cells to spare (so that every search of the floor
 // for one ends), every creature in use stands on the floor, and every occupant mark names the
 // cat or a slot of the table.
-bool playable(const SaveContents& s) {
+bool playable(const Adventure& s) {
   const PlayerRecord& p = s.player;
   if (!within(s.camera_x, -CAMERA_LIMIT, CAMERA_LIMIT) ||
       !within(s.camera_y, -CAMERA_LIMIT, CAMERA_LIMIT))
@@ -89,7 +78,8 @@ bool playable(const SaveContents& s) {
   if (!within(p.max_hp, 1, STAT_LIMIT) || !within(p.hp, 1, p.max_hp)) return false;
   if (!within(p.max_fullness, 1, STAT_LIMIT) || !within(p.fullness, -STAT_LIMIT, p.max_fullness))
     return false;
-  if (!in_map(p.x, p.y) || region_of(s.terrain[cell_index(p.x, p.y)]) == REGION_ROCK) return false;
+  if (!in_map(p.x, p.y) || region_of(s.terrain_grid[cell_index(p.x, p.y)]) == REGION_ROCK)
+    return false;
   if (p.dungeon < 0 || p.dungeon >= DUNGEON_COUNT || !within(p.floor, 1, 255)) return false;
   for (int32_t v : {p.step_offset_x, p.step_offset_y, p.draw_shift_x, p.bob})
     if (!within(v, -OFFSET_LIMIT, OFFSET_LIMIT)) return false;
@@ -105,10 +95,10 @@ bool playable(const SaveContents& s) {
   for (const ItemInstance& item : p.pot_contents)
     if (!sound_item(item)) return false;
   if (!sound_item(p.floor_item)) return false;
-  for (const Creature& c : s.creatures)
+  for (const Creature& c : s.creature_table)
     if (!sound_creature(c)) return false;
   int walkable = 0;
-  for (uint16_t cell : s.terrain) {
+  for (uint16_t cell : s.terrain_grid) {
     if (occupant_of(cell) >= OCCUPANT_FIRST_CREATURE + CREATURE_SLOTS) return false;
     walkable += region_of(cell) != REGION_ROCK;
   }
@@ -118,19 +108,21 @@ bool playable(const SaveContents& s) {
   return within(s.floor_lit, 0, 1) && within(s.shop_intro_pending, 0, 1);
 }
 
-// The contents of a save file, or nothing when it cannot be a game the program could continue.
-std::optional<SaveContents> parse_save(const platform::Bytes& bytes) {
+// The adventure a save file holds, or nothing when it cannot be a game the program could continue.
+// Decoded field by field; the unidentified names are copied as they stand (their ends are forced
+// when the adventure is taken over).
+std::optional<Adventure> parse_save(const platform::Bytes& bytes) {
   if (bytes.size() != static_cast<size_t>(SAVE_FILE_BYTES)) return std::nullopt;
   const uint8_t* b = bytes.data();
-  SaveContents s;
+  Adventure s;
   s.camera_x = get_i32(b + SAVE_CAMERA_OFFSET);
   s.camera_y = get_i32(b + SAVE_CAMERA_OFFSET + 4);
   s.player = decode_player(b + SAVE_PLAYER_OFFSET);
   for (int i = 0; i < CREATURE_SLOTS; ++i)
-    s.creatures[i] = decode_creature(b + SAVE_CREATURES_OFFSET + i * CREATURE_BYTES);
-  get_grid(b + SAVE_TERRAIN_OFFSET, s.terrain);
-  get_grid(b + SAVE_OBJECTS_OFFSET, s.objects);
-  s.subnames = b + SAVE_SUBNAMES_OFFSET;
+    s.creature_table[i] = decode_creature(b + SAVE_CREATURES_OFFSET + i * CREATURE_BYTES);
+  get_grid(b + SAVE_TERRAIN_OFFSET, s.terrain_grid);
+  get_grid(b + SAVE_OBJECTS_OFFSET, s.object_grid);
+  std::copy_n(b + SAVE_SUBNAMES_OFFSET, SUBNAME_TABLE_BYTES, s.unidentified_names.begin());
   s.floor_lit = get_i32(b + SAVE_FLOOR_LIT_OFFSET);
   s.shop_intro_pending = get_i32(b + SAVE_SHOP_INTRO_OFFSET);
   if (!playable(s)) return std::nullopt;
@@ -154,32 +146,6 @@ void set_aside_unreadable_save(int book) {
                  kept.c_str());
 }
 
-bool between_turns_of_play() {
-  switch (play_state) {
-    // The screens that wait for the player with the cat's step and the monsters' turn done.
-    case PLAY_WALK:
-    case PLAY_BANNER:
-    case PLAY_STATUS:
-    case PLAY_BAG:
-    case PLAY_ITEM_MENU:
-    case PLAY_EXAMINE:
-    case PLAY_STAIRS_PROMPT:
-    case PLAY_POT_TAKE:
-    case PLAY_POT_PUT:
-    case PLAY_POT_PUT_FULL:
-    case PLAY_POT_FULL:
-    case PLAY_POT_BAG_FULL:
-    case PLAY_POT_CANNOT_TAKE:
-    case PLAY_CHEST:
-    case PLAY_WAIT_RELEASE:
-    case PLAY_AIM:
-    case PLAY_CURSED:
-    case PLAY_SHOP:
-    case PLAY_SUSPEND_PROMPT: return step_frame == 0;
-    default: return false;
-  }
-}
-
 }  // namespace
 
 std::string save_file_name(int book) {
@@ -187,39 +153,30 @@ std::string save_file_name(int book) {
   return "savedat" + std::to_string(book + 1) + ".dat";
 }
 
-platform::Bytes encode_save() {
+platform::Bytes encode_save(const Adventure& a) {
   platform::Bytes out(SAVE_FILE_BYTES, 0);
   uint8_t* b = out.data();
-  put_i32(b + SAVE_CAMERA_OFFSET, camera_x);
-  put_i32(b + SAVE_CAMERA_OFFSET + 4, camera_y);
-  const PlayerBytes pb = encode_player(player);
+  put_i32(b + SAVE_CAMERA_OFFSET, a.camera_x);
+  put_i32(b + SAVE_CAMERA_OFFSET + 4, a.camera_y);
+  const PlayerBytes pb = encode_player(a.player);
   std::copy(pb.begin(), pb.end(), b + SAVE_PLAYER_OFFSET);
   for (int s = 0; s < CREATURE_SLOTS; ++s) {
-    const CreatureBytes cb = encode_creature(creature_table[s]);
+    const CreatureBytes cb = encode_creature(a.creature_table[s]);
     std::copy(cb.begin(), cb.end(), b + SAVE_CREATURES_OFFSET + s * CREATURE_BYTES);
   }
-  put_grid(b + SAVE_TERRAIN_OFFSET, terrain_grid);
-  put_grid(b + SAVE_OBJECTS_OFFSET, object_grid);
-  const auto& names = unidentified_name_table();
-  std::copy(names.begin(), names.end(), b + SAVE_SUBNAMES_OFFSET);
-  put_i32(b + SAVE_FLOOR_LIT_OFFSET, floor_lit);
-  put_i32(b + SAVE_SHOP_INTRO_OFFSET, shop_intro_pending);
+  put_grid(b + SAVE_TERRAIN_OFFSET, a.terrain_grid);
+  put_grid(b + SAVE_OBJECTS_OFFSET, a.object_grid);
+  std::copy(a.unidentified_names.begin(), a.unidentified_names.end(), b + SAVE_SUBNAMES_OFFSET);
+  put_i32(b + SAVE_FLOOR_LIT_OFFSET, a.floor_lit);
+  put_i32(b + SAVE_SHOP_INTRO_OFFSET, a.shop_intro_pending);
   return out;
 }
 
 bool decode_save(const platform::Bytes& bytes) {
   auto parsed = parse_save(bytes);
   if (!parsed) return false;
-  const SaveContents& s = *parsed;
-  camera_x = s.camera_x;
-  camera_y = s.camera_y;
-  player = s.player;
-  creature_table = s.creatures;  // names and sheets linked again from each kind
-  terrain_grid = s.terrain;
-  object_grid = s.objects;
-  restore_unidentified_name_table(s.subnames);
-  floor_lit = s.floor_lit;
-  shop_intro_pending = s.shop_intro_pending;
+  adventure = *parsed;  // names and sheets linked again from each kind by decode_creature
+  restore_unidentified_name_table(parsed->unidentified_names.data());
   return true;
 }
 
@@ -259,16 +216,3 @@ bool erase_book(int b) {
   return noted(platform::write_player_files({{name, blank}, {BOOK_FILE, books}}), "the save books");
 }
 
-bool adventure_between_turns() {
-  return installed_task(0) == play_task ? between_turns_of_play() : step_frame == 0;
-}
-
-bool save_on_exit() {
-  if (current_book == -1 || book_state(current_book) != BOOK_IN_PROGRESS) return true;
-  if (!adventure_between_turns()) {
-    std::fprintf(stderr, "porutika: the game ended in the middle of a turn; book %d keeps its last save\n",
-                 current_book + 1);
-    return true;
-  }
-  return save_adventure();
-}

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/files.h"
+#include "state/adventure.h"
 
 constexpr int SAVE_CAMERA_OFFSET = 0;
 constexpr int SAVE_PLAYER_OFFSET = 8;
@@ -21,13 +22,11 @@ constexpr int SAVE_FILE_BYTES = 17358;
 // "savedat1.dat" for book 0 ... "savedat4.dat" for book 3; "" for any other book.
 std::string save_file_name(int book);
 
-// The game state as the save file holds it, and back. decode_save changes nothing and returns
+// The adventure as the save file holds it, and back. decode_save changes nothing and returns
 // false when the bytes cannot be a game the program could continue (not exactly the layout's
 // size, a value outside what the rules can compute with, a cat without hit points or stomach or
-// off the walkable floor, a creature off the floor); otherwise it replaces the camera, the player
-// record, the creature table, both grids, the unidentified names, floor_lit and
-// shop_intro_pending.
-platform::Bytes encode_save();
+// off the walkable floor, a creature off the floor); otherwise it replaces the adventure whole.
+platform::Bytes encode_save(const Adventure& a = adventure);
 bool decode_save(const platform::Bytes& bytes);
 
 // Writes the save file of the player record's book_index; false (noted for the player) when it
@@ -45,9 +44,3 @@ bool erase_book(int b);
 // Copies a file into a player file of the save directory; a missing source leaves the target
 // empty. False (noted) when it could not be written.
 bool copy_file(const char* source, const char* target);
-
-// True when the game is between turns: no turn's animation, blow or flight is under way.
-bool adventure_between_turns();
-// Step 1 of the exit sequence: saves when current_book names a book whose adventure is in
-// progress and the game is between turns. False only when a save was due and failed.
-bool save_on_exit();

@@ -6,9 +6,10 @@
 #include "dungeon/map_view.h"
 #include "gfx/sjis.h"
 #include "gfx/text.h"
-#include "play/play_states.h"
 #include "play/play_task.h"
-#include "play/player_record.h"
+#include "scenes/adventure_end.h"
+#include "state/play_task_state.h"
+#include "state/player_record.h"
 
 namespace {
 constexpr int GAUGE_LENGTH = 160;
@@ -25,16 +26,17 @@ void show_floor_banner() {
 
 void enter_dungeon() {
   // The face of the cat's health fifth, loaded into surface 2 at (384, 0).
-  shown_player_face = -1;
+  play_task_state.shown_player_face = -1;
   update_player_face();
-  shown_partner_face = 2;
-  shown_fullness =
+  play_task_state.shown_partner_face = 2;
+  play_task_state.shown_fullness =
       player.max_fullness > 0 ? player.fullness * GAUGE_LENGTH / player.max_fullness : 0;
-  shown_damage = 2 * player.hp;
-  step_frame = 0;
-  walk_counter = 0;
-  latched_command = CMD_NONE;
-  idle_frames = 0;
-  anim_counter = 0;
+  play_task_state.shown_damage = 2 * player.hp;
+  play_task_state.step_frame = 0;
+  play_task_state.walk_counter = 0;
+  play_task_state.latched_command = CMD_NONE;
+  play_task_state.idle_frames = 0;
+  play_task_state.anim_counter = 0;
+  play_task_state.end_of_adventure = end_adventure;
   install_task(0, play_task);
 }

@@ -3,28 +3,22 @@
 #include <cstring>
 
 #include "app/input.h"
-#include "app/sine.h"
 #include "app/tasks.h"
+#include "base/sine.h"
 #include "gfx/image.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
 #include "gfx/transitions.h"
-#include "play/play_task.h"
-#include "play/player_record.h"
 #include "save/ranking.h"
 #include "scenes/scene_machine.h"
-
-int game_over_frame = 0;
-int new_rank = -1;
-int pending_ending = 0;
-int ranking_done = 0;
-int wipe_surface = -1;
-int ranking_wipe_counter = 0;
+#include "scenes/scene_state.h"
+#include "state/play_task_state.h"
+#include "state/player_record.h"
 
 namespace {
 
 void draw_end_cause() {
-  const char* cause = end_cause ? end_cause : "";
+  const char* cause = play_task_state.end_cause ? play_task_state.end_cause : "";
   const int n = static_cast<int>(std::strlen(cause));
   lock_surface(SURFACE_BACK);
   blend_rect(312 - 4 * n, 374, 8 * n + 16, 32, WINDOW_BLUE);
@@ -37,24 +31,24 @@ void open_ranking_page() {
   lock_surface(2);
   draw_image16_file(0, 0, "tufiru02.opx");
   unlock_surface(2);
-  text_x = 48;
-  text_y = 16;
+  scene_machine.text_x = 48;
+  scene_machine.text_y = 16;
   ranking_holder.reopen("ranking.dat");
   score_holder.reopen("scores.dat");
-  scene_state = SCENE_RANKING;
-  ranking_done = 0;
-  ranking_wipe_counter = 0;
+  scene_machine.scene_state = SCENE_RANKING;
+  scene_machine.ranking_done = 0;
+  scene_machine.ranking_wipe_counter = 0;
 }
 
 // A practice run (started on a chosen floor from the command line) is not the player's own
 // adventure: it is shown the ranking but never enters it.
-int record_unless_practice() { return practice_run ? -1 : record_run(); }
+int record_unless_practice() { return scene_machine.practice_run ? -1 : record_run(); }
 
 }  // namespace
 
 void game_over_task() {
-  const int g = game_over_frame;
-  if (g == 0) new_rank = record_unless_practice();
+  const int g = scene_machine.game_over_frame;
+  if (g == 0) scene_machine.new_rank = record_unless_practice();
   blit_opaque(0, 0, 1, 0, 0, SURFACE_WIDTH, SURFACE_HEIGHT);
   if (g <= 31) {
     strip_reveal(2, 180, 80, 352, 20, g);
@@ -82,12 +76,12 @@ void game_over_task() {
       }
     }
   }
-  game_over_frame = g + 1;
+  scene_machine.game_over_frame = g + 1;
   flip_screen();
 }
 
 void goal_task() {
-  new_rank = record_unless_practice();
+  scene_machine.new_rank = record_unless_practice();
   blit_opaque(0, 0, 1, 0, 0, SURFACE_WIDTH, SURFACE_HEIGHT);
   capture_screen(4);
   show_ranking(player.dungeon + 1);
@@ -96,15 +90,15 @@ void goal_task() {
 
 void show_ranking(int ending) {
   prepare_title_sheets();
-  scene_counter = 0;
+  scene_machine.scene_counter = 0;
   open_ranking_page();
-  wipe_surface = 4;
+  scene_machine.wipe_surface = 4;
   install_task(0, scene_task);
-  pending_ending = ending >= 0 && ending <= 3 ? ending : 0;
+  scene_machine.pending_ending = ending >= 0 && ending <= 3 ? ending : 0;
 }
 
 void open_ranking_from_title() {
   open_ranking_page();
-  wipe_surface = -1;
-  new_rank = -1;
+  scene_machine.wipe_surface = -1;
+  scene_machine.new_rank = -1;
 }

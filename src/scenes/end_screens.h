@@ -4,7 +4,6 @@
 // The game-over task's frame counter; the play task sets it to 0 before installing the task,
 // with "gameover.opx" in surface 2 and "logo_g_o.opx" in surface 3, and the last dungeon frame
 // in surface 1.
-extern int game_over_frame;
 void game_over_task();
 // Installed by the play task after a victory, with the dungeon view captured in surface 3.
 void goal_task();

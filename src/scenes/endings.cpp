@@ -9,12 +9,14 @@
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
 #include "gfx/transitions.h"
-#include "play/messages.h"
-#include "play/player_record.h"
+#include "ids/sounds.h"
 #include "save/book_file.h"
 #include "scenes/dungeon_entry.h"
 #include "scenes/scene_machine.h"
+#include "scenes/scene_state.h"
 #include "scenes/story_texts.h"
+#include "state/messages.h"
+#include "state/player_record.h"
 
 namespace {
 
@@ -23,7 +25,7 @@ constexpr int STRIPS = 30;
 constexpr int STAFF_ROLL_FIRST = 218;
 constexpr int STAFF_ROLL_LAST = 267;
 
-bool confirm() { return (scene_edge & INPUT_A) != 0; }
+bool confirm() { return (scene_machine.scene_edge & INPUT_A) != 0; }
 
 void base() {
   draw_background();
@@ -39,24 +41,24 @@ void show_picture(const char* file, int x, int y) { load_picture(PICTURES, x, y,
 
 void wipe_out(int next, const char* file, int x, int y) {
   base();
-  strip_hide(PICTURES, 0, 0, SURFACE_WIDTH, STRIPS, scene_counter);
-  scene_counter -= 1;
-  if (scene_counter >= 0) return;
-  scene_counter = 0;
+  strip_hide(PICTURES, 0, 0, SURFACE_WIDTH, STRIPS, scene_machine.scene_counter);
+  scene_machine.scene_counter -= 1;
+  if (scene_machine.scene_counter >= 0) return;
+  scene_machine.scene_counter = 0;
   show_picture(file, x, y);
-  scene_step = next;
+  scene_machine.scene_step = next;
 }
 
 void reveal(int next, const char* voice, int tx, int ty) {
   base();
-  if (confirm()) scene_counter = 46;
-  strip_reveal(PICTURES, 0, 0, SURFACE_WIDTH, STRIPS, scene_counter);
-  scene_counter += 1;
-  if (scene_counter <= 47) return;
-  scene_step = next;
-  text_x = tx;
-  text_y = ty;
-  text_index = 0;
+  if (confirm()) scene_machine.scene_counter = 46;
+  strip_reveal(PICTURES, 0, 0, SURFACE_WIDTH, STRIPS, scene_machine.scene_counter);
+  scene_machine.scene_counter += 1;
+  if (scene_machine.scene_counter <= 47) return;
+  scene_machine.scene_step = next;
+  scene_machine.text_x = tx;
+  scene_machine.text_y = ty;
+  scene_machine.text_index = 0;
   play_sound(voice, SOUND_ASYNC);
 }
 
@@ -65,27 +67,29 @@ void page(int next, const char* utf8, int line_start, int nx = -1, int ny = -1) 
   const char* text = sj(utf8);
   bool done;
   if (confirm()) {
-    while (type_text_step(text, text_index, text_x, text_y, line_start, PICTURES, 1)) {
+    while (type_text_step(text, scene_machine.text_index, scene_machine.text_x,
+                          scene_machine.text_y, line_start, PICTURES, 1)) {
     }
     done = true;
   } else {
-    done = type_text_step(text, text_index, text_x, text_y, line_start, PICTURES, 1) == 0;
+    done = type_text_step(text, scene_machine.text_index, scene_machine.text_x,
+                          scene_machine.text_y, line_start, PICTURES, 1) == 0;
   }
   if (!done) return;
-  scene_step = next;
+  scene_machine.scene_step = next;
   if (nx >= 0) {
-    text_x = nx;
-    text_y = ny;
+    scene_machine.text_x = nx;
+    scene_machine.text_y = ny;
   }
-  text_index = 0;
+  scene_machine.text_index = 0;
 }
 
 void prompt(int next) {
   full();
-  draw_hit_space(t400, 1, 432);
+  draw_hit_space(scene_machine.t400, 1, 432);
   if (!confirm()) return;
-  scene_counter = 47;
-  scene_step = next;
+  scene_machine.scene_counter = 47;
+  scene_machine.scene_step = next;
   play_confirm_sound();
 }
 
@@ -93,27 +97,27 @@ void prompt(int next) {
 // the next voice starts.
 void prompt_to_page(int next, const char* voice, int tx, int ty) {
   full();
-  draw_hit_space(t400, 1, 432);
+  draw_hit_space(scene_machine.t400, 1, 432);
   if (!confirm()) return;
-  scene_counter = 47;
-  play_sound("snd005.wav", SOUND_WAIT);
-  text_x = tx;
-  text_y = ty;
-  text_index = 0;
+  scene_machine.scene_counter = 47;
+  play_sound(SOUND_CONFIRM, SOUND_WAIT);
+  scene_machine.text_x = tx;
+  scene_machine.text_y = ty;
+  scene_machine.text_index = 0;
   play_sound(voice, SOUND_ASYNC);
-  scene_step = next;
+  scene_machine.scene_step = next;
 }
 
 // True in the frame the hide ends; `file` (if any) is the next picture.
 bool hide(int next, const char* file = nullptr, int x = 0, int y = 0) {
   base();
-  if (confirm()) scene_counter = 0;
-  strip_hide(PICTURES, 0, 0, SURFACE_WIDTH, STRIPS, scene_counter);
-  const int before = scene_counter--;
+  if (confirm()) scene_machine.scene_counter = 0;
+  strip_hide(PICTURES, 0, 0, SURFACE_WIDTH, STRIPS, scene_machine.scene_counter);
+  const int before = scene_machine.scene_counter--;
   if (before >= 0) return false;
-  scene_counter = 0;
+  scene_machine.scene_counter = 0;
   if (file) show_picture(file, x, y);
-  scene_step = next;
+  scene_machine.scene_step = next;
   return true;
 }
 
@@ -121,54 +125,66 @@ bool hide(int next, const char* file = nullptr, int x = 0, int y = 0) {
 void begin_next_dungeon(int dungeon, int next) {
   player.dungeon = dungeon;
   // Both bytes of the book move on together; a failure is noted and told at the title.
-  if (!practice_run) set_book_bytes({{BOOK_COUNT + book_cursor, dungeon}, {book_cursor, BOOK_IN_PROGRESS}});
-  capture_request = PICTURES;
-  scene_counter = 47;
+  if (!scene_machine.practice_run)
+    set_book_bytes({{BOOK_COUNT + scene_machine.book_cursor, dungeon},
+                    {scene_machine.book_cursor, BOOK_IN_PROGRESS}});
+  scene_machine.capture_request = PICTURES;
+  scene_machine.scene_counter = 47;
   begin_adventure_floor();
   reset_sparks_and_explosions();
   reset_particles();
-  scene_step = next;
+  scene_machine.scene_step = next;
 }
 
 // The captured last picture is wiped away over the new floor; then the dungeon begins.
 void into_next_dungeon() {
   draw_background();
   draw_map_view();
-  strip_hide(PICTURES, 0, 0, SURFACE_WIDTH, STRIPS, scene_counter);
-  const int before = scene_counter--;
+  strip_hide(PICTURES, 0, 0, SURFACE_WIDTH, STRIPS, scene_machine.scene_counter);
+  const int before = scene_machine.scene_counter--;
   if (before >= 0) return;
   show_floor_banner();
   install_task(0, nullptr);
   // The adventure in the next dungeon is in progress in the same book, so leaving the program
   // from it saves it like any other.
-  current_book = practice_run ? -1 : book_cursor;
+  current_book = scene_machine.practice_run ? -1 : scene_machine.book_cursor;
   enter_dungeon();
 }
 
 void ending1() {
   const auto& P = story::ENDING1;
-  switch (scene_step) {
+  switch (scene_machine.scene_step) {
     case 0: wipe_out(1, "n_opg10.opx", 184, 75); break;
-    case 1: reveal(2, "hina_ed1.wav", 128, 120); break;
+    case 1:
+      reveal(2, VOICE_HINA_ED1, 128, 120);
+      break;
     case 2: page(3, P[0], 24, 320, 360); break;
     case 3: page(4, P[1], 24); break;
     case 4: prompt(5); break;
     case 5: hide(6, "n_opg11.opx", 156, 80); break;
-    case 6: reveal(7, "hina_ed2.wav", 160, 332); break;
+    case 6:
+      reveal(7, VOICE_HINA_ED2, 160, 332);
+      break;
     case 7: page(8, P[2], 144, 160, 388); break;
     case 8: page(9, P[3], 144); break;
     case 9: prompt(10); break;
     case 10: hide(11, "n_opg12.opx", 80, 191); break;
-    case 11: reveal(12, "hina_ed4.wav", 160, 400); break;
+    case 11:
+      reveal(12, VOICE_HINA_ED4, 160, 400);
+      break;
     case 12: page(13, P[4], 144); break;
     case 13: prompt(14); break;
     case 14: hide(15, "n_opg13.opx", 78, 78); break;
-    case 15: reveal(16, "hina_ed5.wav", 120, 120); break;
+    case 15:
+      reveal(16, VOICE_HINA_ED5, 120, 120);
+      break;
     case 16: page(17, P[5], 104, 360, 380); break;
     case 17: page(18, P[6], 344); break;
     case 18: prompt(19); break;
     case 19: hide(20, "n_opg14.opx", 120, 25); break;
-    case 20: reveal(21, "hina_ed6.wav", 240, 360); break;
+    case 20:
+      reveal(21, VOICE_HINA_ED6, 240, 360);
+      break;
     case 21: page(22, P[7], 224); break;
     case 22: prompt(23); break;
     case 23:
@@ -180,21 +196,29 @@ void ending1() {
 
 void ending2() {
   const auto& P = story::ENDING2;
-  switch (scene_step) {
+  switch (scene_machine.scene_step) {
     case 100: wipe_out(101, "n_opg18.opx", 200, 120); break;
-    case 101: reveal(102, "ttm_ed1.wav", 128, 120); break;
+    case 101:
+      reveal(102, VOICE_TTM_ED1, 128, 120);
+      break;
     case 102: page(103, P[0], 112); break;
     case 103: prompt(104); break;
     case 104: hide(105, "n_opg17.opx", 32, 40); break;
-    case 105: reveal(106, "ttm_ed2.wav", 160, 332); break;
+    case 105:
+      reveal(106, VOICE_TTM_ED2, 160, 332);
+      break;
     case 106: page(107, P[1], 144); break;
     case 107: prompt(108); break;
     case 108: hide(109, "n_opg15.opx", 120, 52); break;
-    case 109: reveal(110, "ttm_ed3.wav", 160, 332); break;
+    case 109:
+      reveal(110, VOICE_TTM_ED3, 160, 332);
+      break;
     case 110: page(111, P[2], 160); break;
     case 111: prompt(112); break;
     case 112: hide(113, "n_opg16.opx", 144, 40); break;
-    case 113: reveal(114, "ttm_ed4.wav", 160, 360); break;
+    case 113:
+      reveal(114, VOICE_TTM_ED4, 160, 360);
+      break;
     case 114: page(115, P[3], 160); break;
     case 115: prompt(116); break;
     case 116:
@@ -206,30 +230,40 @@ void ending2() {
 
 void ending3() {
   const auto& P = story::ENDING3;
-  switch (scene_step) {
+  switch (scene_machine.scene_step) {
     case 200:
       current_book = -1;
       wipe_out(201, "nnnn02.opx", 160, 60);
       break;
-    case 201: reveal(202, "ed1.wav", 356, 80); break;
+    case 201:
+      reveal(202, VOICE_ED1, 356, 80);
+      break;
     case 202: page(203, P[0], 340); break;
-    case 203: prompt_to_page(205, "ed2.wav", 114, 320); break;
+    case 203:
+      prompt_to_page(205, VOICE_ED2, 114, 320);
+      break;
     case 205: page(206, P[1], 120); break;
     case 206: prompt(207); break;
     case 207: hide(208, "nnnn03.opx", 132, 40); break;
-    case 208: reveal(209, "ed3.wav", 80, 200); break;
+    case 208:
+      reveal(209, VOICE_ED3, 80, 200);
+      break;
     case 209: page(210, P[2], 80); break;
     case 210: prompt(211); break;
     case 211: hide(212, "nnnn01.opx", 112, 0); break;
-    case 212: reveal(213, "ed4.wav", 64, 80); break;
+    case 212:
+      reveal(213, VOICE_ED4, 64, 80);
+      break;
     case 213: page(214, P[3], 48); break;
-    case 214: prompt_to_page(215, "ed5.wav", 320, 400); break;
+    case 214:
+      prompt_to_page(215, VOICE_ED5, 320, 400);
+      break;
     case 215: page(216, P[4], 320); break;
     case 216: prompt(217); break;
     case 217:
       if (hide(STAFF_ROLL_FIRST)) {
-        scene_counter = 47;
-        capture_request = PICTURES;
+        scene_machine.scene_counter = 47;
+        scene_machine.capture_request = PICTURES;
       }
       break;
     default: break;
@@ -255,52 +289,52 @@ constexpr CreditPage CREDIT_PAGES[12] = {
 // Each credit page takes four steps from 218 on: hide the previous screen and load the picture,
 // reveal it, type the credit, hold it. The machine then stays on the last page.
 void staff_roll() {
-  tiled_backdrop(1, 360, 0, t120 - 119, t64 - 63);
+  tiled_backdrop(1, 360, 0, scene_machine.t120 - 119, scene_machine.t64 - 63);
   blit_keyed(0, 0, PICTURES, 0, 0, SURFACE_WIDTH, SURFACE_HEIGHT);
-  if (scene_step >= STAFF_ROLL_LAST) {
+  if (scene_machine.scene_step >= STAFF_ROLL_LAST) {
     // The roll ends on its last page; a press goes back to the title.
-    if (scene_edge & (INPUT_A | INPUT_C)) {
+    if (scene_machine.scene_edge & (INPUT_A | INPUT_C)) {
       play_confirm_sound();
       prepare_title_sheets();
     }
     return;
   }
-  const int p = (scene_step - STAFF_ROLL_FIRST) / 4;
-  const int part = (scene_step - STAFF_ROLL_FIRST) % 4;
+  const int p = (scene_machine.scene_step - STAFF_ROLL_FIRST) / 4;
+  const int part = (scene_machine.scene_step - STAFF_ROLL_FIRST) % 4;
   const CreditPage& page = CREDIT_PAGES[p];
   switch (part) {
     case 0: {
-      strip_hide(PICTURES, 0, 0, SURFACE_WIDTH, STRIPS, scene_counter);
-      const int before = scene_counter--;
+      strip_hide(PICTURES, 0, 0, SURFACE_WIDTH, STRIPS, scene_machine.scene_counter);
+      const int before = scene_machine.scene_counter--;
       if (before < 0) {
-        scene_counter = 0;
+        scene_machine.scene_counter = 0;
         show_picture(page.picture, page.x, page.y);
-        scene_step += 1;
+        scene_machine.scene_step += 1;
       }
       break;
     }
     case 1:
-      strip_reveal(PICTURES, 0, 0, SURFACE_WIDTH, STRIPS, scene_counter);
-      scene_counter += 1;
-      if (scene_counter > 47) {
-        text_x = page.text_x;
-        text_y = page.text_y;
-        text_index = 0;
-        scene_step += 1;
+      strip_reveal(PICTURES, 0, 0, SURFACE_WIDTH, STRIPS, scene_machine.scene_counter);
+      scene_machine.scene_counter += 1;
+      if (scene_machine.scene_counter > 47) {
+        scene_machine.text_x = page.text_x;
+        scene_machine.text_y = page.text_y;
+        scene_machine.text_index = 0;
+        scene_machine.scene_step += 1;
       }
       break;
     case 2:
-      if (type_text_step(sj(story::CREDITS[p]), text_index, text_x, text_y, page.line_start,
-                         PICTURES, 0) == 0) {
-        scene_counter = 0;
-        scene_step += 1;
+      if (type_text_step(sj(story::CREDITS[p]), scene_machine.text_index, scene_machine.text_x,
+                         scene_machine.text_y, page.line_start, PICTURES, 0) == 0) {
+        scene_machine.scene_counter = 0;
+        scene_machine.scene_step += 1;
       }
       break;
     default:
-      scene_counter += 1;
-      if (scene_counter > page.hold) {
-        scene_counter = 47;
-        scene_step = p == 11 ? STAFF_ROLL_LAST : scene_step + 1;
+      scene_machine.scene_counter += 1;
+      if (scene_machine.scene_counter > page.hold) {
+        scene_machine.scene_counter = 47;
+        scene_machine.scene_step = p == 11 ? STAFF_ROLL_LAST : scene_machine.scene_step + 1;
       }
       break;
   }
@@ -309,11 +343,11 @@ void staff_roll() {
 }  // namespace
 
 void ending_frame() {
-  if (scene_step >= STAFF_ROLL_FIRST)
+  if (scene_machine.scene_step >= STAFF_ROLL_FIRST)
     staff_roll();
-  else if (scene_step >= 200)
+  else if (scene_machine.scene_step >= 200)
     ending3();
-  else if (scene_step >= 100)
+  else if (scene_machine.scene_step >= 100)
     ending2();
   else
     ending1();

@@ -6,18 +6,14 @@
 #include "audio/sound.h"
 #include "gfx/image.h"
 #include "gfx/surface.h"
+#include "ids/sounds.h"
 #include "scenes/end_screens.h"
 #include "scenes/scene_machine.h"
-
-int logo_step = 0;
+#include "scenes/scene_state.h"
 
 namespace {
 
 using Buffer = std::shared_ptr<std::vector<uint8_t>>;
-
-Buffer logo_picture, logo_banner, logo_sprites;
-DrawList draw_list;
-int walker_x = 0, walker_y = 0, walker_frame = 0;
 
 constexpr int LOGO_X = 192, LOGO_Y = 156;
 constexpr const char* PICTURE_FILE = "sorin.opx";
@@ -38,7 +34,7 @@ Buffer load_bitmap_bytes(const char* file) {
 void draw_frame() {
   lock_surface(SURFACE_BACK);
   clear_locked_surface();
-  draw_list.run();
+  scene_machine.logo_draw_list.run();
   unlock_surface(SURFACE_BACK);
   flip_screen();
 }
@@ -47,65 +43,81 @@ void draw_frame() {
 void step_walker(int s) {
   const int dx = s <= 38 ? -12 : 12;
   const int dy = (s >= 19 && s <= 28) ? 6 : -6;
-  walker_x += dx;
-  walker_y += dy;
-  if (s == 9) walker_frame = 128;
-  else if (s == 10) walker_frame = 160;
-  else if (s == 11) walker_frame = 0;
-  else if (s <= 38) walker_frame = 32 - walker_frame;
-  else if (s == 39) walker_frame = 64;
-  else if (s <= 45) walker_frame = 160 - walker_frame;
-  else if (s == 46) walker_frame = 160;
-  else if (s == 47) walker_frame = 128;
-  else walker_frame = 160 - walker_frame;
+  scene_machine.walker_x += dx;
+  scene_machine.walker_y += dy;
+  if (s == 9)
+    scene_machine.walker_frame = 128;
+  else if (s == 10)
+    scene_machine.walker_frame = 160;
+  else if (s == 11)
+    scene_machine.walker_frame = 0;
+  else if (s <= 38)
+    scene_machine.walker_frame = 32 - scene_machine.walker_frame;
+  else if (s == 39)
+    scene_machine.walker_frame = 64;
+  else if (s <= 45)
+    scene_machine.walker_frame = 160 - scene_machine.walker_frame;
+  else if (s == 46)
+    scene_machine.walker_frame = 160;
+  else if (s == 47)
+    scene_machine.walker_frame = 128;
+  else
+    scene_machine.walker_frame = 160 - scene_machine.walker_frame;
 }
 
 void animate(int s) {
   const int r = 8 * s - 72;
-  draw_list.set_rect(2, logo_banner, 472 - r, 204, 312 - r, 0, r + 8, 72, DrawRoutine::Bitmap4Keyed,
-                     BANNER_FILE);
+  scene_machine.logo_draw_list.set_rect(2, scene_machine.logo_banner, 472 - r, 204, 312 - r, 0,
+                                        r + 8, 72, DrawRoutine::Bitmap4Keyed, BANNER_FILE);
   if (s == 9) {
-    walker_x = 492;
-    walker_y = 286;
+    scene_machine.walker_x = 492;
+    scene_machine.walker_y = 286;
   }
-  const int bx = walker_x, by = walker_y;
+  const int bx = scene_machine.walker_x, by = scene_machine.walker_y;
   step_walker(s);
-  if (s == 39) play_sound("logo.wav", SOUND_ASYNC);
+  if (s == 39) play_sound(VOICE_LOGO, SOUND_ASYNC);
   if (s == 48)
-    draw_list.take(3);
+    scene_machine.logo_draw_list.take(3);
   else
-    draw_list.set_rect(3, logo_sprites, walker_x, walker_y, walker_frame, 0, 32, 32,
-                       DrawRoutine::Bitmap4Keyed, SPRITES_FILE);
-  draw_list.set_rect(0, logo_sprites, bx, by, TRAIL_COLUMN, 0, 32, 32, DrawRoutine::Bitmap4Keyed,
-                     SPRITES_FILE);
+    scene_machine.logo_draw_list.set_rect(3, scene_machine.logo_sprites, scene_machine.walker_x,
+                                          scene_machine.walker_y, scene_machine.walker_frame, 0, 32,
+                                          32, DrawRoutine::Bitmap4Keyed, SPRITES_FILE);
+  scene_machine.logo_draw_list.set_rect(0, scene_machine.logo_sprites, bx, by, TRAIL_COLUMN, 0, 32,
+                                        32, DrawRoutine::Bitmap4Keyed, SPRITES_FILE);
 }
 
 }  // namespace
 
 void logo_task() {
-  const int s = logo_step;
+  const int s = scene_machine.logo_step;
   switch (s) {
-    case 0: logo_picture = load_picture_bytes(PICTURE_FILE); break;
-    case 1:
-      draw_list.clear();
-      draw_list.set_short(0, logo_picture, LOGO_X, LOGO_Y, DrawRoutine::Image16Blend, PICTURE_FILE);
+    case 0:
+      scene_machine.logo_picture = load_picture_bytes(PICTURE_FILE);
       break;
-    case 2: play_music("kd_logo.mid"); break;
+    case 1:
+      scene_machine.logo_draw_list.clear();
+      scene_machine.logo_draw_list.set_short(0, scene_machine.logo_picture, LOGO_X, LOGO_Y,
+                                             DrawRoutine::Image16Blend, PICTURE_FILE);
+      break;
+    case 2:
+      play_music(MUSIC_LOGO);
+      break;
     case 4:
     case 6: draw_frame(); break;
     case 8:
-      draw_list.set_short(1, logo_picture, LOGO_X, LOGO_Y, DrawRoutine::Image16, PICTURE_FILE);
+      scene_machine.logo_draw_list.set_short(1, scene_machine.logo_picture, LOGO_X, LOGO_Y,
+                                             DrawRoutine::Image16, PICTURE_FILE);
       draw_frame();
-      logo_banner = load_bitmap_bytes(BANNER_FILE);
-      logo_sprites = load_bitmap_bytes(SPRITES_FILE);
+      scene_machine.logo_banner = load_bitmap_bytes(BANNER_FILE);
+      scene_machine.logo_sprites = load_bitmap_bytes(SPRITES_FILE);
       break;
     case 49:
-      draw_list.clear();
-      logo_picture.reset();
-      logo_banner.reset();
-      logo_sprites.reset();
+      scene_machine.logo_draw_list.clear();
+      scene_machine.logo_picture.reset();
+      scene_machine.logo_banner.reset();
+      scene_machine.logo_sprites.reset();
       prepare_title_sheets();
-      pending_ending = 0;
+      scene_machine.pending_ending = 0;
       install_task(0, scene_task);
       break;
     default:
@@ -115,10 +127,10 @@ void logo_task() {
       }
       break;
   }
-  logo_step = s + 1;
+  scene_machine.logo_step = s + 1;
 }
 
 FrameTask first_logo_task() {
-  logo_step = 0;
+  scene_machine.logo_step = 0;
   return logo_task;
 }

@@ -3,7 +3,6 @@
 
 #include "app/tasks.h"
 
-extern int logo_step;
 void logo_task();
 // The game hook's first task: the logo sequence from its first step.
 FrameTask first_logo_task();

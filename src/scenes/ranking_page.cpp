@@ -8,9 +8,10 @@
 #include "gfx/surface.h"
 #include "gfx/text.h"
 #include "gfx/transitions.h"
-#include "play/messages.h"
 #include "save/ranking.h"
 #include "scenes/scene_machine.h"
+#include "scenes/scene_state.h"
+#include "state/messages.h"
 
 namespace {
 
@@ -30,18 +31,18 @@ void finish_line() {
   const RankEntry e = next_score_record(score_holder);
   static const char* const MARKS[3] = {"Ｔ", "Ｕ", "Ｖ"};
   lock_surface(PAGE);
-  if (e.dungeon >= 0 && e.dungeon <= 2) draw_text(320, text_y, sj(MARKS[e.dungeon]));
-  draw_number(336, text_y, e.floor, 2);
-  draw_number(384, text_y, e.score, 8);
-  draw_text(512, text_y, sj("Ｋ"));
-  const int r = text_y / LINE_HEIGHT;
+  if (e.dungeon >= 0 && e.dungeon <= 2) draw_text(320, scene_machine.text_y, sj(MARKS[e.dungeon]));
+  draw_number(336, scene_machine.text_y, e.floor, 2);
+  draw_number(384, scene_machine.text_y, e.score, 8);
+  draw_text(512, scene_machine.text_y, sj("Ｋ"));
+  const int r = scene_machine.text_y / LINE_HEIGHT;
   if (r > 8)
-    draw_number(0, text_y, r + 1, 2);
+    draw_number(0, scene_machine.text_y, r + 1, 2);
   else
-    draw_number(16, text_y, r + 1, 1);
+    draw_number(16, scene_machine.text_y, r + 1, 1);
   unlock_surface(PAGE);
-  text_x = TEXT_LEFT;
-  text_y += LINE_HEIGHT;
+  scene_machine.text_x = TEXT_LEFT;
+  scene_machine.text_y += LINE_HEIGHT;
 }
 
 void type_next_character() {
@@ -51,14 +52,15 @@ void type_next_character() {
     return;
   }
   if (c < 0) {
-    ranking_done = 1;
+    scene_machine.ranking_done = 1;
     return;
   }
   // The finished run's line is underlaid before its first character (once: never at the end of
   // the file, where the page has no line for a run that did not enter the ranking).
-  if (text_x == TEXT_LEFT && text_y / LINE_HEIGHT == new_rank && new_rank < 15) {
+  if (scene_machine.text_x == TEXT_LEFT &&
+      scene_machine.text_y / LINE_HEIGHT == scene_machine.new_rank && scene_machine.new_rank < 15) {
     lock_surface(PAGE);
-    blend_rect(0, text_y - 4, 540, 24, WINDOW_BLUE);
+    blend_rect(0, scene_machine.text_y - 4, 540, 24, WINDOW_BLUE);
     unlock_surface(PAGE);
   }
   char glyph[3] = {static_cast<char>(c), 0, 0};
@@ -67,26 +69,26 @@ void type_next_character() {
     if (d > 0 && d != '\n') glyph[1] = static_cast<char>(d);
   }
   lock_surface(PAGE);
-  draw_text(text_x, text_y, glyph);
-  text_x += 16;
+  draw_text(scene_machine.text_x, scene_machine.text_y, glyph);
+  scene_machine.text_x += 16;
   unlock_surface(PAGE);
 }
 
 }  // namespace
 
 void ranking_input() {
-  if (!(scene_edge & (INPUT_A | INPUT_C))) return;
+  if (!(scene_machine.scene_edge & (INPUT_A | INPUT_C))) return;
   play_confirm_sound();
-  if (pending_ending >= 1 && pending_ending <= 3) {
+  if (scene_machine.pending_ending >= 1 && scene_machine.pending_ending <= 3) {
     static constexpr int FIRST_STEPS[4] = {0, 0, 100, 200};
-    scene_step = FIRST_STEPS[pending_ending];
-    pending_ending = 0;
-    scene_state = SCENE_ENDING;
-    scene_counter = 47;
+    scene_machine.scene_step = FIRST_STEPS[scene_machine.pending_ending];
+    scene_machine.pending_ending = 0;
+    scene_machine.scene_state = SCENE_ENDING;
+    scene_machine.scene_counter = 47;
     capture_screen(4);
     load_floor_theme();
   } else {
-    scene_state = SCENE_TITLE;
+    scene_machine.scene_state = SCENE_TITLE;
   }
   lock_surface(2);
   draw_image16_file(384, 416, "n_title4.opx");
@@ -98,14 +100,15 @@ void ranking_input() {
 
 void ranking_frame() {
   type_next_character();
-  tiled_backdrop(1, 480, 0, t120 - 119, -t64);
+  tiled_backdrop(1, 480, 0, scene_machine.t120 - 119, -scene_machine.t64);
   blit_keyed(50, 0, PAGE, 0, 0, 540, 480);
-  if (wipe_surface != -1) {
+  if (scene_machine.wipe_surface != -1) {
     for (int j = 0; j < 30; ++j) {
-      const int rows = std::min(16, 48 - j - ranking_wipe_counter);
-      if (rows > 0) blit_keyed(0, 16 * j, wipe_surface, 0, 16 * j, 640, rows);
+      const int rows = std::min(16, 48 - j - scene_machine.ranking_wipe_counter);
+      if (rows > 0) blit_keyed(0, 16 * j, scene_machine.wipe_surface, 0, 16 * j, 640, rows);
     }
-    if (ranking_wipe_counter < 48) ranking_wipe_counter += 1;  // gone after 48 frames
+    if (scene_machine.ranking_wipe_counter < 48)
+      scene_machine.ranking_wipe_counter += 1;  // gone after 48 frames
   }
-  if (ranking_done) draw_hit_space(t400, 1, 440);
+  if (scene_machine.ranking_done) draw_hit_space(scene_machine.t400, 1, 440);
 }

@@ -7,28 +7,37 @@
 #include "gfx/surface.h"
 #include "gfx/text.h"
 #include "gfx/transitions.h"
-#include "play/player_record.h"
 #include "save/book_file.h"
 #include "save/file_failures.h"
 #include "save/ranking.h"
 #include "save/save_file.h"
 #include "scenes/scene_machine.h"
+#include "scenes/scene_state.h"
+#include "state/player_record.h"
 
 namespace {
 
 constexpr int TITLE_ENTRIES = 5;
 
 void move_cursor(int& cursor, int count) {
-  if (scene_edge & INPUT_UP) cursor = (cursor + count - 1) % count;
-  if (scene_edge & INPUT_DOWN) cursor = (cursor + 1) % count;
+  if (scene_machine.scene_edge & INPUT_UP) cursor = (cursor + count - 1) % count;
+  if (scene_machine.scene_edge & INPUT_DOWN) cursor = (cursor + 1) % count;
 }
 
 void choose_title_entry() {
-  switch (title_cursor) {
-    case 0: book_cursor = 0; scene_state = SCENE_BOOK_START; break;
-    case 1: book_cursor = 0; scene_state = SCENE_BOOK_ERASE; break;
+  switch (scene_machine.title_cursor) {
+    case 0:
+      scene_machine.book_cursor = 0;
+      scene_machine.scene_state = SCENE_BOOK_START;
+      break;
+    case 1:
+      scene_machine.book_cursor = 0;
+      scene_machine.scene_state = SCENE_BOOK_ERASE;
+      break;
     case 2: open_ranking_from_title(); break;
-    case 3: scene_state = erase_ranking() ? SCENE_RANKING_ERASED : SCENE_FILE_FAILED; break;
+    case 3:
+      scene_machine.scene_state = erase_ranking() ? SCENE_RANKING_ERASED : SCENE_FILE_FAILED;
+      break;
     default: quit_requested = true; break;
   }
 }
@@ -42,7 +51,8 @@ void draw_window(int x, int y, int w, int h, const MenuText* texts, int count, i
   lock_surface(SURFACE_BACK);
   blend_rect(x, y, w, h, WINDOW_BLUE);
   for (int k = 0; k < count; ++k)
-    draw_menu_text(texts[k].x, texts[k].y, sj(texts[k].text), t400, k == selected ? 1 : 0);
+    draw_menu_text(texts[k].x, texts[k].y, sj(texts[k].text), scene_machine.t400,
+                   k == selected ? 1 : 0);
   unlock_surface(SURFACE_BACK);
 }
 
@@ -51,38 +61,40 @@ void draw_window(int x, int y, int w, int h, const MenuText* texts, int count, i
 void title_input() {
   // A save that failed out of sight (the ranking at a game over, a book at the end of a story)
   // is told before the menu is used again.
-  if (scene_state == SCENE_TITLE && file_failure_notice()) scene_state = SCENE_FILE_FAILED;
-  switch (scene_state) {
+  if (scene_machine.scene_state == SCENE_TITLE && file_failure_notice())
+    scene_machine.scene_state = SCENE_FILE_FAILED;
+  switch (scene_machine.scene_state) {
     case SCENE_TITLE:
-      move_cursor(title_cursor, TITLE_ENTRIES);
-      if (scene_edge & INPUT_A) {
+      move_cursor(scene_machine.title_cursor, TITLE_ENTRIES);
+      if (scene_machine.scene_edge & INPUT_A) {
         play_confirm_sound();
         choose_title_entry();
       }
       break;
     case SCENE_BOOK_START:
     case SCENE_BOOK_ERASE:
-      move_cursor(book_cursor, BOOK_COUNT);
-      if (scene_edge & INPUT_A) {
+      move_cursor(scene_machine.book_cursor, BOOK_COUNT);
+      if (scene_machine.scene_edge & INPUT_A) {
         play_confirm_sound();
-        if (scene_state == SCENE_BOOK_START) {
-          start_book(book_cursor);
+        if (scene_machine.scene_state == SCENE_BOOK_START) {
+          start_book(scene_machine.book_cursor);
         } else {
-          scene_state = erase_book(book_cursor) ? SCENE_BOOK_ERASED : SCENE_FILE_FAILED;
+          scene_machine.scene_state =
+              erase_book(scene_machine.book_cursor) ? SCENE_BOOK_ERASED : SCENE_FILE_FAILED;
         }
-      } else if (scene_edge & INPUT_C) {
+      } else if (scene_machine.scene_edge & INPUT_C) {
         play_confirm_sound();
-        scene_state = SCENE_TITLE;
+        scene_machine.scene_state = SCENE_TITLE;
       }
       break;
     case SCENE_BOOK_ERASED:
     case SCENE_RANKING_ERASED:
     case SCENE_BOOK_UNREADABLE:
     case SCENE_FILE_FAILED:
-      if (scene_edge & (INPUT_A | INPUT_C)) {
+      if (scene_machine.scene_edge & (INPUT_A | INPUT_C)) {
         play_confirm_sound();
-        if (scene_state == SCENE_FILE_FAILED) acknowledge_file_failure();
-        scene_state = SCENE_TITLE;
+        if (scene_machine.scene_state == SCENE_FILE_FAILED) acknowledge_file_failure();
+        scene_machine.scene_state = SCENE_TITLE;
       }
       break;
     default:
@@ -95,25 +107,25 @@ void start_book(int b) {
   // A save that cannot be continued is never replaced by a new adventure: the book stays as it
   // is until the player erases it (which keeps the file aside).
   if (s == BOOK_IN_PROGRESS && !save_file_readable(b)) {
-    scene_state = SCENE_BOOK_UNREADABLE;
+    scene_machine.scene_state = SCENE_BOOK_UNREADABLE;
     return;
   }
   // Without the book marked in progress, its adventure could never be saved.
   if (s != BOOK_EMPTY && !set_book_byte(b, BOOK_IN_PROGRESS)) {
-    scene_state = SCENE_FILE_FAILED;
+    scene_machine.scene_state = SCENE_FILE_FAILED;
     return;
   }
-  practice_run = false;
+  scene_machine.practice_run = false;
   load_picture(2, 0, 0, "n_opg01.opx");
   load_picture(4, 0, 0, "n_title5.opx");
   player.dungeon = book_dungeon(b);
   if (s == BOOK_EMPTY) {
-    scene_counter = 0;
-    text_index = 0;
-    scene_step = 0;
+    scene_machine.scene_counter = 0;
+    scene_machine.text_index = 0;
+    scene_machine.scene_step = 0;
   } else {
-    scene_step = 33;
-    scene_counter = 32;
+    scene_machine.scene_step = 33;
+    scene_machine.scene_counter = 32;
     begin_adventure_floor();
     if (s == BOOK_IN_PROGRESS) {
       player.book_index = b;
@@ -126,16 +138,16 @@ void start_book(int b) {
       reset_particles();
     }
   }
-  text_x = 32;
-  text_y = 16;
-  scene_state = SCENE_OPENING;
-  scene_edge = 0;
+  scene_machine.text_x = 32;
+  scene_machine.text_y = 16;
+  scene_machine.scene_state = SCENE_OPENING;
+  scene_machine.scene_edge = 0;
 }
 
 void draw_title_picture() {
-  tiled_backdrop(1, 360, 0, t120 - 119, t64 - 63);
+  tiled_backdrop(1, 360, 0, scene_machine.t120 - 119, scene_machine.t64 - 63);
   blit_keyed(140, 71, 1, 0, 0, 360, 322);
-  wavy_rows(2, 0, 0, 600, 280, 20, 92, 8, 17 * t400, 9);
+  wavy_rows(2, 0, 0, 600, 280, 20, 92, 8, 17 * scene_machine.t400, 9);
 }
 
 void draw_title_window() {
@@ -152,10 +164,14 @@ void draw_title_window() {
   static constexpr MenuText RANKING_ERASED[] = {{232, 372, "らんきんぐをけしました"}};
   static constexpr MenuText BOOK_UNREADABLE[] = {{240, 372, "このほんはよめません"}};
   static constexpr MenuText FILE_FAILED[] = {{200, 372, "ファイルをかきこめませんでした"}};
-  switch (scene_state) {
-    case SCENE_TITLE: draw_window(232, 340, 176, 128, MAIN_MENU, 5, title_cursor); break;
+  switch (scene_machine.scene_state) {
+    case SCENE_TITLE:
+      draw_window(232, 340, 176, 128, MAIN_MENU, 5, scene_machine.title_cursor);
+      break;
     case SCENE_BOOK_START:
-    case SCENE_BOOK_ERASE: draw_window(256, 340, 112, 104, BOOK_MENU, 4, book_cursor); break;
+    case SCENE_BOOK_ERASE:
+      draw_window(256, 340, 112, 104, BOOK_MENU, 4, scene_machine.book_cursor);
+      break;
     case SCENE_BOOK_ERASED: draw_window(208, 364, 224, 32, BOOK_ERASED, 1, 0); break;
     case SCENE_RANKING_ERASED: draw_window(224, 364, 192, 32, RANKING_ERASED, 1, 0); break;
     case SCENE_BOOK_UNREADABLE: draw_window(224, 364, 192, 32, BOOK_UNREADABLE, 1, 0); break;

@@ -4,8 +4,8 @@
 #include <climits>
 #include <cstring>
 
-#include "app/random.h"
-#include "app/sine.h"
+#include "base/random.h"
+#include "base/sine.h"
 #include "gfx/effects.h"
 #include "gfx/surface.h"
 

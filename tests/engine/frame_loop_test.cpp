@@ -9,7 +9,7 @@
 
 #include "app/frame_loop.h"
 #include "app/input_sampling.h"
-#include "app/random.h"
+#include "base/random.h"
 #include "platform/files.h"
 #include "platform/headless_backend.h"
 #include "platform/signals.h"

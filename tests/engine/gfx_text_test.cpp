@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/sine.h"
+#include "base/sine.h"
 #include "engine/gfx_test_support.h"
 #include "gfx/sjis.h"
 #include "gfx/surface.h"

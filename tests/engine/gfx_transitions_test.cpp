@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/sine.h"
+#include "base/sine.h"
 #include "engine/gfx_test_support.h"
 #include "gfx/surface.h"
 #include "gfx/transitions.h"

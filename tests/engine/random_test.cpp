@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/random.h"
-#include "app/sine.h"
+#include "base/random.h"
+#include "base/sine.h"
 #include "gfx/sjis.h"
 
 TEST(Random, SeededWithOneGivesTheWellKnownSequence) {

@@ -8,16 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "app/random.h"
+#include "base/random.h"
 #include "creatures/blows.h"
-#include "creatures/creature.h"
-#include "creatures/monster_kinds.h"
-#include "dungeon/floor_map.h"
 #include "gfx/sjis.h"
 #include "item_tables_fixture.h"
-#include "play/messages.h"
 #include "play/play_task.h"
-#include "play/player_record.h"
+#include "state/adventure.h"
+#include "state/creature.h"
+#include "state/floor_map.h"
+#include "state/messages.h"
+#include "state/play_task_state.h"
+#include "state/player_record.h"
 
 namespace combat {
 
@@ -65,16 +66,18 @@ inline void move_monster(int slot, int x, int y) {
 // The pages added so far, as UTF-8.
 inline std::vector<std::string> pages() {
   std::vector<std::string> out;
-  for (int at = 0; at < pages_used;) {
-    std::string page(message_pages + at);
+  for (int at = 0; at < play_task_state.pages_used;) {
+    std::string page(play_task_state.message_pages + at);
     out.push_back(from_sjis(page));
     at += static_cast<int>(page.size()) + 1;
   }
   return out;
 }
 
-inline std::string message() { return from_sjis(message_text); }
-inline std::string cause() { return end_cause ? from_sjis(end_cause) : ""; }
+inline std::string message() { return from_sjis(play_task_state.message_text); }
+inline std::string cause() {
+  return play_task_state.end_cause ? from_sjis(play_task_state.end_cause) : "";
+}
 
 // The first seed from `from` for which `accept` holds on a freshly seeded generator.
 template <typename F>
@@ -91,13 +94,12 @@ uint32_t seed_where(F accept, uint32_t from = 1) {
 class Floor : public testing::Test {
  protected:
   void SetUp() override {
+    // Every record starts fresh; the item tables (with the unidentified names) after it.
+    adventure = Adventure{};
+    play_task_state = PlayTaskState{};
     ASSERT_EQ(fixture::install(), "");
-    terrain_grid.fill(0);
-    object_grid.fill(0);
     carve(10, 10, 20, 20, 2);
     carve(21, 15, 35, 15, 1);
-    for (auto& c : creature_table) c = Creature{};
-    player = PlayerRecord{};
     player.hp = player.max_hp = 50;
     player.fullness = player.max_fullness = 10000;
     player.frame_width = 48;
@@ -107,15 +109,8 @@ class Floor : public testing::Test {
     player.floor = 1;
     player.x = player.y = -1;
     put_cat(15, 15);
-    camera_x = 3 * 15;
-    camera_y = 3 * 15;
-    clear_pages();
-    clear_damage_numbers();
-    show_message(0, "");
-    play_state = PLAY_WALK;
-    goal_reached = ending_flag = 0;
-    end_cause = "";
-    level_up_show = 0;
+    adventure.camera_x = 3 * 15;
+    adventure.camera_y = 3 * 15;
     seed_random(1);
   }
 };

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "blow_fixture.h"
-#include "play/item_data.h"
-#include "play/item_names.h"
+#include "items/item_names.h"
+#include "state/adventure.h"
+#include "state/item_data.h"
+#include "state/play_task_state.h"
 
 namespace {
 
@@ -90,13 +92,13 @@ TEST_F(Harm, TheConfusingShieldNeedsABlowThatLanded) {
   EXPECT_EQ(strike(2, 15, 15, -1), 1);
   EXPECT_EQ(m.status, STATUS_CONFUSED);
   EXPECT_EQ(m.status_counter, 50);
-  EXPECT_EQ(play_state, PLAY_FX_RING);
+  EXPECT_EQ(play_task_state.play_state, PLAY_FX_RING);
   EXPECT_EQ(pages(), (std::vector<std::string>{"スライムはこんらんした！"}));
 
   // A miss never confuses, whatever the draws after it.
   m.status = STATUS_NORMAL;
   m.status_counter = 0;
-  play_state = PLAY_WALK;
+  play_task_state.play_state = PLAY_WALK;
   for (uint32_t s = seed + 1; s < seed + 300; ++s) {
     seed_random(s);
     if (!lands(1, false)) {
@@ -117,8 +119,8 @@ TEST_F(Harm, LevelRulesOfTheCatAndThePartner) {
   EXPECT_EQ(player.experience, 20);
   EXPECT_EQ(player.max_hp, 60);
   EXPECT_EQ(player.hp, 60);
-  EXPECT_EQ(level_up_show, 1);
-  EXPECT_EQ(pages_pending, 1);
+  EXPECT_EQ(play_task_state.level_up_show, 1);
+  EXPECT_EQ(play_task_state.pages_pending, 1);
   EXPECT_EQ(pages(), (std::vector<std::string>{"つふぃるはレベルがあがった！"}));
 
   // At 300 hit points the level stays and the surplus is lost, silently.
@@ -128,9 +130,9 @@ TEST_F(Harm, LevelRulesOfTheCatAndThePartner) {
   check_cat_level();
   EXPECT_EQ(player.level, 2);
   EXPECT_EQ(player.experience, 100);
-  EXPECT_EQ(pages_used, 0);
+  EXPECT_EQ(play_task_state.pages_used, 0);
 
-  Creature& partner = put_special(0, KIND_PARTNER, 14, 15);
+  Creature& partner = put_special(0, MONSTER_PARTNER, 14, 15);
   partner.level = 3;
   partner.experience = 150;
   check_partner_level(0);
@@ -151,49 +153,50 @@ TEST_F(Harm, DirectDamageAndTheAreaItReaches) {
   Creature& far = put_monster(1, 0, 25, 15);  // in the corridor
   in_room.status = STATUS_ASLEEP;
   in_room.status_counter = 10;
-  EXPECT_EQ(damage_creature(0, 3, camera_x, camera_y), 7);
+  EXPECT_EQ(damage_creature(0, 3, adventure.camera_x, adventure.camera_y), 7);
   EXPECT_EQ(in_room.status_counter, 5);
-  EXPECT_EQ(damage_creature(0, 30, camera_x, camera_y), 0);
+  EXPECT_EQ(damage_creature(0, 30, adventure.camera_x, adventure.camera_y), 0);
   EXPECT_EQ(player.experience, 5);
   EXPECT_EQ(pages(), (std::vector<std::string>{"スライムはたおれた", "５のけいけんちをてにいれた"}));
-  EXPECT_EQ(damage_creature(0, 30, camera_x, camera_y), 0);  // already fallen: no second fall
+  EXPECT_EQ(damage_creature(0, 30, adventure.camera_x, adventure.camera_y),
+            0);  // already fallen: no second fall
   EXPECT_EQ(pages().size(), 2u);
 
   // In a room: everyone in the same region; in a corridor: the eight cells around the cat.
   in_room.hp = 100;
   far.hp = 100;
-  damage_area(15, 15, 20, camera_x, camera_y);
+  damage_area(15, 15, 20, adventure.camera_x, adventure.camera_y);
   EXPECT_GE(in_room.hp, 100 - 41);
   EXPECT_LE(in_room.hp, 100 - 21);
   EXPECT_EQ(far.hp, 100);
   put_cat(24, 15);
-  damage_area(24, 15, 1, camera_x, camera_y);
+  damage_area(24, 15, 1, adventure.camera_x, adventure.camera_y);
   EXPECT_LT(far.hp, 100);
   EXPECT_LE(in_room.hp, 100 - 21);
 
-  Creature& door = put_special(2, KIND_DOOR, 18, 18);
-  damage_creature(2, door.hp, camera_x, camera_y);
-  EXPECT_EQ(ending_flag, 1);
+  Creature& door = put_special(2, MONSTER_DOOR, 18, 18);
+  damage_creature(2, door.hp, adventure.camera_x, adventure.camera_y);
+  EXPECT_EQ(play_task_state.won, 1);
 }
 
 TEST_F(Harm, DamageNumbersTakeTheFirstFreeEntry) {
   add_damage_number(12, 15, 15, 45, 45, 64);
-  const DamageNumber& n = damage_numbers[0];
+  const DamageNumber& n = play_task_state.damage_numbers[0];
   EXPECT_EQ(n.value, 12);
   EXPECT_EQ(n.age, 0);
   EXPECT_EQ(n.width, 32);
   EXPECT_EQ(n.screen_x, 312 - 16);
   EXPECT_EQ(n.screen_y, 246 - 64);
   add_damage_number(3, 16, 14, 45, 45, 48);
-  EXPECT_EQ(damage_numbers[1].screen_x, 48 + 312 - 8);
-  EXPECT_EQ(damage_numbers[1].screen_y, -36 + 246 - 48);
+  EXPECT_EQ(play_task_state.damage_numbers[1].screen_x, 48 + 312 - 8);
+  EXPECT_EQ(play_task_state.damage_numbers[1].screen_y, -36 + 246 - 48);
   // With every entry in use one of them is overwritten.
   for (int i = 2; i < DAMAGE_NUMBERS; ++i) add_damage_number(1, 0, 0, 0, 0, 0);
   const uint64_t before = random_draw_count();
   add_damage_number(77, 0, 0, 0, 0, 0);
   EXPECT_EQ(random_draw_count(), before + 1);
   clear_damage_numbers();
-  for (const DamageNumber& d : damage_numbers) EXPECT_EQ(d.age, 999);
+  for (const DamageNumber& d : play_task_state.damage_numbers) EXPECT_EQ(d.age, 999);
 }
 
 }  // namespace

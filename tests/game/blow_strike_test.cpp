@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "blow_fixture.h"
-#include "dungeon/shop.h"
-#include "play/item_data.h"
+#include "play/play_task.h"
+#include "state/adventure.h"
+#include "state/item_data.h"
+#include "state/play_task_state.h"
 
 namespace {
 
@@ -138,39 +140,39 @@ TEST_F(Strike, EveryBlowWakesItsTargetEvenAMiss) {
 }
 
 TEST_F(Strike, BumpingTheGirlWinsAndTheShopKeeperIsNoBlow) {
-  Creature& hina = put_special(0, KIND_HINA, 16, 15);
+  Creature& hina = put_special(0, MONSTER_HINA, 16, 15);
   cat_melee_strike(16, 15);
-  EXPECT_EQ(goal_reached, 1);
+  EXPECT_EQ(play_task_state.won, 1);
   EXPECT_EQ(cause(), "ひなちゃんをつれもどす");
   EXPECT_EQ(hina.hp, 9999);  // defence 9999: no blow hurts her
 
   // The shop keeper opens his shop, after his introduction the first time; no blow is struck.
-  Creature& keeper = put_special(1, KIND_SHOPKEEPER, 14, 15);
+  Creature& keeper = put_special(1, MONSTER_SHOPKEEPER, 14, 15);
   for (int intro : {1, 0}) {
-    shop_intro_pending = intro;
-    play_state = PLAY_WALK;
+    adventure.shop_intro_pending = intro;
+    play_task_state.play_state = PLAY_WALK;
     EXPECT_EQ(cat_melee_strike(14, 15), 0);
-    EXPECT_TRUE(shop_stock.open);
-    EXPECT_EQ(return_state, PLAY_SHOP);
-    EXPECT_EQ(play_state, intro ? PLAY_SHOP_INTRO : PLAY_WAIT_RELEASE);
+    EXPECT_TRUE(play_task_state.shop_stock.open);
+    EXPECT_EQ(play_task_state.return_state, PLAY_SHOP);
+    EXPECT_EQ(play_task_state.play_state, intro ? PLAY_SHOP_INTRO : PLAY_WAIT_RELEASE);
     EXPECT_EQ(keeper.hp, 9999);
-    shop_stock = ShopStock{};
+    play_task_state.shop_stock = ShopStock{};
   }
-  play_state = PLAY_WALK;
+  play_task_state.play_state = PLAY_WALK;
   // A monster bumping the girl is an ordinary (harmless) blow.
-  goal_reached = 0;
+  play_task_state.won = 0;
   put_monster(2, 0, 16, 16);
   for (uint32_t s = 1; s < 50; ++s) {
     seed_random(s);
     strike(4, 16, 15, -1);
   }
-  EXPECT_EQ(goal_reached, 0);
+  EXPECT_EQ(play_task_state.won, 0);
   EXPECT_EQ(hina.hp, 9999);
 }
 
 TEST_F(Strike, AFallGivesExperienceToTheCatAndTheLivingPartner) {
   player.dungeon = 1;
-  Creature& partner = put_special(0, KIND_PARTNER, 14, 15);
+  Creature& partner = put_special(0, MONSTER_PARTNER, 14, 15);
   Creature& m = put_monster(1, 3, 16, 15);  // "ハラヘリン": experience 10
   m.hp = 1;
   const uint32_t seed = seed_where([] {
@@ -197,7 +199,7 @@ TEST_F(Strike, AFallGivesExperienceToTheCatAndTheLivingPartner) {
 }
 
 TEST_F(Strike, FellingTheDoorEndsTheDungeonAndTheCatsFallNamesTheKiller) {
-  Creature& door = put_special(0, KIND_DOOR, 16, 15);
+  Creature& door = put_special(0, MONSTER_DOOR, 16, 15);
   door.hp = 1;
   const uint32_t seed = seed_where([&] {
     Roll r = predict(1, door.level, 12, door.defense, true);
@@ -205,7 +207,7 @@ TEST_F(Strike, FellingTheDoorEndsTheDungeonAndTheCatsFallNamesTheKiller) {
   });
   seed_random(seed);
   strike(OCCUPANT_PLAYER, 16, 15, -1);
-  EXPECT_EQ(ending_flag, 1);
+  EXPECT_EQ(play_task_state.won, 1);
   EXPECT_EQ(cause(), "とーてむやまをせいあつする");
 
   Creature& m = put_monster(1, 11, 14, 15);  // "ハイパーナイト", strength 40

@@ -5,8 +5,9 @@
 #include "blow_fixture.h"
 #include "dungeon/traps.h"
 #include "gfx/effects.h"
-#include "play/item_data.h"
-#include "play/player_step.h"
+#include "play/play_task.h"
+#include "state/adventure.h"
+#include "state/item_data.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ class Chests : public Floor {
   void SetUp() override {
     Floor::SetUp();
     object_grid[cell_index(15, 15)] = make_item_word(OBJ_CHEST, 8);
-    play_state = PLAY_CHEST;
+    play_task_state.play_state = PLAY_CHEST;
   }
   static uint32_t outcome(int r) { return seed_where([r] { return next_random() % 6 == r; }); }
   int count_objects() {
@@ -36,7 +37,7 @@ TEST_F(Chests, TheSixOutcomes) {
     SetUp();
     seed_random(outcome(c.r));
     open_chest(15, 15);
-    EXPECT_EQ(play_state, c.state);
+    EXPECT_EQ(play_task_state.play_state, c.state);
     EXPECT_GE(count_objects(), c.min_objects);
     EXPECT_LE(count_objects(), c.max_objects);
     EXPECT_NE(word_kind(object_grid[cell_index(15, 15)]), OBJ_CHEST);
@@ -105,10 +106,10 @@ TEST_F(Chests, ABurstInADeadEndSpreadsAlongTheCorridorAndBeyond) {
 
 TEST_F(Chests, ThePromptAnswersNoAndCancel) {
   // "no" leaves the chest; cancel as well.
-  yes_no_cursor = 1;
+  play_task_state.yes_no_cursor = 1;
   inject_input(INPUT_A);
-  chest_prompt_frame(camera_x, camera_y);
-  EXPECT_EQ(play_state, PLAY_WALK);
+  chest_prompt_frame(adventure.camera_x, adventure.camera_y);
+  EXPECT_EQ(play_task_state.play_state, PLAY_WALK);
   EXPECT_EQ(word_kind(object_grid[cell_index(15, 15)]), OBJ_CHEST);
 }
 

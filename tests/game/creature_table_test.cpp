@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "app/random.h"
-#include "creatures/creature.h"
-#include "creatures/monster_kinds.h"
-#include "dungeon/floor_map.h"
+#include "base/random.h"
 #include "gfx/sjis.h"
-#include "play/le_bytes.h"
-#include "play/player_record.h"
+#include "state/creature.h"
+#include "state/floor_map.h"
+#include "state/le_bytes.h"
+#include "state/player_record.h"
 
 namespace {
 
@@ -67,7 +66,7 @@ TEST(CreatureTable, FreeSlotsAndClearing) {
   EXPECT_EQ(find_free_slot(), 17);
 
   empty_table();
-  Creature partner = special_kind(KIND_PARTNER);
+  Creature partner = special_kind(MONSTER_PARTNER);
   partner.x = 2, partner.y = 2, partner.poisoned = 1;
   creature_table[6] = partner;
   creature_table[8] = monster_kinds[3];

@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <string>
 
+#include "devtools/print_floor.h"
 #include "item_tables_fixture.h"
 #include "monkey_input.h"
-#include "play/print_floor.h"
 #include "soak_game_run.h"
 
 namespace {

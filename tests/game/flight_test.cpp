@@ -3,8 +3,11 @@
 #include "blow_fixture.h"
 #include "creatures/flights.h"
 #include "creatures/monster_turns.h"
-#include "dungeon/shop.h"
-#include "play/item_data.h"
+#include "items/item_effects.h"
+#include "play/play_task.h"
+#include "state/adventure.h"
+#include "state/item_data.h"
+#include "state/play_task_state.h"
 
 namespace {
 
@@ -15,11 +18,11 @@ class Flights : public Floor {
   // A flight of the cat's bag slot 0 started as the aim starts it, run until it ends; returns
   // its last state.
   int throw_slot0(int mode, int dir, int* frames = nullptr) {
-    flight = Flight{};
-    flight.item = 0;
-    flight.mode = mode;
-    start_throw(dir, camera_x, camera_y);
-    EXPECT_EQ(play_state, PLAY_THROW);
+    play_task_state.flight = Flight{};
+    play_task_state.flight.item = 0;
+    play_task_state.flight.mode = mode;
+    start_throw(dir, adventure.camera_x, adventure.camera_y);
+    EXPECT_EQ(play_task_state.play_state, PLAY_THROW);
     int state = PLAY_THROW, n = 0;
     while (state == PLAY_THROW && n < 100) {
       state = throw_flight_step(player.x, player.y);
@@ -30,11 +33,11 @@ class Flights : public Floor {
   }
   int shoot_from(int slot, int kind, int mode, int dir) {
     const Creature& c = creature_table[slot];
-    flight = Flight{};
-    flight.item = kind;
-    flight.mode = mode;
-    flight.shooter = slot;
-    start_monster_shot(c.x, c.y, dir, camera_x, camera_y);
+    play_task_state.flight = Flight{};
+    play_task_state.flight.item = kind;
+    play_task_state.flight.mode = mode;
+    play_task_state.flight.shooter = slot;
+    start_monster_shot(c.x, c.y, dir, adventure.camera_x, adventure.camera_y);
     int state = PLAY_MONSTER_SHOT, n = 0;
     while (state == PLAY_MONSTER_SHOT && n < 100) {
       state = monster_missile_step();
@@ -78,20 +81,20 @@ TEST_F(Flights, AHerbPutsAMonsterToSleepAndIsGone) {
 TEST_F(Flights, WhatTheCatThrowsOrShootsAtTheStoryCharactersIsAnOrdinaryBlow) {
   // Only her own bump wins the dungeon or opens the shop; a stone or an arrow from afar does
   // neither, and nothing is rolled for a shop that does not open.
-  for (int kind : {KIND_HINA, KIND_LAST_BOSS, KIND_SHOPKEEPER}) {
+  for (int kind : {MONSTER_HINA, MONSTER_LAST_BOSS, MONSTER_SHOPKEEPER}) {
     for (int mode : {FLIGHT_THROW, FLIGHT_SHOOT}) {
       SCOPED_TRACE(testing::Message() << kind << " mode " << mode);
       SetUp();
       Creature& c = put_special(1, kind, 15, 11);
-      shop_stock = ShopStock{};
-      shop_intro_pending = 1;
+      play_task_state.shop_stock = ShopStock{};
+      adventure.shop_intro_pending = 1;
       player.bag[0] = mode == FLIGHT_THROW ? ItemInstance{5, 0, 1, 0} : ItemInstance{40, 3, 1, 0};
       const uint64_t draws = random_draw_count();
       EXPECT_EQ(throw_slot0(mode, DIR_UP), PLAY_MONSTER_MOVE);
       EXPECT_LE(random_draw_count() - draws, 9u) << "a hit roll and a damage roll at most";
-      EXPECT_EQ(goal_reached, 0);
-      EXPECT_FALSE(shop_stock.open);
-      EXPECT_EQ(shop_intro_pending, 1);
+      EXPECT_EQ(play_task_state.won, 0);
+      EXPECT_FALSE(play_task_state.shop_stock.open);
+      EXPECT_EQ(adventure.shop_intro_pending, 1);
       EXPECT_EQ(c.hp, 9999);
     }
   }

@@ -5,10 +5,10 @@
 #include <fstream>
 #include <string>
 
-#include "app/random.h"
+#include "base/random.h"
+#include "devtools/print_floor.h"
+#include "devtools/state_dump.h"
 #include "item_tables_fixture.h"
-#include "play/print_floor.h"
-#include "play/state_dump.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/random.h"
+#include "base/random.h"
 #include "dungeon/floor_generator.h"
 #include "item_tables_fixture.h"
-#include "play/player_record.h"
+#include "state/player_record.h"
 
 namespace {
 

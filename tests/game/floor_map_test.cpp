@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "dungeon/floor_map.h"
+#include "state/floor_map.h"
 
 namespace {
 
@@ -65,11 +65,11 @@ TEST(RevealAt, CorridorSeesItsNeighboursAndStraightCorridorsTwoAway) {
 }
 
 TEST(RingWalk, VisitsNearestRingsFirst) {
-  ring_walk_reset();
+  RingWalk walk;
   std::vector<std::pair<int, int>> seen;
   int x = 0, y = 0;
   for (int n = 0; n < 15; ++n) {
-    RingStep s = ring_walk_next();
+    RingStep s = walk.next();
     x += s.dx, y += s.dy;
     seen.emplace_back(x, y);
   }

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
-#include "app/random.h"
-#include "creatures/creature.h"
-#include "creatures/monster_kinds.h"
+#include "base/random.h"
 #include "dungeon/floor_generator.h"
 #include "dungeon/floor_population.h"
 #include "item_tables_fixture.h"
-#include "play/item_data.h"
-#include "play/player_record.h"
+#include "state/creature.h"
+#include "state/item_data.h"
+#include "state/player_record.h"
 
 namespace {
 
@@ -55,11 +54,11 @@ TEST(FloorPopulation, SlotOrderPartnerSpecialsMonstersThenHouseFromTheTop) {
     SCOPED_TRACE(seed);
     StartCell s = build(2, 30, seed);
     const Creature& partner = creature_table[0];
-    EXPECT_EQ(partner.kind, KIND_PARTNER);
+    EXPECT_EQ(partner.kind, MONSTER_PARTNER);
     EXPECT_LE(std::abs(partner.x - s.x), 1);
     EXPECT_LE(std::abs(partner.y - s.y), 1);
     EXPECT_FALSE(partner.x == s.x && partner.y == s.y);
-    EXPECT_EQ(creature_table[1].kind, KIND_SHOPKEEPER);
+    EXPECT_EQ(creature_table[1].kind, MONSTER_SHOPKEEPER);
     // Ordinary monsters fill upward from slot 2 without gaps; the house fills down from 39.
     int s_up = 2;
     while (s_up < CREATURE_SLOTS && creature_table[s_up].x != -1) {
@@ -84,9 +83,9 @@ TEST(FloorPopulation, SlotOrderPartnerSpecialsMonstersThenHouseFromTheTop) {
 TEST(FloorPopulation, ArenaHasTheBossPairAndAFullTable) {
   for (uint32_t seed = 1; seed <= 5; ++seed) {
     build(2, 31, seed);
-    EXPECT_EQ(creature_table[0].kind, KIND_PARTNER);
-    EXPECT_EQ(creature_table[1].kind, KIND_LAST_BOSS);
-    EXPECT_EQ(creature_table[2].kind, KIND_HINA);
+    EXPECT_EQ(creature_table[0].kind, MONSTER_PARTNER);
+    EXPECT_EQ(creature_table[1].kind, MONSTER_LAST_BOSS);
+    EXPECT_EQ(creature_table[2].kind, MONSTER_HINA);
     EXPECT_EQ(creature_table[2].x, creature_table[1].x);
     EXPECT_EQ(creature_table[2].y, creature_table[1].y + 1);
     EXPECT_EQ(used_slots(), CREATURE_SLOTS);
@@ -94,7 +93,7 @@ TEST(FloorPopulation, ArenaHasTheBossPairAndAFullTable) {
   }
   // The door monster guards the second dungeon from floor 21.
   build(1, 21, 4);
-  EXPECT_EQ(creature_table[1].kind, KIND_DOOR);
+  EXPECT_EQ(creature_table[1].kind, MONSTER_DOOR);
 }
 
 TEST(FloorPopulation, NothingStandsOnTheEntranceAndItemsLieInRooms) {
@@ -126,17 +125,17 @@ TEST(FloorPopulation, NothingStandsOnTheEntranceAndItemsLieInRooms) {
 TEST(FloorPopulation, LivingPartnerMovesToSlotZero) {
   build(1, 3, 11);
   creature_table[0].x = -1;  // pretend the partner sat in slot 6 on the last floor
-  Creature partner = special_kind(KIND_PARTNER);
+  Creature partner = special_kind(MONSTER_PARTNER);
   partner.x = 5, partner.y = 5, partner.level = 7, partner.hp = 12;
   creature_table[6] = partner;
   clear_creatures(true);
   seed_random(12);
   terrain_grid = generate_terrain(1);
   StartCell s = populate_floor(1);
-  EXPECT_EQ(creature_table[0].kind, KIND_PARTNER);
+  EXPECT_EQ(creature_table[0].kind, MONSTER_PARTNER);
   EXPECT_EQ(creature_table[0].level, 7);
   EXPECT_LE(std::abs(creature_table[0].x - s.x), 1);
-  EXPECT_EQ(creature_table[6].kind == KIND_PARTNER && creature_table[6].x != -1, false);
+  EXPECT_EQ(creature_table[6].kind == MONSTER_PARTNER && creature_table[6].x != -1, false);
 }
 
 TEST(FloorPopulation, BoxedInEntranceStillGetsThePartnerNearby) {
@@ -154,7 +153,7 @@ TEST(FloorPopulation, BoxedInEntranceStillGetsThePartnerNearby) {
     seed_random(seed);
     StartCell s = populate_floor(1);
     const Creature& p = creature_table[0];
-    ASSERT_EQ(p.kind, KIND_PARTNER);
+    ASSERT_EQ(p.kind, MONSTER_PARTNER);
     if (p.x == -1) continue;  // every other cell was taken by the scatter: no room at all
     EXPECT_EQ(p.y, 10);
     EXPECT_NE(p.x, s.x);

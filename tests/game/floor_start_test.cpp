@@ -1,4 +1,7 @@
+#include "dungeon/floor_start.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -7,21 +10,18 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
-#include "app/random.h"
-#include "creatures/creature.h"
-#include "creatures/monster_kinds.h"
-#include "dungeon/floor_map.h"
-#include "dungeon/floor_start.h"
+#include "base/random.h"
 #include "gfx/effects.h"
 #include "gfx/surface.h"
 #include "item_tables_fixture.h"
-#include "play/messages.h"
-#include "play/play_task.h"
-#include "play/player_record.h"
-#include "play/player_step.h"
 #include "platform/files.h"
+#include "play/play_task.h"
+#include "state/adventure.h"
+#include "state/creature.h"
+#include "state/floor_map.h"
+#include "state/messages.h"
+#include "state/play_task_state.h"
+#include "state/player_record.h"
 
 namespace {
 
@@ -191,18 +191,18 @@ TEST_F(FloorStart, ThemePerFloor) {
 
 TEST_F(FloorStart, ANewAdventureStartsOnTheEntranceWithFreshState) {
   // Leftovers of an earlier adventure.
-  message_frames = 12;
-  level_up_show = 1;
-  ending_flag = goal_reached = 1;
-  floor_lit = 1;
-  shop_intro_pending = 0;
-  last_arrival_x = last_arrival_y = 5;
-  last_region = 3;
+  play_task_state.message_frames = 12;
+  play_task_state.level_up_show = 1;
+  play_task_state.won = 1;
+  adventure.floor_lit = 1;
+  adventure.shop_intro_pending = 0;
+  play_task_state.last_arrival_x = play_task_state.last_arrival_y = 5;
+  play_task_state.last_region = 3;
   player.money = 900;
   player.hp = 3;
-  std::snprintf(page_line, sizeof page_line, "x");
+  std::snprintf(play_task_state.page_line, sizeof play_task_state.page_line, "x");
   add_page();
-  pages_pending = 1;
+  play_task_state.pages_pending = 1;
 
   start_adventure(0);
   EXPECT_EQ(player.floor, 1);
@@ -214,36 +214,35 @@ TEST_F(FloorStart, ANewAdventureStartsOnTheEntranceWithFreshState) {
   EXPECT_EQ(occupant_of(start), OCCUPANT_PLAYER);
   EXPECT_TRUE(start & TERRAIN_EXPLORED);
   EXPECT_EQ(word_kind(object_grid[cell_index(player.x, player.y)]), OBJ_ENTRANCE);
-  EXPECT_EQ(camera_x, 3 * player.x);
-  EXPECT_EQ(camera_y, 3 * player.y);
-  EXPECT_EQ(message_frames, 0);
-  EXPECT_EQ(level_up_show, 0);
-  EXPECT_EQ(ending_flag, 0);
-  EXPECT_EQ(goal_reached, 0);
-  EXPECT_EQ(floor_lit, 0);
-  EXPECT_EQ(shop_intro_pending, 1);
-  EXPECT_EQ(last_arrival_x, -1);
-  EXPECT_EQ(last_arrival_y, -1);
-  EXPECT_EQ(last_region, 0);
-  EXPECT_EQ(pages_pending, 0);
-  EXPECT_EQ(pages_used, 0);
+  EXPECT_EQ(adventure.camera_x, 3 * player.x);
+  EXPECT_EQ(adventure.camera_y, 3 * player.y);
+  EXPECT_EQ(play_task_state.message_frames, 0);
+  EXPECT_EQ(play_task_state.level_up_show, 0);
+  EXPECT_EQ(play_task_state.won, 0);
+  EXPECT_EQ(adventure.floor_lit, 0);
+  EXPECT_EQ(adventure.shop_intro_pending, 1);
+  EXPECT_EQ(play_task_state.last_arrival_x, -1);
+  EXPECT_EQ(play_task_state.last_arrival_y, -1);
+  EXPECT_EQ(play_task_state.last_region, 0);
+  EXPECT_EQ(play_task_state.pages_pending, 0);
+  EXPECT_EQ(play_task_state.pages_used, 0);
   EXPECT_EQ(effects_snapshot().spark_timer, -1);
 }
 
 TEST_F(FloorStart, GoingDownKeepsTheCatAndPartnerAndStartsTheIntro) {
   start_adventure(1, 11);
-  ASSERT_EQ(creature_table[0].kind, KIND_PARTNER);
+  ASSERT_EQ(creature_table[0].kind, MONSTER_PARTNER);
   player.money = 321;
   player.hp = 17;
   player.facing = 96;
   player.pose = POSE_STRIKING;
-  walk_counter = 40;
-  step_frame = 2;
-  floor_lit = 1;
-  message_frames = 9;
-  last_arrival_x = 4;
-  play_state = PLAY_WALK;
-  wipe_counter = 30;
+  play_task_state.walk_counter = 40;
+  play_task_state.step_frame = 2;
+  adventure.floor_lit = 1;
+  play_task_state.message_frames = 9;
+  play_task_state.last_arrival_x = 4;
+  play_task_state.play_state = PLAY_WALK;
+  play_task_state.wipe_counter = 30;
 
   next_floor();
   EXPECT_EQ(player.floor, 2);
@@ -251,19 +250,19 @@ TEST_F(FloorStart, GoingDownKeepsTheCatAndPartnerAndStartsTheIntro) {
   EXPECT_EQ(player.hp, 17);
   EXPECT_EQ(player.facing, 0);
   EXPECT_EQ(player.pose, POSE_STANDING);
-  EXPECT_EQ(walk_counter, 0);
-  EXPECT_EQ(step_frame, 0);
-  EXPECT_EQ(floor_lit, 0);
-  EXPECT_EQ(message_frames, 0);
-  EXPECT_EQ(last_arrival_x, -1);
-  EXPECT_EQ(play_state, PLAY_FLOOR_INTRO);
-  EXPECT_EQ(wipe_counter, 0);
+  EXPECT_EQ(play_task_state.walk_counter, 0);
+  EXPECT_EQ(play_task_state.step_frame, 0);
+  EXPECT_EQ(adventure.floor_lit, 0);
+  EXPECT_EQ(play_task_state.message_frames, 0);
+  EXPECT_EQ(play_task_state.last_arrival_x, -1);
+  EXPECT_EQ(play_task_state.play_state, PLAY_FLOOR_INTRO);
+  EXPECT_EQ(play_task_state.wipe_counter, 0);
   EXPECT_EQ(occupant_of(terrain_grid[cell_index(player.x, player.y)]), OCCUPANT_PLAYER);
   EXPECT_EQ(word_kind(object_grid[cell_index(player.x, player.y)]), OBJ_ENTRANCE);
-  EXPECT_EQ(camera_x, 3 * player.x);
-  EXPECT_EQ(camera_y, 3 * player.y);
+  EXPECT_EQ(adventure.camera_x, 3 * player.x);
+  EXPECT_EQ(adventure.camera_y, 3 * player.y);
   const Creature& partner = creature_table[0];
-  EXPECT_EQ(partner.kind, KIND_PARTNER);
+  EXPECT_EQ(partner.kind, MONSTER_PARTNER);
   EXPECT_GT(partner.hp, 0);
   EXPECT_LE(std::abs(partner.x - player.x), 1);
   EXPECT_LE(std::abs(partner.y - player.y), 1);

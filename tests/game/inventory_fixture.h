@@ -3,10 +3,10 @@
 #pragma once
 
 #include "creatures/flights.h"
-#include "play/inventory.h"
-#include "play/messages.h"
+#include "play/play_task.h"
 #include "play_fixture.h"
-#include "play/player_step.h"
+#include "state/messages.h"
+#include "state/play_task_state.h"
 
 namespace inventory {
 
@@ -14,9 +14,6 @@ class Bag : public play::PlayFloor {
  protected:
   void SetUp() override {
     play::PlayFloor::SetUp();
-    bag_cursor = 0;
-    command_row = 0;
-    quit_cursor = 1;
     quit_requested = false;
   }
 
@@ -32,9 +29,9 @@ class Bag : public play::PlayFloor {
   static void idle() { press(0); }
   // Opens the command list of bag slot s and runs its row.
   static void run_row(int s, int row) {
-    bag_cursor = s;
-    command_row = row;
-    play_state = PLAY_ITEM_MENU;
+    play_task_state.bag_cursor = s;
+    play_task_state.command_row = row;
+    play_task_state.play_state = PLAY_ITEM_MENU;
     press(INPUT_A);
   }
 };

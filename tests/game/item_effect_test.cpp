@@ -2,10 +2,11 @@
 
 #include <cstring>
 
-#include "app/random.h"
+#include "base/random.h"
 #include "gfx/text.h"
 #include "inventory_fixture.h"
-#include "play/item_effects.h"
+#include "items/item_effects.h"
+#include "state/play_task_state.h"
 
 namespace {
 
@@ -13,8 +14,9 @@ using ItemEffects = inventory::Bag;
 
 std::string pages() {
   std::string all;
-  for (int at = 0; at < pages_used; at += static_cast<int>(std::strlen(message_pages + at)) + 1)
-    all += from_sjis(message_pages + at) + "|";
+  for (int at = 0; at < play_task_state.pages_used;
+       at += static_cast<int>(std::strlen(play_task_state.message_pages + at)) + 1)
+    all += from_sjis(play_task_state.message_pages + at) + "|";
   return all;
 }
 
@@ -82,7 +84,7 @@ TEST_F(ItemEffects, StatusesAddToTheCounterUpToSixHundred) {
 }
 
 TEST_F(ItemEffects, CureSpeaksOnlyWhenThereIsSomethingToCure) {
-  message_text[0] = '\0';
+  play_task_state.message_text[0] = '\0';
   apply_item_effect(16);
   EXPECT_EQ(message(), "");
   player.poisoned = 1;
@@ -150,7 +152,7 @@ TEST_F(ItemEffects, ChantsOnWornEquipment) {
   apply_item_effect(23);
   EXPECT_EQ(player.bag[0].modifier, 99);
   EXPECT_EQ(message(), "ぶきがぱわーあっぷした！");
-  message_text[0] = '\0';
+  play_task_state.message_text[0] = '\0';
   apply_item_effect(23);
   EXPECT_EQ(player.bag[0].modifier, 99);  // +99 is the top
   EXPECT_EQ(message(), "");
@@ -160,7 +162,7 @@ TEST_F(ItemEffects, ChantsOnWornEquipment) {
   EXPECT_EQ(player.bag[1].modifier, 0);
   EXPECT_EQ(player.bag[2].modifier, -2);  // not worn: still cursed
   EXPECT_EQ(message(), "のろいがとけた！");
-  message_text[0] = '\0';
+  play_task_state.message_text[0] = '\0';
   apply_item_effect(51);
   EXPECT_EQ(message(), "");
   apply_item_effect(46);
@@ -207,11 +209,11 @@ TEST_F(ItemEffects, UseEmptiesTheSlotWhereItIsAndStartsTheEffect) {
   player.strength = 5;
   add_page_text("old");
   run_row(1, 0);
-  EXPECT_EQ(play_state, PLAY_FX_GATHER);
+  EXPECT_EQ(play_task_state.play_state, PLAY_FX_GATHER);
   EXPECT_EQ(player.strength, 6);
   EXPECT_EQ(player.bag[1], EMPTY_ITEM);
   EXPECT_EQ(player.bag[2].kind, 21);  // not sorted
-  EXPECT_EQ(pages_used, 0);           // the pages were cleared first
+  EXPECT_EQ(play_task_state.pages_used, 0);  // the pages were cleared first
 }
 
 }  // namespace

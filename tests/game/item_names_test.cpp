@@ -2,10 +2,10 @@
 
 #include "gfx/sjis.h"
 #include "item_tables_fixture.h"
-#include "play/item_names.h"
-#include "play/item_words.h"
-#include "play/player_record.h"
-#include "play/unidentified_names.h"
+#include "items/item_names.h"
+#include "state/item_words.h"
+#include "state/player_record.h"
+#include "state/unidentified_names.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "play/item_data.h"
+#include "state/item_data.h"
 
 namespace fixture {
 

@@ -6,10 +6,10 @@
 
 #include "item_tables_fixture.h"
 #include "platform/files.h"
-#include "play/byte_text.h"
-#include "play/item_data.h"
-#include "play/item_words.h"
-#include "play/player_record.h"
+#include "state/byte_text.h"
+#include "state/item_data.h"
+#include "state/item_words.h"
+#include "state/player_record.h"
 
 namespace {
 

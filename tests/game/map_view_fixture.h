@@ -7,14 +7,16 @@
 #include <cstring>
 
 #include "creatures/blows.h"
-#include "creatures/creature.h"
-#include "dungeon/floor_map.h"
 #include "dungeon/map_view.h"
 #include "gfx/effects.h"
 #include "gfx/image.h"
 #include "gfx/surface.h"
-#include "play/messages.h"
-#include "play/player_record.h"
+#include "state/adventure.h"
+#include "state/creature.h"
+#include "state/floor_map.h"
+#include "state/messages.h"
+#include "state/play_task_state.h"
+#include "state/player_record.h"
 
 namespace mapview {
 
@@ -93,16 +95,14 @@ inline void paint_tile_sheet() {
 inline void build_floor(int dungeon = 0) {
   reset_surfaces();
   paint_tile_sheet();
-  terrain_grid.fill(REGION_ROCK);
-  object_grid.fill(0);
+  adventure = Adventure{};  // rock everywhere, no creatures
+  play_task_state = PlayTaskState{};
   for (int y = 20; y <= 24; ++y) {
     for (int x = 20; x <= 26; ++x) terrain_grid[cell_index(x, y)] = 2;
     for (int x = 41; x <= 45; ++x) terrain_grid[cell_index(x, y)] = 3;
   }
   for (int x = 27; x <= 40; ++x) terrain_grid[cell_index(x, 22)] = REGION_CORRIDOR;
   for (int y = 10; y <= 19; ++y) terrain_grid[cell_index(23, y)] = REGION_CORRIDOR;
-  for (Creature& c : creature_table) c = Creature{};
-  player = PlayerRecord{};
   player.hp = player.max_hp = 50;
   player.fullness = player.max_fullness = 10000;
   player.frame_width = 48;
@@ -114,20 +114,15 @@ inline void build_floor(int dungeon = 0) {
   player.y = 22;
   set_occupant(23, 22, OCCUPANT_PLAYER);
   reveal_at(23, 22);
-  camera_x = 3 * 23;
-  camera_y = 3 * 22;
-  floor_lit = 0;
-  map_anim_counter = 0;
-  minimap_blink = 0;
-  message_frames = 0;
-  clear_damage_numbers();
+  adventure.camera_x = 3 * 23;
+  adventure.camera_y = 3 * 22;
   reset_sparks_and_explosions();
 }
 
 // The top-left screen pixel of cell (cx, cy) for the current camera. With the camera on the
 // cat at (23, 22), cells 17 ... 29 across and 16 ... 28 down lie on the screen.
-inline int cell_x(int cx) { return SUBCELL_WIDTH * (3 * cx - camera_x + 18); }
-inline int cell_y(int cy) { return SUBCELL_HEIGHT * (3 * cy - camera_y + 19); }
+inline int cell_x(int cx) { return SUBCELL_WIDTH * (3 * cx - adventure.camera_x + 18); }
+inline int cell_y(int cy) { return SUBCELL_HEIGHT * (3 * cy - adventure.camera_y + 19); }
 
 inline void put_creature(int slot, int x, int y, int status = STATUS_NORMAL) {
   Creature& c = creature_table[slot];

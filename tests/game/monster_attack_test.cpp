@@ -4,6 +4,8 @@
 
 #include "creatures/flights.h"
 #include "monster_fixture.h"
+#include "state/monster_turn.h"
+#include "state/play_task_state.h"
 
 namespace monsters {
 namespace {
@@ -13,36 +15,36 @@ using AttackPhase = MonsterFloor;
 constexpr int ARCHER = 5, HERB_THROWER = 4, CLONER = 8, BATTLE_CAN = 10;
 
 void will_strike(int slot, int dir) {
-  creature_action[slot] = ACT_STRIKE;
-  creature_dir[slot] = static_cast<int16_t>(dir);
+  monster_turn.creature_action[slot] = ACT_STRIKE;
+  monster_turn.creature_dir[slot] = static_cast<int16_t>(dir);
 }
 
 TEST_F(AttackPhase, StrikersAreServedInSlotOrderThreeFramesEach) {
   place_cat(20, 20);
-  place(5, KIND_SLIME, 20, 21);
-  place(2, KIND_SLIME, 21, 20);
-  place(1, KIND_SLIME, 19, 20);  // steps: skipped
-  place(3, KIND_SLIME, 19, 19).hp = 0;  // fallen: skipped
-  place(4, KIND_SLIME, 21, 21);  // already struck this turn: skipped
+  place(5, MONSTER_SLIME, 20, 21);
+  place(2, MONSTER_SLIME, 21, 20);
+  place(1, MONSTER_SLIME, 19, 20);         // steps: skipped
+  place(3, MONSTER_SLIME, 19, 19).hp = 0;  // fallen: skipped
+  place(4, MONSTER_SLIME, 21, 21);         // already struck this turn: skipped
   will_strike(5, DIR_UP);
   will_strike(2, DIR_LEFT);
-  creature_action[1] = ACT_STEP;
+  monster_turn.creature_action[1] = ACT_STEP;
   will_strike(3, DIR_DOWN_RIGHT);
   will_strike(4, DIR_UP_LEFT);
-  creature_done[4] = 1;
+  monster_turn.creature_done[4] = 1;
 
-  step_frame = 0;
+  play_task_state.step_frame = 0;
   std::vector<int> cursor;
   while (attack_phase_step() != 0) {
-    cursor.push_back(attack_cursor);
+    cursor.push_back(monster_turn.attack_cursor);
     ASSERT_LT(cursor.size(), 10u);
   }
   // The cursor moves on at the third frame of each strike.
   EXPECT_EQ(cursor, (std::vector<int>{2, 2, 5, 5, 5, 40}));
-  EXPECT_EQ(step_frame, 0);
-  EXPECT_EQ(creature_done[2], 1);
-  EXPECT_EQ(creature_done[5], 1);
-  EXPECT_EQ(creature_done[1], 0);
+  EXPECT_EQ(play_task_state.step_frame, 0);
+  EXPECT_EQ(monster_turn.creature_done[2], 1);
+  EXPECT_EQ(monster_turn.creature_done[5], 1);
+  EXPECT_EQ(monster_turn.creature_done[1], 0);
   EXPECT_EQ(attack_phase_step(), 0);
 }
 
@@ -57,21 +59,22 @@ TEST_F(AttackPhase, ACreatureThatCanNoLongerActDoesNotMakeItsChosenStrike) {
     SCOPED_TRACE(status);
     SetUp();
     place_cat(20, 20);
-    place(2, KIND_SLIME, 21, 20).strength = 0;
+    place(2, MONSTER_SLIME, 21, 20).strength = 0;
     Creature& sleeper = place(5, 11, 20, 21);  // "ハイパーナイト": strong
     will_strike(2, DIR_LEFT);
     will_strike(5, DIR_UP);
-    step_frame = 0;
+    play_task_state.step_frame = 0;
     for (int s = 0; s < 3; ++s) attack_phase_step();
-    ASSERT_EQ(attack_cursor, 5);
+    ASSERT_EQ(monster_turn.attack_cursor, 5);
     sleeper.status = status;
     sleeper.status_counter = 100;
     const uint64_t draws = random_draw_count();
     std::vector<int> cursor;
-    while (attack_phase_step() != 0 && cursor.size() < 10) cursor.push_back(attack_cursor);
+    while (attack_phase_step() != 0 && cursor.size() < 10)
+      cursor.push_back(monster_turn.attack_cursor);
     EXPECT_EQ(random_draw_count() != draws, strikes);
     EXPECT_EQ(cursor.size(), strikes ? 3u : 0u);
-    EXPECT_EQ(creature_done[5], strikes ? 1 : 0);
+    EXPECT_EQ(monster_turn.creature_done[5], strikes ? 1 : 0);
   }
 }
 
@@ -81,12 +84,9 @@ TEST_F(AttackPhase, StrikeAnimationsByKind) {
     int rows[3];
     int shift[3];  // toward the cat below
   } cases[] = {
-      {KIND_SLIME, {96, 96, 0}, {8, 0, 0}},
-      {1, {96, 96, 0}, {12, 0, 0}},
-      {2, {384, 384, 192}, {12, 0, 0}},
-      {9, {384, 384, 192}, {16, 0, 0}},
-      {6, {320, 384, 192}, {6, 12, 0}},
-      {KIND_PARTNER, {96, 96, 0}, {8, 0, 0}},
+      {MONSTER_SLIME, {96, 96, 0}, {8, 0, 0}}, {1, {96, 96, 0}, {12, 0, 0}},
+      {2, {384, 384, 192}, {12, 0, 0}},        {9, {384, 384, 192}, {16, 0, 0}},
+      {6, {320, 384, 192}, {6, 12, 0}},        {MONSTER_PARTNER, {96, 96, 0}, {8, 0, 0}},
       {ARCHER, {144, 144, 144}, {-4, 0, 0}},  // leans back and shoots
   };
   for (const Case& c : cases) {
@@ -116,13 +116,13 @@ TEST_F(AttackPhase, BattleCanStrikesTwiceEachWithItsOwnHitRoll) {
   uint64_t draws = random_draw_count();
   for (int s = 0; s < 3; ++s) attack_phase_step();
   EXPECT_EQ(can.anim_frame, 1);
-  EXPECT_EQ(creature_done[6], 0);
-  EXPECT_EQ(attack_cursor, 6);
+  EXPECT_EQ(monster_turn.creature_done[6], 0);
+  EXPECT_EQ(monster_turn.attack_cursor, 6);
   uint64_t first = random_draw_count() - draws;
   EXPECT_GE(first, 4u);  // a blow on the cat rolls four dice at least
   for (int s = 0; s < 3; ++s) attack_phase_step();
   EXPECT_EQ(can.anim_frame, 2);
-  EXPECT_EQ(creature_done[6], 1);
+  EXPECT_EQ(monster_turn.creature_done[6], 1);
   EXPECT_GE(random_draw_count() - draws - first, 4u);
   EXPECT_EQ(attack_phase_step(), 0);
 }
@@ -130,20 +130,20 @@ TEST_F(AttackPhase, BattleCanStrikesTwiceEachWithItsOwnHitRoll) {
 TEST_F(AttackPhase, ArcherShootsEvenNextToTheCat) {
   place_cat(21, 21);
   place(6, ARCHER, 20, 20);
-  flight = Flight{};
+  play_task_state.flight = Flight{};
   begin_monster_turn();
   ASSERT_TRUE(move_phase());
   uint64_t draws = random_draw_count();
   for (int s = 0; s < 3; ++s) attack_phase_step();
   EXPECT_EQ(random_draw_count(), draws);  // no melee blow
-  EXPECT_EQ(play_state, PLAY_MONSTER_SHOT);
-  EXPECT_EQ(flight.item, 41);
-  EXPECT_EQ(flight.mode, FLIGHT_SHOOT);
-  EXPECT_EQ(flight.shooter, 6);
-  EXPECT_EQ(flight.dir, DIR_DOWN_RIGHT);
-  EXPECT_EQ(flight.origin_x, 20);
-  EXPECT_EQ(flight.origin_y, 20);
-  EXPECT_EQ(creature_done[6], 1);
+  EXPECT_EQ(play_task_state.play_state, PLAY_MONSTER_SHOT);
+  EXPECT_EQ(play_task_state.flight.item, 41);
+  EXPECT_EQ(play_task_state.flight.mode, FLIGHT_SHOOT);
+  EXPECT_EQ(play_task_state.flight.shooter, 6);
+  EXPECT_EQ(play_task_state.flight.dir, DIR_DOWN_RIGHT);
+  EXPECT_EQ(play_task_state.flight.origin_x, 20);
+  EXPECT_EQ(play_task_state.flight.origin_y, 20);
+  EXPECT_EQ(monster_turn.creature_done[6], 1);
 }
 
 TEST_F(AttackPhase, HerbThrowerThrowsFromAfarAndStrikesUpClose) {
@@ -155,17 +155,18 @@ TEST_F(AttackPhase, HerbThrowerThrowsFromAfarAndStrikesUpClose) {
   uint64_t draws = random_draw_count();
   for (int s = 0; s < 3; ++s) attack_phase_step();
   EXPECT_EQ(random_draw_count() - draws, 1u);  // the herb; the blow in front meets nobody
-  EXPECT_EQ(play_state, PLAY_MONSTER_SHOT);
-  EXPECT_EQ(flight.mode, FLIGHT_THROW);
-  EXPECT_NE(std::find(std::begin(herbs), std::end(herbs), flight.item), std::end(herbs));
+  EXPECT_EQ(play_task_state.play_state, PLAY_MONSTER_SHOT);
+  EXPECT_EQ(play_task_state.flight.mode, FLIGHT_THROW);
+  EXPECT_NE(std::find(std::begin(herbs), std::end(herbs), play_task_state.flight.item),
+            std::end(herbs));
 
-  play_state = PLAY_MONSTER_ACT;
+  play_task_state.play_state = PLAY_MONSTER_ACT;
   place_cat(20, 21);
   begin_monster_turn();
   ASSERT_TRUE(move_phase());
   draws = random_draw_count();
   for (int s = 0; s < 3; ++s) attack_phase_step();
-  EXPECT_EQ(play_state, PLAY_MONSTER_ACT);  // no flight
+  EXPECT_EQ(play_task_state.play_state, PLAY_MONSTER_ACT);  // no flight
   EXPECT_GE(random_draw_count() - draws, 4u);
 }
 
@@ -207,8 +208,8 @@ TEST_F(AttackPhase, ClonerCopiesItselfOntoAFreeCellAndDoesNotStrike) {
     EXPECT_EQ(clone.anim_frame, 0);
     EXPECT_EQ(clone.shift_x, -32 * dx);
     EXPECT_EQ(clone.shift_y, -24 * dy);
-    EXPECT_EQ(creature_action[39], ACT_NONE);
-    EXPECT_EQ(creature_done[39], 0);
+    EXPECT_EQ(monster_turn.creature_action[39], ACT_NONE);
+    EXPECT_EQ(monster_turn.creature_done[39], 0);
     attack_phase_step();
     EXPECT_EQ(clone.shift_x, -16 * dx);
     EXPECT_EQ(clone.shift_y, -12 * dy);
@@ -216,7 +217,7 @@ TEST_F(AttackPhase, ClonerCopiesItselfOntoAFreeCellAndDoesNotStrike) {
     EXPECT_EQ(clone.shift_x, 0);
     EXPECT_EQ(clone.shift_y, 0);
     EXPECT_EQ(random_draw_count() - draws, 1u);  // no blow
-    EXPECT_EQ(creature_done[10], 1);
+    EXPECT_EQ(monster_turn.creature_done[10], 1);
   }
   EXPECT_GT(clones, 10);  // seven of the eight directions are free
 }

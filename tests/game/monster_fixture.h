@@ -4,36 +4,33 @@
 
 #include <gtest/gtest.h>
 
-#include "app/random.h"
-#include "creatures/creature.h"
-#include "creatures/monster_kinds.h"
+#include "base/random.h"
 #include "creatures/monster_turns.h"
-#include "dungeon/floor_map.h"
-#include "play/messages.h"
 #include "play/play_task.h"
-#include "play/player_record.h"
+#include "state/adventure.h"
+#include "state/creature.h"
+#include "state/floor_map.h"
+#include "state/messages.h"
+#include "state/monster_turn.h"
+#include "state/play_task_state.h"
+#include "state/player_record.h"
 
 namespace monsters {
 
 class MonsterFloor : public ::testing::Test {
  protected:
   void SetUp() override {
-    terrain_grid.fill(REGION_ROCK);
-    object_grid.fill(OBJ_NONE);
-    for (Creature& c : creature_table) c = Creature{};
-    player = PlayerRecord{};
+    adventure = Adventure{};  // rock everywhere, no creatures
+    play_task_state = PlayTaskState{};
+    monster_turn = MonsterTurn{};
     player.hp = player.max_hp = 1000;
     player.level = 1;
     player.strength = 5;
     player.floor = 1;
     player.frame_width = player.frame_height = 48;
-    clear_pages();
     begin_monster_turn();
-    for (auto& d : creature_dir) d = DIR_NONE;
-    slow_parity = 0;
-    step_frame = 0;
-    play_state = PLAY_MONSTER_MOVE;
-    camera_x = camera_y = 0;
+    for (auto& d : monster_turn.creature_dir) d = DIR_NONE;
+    play_task_state.play_state = PLAY_MONSTER_MOVE;
     room(10, 10, 30, 30);
     seed_random(1);
   }
@@ -80,7 +77,7 @@ class MonsterFloor : public ::testing::Test {
   }
   // Runs the attack phase to its end; returns the frames it took.
   static int attack_phase() {
-    step_frame = 0;
+    play_task_state.step_frame = 0;
     int frames = 0;
     while (attack_phase_step() != 0 && frames < 1000) ++frames;
     return frames;

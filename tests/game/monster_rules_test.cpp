@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "monster_fixture.h"
+#include "state/monster_turn.h"
 
 namespace monsters {
 namespace {
@@ -21,38 +22,47 @@ TEST_F(KindRule, EachKindDecidesByItsOwnRule) {
     int hp_after;  // 0: unchanged
     uint64_t draws;
   } cases[] = {
-      {"slime five cells away chases", KIND_SLIME, 20, 20, 25, 20, 0, nullptr, ACT_STEP, DIR_RIGHT, 0, 0},
-      {"slime beyond five cells waits", KIND_SLIME, 20, 20, 25, 21, 0, nullptr, ACT_NONE, -1, 0, 0},
-      {"slime strikes diagonally in a room", KIND_SLIME, 20, 20, 21, 19, 0, nullptr, ACT_STRIKE, DIR_UP_RIGHT, 0, 0},
+      {"slime five cells away chases", MONSTER_SLIME, 20, 20, 25, 20, 0, nullptr, ACT_STEP,
+       DIR_RIGHT, 0, 0},
+      {"slime beyond five cells waits", MONSTER_SLIME, 20, 20, 25, 21, 0, nullptr, ACT_NONE, -1, 0,
+       0},
+      {"slime strikes diagonally in a room", MONSTER_SLIME, 20, 20, 21, 19, 0, nullptr, ACT_STRIKE,
+       DIR_UP_RIGHT, 0, 0},
       {"chaser far away chases", JELLY, 20, 20, 28, 12, 0, nullptr, ACT_STEP, DIR_UP_RIGHT, 0, 0},
       {"no diagonal strike from a corridor: it steps instead", JELLY, 20, 20, 21, 21, 0,
        [] { corridor(20, 20, 20, 20); }, ACT_STEP, DIR_DOWN, 0, 0},
       {"orthogonal strike from a corridor", JELLY, 20, 20, 20, 21, 0,
        [] { corridor(20, 20, 20, 20); }, ACT_STRIKE, DIR_DOWN, 0, 0},
-      {"archer shoots down a column of its room", ARCHER, 20, 20, 20, 27, 0, nullptr, ACT_STRIKE, DIR_DOWN, 0, 0},
-      {"herb thrower aims along a diagonal", HERB_THROWER, 20, 20, 16, 24, 0, nullptr, ACT_STRIKE, DIR_DOWN_LEFT, 0, 0},
-      {"archer off the lines walks", ARCHER, 20, 20, 23, 25, 0, nullptr, ACT_STEP, DIR_DOWN_RIGHT, 0, 0},
+      {"archer shoots down a column of its room", ARCHER, 20, 20, 20, 27, 0, nullptr, ACT_STRIKE,
+       DIR_DOWN, 0, 0},
+      {"herb thrower aims along a diagonal", HERB_THROWER, 20, 20, 16, 24, 0, nullptr, ACT_STRIKE,
+       DIR_DOWN_LEFT, 0, 0},
+      {"archer off the lines walks", ARCHER, 20, 20, 23, 25, 0, nullptr, ACT_STEP, DIR_DOWN_RIGHT,
+       0, 0},
       {"archer does not shoot into another room", ARCHER, 20, 20, 20, 27, 0,
        [] { room(10, 26, 30, 30, 3); }, ACT_STEP, DIR_DOWN, 0, 0},
       {"archer does not shoot along a corridor", ARCHER, 20, 20, 20, 24, 0,
        [] { corridor(20, 18, 20, 26); }, ACT_STEP, DIR_DOWN, 0, 0},
       {"archer next to the cat in a corridor strikes", ARCHER, 20, 20, 20, 21, 0,
        [] { corridor(20, 18, 20, 26); }, ACT_STRIKE, DIR_DOWN, 0, 0},
-      {"healing plant at a third of its hit points flees and heals", HEALER, 20, 20, 20, 21, 10, nullptr,
-       ACT_STEP, DIR_UP, 11, 0},
-      {"healing plant above a third fights and heals", HEALER, 20, 20, 20, 21, 11, nullptr, ACT_STRIKE,
-       DIR_DOWN, 12, 0},
+      {"healing plant at a third of its hit points flees and heals", HEALER, 20, 20, 20, 21, 10,
+       nullptr, ACT_STEP, DIR_UP, 11, 0},
+      {"healing plant above a third fights and heals", HEALER, 20, 20, 20, 21, 11, nullptr,
+       ACT_STRIKE, DIR_DOWN, 12, 0},
       {"healing plant with no free neighbour fights", HEALER, 20, 20, 20, 21, 5,
        [] {
          for (int d = 1; d <= 8; ++d)
            if (d != DIR_DOWN) rock(20 + DIR_DX[d], 20 + DIR_DY[d]);
        },
        ACT_STRIKE, DIR_DOWN, 6, 0},
-      {"cloner draws its clone chance, then chases", CLONER, 20, 20, 25, 20, 0, nullptr, ACT_STEP, DIR_RIGHT, 0, 1},
-      {"battle can strikes", BATTLE_CAN, 20, 20, 19, 21, 0, nullptr, ACT_STRIKE, DIR_DOWN_LEFT, 0, 0},
-      {"the girl does nothing", KIND_HINA, 20, 20, 20, 21, 0, nullptr, ACT_NONE, -1, 0, 0},
-      {"the last boss does nothing", KIND_LAST_BOSS, 20, 20, 20, 21, 0, nullptr, ACT_NONE, -1, 0, 0},
-      {"the shop keeper idles", KIND_SHOPKEEPER, 20, 20, 20, 21, 0, nullptr, ACT_NONE, -1, 0, 0},
+      {"cloner draws its clone chance, then chases", CLONER, 20, 20, 25, 20, 0, nullptr, ACT_STEP,
+       DIR_RIGHT, 0, 1},
+      {"battle can strikes", BATTLE_CAN, 20, 20, 19, 21, 0, nullptr, ACT_STRIKE, DIR_DOWN_LEFT, 0,
+       0},
+      {"the girl does nothing", MONSTER_HINA, 20, 20, 20, 21, 0, nullptr, ACT_NONE, -1, 0, 0},
+      {"the last boss does nothing", MONSTER_LAST_BOSS, 20, 20, 20, 21, 0, nullptr, ACT_NONE, -1, 0,
+       0},
+      {"the shop keeper idles", MONSTER_SHOPKEEPER, 20, 20, 20, 21, 0, nullptr, ACT_NONE, -1, 0, 0},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -63,9 +73,9 @@ TEST_F(KindRule, EachKindDecidesByItsOwnRule) {
     int hp_before = m.hp;
     uint64_t draws = random_draw_count();
     bool strike = move_monsters(0);
-    EXPECT_EQ(creature_action[6], c.action) << c.what;
+    EXPECT_EQ(monster_turn.creature_action[6], c.action) << c.what;
     if (c.dir >= 0) {
-      EXPECT_EQ(creature_dir[6], c.dir) << c.what;
+      EXPECT_EQ(monster_turn.creature_dir[6], c.dir) << c.what;
     }
     EXPECT_EQ(strike, c.action == ACT_STRIKE) << c.what;
     EXPECT_EQ(m.hp, c.hp_after ? c.hp_after : hp_before) << c.what;
@@ -85,7 +95,7 @@ TEST_F(KindRule, HealingPlantHealsOncePerTurnOnlyBelowItsMaximum) {
 
 TEST_F(KindRule, ShopKeeperTurnsHisPictureEverySubStep) {
   place_cat(25, 25);
-  Creature& m = place(6, KIND_SHOPKEEPER, 20, 20);
+  Creature& m = place(6, MONSTER_SHOPKEEPER, 20, 20);
   int rows[3];
   begin_monster_turn();
   for (int s = 0; s < 3; ++s) {
@@ -104,7 +114,7 @@ TEST_F(KindRule, WalkingPicturesByKind) {
     int rows[3];
     int shift_y[3];
   } cases[] = {
-      {KIND_SLIME, {48, 0, 48}, {0, 0, 0}},
+      {MONSTER_SLIME, {48, 0, 48}, {0, 0, 0}},
       {CLONER, {48, 48, 48}, {0, 0, 0}},  // one picture change per step
       {2, {192, 256, 192}, {0, 0, 0}},
       {11, {192, 256, 192}, {0, 2, 0}},  // "ハイパーナイト" bobs
@@ -119,14 +129,14 @@ TEST_F(KindRule, WalkingPicturesByKind) {
     begin_monster_turn();
     for (int s = 0; s < 3; ++s) {
       move_monsters(s);
-      ASSERT_EQ(creature_action[6], ACT_STEP) << c.kind;
+      ASSERT_EQ(monster_turn.creature_action[6], ACT_STEP) << c.kind;
       EXPECT_EQ(m.sprite_x, DIR_COLUMN[DIR_UP]) << c.kind;
       EXPECT_EQ(m.sprite_y, c.rows[s]) << "kind " << c.kind << " sub-step " << s;
       EXPECT_EQ(m.shift_y, c.shift_y[s]) << "kind " << c.kind << " sub-step " << s;
     }
     EXPECT_EQ(m.y, 19);
     EXPECT_EQ(m.step_offset_y, 0);
-    EXPECT_EQ(creature_done[6], 1);
+    EXPECT_EQ(monster_turn.creature_done[6], 1);
   }
 }
 
@@ -144,7 +154,7 @@ TEST_F(KindRule, AnsashiCoversTwoCellsPerTurn) {
   EXPECT_EQ(occupant(20, 18), 8);
   EXPECT_EQ(occupant(20, 19), 0);
   EXPECT_EQ(occupant(20, 20), 0);
-  EXPECT_EQ(creature_done[6], 1);
+  EXPECT_EQ(monster_turn.creature_done[6], 1);
 }
 
 TEST_F(KindRule, AnsashiStepsThenStrikesInTheSameTurn) {
@@ -155,11 +165,11 @@ TEST_F(KindRule, AnsashiStepsThenStrikesInTheSameTurn) {
   EXPECT_TRUE(move_monsters(1));  // the first cell reached: next to the cat
   EXPECT_EQ(m.y, 19);
   EXPECT_EQ(m.step_offset_y, 0);
-  EXPECT_EQ(creature_action[6], ACT_STRIKE);
-  EXPECT_EQ(creature_dir[6], DIR_UP);
+  EXPECT_EQ(monster_turn.creature_action[6], ACT_STRIKE);
+  EXPECT_EQ(monster_turn.creature_dir[6], DIR_UP);
   EXPECT_TRUE(move_monsters(2));
   EXPECT_EQ(m.y, 19);
-  EXPECT_EQ(creature_done[6], 0);
+  EXPECT_EQ(monster_turn.creature_done[6], 0);
 }
 
 TEST_F(KindRule, DoorSummonsOntoTheCellItLeftOnOneStepInThree) {
@@ -169,7 +179,7 @@ TEST_F(KindRule, DoorSummonsOntoTheCellItLeftOnOneStepInThree) {
     seed_random(seed);
     player.floor = 21;
     place_cat(20, 12);
-    place(0, KIND_DOOR, 20, 20);
+    place(0, MONSTER_DOOR, 20, 20);
     begin_monster_turn();
     uint64_t draws = random_draw_count();
     move_monsters(0);
@@ -188,8 +198,8 @@ TEST_F(KindRule, DoorSummonsOntoTheCellItLeftOnOneStepInThree) {
     EXPECT_EQ(occupant(20, 19), 2);
     EXPECT_EQ(m.status, STATUS_NORMAL);
     EXPECT_EQ(m.status_counter, 0);
-    EXPECT_EQ(creature_action[39], ACT_NONE);
-    EXPECT_EQ(creature_done[39], 1);
+    EXPECT_EQ(monster_turn.creature_action[39], ACT_NONE);
+    EXPECT_EQ(monster_turn.creature_done[39], 1);
     EXPECT_EQ(m.sprite_x % m.frame_width, 0);
     // chance, kind, the spawn's facing and status (or facing only for "アンサシ"), facing
     EXPECT_TRUE(used == 5u || (used == 4u && m.kind == ANSASHI)) << seed << " used " << used;
@@ -217,15 +227,15 @@ TEST_F(KindRule, ConfusedCreaturesWalkOrStrikeAtRandom) {
     bool strike = move_monsters(0);
     EXPECT_EQ(random_draw_count() - draws, 2u);
     EXPECT_EQ(m.status_counter, 49);
-    EXPECT_GE(creature_dir[6], 1);
-    EXPECT_LE(creature_dir[6], 8);
-    if (creature_action[6] == ACT_STRIKE) {
+    EXPECT_GE(monster_turn.creature_dir[6], 1);
+    EXPECT_LE(monster_turn.creature_dir[6], 8);
+    if (monster_turn.creature_action[6] == ACT_STRIKE) {
       ++strikes;
       EXPECT_TRUE(strike);
       EXPECT_EQ(m.anim_frame, 0);
     } else {
       ++steps;
-      EXPECT_EQ(creature_action[6], ACT_STEP);
+      EXPECT_EQ(monster_turn.creature_action[6], ACT_STEP);
       EXPECT_EQ(occupant(m.x, m.y), 8);
       EXPECT_TRUE(m.x != 20 || m.y != 20);
     }
@@ -238,9 +248,9 @@ TEST_F(KindRule, ConfusedCreaturesWalkOrStrikeAtRandom) {
 TEST_F(KindRule, ConfusedSpecialsKeepTheirPlaceAndNeverStrike) {
   // Right next to the cat, confused or blind for a long while: none of them ever acts or draws.
   place_cat(20, 20);
-  Creature& keeper = place(6, KIND_SHOPKEEPER, 21, 20);
-  Creature& girl = place(7, KIND_HINA, 19, 20);
-  Creature& boss = place(8, KIND_LAST_BOSS, 20, 21);
+  Creature& keeper = place(6, MONSTER_SHOPKEEPER, 21, 20);
+  Creature& girl = place(7, MONSTER_HINA, 19, 20);
+  Creature& boss = place(8, MONSTER_LAST_BOSS, 20, 21);
   keeper.status = girl.status = STATUS_CONFUSED;
   boss.status = STATUS_BLIND;
   keeper.status_counter = girl.status_counter = boss.status_counter = 500;
@@ -267,7 +277,7 @@ TEST_F(KindRule, AConfusedBreakerStaggersLikeItsSisters) {
   for (int n = 0; n < 12; ++n) {
     int x = m.x, y = m.y;
     turn();
-    if (creature_action[6] == ACT_STEP) {
+    if (monster_turn.creature_action[6] == ACT_STEP) {
       ++moved;
       EXPECT_TRUE(m.x != x || m.y != y);
       EXPECT_EQ(occupant(m.x, m.y), 8);

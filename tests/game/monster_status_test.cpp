@@ -1,5 +1,7 @@
-#include "creatures/partner.h"
+#include "creatures/monster_turns.h"
 #include "monster_fixture.h"
+#include "state/monster_turn.h"
+#include "state/play_task_state.h"
 
 namespace monsters {
 namespace {
@@ -51,7 +53,7 @@ TEST_F(Statuses, WaitingCreaturesWakeByTheirOwnCondition) {
 }
 
 TEST_F(Statuses, AStatusOutlastsItsCounterUntilTheStepIsComplete) {
-  for (uint32_t seed = 3; creature_action[6] != ACT_STEP; ++seed) {
+  for (uint32_t seed = 3; monster_turn.creature_action[6] != ACT_STEP; ++seed) {
     SetUp();
     place_cat(28, 28);
     place(6, 1, 20, 20);
@@ -77,13 +79,13 @@ TEST_F(Statuses, SlowedCreaturesActOnEverySecondMovePhase) {
   Creature& m = place(6, 1, 20, 20);
   m.status = STATUS_SLOWED;
   m.status_counter = 100;
-  slow_parity = 0;
+  monster_turn.slow_parity = 0;
   const int y_after[4] = {20, 19, 19, 18};
   const int counter_after[4] = {100, 97, 97, 94};
   for (int n = 0; n < 4; ++n) {
     if (n == 2) {
       // A move phase added within the same turn (after a flight) counts as one.
-      step_frame = 0;
+      play_task_state.step_frame = 0;
       while (monster_only_substep()) {
       }
     } else {
@@ -92,7 +94,7 @@ TEST_F(Statuses, SlowedCreaturesActOnEverySecondMovePhase) {
     EXPECT_EQ(m.y, y_after[n]) << n;
     EXPECT_EQ(m.status_counter, counter_after[n]) << n;
   }
-  EXPECT_EQ(slow_parity, 0);
+  EXPECT_EQ(monster_turn.slow_parity, 0);
 }
 
 TEST_F(Statuses, TickingRunsEveryTimerOnceWhateverTheSlot) {
@@ -108,7 +110,7 @@ TEST_F(Statuses, TickingRunsEveryTimerOnceWhateverTheSlot) {
 
 TEST_F(Statuses, PoisonDrainsEveryMovePhaseAndItsVictimGivesTheCatItsExperience) {
   place_cat(25, 25);
-  Creature& partner = place(0, KIND_PARTNER, 24, 24);
+  Creature& partner = place(0, MONSTER_PARTNER, 24, 24);
   Creature& m = place(6, 1, 12, 12);
   m.poisoned = 1;
   m.hp = 3;
@@ -117,30 +119,30 @@ TEST_F(Statuses, PoisonDrainsEveryMovePhaseAndItsVictimGivesTheCatItsExperience)
   player.experience = 10;
   turn();
   EXPECT_EQ(m.hp, 2);
-  step_frame = 0;
+  play_task_state.step_frame = 0;
   while (monster_only_substep()) {
   }
   EXPECT_EQ(m.hp, 1);
-  EXPECT_EQ(pages_used, 0);
+  EXPECT_EQ(play_task_state.pages_used, 0);
   begin_monster_turn();
   move_monsters(0);
   EXPECT_EQ(m.hp, 0);
   EXPECT_EQ(m.poisoned, 0);
   EXPECT_EQ(player.experience, 18);
   EXPECT_EQ(partner.experience, 0);
-  EXPECT_GT(pages_used, 0);
-  EXPECT_EQ(pages_pending, 0);
+  EXPECT_GT(play_task_state.pages_used, 0);
+  EXPECT_EQ(play_task_state.pages_pending, 0);
   EXPECT_EQ(m.x, 12);  // still on its cell until the third sub-step
   move_monsters(1);
   move_monsters(2);
   EXPECT_EQ(m.x, -1);
   EXPECT_EQ(occupant(12, 12), 0);
-  EXPECT_EQ(pages_pending, 1);
+  EXPECT_EQ(play_task_state.pages_pending, 1);
 }
 
 TEST_F(Statuses, TheFallenAreSkippedAndClearedOnTheThirdSubStep) {
   place_cat(21, 20);
-  Creature& m = place(6, KIND_SLIME, 20, 20);
+  Creature& m = place(6, MONSTER_SLIME, 20, 20);
   m.hp = 0;
   begin_monster_turn();
   EXPECT_FALSE(move_monsters(0));

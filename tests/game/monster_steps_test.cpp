@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "monster_fixture.h"
+#include "state/monster_turn.h"
 
 namespace monsters {
 namespace {
@@ -49,38 +50,38 @@ TEST_F(StepDirection, RightTurnsBeforeLeftTurnsAndTheWayBackLast) {
   };
   for (const Case& c : cases) {
     SetUp();
-    place(3, KIND_SLIME, 20, 20);
+    place(3, MONSTER_SLIME, 20, 20);
     for (Offset o : c.blocked) rock(20 + o.dx, 20 + o.dy);
-    creature_action[3] = ACT_STEP;
+    monster_turn.creature_action[3] = ACT_STEP;
     EXPECT_EQ(choose_step_direction(20, 20, 3, c.preferred), c.expected)
         << "preferred " << c.preferred << ", " << c.blocked.size() << " blocked";
-    EXPECT_EQ(creature_action[3], ACT_STEP);
+    EXPECT_EQ(monster_turn.creature_action[3], ACT_STEP);
   }
   // Nothing free: no step, and the last direction tried (the way back) comes back.
   for (int d = 1; d <= 8; ++d) rock(20 + DIR_DX[d], 20 + DIR_DY[d]);
   EXPECT_EQ(choose_step_direction(20, 20, 3, DIR_UP), DIR_DOWN);
-  EXPECT_EQ(creature_action[3], ACT_NONE);
-  creature_action[3] = ACT_STEP;
+  EXPECT_EQ(monster_turn.creature_action[3], ACT_NONE);
+  monster_turn.creature_action[3] = ACT_STEP;
   EXPECT_EQ(choose_step_direction(20, 20, 3, DIR_NONE), DIR_NONE);
-  EXPECT_EQ(creature_action[3], ACT_NONE);
+  EXPECT_EQ(monster_turn.creature_action[3], ACT_NONE);
 }
 
 TEST_F(StepDirection, ADiagonalNeverCutsACorner) {
-  place(3, KIND_SLIME, 20, 20);
-  creature_action[3] = ACT_STEP;
+  place(3, MONSTER_SLIME, 20, 20);
+  monster_turn.creature_action[3] = ACT_STEP;
   rock(20, 19);  // rock above: up-right would pass its corner
   EXPECT_EQ(choose_step_direction(20, 20, 3, DIR_UP_RIGHT), DIR_RIGHT);
   room(20, 19, 20, 19);
-  place(4, KIND_SLIME, 21, 20);  // a creature on the right blocks the same diagonal
+  place(4, MONSTER_SLIME, 21, 20);  // a creature on the right blocks the same diagonal
   EXPECT_EQ(choose_step_direction(20, 20, 3, DIR_UP_RIGHT), DIR_UP);
   // The cat blocks like any creature, also as a corner of both upward diagonals.
   place_cat(20, 19);
   EXPECT_EQ(choose_step_direction(20, 20, 3, DIR_UP), DIR_LEFT);
-  EXPECT_EQ(creature_action[3], ACT_STEP);
+  EXPECT_EQ(monster_turn.creature_action[3], ACT_STEP);
 }
 
 TEST_F(StepDirection, AStepMovesTheMarkAtOnceAndThePictureInThirds) {
-  Creature& c = place(3, KIND_SLIME, 20, 20);
+  Creature& c = place(3, MONSTER_SLIME, 20, 20);
   const int expected_x[3] = {32, 16, 0}, expected_y[3] = {-24, -12, 0};
   for (int s = 0; s < 3; ++s) {
     step_creature(3, DIR_DOWN_LEFT);

@@ -1,5 +1,7 @@
-#include "creatures/partner.h"
+#include "creatures/monster_turns.h"
+
 #include "monster_fixture.h"
+#include "state/monster_turn.h"
 
 namespace monsters {
 namespace {
@@ -15,18 +17,18 @@ struct Decision {
 Decision decide() {
   begin_monster_turn();
   move_monsters(0);
-  return {creature_action[P], creature_dir[P]};
+  return {monster_turn.creature_action[P], monster_turn.creature_dir[P]};
 }
 
 TEST_F(Partner, HuntsWhileTheCatIsWithinFiveCellsAndFollowsHerOtherwise) {
-  place(P, KIND_PARTNER, 20, 20);
+  place(P, MONSTER_PARTNER, 20, 20);
   place(5, 1, 20, 28).status = STATUS_WAIT_HIT;  // far below, anywhere on the floor
   place_cat(25, 20);  // squared distance 25
   Decision d = decide();
   EXPECT_EQ(d.action, ACT_STEP);
   EXPECT_EQ(d.dir, DIR_DOWN);
   SetUp();
-  place(P, KIND_PARTNER, 20, 20);
+  place(P, MONSTER_PARTNER, 20, 20);
   place(5, 1, 20, 28).status = STATUS_WAIT_HIT;
   place_cat(26, 20);  // 36: back to the cat
   d = decide();
@@ -36,8 +38,8 @@ TEST_F(Partner, HuntsWhileTheCatIsWithinFiveCellsAndFollowsHerOtherwise) {
 
 TEST_F(Partner, TakesTheNearestTargetLowestSlotOnATieAndNeverTheSpecials) {
   place_cat(21, 21);
-  place(P, KIND_PARTNER, 20, 20);
-  place(9, KIND_SHOPKEEPER, 20, 21);  // nearest, but never a target
+  place(P, MONSTER_PARTNER, 20, 20);
+  place(9, MONSTER_SHOPKEEPER, 20, 21);          // nearest, but never a target
   place(7, 1, 17, 20).status = STATUS_WAIT_HIT;  // squared distance 9
   place(4, 1, 23, 20).status = STATUS_WAIT_HIT;  // 9 as well, lower slot
   place(3, 1, 20, 15).status = STATUS_WAIT_HIT;  // 25
@@ -47,8 +49,8 @@ TEST_F(Partner, TakesTheNearestTargetLowestSlotOnATieAndNeverTheSpecials) {
   // Next to its target: a diagonal blow in a room.
   SetUp();
   place_cat(21, 21);
-  place(P, KIND_PARTNER, 20, 20);
-  place(4, KIND_DOOR, 19, 19).status = STATUS_WAIT_HIT;  // the door monster is fought
+  place(P, MONSTER_PARTNER, 20, 20);
+  place(4, MONSTER_DOOR, 19, 19).status = STATUS_WAIT_HIT;  // the door monster is fought
   d = decide();
   EXPECT_EQ(d.action, ACT_STRIKE);
   EXPECT_EQ(d.dir, DIR_UP_LEFT);
@@ -69,14 +71,14 @@ TEST_F(Partner, FollowingStrikesAMonsterInTheWayButWalksAroundTheSpecials) {
   } cases[] = {
       {"a monster in the way is struck", 1, false, 21, 20, ACT_STRIKE, DIR_RIGHT},
       // Both diagonals past him would cut his corner.
-      {"the shop keeper is walked around", KIND_SHOPKEEPER, false, 21, 20, ACT_STEP, DIR_DOWN},
-      {"the girl is walked around", KIND_HINA, false, 21, 20, ACT_STEP, DIR_DOWN},
+      {"the shop keeper is walked around", MONSTER_SHOPKEEPER, false, 21, 20, ACT_STEP, DIR_DOWN},
+      {"the girl is walked around", MONSTER_HINA, false, 21, 20, ACT_STEP, DIR_DOWN},
       {"a diagonal blocker from a corridor is not struck", 1, true, 21, 21, ACT_STEP, DIR_DOWN},
   };
   for (const Case& c : cases) {
     SetUp();
     place_cat(28, c.blocker_y == 20 ? 20 : 28);  // far away, beyond the blocker
-    place(P, KIND_PARTNER, 20, 20);
+    place(P, MONSTER_PARTNER, 20, 20);
     if (c.in_corridor) corridor(20, 20, 20, 20);
     place(5, c.blocker_kind, c.blocker_x, c.blocker_y).status = STATUS_WAIT_HIT;
     Decision d = decide();
@@ -87,11 +89,11 @@ TEST_F(Partner, FollowingStrikesAMonsterInTheWayButWalksAroundTheSpecials) {
 
 TEST_F(Partner, ShufflesAroundTheCatWhenNoMonsterIsLeft) {
   place_cat(21, 20);
-  Creature& p = place(P, KIND_PARTNER, 20, 20);
+  Creature& p = place(P, MONSTER_PARTNER, 20, 20);
   for (int n = 0; n < 6; ++n) {
     begin_monster_turn();
     move_phase();
-    EXPECT_EQ(creature_action[P], ACT_STEP);
+    EXPECT_EQ(monster_turn.creature_action[P], ACT_STEP);
     int dx = p.x - player.x, dy = p.y - player.y;
     EXPECT_TRUE(dx * dx + dy * dy <= 4) << n;
     EXPECT_EQ(occupant(p.x, p.y), 2);
@@ -103,7 +105,7 @@ TEST_F(Partner, WalksWithItsPicturesAndRevealsTheFloorAsItGoes) {
   corridor(31, 20, 40, 20);
   room(41, 15, 45, 25, 3);
   place_cat(40, 20);
-  Creature& p = place(P, KIND_PARTNER, 36, 20);
+  Creature& p = place(P, MONSTER_PARTNER, 36, 20);
   int rows[3];
   begin_monster_turn();
   for (int s = 0; s < 3; ++s) {

@@ -5,6 +5,7 @@
 #include "dungeon/map_view.h"
 #include "gfx/surface.h"
 #include "play_fixture.h"
+#include "state/play_task_state.h"
 
 namespace play {
 namespace {
@@ -47,32 +48,35 @@ TEST(PlayCommands, ThePreviousCommandIsRememberedUntilCleared) {
 }
 
 TEST_F(PlayFloor, SetPlayStateZeroesTheTurnCounters) {
-  return_state = PLAY_BAG;
-  step_frame = 2;
-  idle_frames = turn_counter = walk_counter = anim_counter = 7;
+  play_task_state.return_state = PLAY_BAG;
+  play_task_state.step_frame = 2;
+  play_task_state.idle_frames = play_task_state.turn_counter = play_task_state.walk_counter =
+      play_task_state.anim_counter = 7;
   set_play_state(PLAY_AIM);
-  EXPECT_EQ(play_state, PLAY_AIM);
-  for (int v : {return_state, step_frame, idle_frames, turn_counter, walk_counter, anim_counter})
+  EXPECT_EQ(play_task_state.play_state, PLAY_AIM);
+  for (int v :
+       {play_task_state.return_state, play_task_state.step_frame, play_task_state.idle_frames,
+        play_task_state.turn_counter, play_task_state.walk_counter, play_task_state.anim_counter})
     EXPECT_EQ(v, 0);
 }
 
 TEST_F(PlayFloor, TheBannerShowsForThirtyOneFrames) {
   show_banner(sj("ひなのダンジョン０１かい"));
   int shown = 0;
-  while (play_state == PLAY_BANNER && shown < 100) {
+  while (play_task_state.play_state == PLAY_BANNER && shown < 100) {
     frame();
     ++shown;
   }
   EXPECT_EQ(shown, 31);
-  EXPECT_EQ(play_state, PLAY_WALK);
+  EXPECT_EQ(play_task_state.play_state, PLAY_WALK);
 }
 
 TEST_F(PlayFloor, ThePagerWaitsForAFreshConfirmAndThenForTheRelease) {
-  std::strcpy(page_line, sj("いち"));
+  std::strcpy(play_task_state.page_line, sj("いち"));
   add_page();
-  std::strcpy(page_line, sj("に"));
+  std::strcpy(play_task_state.page_line, sj("に"));
   add_page();
-  pages_pending = 1;
+  play_task_state.pages_pending = 1;
   set_frame_input(0x10);
   read_input_edge();  // confirm was already held on the frame before the pages opened
 
@@ -80,22 +84,22 @@ TEST_F(PlayFloor, ThePagerWaitsForAFreshConfirmAndThenForTheRelease) {
   frame(0x11);  // confirm with a direction
   frame(0x20);
   frame(0x40);
-  EXPECT_EQ(pages_read, 0);
+  EXPECT_EQ(play_task_state.pages_read, 0);
   frame(0);
   frame(0x10);
-  EXPECT_EQ(pages_read, static_cast<int>(std::strlen(sj("いち"))) + 1);
-  EXPECT_EQ(pages_pending, 1);
+  EXPECT_EQ(play_task_state.pages_read, static_cast<int>(std::strlen(sj("いち"))) + 1);
+  EXPECT_EQ(play_task_state.pages_pending, 1);
   frame(0);
   frame(0x10);
-  EXPECT_EQ(pages_pending, 0);
-  EXPECT_EQ(pages_used, 0);
-  EXPECT_EQ(play_state, PLAY_WAIT_RELEASE);
-  EXPECT_EQ(return_state, PLAY_WALK);
+  EXPECT_EQ(play_task_state.pages_pending, 0);
+  EXPECT_EQ(play_task_state.pages_used, 0);
+  EXPECT_EQ(play_task_state.play_state, PLAY_WAIT_RELEASE);
+  EXPECT_EQ(play_task_state.return_state, PLAY_WALK);
   frames(5, 0x10);  // still held: the cat does not strike
-  EXPECT_EQ(play_state, PLAY_WAIT_RELEASE);
+  EXPECT_EQ(play_task_state.play_state, PLAY_WAIT_RELEASE);
   EXPECT_EQ(player.pose, POSE_STANDING);
   frame(0);
-  EXPECT_EQ(play_state, PLAY_WALK);
+  EXPECT_EQ(play_task_state.play_state, PLAY_WALK);
 }
 
 TEST_F(PlayFloor, ThePagerStandsAnAwakeCatUpButLeavesASleepingOneAsSheLies) {
@@ -111,18 +115,18 @@ TEST_F(PlayFloor, ThePagerStandsAnAwakeCatUpButLeavesASleepingOneAsSheLies) {
     player.bob = -1;
     show_message(40, sj("いち"));
     add_page_text(sj("に"));
-    pages_pending = 1;
+    play_task_state.pages_pending = 1;
     frame();
     EXPECT_EQ(player.pose, c.pose_after) << "status " << c.status;
     EXPECT_EQ(player.bob, c.bob_after) << "status " << c.status;
-    EXPECT_EQ(message_frames, 0);
+    EXPECT_EQ(play_task_state.message_frames, 0);
   }
 }
 
 TEST_F(PlayFloor, ZeroHitPointsEndTheAdventureOnlyOnceThePagesAreRead) {
-  std::strcpy(page_line, sj("いたい"));
+  std::strcpy(play_task_state.page_line, sj("いたい"));
   add_page();
-  pages_pending = 1;
+  play_task_state.pages_pending = 1;
   player.hp = 0;
   frames(3);
   EXPECT_EQ(installed_task(0), play_task);
@@ -135,17 +139,17 @@ TEST_F(PlayFloor, ZeroHitPointsEndTheAdventureOnlyOnceThePagesAreRead) {
 
 TEST_F(PlayFloor, IdleFramesCountUpWithoutACommandAndAnyCommandResetsThem) {
   frames(601, 0x80);  // the modifier alone is no command
-  EXPECT_EQ(idle_frames, 601);
-  EXPECT_EQ(turn_counter, 0);
+  EXPECT_EQ(play_task_state.idle_frames, 601);
+  EXPECT_EQ(play_task_state.turn_counter, 0);
   EXPECT_EQ(player.x, 20);
   frame(0x01);
-  EXPECT_EQ(idle_frames, 0);
+  EXPECT_EQ(play_task_state.idle_frames, 0);
 }
 
 TEST_F(PlayFloor, TheStatusWindowCoversTheMapAfterSixHundredIdleFrames) {
   // The floor has no pictures here, so the map is black and only the window's blue shows.
   auto window_pixel = [](int idle) {
-    idle_frames = idle;
+    play_task_state.idle_frames = idle;
     frame(0);
     return visible_pixels()[200 * SURFACE_WIDTH + 104];
   };

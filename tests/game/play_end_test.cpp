@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "play/adventure_end.h"
-#include "scenes/end_screens.h"
 #include "play_fixture.h"
+#include "scenes/adventure_end.h"
+#include "scenes/end_screens.h"
+#include "scenes/scene_state.h"
 
 namespace play {
 namespace {
@@ -26,10 +27,10 @@ TEST_F(PlayFloor, AStarvingCatLosesAHitPointPerActionFrameAndFalls) {
   EXPECT_EQ(player.fullness, 0);
   pace(1);
   EXPECT_EQ(player.hp, 0);
-  EXPECT_EQ(from_sjis(end_cause), "おなかがへってうごけなくなる");
+  EXPECT_EQ(from_sjis(play_task_state.end_cause), "おなかがへってうごけなくなる");
   // The frame after the fall ends the adventure.
   EXPECT_EQ(installed_task(0), game_over_task);
-  EXPECT_EQ(game_over_frame, 0);
+  EXPECT_EQ(scene_machine.game_over_frame, 0);
 }
 
 TEST_F(PlayFloor, AHurtCatRegainsAHitPointEveryNineActionFramesAndEatsTwiceAsFast) {

@@ -8,19 +8,22 @@
 #include <string>
 
 #include "app/input_sampling.h"
-#include "app/random.h"
 #include "app/tasks.h"
-#include "creatures/creature.h"
+#include "base/random.h"
 #include "creatures/monster_turns.h"
-#include "dungeon/floor_map.h"
-#include "gfx/surface.h"
 #include "gfx/sjis.h"
+#include "gfx/surface.h"
 #include "item_tables_fixture.h"
 #include "platform/headless_backend.h"
-#include "play/messages.h"
 #include "play/play_task.h"
-#include "play/player_record.h"
-#include "play/player_step.h"
+#include "scenes/adventure_end.h"
+#include "state/adventure.h"
+#include "state/creature.h"
+#include "state/floor_map.h"
+#include "state/messages.h"
+#include "state/monster_turn.h"
+#include "state/play_task_state.h"
+#include "state/player_record.h"
 
 namespace play {
 
@@ -29,12 +32,12 @@ class PlayFloor : public ::testing::Test {
   void SetUp() override {
     // Installing the play task probes the joystick, which needs a backend.
     if (!platform::has_backend()) platform::set_backend(std::make_unique<platform::HeadlessBackend>());
+    // Every record starts fresh; the item tables (with the unidentified names) after it.
+    adventure = Adventure{};
+    play_task_state = PlayTaskState{};
+    monster_turn = MonsterTurn{};
     ASSERT_EQ(fixture::install(), "");
     reset_surfaces();
-    terrain_grid.fill(REGION_ROCK);
-    object_grid.fill(OBJ_NONE);
-    for (Creature& c : creature_table) c = Creature{};
-    player = PlayerRecord{};
     player.hp = player.max_hp = 50;
     player.fullness = player.max_fullness = 10000;
     player.level = 1;
@@ -43,23 +46,13 @@ class PlayFloor : public ::testing::Test {
     player.frame_width = 48;
     player.frame_height = 64;
     player.pose = POSE_STANDING;
-    clear_pages();
-    message_frames = 0;
-    message_text[0] = '\0';
-    end_cause = "";
-    goal_reached = ending_flag = level_up_show = 0;
-    last_arrival_x = last_arrival_y = -1;
-    last_region = 0;
-    fell_flag = wipe_counter = yes_no_cursor = 0;
     reset_input();
-    clear_remembered_commands();
-    set_play_state(PLAY_WALK);
-    latched_command = CMD_NONE;
     room(10, 10, 30, 30);
     place_cat(20, 20);
-    camera_x = 3 * player.x;
-    camera_y = 3 * player.y;
+    adventure.camera_x = 3 * player.x;
+    adventure.camera_y = 3 * player.y;
     seed_random(1);
+    play_task_state.end_of_adventure = end_adventure;
     install_task(0, play_task);
   }
 
@@ -97,7 +90,7 @@ class PlayFloor : public ::testing::Test {
     for (int i = 0; i < n; ++i) frame(mask);
   }
   // The one-line message as UTF-8.
-  static std::string message() { return from_sjis(message_text); }
+  static std::string message() { return from_sjis(play_task_state.message_text); }
 };
 
 }  // namespace play

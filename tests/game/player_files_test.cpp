@@ -13,15 +13,16 @@
 #include <vector>
 
 #include "app/tasks.h"
-#include "creatures/creature.h"
-#include "dungeon/floor_map.h"
 #include "play/play_task.h"
-#include "play/player_record.h"
 #include "save/book_file.h"
 #include "save/file_failures.h"
 #include "save/ranking.h"
 #include "save/save_file.h"
 #include "save_fixture.h"
+#include "state/adventure.h"
+#include "state/creature.h"
+#include "state/floor_map.h"
+#include "state/player_record.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ using savetest::SaveDir;
 
 // A small game that passes the load checks.
 void make_playable_state(int money) {
-  camera_x = camera_y = 0;
+  adventure.camera_x = adventure.camera_y = 0;
   player = PlayerRecord{};
   player.hp = 10;
   player.max_hp = 20;
@@ -43,8 +44,8 @@ void make_playable_state(int money) {
   for (Creature& c : creature_table) c = Creature{};
   terrain_grid.fill(1);
   object_grid.fill(0);
-  floor_lit = 0;
-  shop_intro_pending = 0;
+  adventure.floor_lit = 0;
+  adventure.shop_intro_pending = 0;
 }
 
 Bytes save_with_money(int money) {
@@ -102,7 +103,7 @@ const Action kActions[] = {
     {"recording a run", {"ranking.dat", "scores.dat"},
      [] {
        make_playable_state(20000);
-       end_cause = "NEW";
+       play_task_state.end_cause = "NEW";
        record_run();
        return !file_failure_notice();
      }},
@@ -214,7 +215,7 @@ TEST_F(PlayerFiles, HugeFilesAreRefusedOrReadInPartWithoutAllocatingThem) {
   sparse("is_begun.dat", GIGA);
   EXPECT_EQ(read_book_file(), BookBytes{});
   make_playable_state(700);
-  end_cause = "RUN";
+  play_task_state.end_cause = "RUN";
   EXPECT_EQ(record_run(), 0);
   EXPECT_EQ(read("ranking.dat"), (Bytes{'R', 'U', 'N', '\n'}));
 }
@@ -231,7 +232,7 @@ TEST_F(PlayerFiles, TheExitSavesTheBookTheAdventureWasLoadedFrom) {
   EXPECT_EQ(player.book_index, 3);
   EXPECT_EQ(player.money, 4444);
   current_book = 3;
-  step_frame = 0;
+  play_task_state.step_frame = 0;
   EXPECT_TRUE(save_on_exit());
   current_book = -1;
   EXPECT_FALSE(exists_in_save_dir("savedat1.dat"));

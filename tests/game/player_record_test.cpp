@@ -3,11 +3,12 @@
 #include <set>
 #include <string>
 
-#include "app/random.h"
+#include "base/random.h"
 #include "item_tables_fixture.h"
-#include "play/item_data.h"
-#include "play/le_bytes.h"
-#include "play/player_record.h"
+#include "state/item_data.h"
+#include "state/le_bytes.h"
+#include "dungeon/floor_start.h"
+#include "state/player_record.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "gfx/sjis.h"
 #include "play/play_task.h"
-#include "play/player_record.h"
 #include "save/ranking.h"
 #include "save_fixture.h"
+#include "state/player_record.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ using savetest::SaveDir;
 class Ranking : public SaveDir {
  protected:
   int finish_run(const char* cause, int money, int floor = 3, int dungeon = 1) {
-    end_cause = cause;
+    play_task_state.end_cause = cause;
     player.money = money;
     player.floor = floor;
     player.dungeon = dungeon;

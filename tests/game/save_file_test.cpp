@@ -3,16 +3,16 @@
 #include <cstring>
 
 #include "app/tasks.h"
-#include "creatures/creature.h"
-#include "creatures/monster_kinds.h"
-#include "dungeon/floor_map.h"
-#include "play/item_data.h"
-#include "play/le_bytes.h"
 #include "play/play_task.h"
-#include "play/player_record.h"
 #include "save/book_file.h"
 #include "save/save_file.h"
 #include "save_fixture.h"
+#include "state/adventure.h"
+#include "state/creature.h"
+#include "state/floor_map.h"
+#include "state/item_data.h"
+#include "state/le_bytes.h"
+#include "state/player_record.h"
 
 namespace {
 
@@ -20,8 +20,8 @@ using savetest::SaveDir;
 
 // A game state with something distinct in every block.
 void make_game_state() {
-  camera_x = 123;
-  camera_y = -7;
+  adventure.camera_x = 123;
+  adventure.camera_y = -7;
   player = PlayerRecord{};
   player.hp = 31;
   player.max_hp = 40;
@@ -50,19 +50,19 @@ void make_game_state() {
   terrain_grid[cell_index(10, 20)] |= (OCCUPANT_FIRST_CREATURE + 0) << 8;
   terrain_grid[cell_index(12, 34)] |= OCCUPANT_PLAYER << 8;
   unidentified_name_table()[0] = 'Q';
-  floor_lit = 1;
-  shop_intro_pending = 0;
+  adventure.floor_lit = 1;
+  adventure.shop_intro_pending = 0;
 }
 
 void scramble_game_state() {
-  camera_x = camera_y = 0;
+  adventure.camera_x = adventure.camera_y = 0;
   player = PlayerRecord{};
   for (Creature& c : creature_table) c = Creature{};
   terrain_grid.fill(0);
   object_grid.fill(0);
   unidentified_name_table()[0] = 'Z';
-  floor_lit = 0;
-  shop_intro_pending = 1;
+  adventure.floor_lit = 0;
+  adventure.shop_intro_pending = 1;
 }
 
 TEST_F(SaveDir, TheSaveFileHoldsItsNineBlocksAtTheirOffsets) {
@@ -94,8 +94,8 @@ TEST_F(SaveDir, ASavedGameLoadsBackIdenticalWithItsCreatureNames) {
   EXPECT_EQ(encode_save(), saved);
   EXPECT_EQ(player.bag[3], (ItemInstance{21, 2, 0, 1}));
   EXPECT_EQ(std::string(creature_table[0].name), name0);
-  EXPECT_EQ(camera_x, 123);
-  EXPECT_EQ(shop_intro_pending, 0);
+  EXPECT_EQ(adventure.camera_x, 123);
+  EXPECT_EQ(adventure.shop_intro_pending, 0);
 }
 
 TEST_F(SaveDir, AnUnplayableSaveFileIsRefusedAndChangesNothing) {
@@ -187,12 +187,12 @@ TEST_F(SaveDir, TheExitSavesOnlyABookInProgressBetweenTurns) {
     player.book_index = 1;
     write("is_begun.dat", {0, static_cast<uint8_t>(c.state), 0, 0, 0, 0, 0, 0});
     current_book = c.book;
-    step_frame = c.step;
+    play_task_state.step_frame = c.step;
     save_on_exit();
     EXPECT_EQ(exists_in_save_dir("savedat2.dat"), c.saves) << c.book << " " << c.step << " " << c.state;
   }
   current_book = -1;
-  step_frame = 0;
+  play_task_state.step_frame = 0;
 }
 
 }  // namespace

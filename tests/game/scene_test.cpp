@@ -5,20 +5,21 @@
 #include <sstream>
 
 #include "app/input_sampling.h"
-#include "app/random.h"
 #include "app/tasks.h"
+#include "base/random.h"
 #include "dungeon/floor_start.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
-#include "play/play_task.h"
-#include "play/player_record.h"
 #include "platform/headless_backend.h"
+#include "play/play_task.h"
 #include "save/book_file.h"
 #include "save/ranking.h"
 #include "save/save_file.h"
 #include "save_fixture.h"
 #include "scenes/end_screens.h"
 #include "scenes/scene_machine.h"
+#include "scenes/scene_state.h"
+#include "state/player_record.h"
 
 namespace {
 
@@ -46,14 +47,14 @@ class Scenes : public savetest::SaveDir {
 
 TEST_F(Scenes, TheTitleCursorWrapsAndMovesOncePerPress) {
   press(INPUT_UP);
-  EXPECT_EQ(title_cursor, 4);
+  EXPECT_EQ(scene_machine.title_cursor, 4);
   press(INPUT_DOWN);
-  EXPECT_EQ(title_cursor, 0);
+  EXPECT_EQ(scene_machine.title_cursor, 0);
   press(INPUT_DOWN);
   scene_task();  // still held
-  EXPECT_EQ(title_cursor, 1);
+  EXPECT_EQ(scene_machine.title_cursor, 1);
   press(INPUT_C);  // cancel does nothing on the title
-  EXPECT_EQ(scene_state, SCENE_TITLE);
+  EXPECT_EQ(scene_machine.scene_state, SCENE_TITLE);
 }
 
 TEST_F(Scenes, ChoosingABookActsOnItsState) {
@@ -77,12 +78,12 @@ TEST_F(Scenes, ChoosingABookActsOnItsState) {
     current_book = -1;
     player.money = -1;
     player.dungeon = 0;
-    scene_step = -7;
-    scene_state = SCENE_BOOK_START;
-    book_cursor = c.book;
+    scene_machine.scene_step = -7;
+    scene_machine.scene_state = SCENE_BOOK_START;
+    scene_machine.book_cursor = c.book;
     press(INPUT_A);
-    EXPECT_EQ(scene_state, c.state) << c.book;
-    EXPECT_EQ(scene_step, c.step) << c.book;
+    EXPECT_EQ(scene_machine.scene_state, c.state) << c.book;
+    EXPECT_EQ(scene_machine.scene_step, c.step) << c.book;
     EXPECT_EQ(player.dungeon, c.dungeon) << c.book;
     EXPECT_EQ(player.money, c.money) << c.book;
     EXPECT_EQ(current_book, c.current) << c.book;
@@ -110,39 +111,39 @@ TEST_F(Scenes, EveryOpeningRevealTakesFortyTwoFrames) {
   set_frame_input(0);
   read_input_edge();
   for (const Case& c : cases) {
-    scene_state = SCENE_OPENING;
-    scene_step = c.step;
-    scene_counter = c.counter;
+    scene_machine.scene_state = SCENE_OPENING;
+    scene_machine.scene_step = c.step;
+    scene_machine.scene_counter = c.counter;
     int frames = 0;
-    for (int i = 0; i < 200 && scene_step != c.reveal_step + 1; ++i) {
-      if (scene_step == c.reveal_step) ++frames;
+    for (int i = 0; i < 200 && scene_machine.scene_step != c.reveal_step + 1; ++i) {
+      if (scene_machine.scene_step == c.reveal_step) ++frames;
       scene_task();
     }
-    EXPECT_EQ(scene_step, c.reveal_step + 1) << c.step;
+    EXPECT_EQ(scene_machine.scene_step, c.reveal_step + 1) << c.step;
     EXPECT_EQ(frames, 42) << c.step;
   }
 }
 
 TEST_F(Scenes, TheBookMenusEraseABookAndReturnOnCancel) {
   write("is_begun.dat", {2, 2, 2, 2, 1, 1, 1, 1});
-  scene_state = SCENE_BOOK_ERASE;
-  book_cursor = 0;
+  scene_machine.scene_state = SCENE_BOOK_ERASE;
+  scene_machine.book_cursor = 0;
   press(INPUT_UP);
-  EXPECT_EQ(book_cursor, 3);
+  EXPECT_EQ(scene_machine.book_cursor, 3);
   press(INPUT_A);
-  EXPECT_EQ(scene_state, SCENE_BOOK_ERASED);
+  EXPECT_EQ(scene_machine.scene_state, SCENE_BOOK_ERASED);
   EXPECT_EQ(read("is_begun.dat"), (platform::Bytes{2, 2, 2, 0, 1, 1, 1, 0}));
   press(INPUT_C);
-  EXPECT_EQ(scene_state, SCENE_TITLE);
-  scene_state = SCENE_BOOK_START;
+  EXPECT_EQ(scene_machine.scene_state, SCENE_TITLE);
+  scene_machine.scene_state = SCENE_BOOK_START;
   press(INPUT_C);
-  EXPECT_EQ(scene_state, SCENE_TITLE);
-  title_cursor = 3;  // らんきんぐをけす
+  EXPECT_EQ(scene_machine.scene_state, SCENE_TITLE);
+  scene_machine.title_cursor = 3;  // らんきんぐをけす
   write("ranking.dat", {'A', '\n'});
   press(INPUT_A);
-  EXPECT_EQ(scene_state, SCENE_RANKING_ERASED);
+  EXPECT_EQ(scene_machine.scene_state, SCENE_RANKING_ERASED);
   EXPECT_EQ(read("ranking.dat").size(), 0u);
-  title_cursor = 4;
+  scene_machine.title_cursor = 4;
   press(INPUT_DOWN);
   press(INPUT_A);
   EXPECT_FALSE(quit_requested);  // the cursor moved to the first entry
@@ -150,33 +151,34 @@ TEST_F(Scenes, TheBookMenusEraseABookAndReturnOnCancel) {
 
 TEST_F(Scenes, TheRankingPageTypesItsLinesAndUnderlaysTheNewRun) {
   write("ranking.dat", {});
-  title_cursor = 2;
+  scene_machine.title_cursor = 2;
   press(INPUT_A);
-  ASSERT_EQ(scene_state, SCENE_RANKING);
-  EXPECT_EQ(ranking_done, 1);  // an empty ranking shows the prompt from the first frame
+  ASSERT_EQ(scene_machine.scene_state, SCENE_RANKING);
+  EXPECT_EQ(scene_machine.ranking_done,
+            1);  // an empty ranking shows the prompt from the first frame
   press(INPUT_C);
-  EXPECT_EQ(scene_state, SCENE_TITLE);
+  EXPECT_EQ(scene_machine.scene_state, SCENE_TITLE);
 
   // A defeat with money: the run is entered and its line is underlaid in blue.
   player.money = 50;
   player.floor = 4;
   player.dungeon = 0;
-  end_cause = "AB";
-  game_over_frame = 0;
+  play_task_state.end_cause = "AB";
+  scene_machine.game_over_frame = 0;
   install_task(0, game_over_task);
   set_frame_input(0);
   for (int i = 0; i < 130 && installed_task(0) == game_over_task; ++i) game_over_task();
   EXPECT_EQ(installed_task(0), scene_task);
-  EXPECT_EQ(new_rank, 0);
-  EXPECT_EQ(pending_ending, 0);
+  EXPECT_EQ(scene_machine.new_rank, 0);
+  EXPECT_EQ(scene_machine.pending_ending, 0);
   const uint16_t page_before = surface_pixels(2)[14 * SURFACE_WIDTH + 2];
   scene_task();  // the first character, after the underlay
   EXPECT_NE(surface_pixels(2)[14 * SURFACE_WIDTH + 2], page_before);
   for (int i = 0; i < 5; ++i) scene_task();
-  EXPECT_EQ(text_y, 40);
-  EXPECT_EQ(ranking_done, 1);
+  EXPECT_EQ(scene_machine.text_y, 40);
+  EXPECT_EQ(scene_machine.ranking_done, 1);
   press(INPUT_A);
-  EXPECT_EQ(scene_state, SCENE_TITLE);
+  EXPECT_EQ(scene_machine.scene_state, SCENE_TITLE);
 }
 
 // A book's win moves the book on to the next dungeon; a practice run from the command line
@@ -187,15 +189,15 @@ TEST_F(Scenes, LeavingTheRankingAfterAWinPlaysTheEndingIntoTheNextDungeon) {
     player.dungeon = 0;
     player.book_index = 0;
     begin_adventure_floor();
-    book_cursor = 0;
-    practice_run = practice;
+    scene_machine.book_cursor = 0;
+    scene_machine.practice_run = practice;
     write("is_begun.dat", {1, 0, 0, 0, 0, 0, 0, 0});
     player.money = 0;
     install_task(0, goal_task);
     goal_task();
-    EXPECT_EQ(pending_ending, 1);
+    EXPECT_EQ(scene_machine.pending_ending, 1);
     press(INPUT_A);
-    EXPECT_EQ(scene_state, SCENE_ENDING);
+    EXPECT_EQ(scene_machine.scene_state, SCENE_ENDING);
     // A press every other frame: a reveal hurried by confirm ends in the frame after the press.
     for (int i = 0; i < 2000 && installed_task(0) == scene_task; ++i) {
       press(INPUT_A);
@@ -209,30 +211,30 @@ TEST_F(Scenes, LeavingTheRankingAfterAWinPlaysTheEndingIntoTheNextDungeon) {
     EXPECT_EQ(current_book, practice ? -1 : 0);
     current_book = -1;
   }
-  practice_run = false;
+  scene_machine.practice_run = false;
 }
 
 // A practice run from the command line shows the ranking after its end but never enters itself.
 TEST_F(Scenes, APracticeRunLeavesTheRankingAlone) {
   write("ranking.dat", {});
   write("scores.dat", {});
-  practice_run = true;
+  scene_machine.practice_run = true;
   for (auto task : {game_over_task, goal_task}) {
     player.money = 500;
     player.dungeon = 0;
-    end_cause = "AB";
-    game_over_frame = 0;
-    new_rank = 7;
+    play_task_state.end_cause = "AB";
+    scene_machine.game_over_frame = 0;
+    scene_machine.new_rank = 7;
     install_task(0, task);
     set_frame_input(0);
     for (int i = 0; i < 130 && installed_task(0) == task; ++i) task();
     EXPECT_EQ(installed_task(0), scene_task);
-    EXPECT_EQ(scene_state, SCENE_RANKING);
-    EXPECT_EQ(new_rank, -1);
+    EXPECT_EQ(scene_machine.scene_state, SCENE_RANKING);
+    EXPECT_EQ(scene_machine.new_rank, -1);
     EXPECT_TRUE(read("ranking.dat").empty());
     EXPECT_TRUE(read("scores.dat").empty());
   }
-  practice_run = false;
+  scene_machine.practice_run = false;
 }
 
 // The game over waits 80 frames for a key; left alone it leaves after frame 128.
@@ -242,19 +244,19 @@ TEST_F(Scenes, TheGameOverLeavesOnAHeldKeyFromFrame80OrAfterFrame128) {
     int last_frame;
   } cases[] = {{0, 129}, {INPUT_B, 80}};
   player.money = 0;
-  end_cause = "AB";
+  play_task_state.end_cause = "AB";
   for (const Case& c : cases) {
-    game_over_frame = 0;
+    scene_machine.game_over_frame = 0;
     install_task(0, game_over_task);
     set_frame_input(c.held);
     int g = -1;
     for (int i = 0; i < 200 && installed_task(0) == game_over_task; ++i) {
-      g = game_over_frame;
+      g = scene_machine.game_over_frame;
       game_over_task();
     }
     EXPECT_EQ(g, c.last_frame) << int(c.held);
     EXPECT_EQ(installed_task(0), scene_task);
-    EXPECT_EQ(scene_state, SCENE_RANKING);
+    EXPECT_EQ(scene_machine.scene_state, SCENE_RANKING);
   }
   set_frame_input(0);
 }
@@ -265,25 +267,25 @@ TEST_F(Scenes, TheLastEndingRunsIntoTheStaffRollAndStaysOnItsLastPage) {
   player.dungeon = 2;
   begin_adventure_floor();
   current_book = 2;
-  scene_state = SCENE_ENDING;
-  scene_step = 200;
-  scene_counter = 47;
-  for (int i = 0; i < 3000 && scene_step < 218; ++i) {
+  scene_machine.scene_state = SCENE_ENDING;
+  scene_machine.scene_step = 200;
+  scene_machine.scene_counter = 47;
+  for (int i = 0; i < 3000 && scene_machine.scene_step < 218; ++i) {
     press(INPUT_A);
     scene_task();
   }
   EXPECT_EQ(current_book, -1);
-  ASSERT_EQ(scene_step, 218);
+  ASSERT_EQ(scene_machine.scene_step, 218);
   set_frame_input(0);
   int frames = 0;
-  for (; frames < 5000 && scene_step != 267; ++frames) scene_task();
-  EXPECT_EQ(scene_step, 267);
+  for (; frames < 5000 && scene_machine.scene_step != 267; ++frames) scene_task();
+  EXPECT_EQ(scene_machine.scene_step, 267);
   // Twelve pages: a hide from 47 (49 frames), a reveal to 48 (48), the credit typed and ended
   // (one frame a character or line end, one for the end), the hold (61 or 66 frames, plus one).
   EXPECT_GT(frames, 12 * (49 + 48 + 61));
   scene_task();
-  EXPECT_EQ(scene_step, 267);
-  EXPECT_EQ(scene_state, SCENE_ENDING);
+  EXPECT_EQ(scene_machine.scene_step, 267);
+  EXPECT_EQ(scene_machine.scene_state, SCENE_ENDING);
 }
 
 std::string slurp(const std::filesystem::path& p) {

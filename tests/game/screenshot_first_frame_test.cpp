@@ -6,19 +6,21 @@
 #include <string>
 #include <vector>
 
-#include "app/random.h"
 #include "app/screenshot.h"
-#include "creatures/creature.h"
-#include "dungeon/floor_map.h"
+#include "base/random.h"
 #include "dungeon/floor_start.h"
 #include "dungeon/map_view.h"
 #include "gfx/image.h"
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
-#include "play/item_data.h"
-#include "play/player_record.h"
 #include "platform/files.h"
+#include "state/adventure.h"
+#include "state/creature.h"
+#include "state/floor_map.h"
+#include "state/item_data.h"
+#include "state/play_task_state.h"
+#include "state/player_record.h"
 
 namespace {
 
@@ -53,8 +55,8 @@ class FirstFrame : public testing::Test {
   uint16_t screen(int x, int y) const { return screen_[y * SURFACE_WIDTH + x]; }
   static uint16_t sheet(int k, int x, int y) { return surface_pixels(k)[y * SURFACE_WIDTH + x]; }
 
-  static int cell_x(int cx) { return 16 * (3 * cx - camera_x + 18); }
-  static int cell_y(int cy) { return 12 * (3 * cy - camera_y + 19); }
+  static int cell_x(int cx) { return 16 * (3 * cx - adventure.camera_x + 18); }
+  static int cell_y(int cy) { return 12 * (3 * cy - adventure.camera_y + 19); }
   static bool on_screen(int cx, int cy) {
     return cell_x(cx) >= 0 && cell_x(cx) + 48 <= SURFACE_WIDTH && cell_y(cy) >= 0 &&
            cell_y(cy) + 36 <= SURFACE_HEIGHT;
@@ -83,12 +85,12 @@ class FirstFrame : public testing::Test {
     lock_surface(2);
     draw_image16_file(384, 0, "nface1.opx");
     unlock_surface(2);
-    map_anim_counter = 0;
-    minimap_blink = 0;
-    shown_fullness = 160;
-    shown_damage = 100;
-    scroll_x0_ = scroll_x;
-    scroll_y0_ = scroll_y;
+    play_task_state.map_anim_counter = 0;
+    play_task_state.minimap_blink = 0;
+    play_task_state.shown_fullness = 160;
+    play_task_state.shown_damage = 100;
+    scroll_x0_ = play_task_state.scroll_x;
+    scroll_y0_ = play_task_state.scroll_y;
     draw_play_screen();
     unlock_surface(SURFACE_BACK);
     const uint16_t* back = surface_pixels(SURFACE_BACK);
@@ -105,8 +107,8 @@ class FirstFrame : public testing::Test {
 
 TEST_F(FirstFrame, MapShapesAndStatusBarPieces) {
   draw_first_frame();
-  ASSERT_EQ(camera_x, 3 * player.x);
-  ASSERT_EQ(camera_y, 3 * player.y);
+  ASSERT_EQ(adventure.camera_x, 3 * player.x);
+  ASSERT_EQ(adventure.camera_y, 3 * player.y);
 
   // The cat's standing frame, facing down, on her cell at the camera.
   int cat_pixels = 0, cat_wrong = 0;

@@ -6,8 +6,10 @@
 #include "dungeon/map_view.h"
 #include "dungeon/traps.h"
 #include "gfx/effects.h"
-#include "play/item_data.h"
-#include "play/item_names.h"
+#include "items/item_names.h"
+#include "state/adventure.h"
+#include "state/item_data.h"
+#include "state/play_task_state.h"
 
 namespace {
 
@@ -32,13 +34,13 @@ class Traps : public Floor {
 TEST_F(Traps, AMineShowsItselfAndOnlyFiresTwoTimesInThree) {
   lay(TRAP_MINE);
   seed_random(failing());
-  trap_mine(15, 15, camera_x, camera_y);
+  trap_mine(15, 15, adventure.camera_x, adventure.camera_y);
   EXPECT_EQ(here(), TRAP_MINE);  // revealed
   EXPECT_EQ(player.hp, 50);
   for (int hp : {300, 1}) {
     player.hp = hp;
     seed_random(firing());
-    trap_mine(15, 15, camera_x, camera_y);
+    trap_mine(15, 15, adventure.camera_x, adventure.camera_y);
     EXPECT_EQ(player.hp, 1);
   }
   EXPECT_EQ(message(), "じらいをふんだ！");
@@ -49,10 +51,10 @@ TEST_F(Traps, SleepingGasAddsAHundredUpToSixHundred) {
   lay(TRAP_SLEEP_GAS);
   player.status_counter = 550;
   seed_random(firing());
-  trap_sleep_gas(15, 15, camera_x, camera_y);
+  trap_sleep_gas(15, 15, adventure.camera_x, adventure.camera_y);
   EXPECT_EQ(player.status, STATUS_ASLEEP);
   EXPECT_EQ(player.status_counter, 600);
-  EXPECT_EQ(play_state, PLAY_TRAP_FX);
+  EXPECT_EQ(play_task_state.play_state, PLAY_TRAP_FX);
   EXPECT_EQ(message(), "さいみんガスだ！");
 }
 
@@ -61,12 +63,12 @@ TEST_F(Traps, CorrosionGasWearsAndBreaks) {
   player.bag[0] = {5, 2, 1, 1};   // weapon +2
   player.bag[1] = {10, 0, 1, 1};  // shield +0
   seed_random(firing());
-  trap_corrosion_gas(15, 15, camera_x, camera_y);
+  trap_corrosion_gas(15, 15, adventure.camera_x, adventure.camera_y);
   EXPECT_EQ(player.bag[0].modifier, 1);
   EXPECT_EQ(player.bag[1], EMPTY_ITEM);
   EXPECT_EQ(pages(), (std::vector<std::string>{"ふしょくガスだ！", broken(10)}));
   EXPECT_EQ(message(), "");
-  EXPECT_EQ(play_state, PLAY_TRAP_FX);
+  EXPECT_EQ(play_task_state.play_state, PLAY_TRAP_FX);
 
   // Only lowered: the one-line message. With the shield of kind 11 nothing wears at all.
   for (int shield : {10, 11}) {
@@ -75,11 +77,11 @@ TEST_F(Traps, CorrosionGasWearsAndBreaks) {
     player.bag[0] = {5, 2, 1, 1};
     player.bag[1] = {shield, 3, 1, 1};
     seed_random(firing());
-    trap_corrosion_gas(15, 15, camera_x, camera_y);
+    trap_corrosion_gas(15, 15, adventure.camera_x, adventure.camera_y);
     EXPECT_EQ(player.bag[0].modifier, shield == 11 ? 2 : 1);
     EXPECT_EQ(player.bag[1].modifier, shield == 11 ? 3 : 2);
     EXPECT_EQ(message(), "ふしょくガスだ！");
-    EXPECT_EQ(pages_used, 0);
+    EXPECT_EQ(play_task_state.pages_used, 0);
   }
 }
 
@@ -88,16 +90,16 @@ TEST_F(Traps, APitOpensAndTheCatFalls) {
   seed_random(firing());
   trap_pit(15, 15);
   EXPECT_EQ(here(), TRAP_PIT_OPEN);
-  EXPECT_EQ(play_state, PLAY_FALL);
-  EXPECT_EQ(pit_x, 15);
-  EXPECT_EQ(pit_y, 15);
-  EXPECT_EQ(pit_fall_counter, 0);
+  EXPECT_EQ(play_task_state.play_state, PLAY_FALL);
+  EXPECT_EQ(play_task_state.pit_x, 15);
+  EXPECT_EQ(play_task_state.pit_y, 15);
+  EXPECT_EQ(play_task_state.pit_fall_counter, 0);
   EXPECT_EQ(message(), "おとしあなだ！");
 }
 
 TEST_F(Traps, SummoningInACorridorFillsTheFreeNeighboursFromSlotOne) {
   put_cat(25, 15);  // two free neighbours: west and east
-  put_special(0, KIND_PARTNER, 11, 11);
+  put_special(0, MONSTER_PARTNER, 11, 11);
   put_monster(2, 0, 12, 12);  // slot 2 is taken: the second comes to slot 3
   object_grid[cell_index(25, 15)] = make_item_word(TRAP_SUMMON, 0, ITEM_HIDDEN);
   seed_random(firing());

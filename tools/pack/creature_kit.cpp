@@ -18,16 +18,33 @@ Canvas layer(const Pose& p) { return Canvas(48, p.height); }
 
 void shade(Canvas& l, int light, int soft, int deep) {
   Canvas src = l;
+  // How thick the part is (twice its area over its edge length) sets how far the cast shade
+  // reaches in from the lower right: a crescent on round bodies, a thin rim on limbs.
+  int area = 0, edge = 0;
+  for (int y = 0; y < src.height(); ++y)
+    for (int x = 0; x < src.width(); ++x) {
+      if (empty(src, x, y)) continue;
+      ++area;
+      if (empty(src, x - 1, y) || empty(src, x + 1, y) || empty(src, x, y - 1) || empty(src, x, y + 1)) ++edge;
+    }
+  if (!area) return;
+  int reach = std::clamp(area * 8 / (10 * std::max(1, edge)), 1, 6);
   for (int y = 0; y < src.height(); ++y)
     for (int x = 0; x < src.width(); ++x) {
       if (empty(src, x, y)) continue;
       Rgb c = src.get(x, y);
-      if (empty(src, x + 1, y + 1) || (empty(src, x + 1, y) && empty(src, x, y + 1)))
-        l.set(x, y, darken(c, deep));
-      else if (empty(src, x + 2, y + 2) || empty(src, x + 3, y + 3) || empty(src, x, y + 2))
-        l.set(x, y, darken(c, soft));
-      else if (empty(src, x - 1, y - 1) || (empty(src, x - 1, y) && empty(src, x - 2, y - 2)))
-        l.set(x, y, lighten(c, light));
+      bool rim_dark = empty(src, x + 1, y + 1) || (empty(src, x + 1, y) && empty(src, x, y + 1));
+      bool cast = empty(src, x + reach, y + reach) || empty(src, x + reach / 2, y + reach);
+      bool rim_lit = empty(src, x - 1, y - 1) || (empty(src, x - 1, y) && empty(src, x, y - 1));
+      bool glow = reach >= 3 && (empty(src, x - 2, y - 2) || empty(src, x - 3, y - 2)) && !cast;
+      if (rim_dark)
+        l.set(x, y, shadow_tone(c, deep + 8));
+      else if (cast)
+        l.set(x, y, shadow_tone(c, soft + 14));
+      else if (rim_lit)
+        l.set(x, y, light_tone(c, light + 10));
+      else if (glow)
+        l.set(x, y, light_tone(c, light * 2 / 3));
     }
 }
 
@@ -37,7 +54,7 @@ void put(Canvas& frame, const Canvas& l, bool edge) {
       for (int x = 0; x < l.width(); ++x) {
         if (!empty(l, x, y) || empty(frame, x, y)) continue;
         if (!empty(l, x - 1, y) || !empty(l, x + 1, y) || !empty(l, x, y - 1) || !empty(l, x, y + 1))
-          frame.set(x, y, mix(frame.get(x, y), OUTLINE, 170));
+          frame.set(x, y, mix(shadow_tone(frame.get(x, y), 40), OUTLINE, 120));
       }
   }
   frame.paste(l, 0, 0, true);
@@ -51,7 +68,8 @@ void part(Canvas& frame, const Pose& p, const std::function<void(Canvas&)>& pain
 }
 
 void finish(Canvas& frame, int scx, int scy, int srx, int sry) {
-  outline(frame, OUTLINE);
+  clear_nubs(frame);
+  outline_selective(frame, INK_EDGE);
   for (int y = -sry; y <= sry; ++y)
     for (int x = -srx; x <= srx; ++x)
       if (x * x * sry * sry + y * y * srx * srx <= srx * srx * sry * sry && ((x + y) & 1) == 0 &&

@@ -15,6 +15,11 @@ Rgb mix(Rgb a, Rgb b, int t) {
 Rgb darken(Rgb c, int percent) { return mix(c, Rgb{8, 8, 8}, percent * 256 / 100); }
 Rgb lighten(Rgb c, int percent) { return mix(c, Rgb{255, 255, 255}, percent * 256 / 100); }
 
+Rgb shadow_tone(Rgb c, int percent) {
+  return mix(darken(c, percent), Rgb{64, 44, 120}, percent * 256 / 300);
+}
+Rgb light_tone(Rgb c, int percent) { return mix(c, Rgb{255, 246, 206}, percent * 256 / 100); }
+
 uint32_t noise(int x, int y, uint32_t seed) {
   uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u +
                seed * 2246822519u;
@@ -120,6 +125,44 @@ void outline(Canvas& c, int x, int y, int w, int h, Rgb col) {
 }
 
 void outline(Canvas& c, Rgb col) { outline(c, 0, 0, c.width(), c.height(), col); }
+
+void clear_nubs(Canvas& c) {
+  Canvas before = c;
+  auto drawn = [&](int a, int b) { return !(before.get(a, b) == Rgb{}); };
+  auto around = [&](int a, int b) { return drawn(a - 1, b) + drawn(a + 1, b) + drawn(a, b - 1) + drawn(a, b + 1); };
+  for (int j = 0; j < c.height(); ++j)
+    for (int i = 0; i < c.width(); ++i) {
+      if (!drawn(i, j) || around(i, j) != 1) continue;
+      // Only a bump on a solid edge: the one pixel it touches is surrounded on all four sides.
+      // Thin strokes (whiskers, tines, swipe marks, sparks) keep their tips.
+      for (auto [a, b] : {std::pair{i - 1, j}, {i + 1, j}, {i, j - 1}, {i, j + 1}})
+        if (drawn(a, b) && around(a, b) == 4) c.set(i, j, Rgb{});
+    }
+}
+
+void outline_selective(Canvas& c, Rgb ink) {
+  Canvas before = c;
+  auto drawn = [&](int a, int b) { return !(before.get(a, b) == Rgb{}); };
+  for (int j = 0; j < c.height(); ++j)
+    for (int i = 0; i < c.width(); ++i) {
+      if (drawn(i, j)) continue;
+      bool left = drawn(i - 1, j), right = drawn(i + 1, j), up = drawn(i, j - 1), down = drawn(i, j + 1);
+      if (!left && !right && !up && !down) continue;
+      int r = 0, g = 0, b = 0, n = 0;
+      for (auto [a, bb] : {std::pair{i - 1, j}, {i + 1, j}, {i, j - 1}, {i, j + 1}})
+        if (drawn(a, bb)) {
+          Rgb o = before.get(a, bb);
+          r += o.r, g += o.g, b += o.b, ++n;
+        }
+      Rgb next{static_cast<uint8_t>(r / n), static_cast<uint8_t>(g / n), static_cast<uint8_t>(b / n)};
+      bool lit = (right || down) && !left && !up;   // the shape lies below or right: its lit edge
+      bool shaded = (left || up) && !right && !down;
+      int pull = lit ? 110 : shaded ? 215 : 170;
+      Rgb col = mix(shadow_tone(next, lit ? 50 : 62), ink, pull);
+      if (std::max({col.r, col.g, col.b}) < 12) col = ink;
+      c.set(i, j, col);
+    }
+}
 
 Canvas crop(const Canvas& c, int x, int y, int w, int h) {
   Canvas out(w, h);

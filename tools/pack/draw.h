@@ -12,6 +12,10 @@ namespace pack {
 Rgb mix(Rgb a, Rgb b, int t256);  // t256 = 0 gives a, 256 gives b
 Rgb darken(Rgb c, int percent);
 Rgb lighten(Rgb c, int percent);
+// Darker and lighter shades along a hue-shifted ramp: shadows lean toward a cool violet,
+// highlights toward a warm cream, as painted ramps do.
+Rgb shadow_tone(Rgb c, int percent);
+Rgb light_tone(Rgb c, int percent);
 
 // A stable hash of (x, y, seed) in 0 ... 65535, for textures and jitter.
 uint32_t noise(int x, int y, uint32_t seed);
@@ -27,6 +31,12 @@ void fill_gradient(Canvas& c, int x, int y, int w, int h, Rgb top, Rgb bottom);
 // Every transparent (pure black) pixel next to a drawn one, within the rectangle, becomes `col`.
 void outline(Canvas& c, int x, int y, int w, int h, Rgb col);
 void outline(Canvas& c, Rgb col);
+// Clears single pixels that stick out of a solid edge: the nubs that filled ellipses leave at
+// their extremes, which an outline would turn into spikes.
+void clear_nubs(Canvas& c);
+// A selective outline: each new edge pixel is a deep shade of the colour it borders, pulled toward
+// `ink`; darkest on the edges turned away from the top-left light, softer on the lit edges.
+void outline_selective(Canvas& c, Rgb ink);
 
 Canvas crop(const Canvas& c, int x, int y, int w, int h);
 Canvas mirror(const Canvas& c);

@@ -249,6 +249,8 @@ void draw_hina(Canvas& c, int cx, int base, int s, Face face, bool sitting) {
     blob(c, cx + u(7), base - u(3), u(6), u(3.5), shoe, ow);
     poly(c, {{cx - u(10), hy + u(18)}, {cx + u(10), hy + u(18)}, {cx + u(22), base - u(20)}, {cx - u(22), base - u(20)}},
          dress, ow);
+    for (int k : {-1, 1})  // soft pleats falling to the hem
+      thick_line(c, cx + k * u(5), hy + u(30), cx + k * u(9), base - u(22), std::max(1, u(1)), shadow_tone(dress, 16));
     tube(c, {{cx - u(11), hy + u(24)}, {cx - u(20), hy + u(40)}}, u(4), [&](int, int) { return skin; }, ow);
     tube(c, {{cx + u(11), hy + u(24)}, {cx + u(20), hy + u(40)}}, u(4), [&](int, int) { return skin; }, ow);
   }
@@ -259,6 +261,11 @@ void draw_hina(Canvas& c, int cx, int base, int s, Face face, bool sitting) {
   // Bangs.
   for (int k = -2; k <= 2; ++k)
     fill_ellipse(c, cx + k * u(7), hy - u(11) + std::abs(k) * u(1), u(5), u(5), hair);
+  // the shine on her hair and pigtails, where the light from the upper left catches it
+  arc(c, cx, hy - u(2), u(16), u(16), 3.7, 4.3, std::max(1, u(2)), light_tone(hair, 42));
+  arc(c, cx, hy - u(2), u(16), u(16), 4.45, 4.7, std::max(1, u(2)), light_tone(hair, 42));
+  arc(c, cx - u(23), hy + u(6), u(5), u(8), 3.5, 4.2, std::max(1, u(1.5)), light_tone(hair, 36));
+  arc(c, cx + u(23), hy + u(6), u(5), u(8), 3.5, 4.2, std::max(1, u(1.5)), light_tone(hair, 36));
   eye(c, cx - u(7), hy + u(4), u(3.5), u(4.5), face, Rgb{110, 70, 50}, true);
   eye(c, cx + u(7), hy + u(4), u(3.5), u(4.5), face, Rgb{110, 70, 50}, false);
   blush(c, cx - u(12), hy + u(11), u(3));
@@ -284,6 +291,9 @@ void draw_mother(Canvas& c, int cx, int base, int s, Face face) {
   blob(c, cx, hy, u(12), u(12), hair, ow);
   blob(c, cx, hy + u(2), u(10), u(10), skin, 0);
   fill_ellipse(c, cx - u(4), hy - u(7), u(8), u(4), hair);
+  // the shine on her hair and bun, toward the light
+  arc(c, cx, hy, u(10), u(10), 3.55, 4.15, std::max(1, u(1.6)), light_tone(hair, 40));
+  arc(c, cx, hy - u(12), u(4), u(3), 3.5, 4.3, std::max(1, u(1.2)), light_tone(hair, 40));
   eye(c, cx - u(4.5), hy + u(2), u(2), u(2.5), face, Rgb{90, 60, 50}, true);
   eye(c, cx + u(4.5), hy + u(2), u(2), u(2.5), face, Rgb{90, 60, 50}, false);
   arc(c, cx, hy + u(6), u(2.5), u(1.5), 0.2, 2.94, std::max(1, u(0.9)), kLine);

@@ -27,37 +27,55 @@ void fill_shape(Canvas& c, int x0, int y0, int x1, int y1, const Inside& inside,
   };
   const double cx = (x0 + x1) / 2.0, cy = (y0 + y1) / 2.0;
   const double hw = std::max(1.0, (x1 - x0) / 2.0), hh = std::max(1.0, (y1 - y0) / 2.0);
+  // Cel shading that follows the shape: where the shape does not reach a little further toward
+  // the lower right lies its shade (a crescent on round forms), a rim of deeper shade along that
+  // edge, and a lit rim on the edge toward the light; the box position adds a soft mid tone.
+  const int reach = std::clamp(static_cast<int>(std::min(hw, hh) * 0.28), 1, 12);
+  const int lit = std::clamp(reach / 3, 1, 3);
   for (int my = 0; my < mh; ++my)
     for (int mx = 0; mx < mw; ++mx) {
       const int x = x0 - ow + mx, y = y0 - ow + my;
       if (at(mx, my)) {
         Rgb col = colour(x, y);
         if (shade) {
-          // Light from the upper left; the rim away from it darkens in two steps.
           double d = ((x - cx) / hw) * 0.55 + ((y - cy) / hh) * 0.8;
-          if (d < -0.72)
-            col = lighten(col, 28);
-          else if (d > 0.78)
-            col = darken(col, 30);
-          else if (d > 0.42)
-            col = darken(col, 15);
+          if (!at(mx + 2, my + 2) || (!at(mx + 1, my) && !at(mx, my + 1)))
+            col = shadow_tone(col, 34);
+          else if (!at(mx + reach, my + reach) || d > 0.8)
+            col = shadow_tone(col, 20);
+          else if (!at(mx - lit, my - lit) || d < -0.78)
+            col = light_tone(col, 30);
+          else if (d > 0.45)
+            col = shadow_tone(col, 8);
         }
         c.set(x, y, col);
       } else if (ow > 0) {
+        // The line is one pixel heavier on the lower right, away from the light.
         bool near = false;
-        for (int dy = -ow; dy <= ow && !near; ++dy)
-          for (int dx = -ow; dx <= ow && !near; ++dx)
-            if (std::abs(dx) + std::abs(dy) <= ow + (ow > 1 ? 1 : 0) && at(mx + dx, my + dy))
-              near = true;
+        for (int dy = -ow - 1; dy <= ow && !near; ++dy)
+          for (int dx = -ow - 1; dx <= ow && !near; ++dx) {
+            int reach_out = ow + (ow > 1 ? 1 : 0) + (dx < 0 && dy < 0 ? 1 : 0);
+            if (std::abs(dx) + std::abs(dy) <= reach_out && at(mx + dx, my + dy)) near = true;
+          }
         if (near) c.set(x, y, ol);
       }
     }
 }
 
+// An ellipse as a hand draws it: the radius wanders by a few per cent around the outline, in
+// a way fixed by the shape's own place and size, so that no two are the same perfect curve.
 static bool in_ellipse(int x, int y, int cx, int cy, int rx, int ry) {
   if (rx <= 0 || ry <= 0) return false;
   double u = (x - cx) / (rx + 0.5), v = (y - cy) / (ry + 0.5);
-  return u * u + v * v <= 1.0;
+  double r2 = u * u + v * v;
+  if (r2 > 1.2) return false;
+  if (std::min(rx, ry) >= 6) {
+    uint32_t h = noise(cx, cy, static_cast<uint32_t>(rx * 131 + ry));
+    double a = std::atan2(v, u), p1 = (h & 255) / 40.0, p2 = (h >> 8) / 40.0;
+    double wobble = 1.0 + 0.028 * std::sin(3 * a + p1) + 0.018 * std::sin(5 * a + p2);
+    return r2 <= wobble * wobble;
+  }
+  return r2 <= 1.0;
 }
 
 void blob(Canvas& c, int cx, int cy, int rx, int ry, Rgb base, int ow, bool shade) {

@@ -224,22 +224,108 @@ void totem_mountain(Canvas& c, int cx, int base_y, int h) {
         return std::abs(x - cx) <= half + 4;
       },
       [=](int x, int y) {
-        bool snow = y < base_y - h * 3 / 4 + static_cast<int>(6 * std::sin(x * 0.2));
-        return snow ? Rgb{240, 244, 250} : ((x + y / 2) / 14 % 2 ? Rgb{120, 150, 110} : Rgb{110, 138, 100});
+        // A ridge runs down from the peak: the face left of it in the light, the right in shade;
+        // gullies fall away on both faces and woods dot the lower slopes.
+        const double t = (base_y - y) / static_cast<double>(h);
+        const double ridge = cx + (1 - t) * w * 0.09 * std::sin(t * 7.0);
+        const bool lit = x < ridge;
+        const bool snow = y < base_y - h * 3 / 4 + static_cast<int>(6 * std::sin(x * 0.2));
+        if (snow) return lit ? Rgb{244, 248, 252} : Rgb{196, 208, 232};
+        Rgb col = lit ? Rgb{132, 166, 110} : Rgb{92, 118, 104};
+        for (double f : {0.35, 0.7}) {
+          for (int side : {-1, 1}) {
+            double gx = ridge + side * (1 - t) * w / 2 * f + 3 * std::sin(y * 0.21 + f * 9);
+            if (std::abs(x - gx) < 1.2 && t < 0.72) col = shadow_tone(col, 22);
+            else if (side < 0 && x > gx && x < gx + 2.5 && t < 0.72) col = light_tone(col, 18);
+          }
+        }
+        if (t < 0.55) {  // woods: round crowns on a grid shaken by noise
+          const int gx = (x - cx + 1000) / 9, gy = (y + 1000) / 8;
+          for (int j = gy - 1; j <= gy + 1; ++j)
+            for (int i = gx - 1; i <= gx + 1; ++i) {
+              uint32_t n = noise(i, j, 41);
+              if (n % 3) continue;
+              int tx = cx - 1000 + i * 9 + static_cast<int>(n / 3 % 7), ty = j * 8 - 1000 + static_cast<int>(n / 21 % 5);
+              int dx = x - tx, dy = y - ty;
+              if (dx * dx + dy * dy * 2 > 14) continue;
+              Rgb tree = lit ? Rgb{84, 128, 80} : Rgb{64, 96, 84};
+              return dx + dy < -2 ? light_tone(tree, 24) : dx + dy > 2 ? shadow_tone(tree, 18) : tree;
+            }
+        }
+        return col;
       },
       2);
   totem_pole(c, cx, base_y - h + 8, std::max(8, h / 10), h / 4);
 }
 
+namespace {
+
+// A block of the castle: stone courses, each block its own tone and lit along its top edge.
+void castle_block(Canvas& c, int x0, int y0, int x1, int y1, Rgb wall) {
+  fill_shape(
+      c, x0, y0, x1, y1, [](int, int) { return true; },
+      [=](int x, int y) {
+        const int course = (y - y0) / 7, off = course % 2 ? 7 : 0;
+        const int lx = (x - x0 + off) % 14, ly = (y - y0) % 7;
+        const uint32_t n = noise((x - x0 + off) / 14, course, 71);
+        Rgb stone = n % 3 == 0 ? shadow_tone(wall, 8) : n % 3 == 1 ? light_tone(wall, 6) : wall;
+        if (ly == 6 || lx == 13) return shadow_tone(wall, 30);
+        if (ly == 0) return light_tone(stone, 14);
+        return stone;
+      },
+      2);
+}
+
+// A pointed roof laid in rows of slates.
+void castle_roof(Canvas& c, int x0, int x1, int eave_y, int peak_y, Rgb roof) {
+  const int cx = (x0 + x1) / 2;
+  fill_shape(
+      c, x0, peak_y, x1, eave_y,
+      [=](int x, int y) {
+        double t = (eave_y - y) / static_cast<double>(std::max(1, eave_y - peak_y));
+        return std::abs(x - cx) <= (1 - t) * (x1 - x0) / 2.0;
+      },
+      [=](int x, int y) {
+        const int row = (eave_y - y) / 5, ly = (eave_y - y) % 5;
+        const int lx = (x - x0 + (row % 2 ? 3 : 0)) % 6;
+        if (ly == 4) return shadow_tone(roof, 26);
+        if (lx == 0 && ly > 0) return shadow_tone(roof, 14);
+        return x < cx ? light_tone(roof, 8) : roof;
+      },
+      2);
+}
+
+// A lit window with a rounded top and a dark frame.
+void castle_window(Canvas& c, int cx, int top, int w, int h) {
+  const Rgb glow_col{250, 214, 96};
+  fill_shape(
+      c, cx - w / 2, top, cx + w / 2, top + h,
+      [=](int x, int y) {
+        double r = w / 2.0;
+        if (y >= top + r) return true;
+        double dx = x - cx, dy = y - (top + r);
+        return dx * dx + dy * dy <= r * r;
+      },
+      [=](int x, int y) {
+        if (std::abs(x - cx) < 1 && y > top + 1) return Rgb{150, 90, 60};
+        return y > top + h * 2 / 3 ? Rgb{240, 170, 70} : x < cx ? Rgb{255, 240, 170} : glow_col;
+      },
+      2, kLine, false);
+}
+
+}  // namespace
+
 void dark_castle(Canvas& c, int cx, int base_y, int h) {
   const Rgb wall{90, 70, 120}, roof{150, 50, 90};
   const int w = h;
-  poly(c, {{cx - w / 2, base_y}, {cx - w / 2, base_y - h / 2}, {cx + w / 2, base_y - h / 2}, {cx + w / 2, base_y}}, wall, 2);
+  // the curtain wall and its battlements, behind the towers
+  for (int x = cx - w / 2; x + 8 <= cx + w / 2; x += 16) castle_block(c, x, base_y - h / 2 - 7, x + 8, base_y - h / 2, wall);
+  castle_block(c, cx - w / 2, base_y - h / 2, cx + w / 2, base_y, wall);
   for (int k = -1; k <= 1; ++k) {
     int tx = cx + k * w * 2 / 5, tw = w / 6, th = k == 0 ? h * 3 / 4 : h * 5 / 8;
-    poly(c, {{tx - tw, base_y - h / 3}, {tx - tw, base_y - th}, {tx + tw, base_y - th}, {tx + tw, base_y - h / 3}}, wall, 2);
-    poly(c, {{tx - tw - 4, base_y - th}, {tx, base_y - th - h / 4}, {tx + tw + 4, base_y - th}}, roof, 2);
-    fill_ellipse(c, tx, base_y - th + h / 10, std::max(2, tw / 3), std::max(3, tw / 2), Rgb{250, 220, 90});
+    castle_block(c, tx - tw, base_y - th, tx + tw, base_y - h / 3, wall);
+    castle_roof(c, tx - tw - 4, tx + tw + 4, base_y - th, base_y - th - h / 4, roof);
+    castle_window(c, tx, base_y - th + h / 14, std::max(6, tw * 2 / 3), std::max(8, tw));
   }
   cave_gate(c, cx, base_y, w / 4, h / 4);
 }

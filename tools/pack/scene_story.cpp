@@ -28,7 +28,17 @@ Canvas outdoors(int w, int h, int horizon, Rgb top, Rgb bottom, Rgb ground, uint
   for (int k = 0; k < 4; ++k) {
     const int x = static_cast<int>(noise(k, 7, seed) % static_cast<uint32_t>(w));
     const int size = 14 + static_cast<int>(noise(k, 8, seed) % 10);
-    blob(c, x, horizon - 8, size / 2, size / 2, mix(ground, Rgb{40, 90, 70}, 120), 1);
+    const Rgb leaf = mix(ground, Rgb{40, 90, 70}, 120), bark = mix(leaf, Rgb{110, 80, 70}, 150);
+    const int r = size / 2, cy = horizon - 8 - r / 2;
+    // a clumped crown of three lobes on a short trunk, as one shape
+    fill_shape(
+        c, x - r - 4, cy - r - 2, x + r + 4, horizon - 2,
+        [=](int px, int py) {
+          auto in = [&](int ex, int ey, int rr) { return (px - ex) * (px - ex) + (py - ey) * (py - ey) <= rr * rr; };
+          return in(x, cy - r / 3, r * 3 / 4) || in(x - r / 2, cy + r / 4, r * 2 / 3) || in(x + r / 2, cy + r / 5, r * 2 / 3) ||
+                 (std::abs(px - x) <= std::max(1, r / 5) && py > cy && py <= horizon - 2);
+        },
+        [=](int px, int py) { return py > cy + r * 2 / 3 && std::abs(px - x) <= std::max(1, r / 5) ? bark : leaf; }, 1);
   }
   hills(c, horizon + 30, 30, w / 2 + 30, ground, seed + 5);
   // Small flowers scattered over the near meadow, thicker toward the front.
@@ -399,6 +409,7 @@ Canvas shop_half(int w, int h, bool right, bool second) {
   }
   vignette(s, 50);
   frame_panel(s);
+  pixel_finish(s);  // before the cut, so both halves share one palette and one dither
   Canvas c = crop(s, right ? full_w - w : 0, 0, w, h);
   return c;
 }
@@ -453,7 +464,11 @@ Canvas tufied04() {  // a tower of friends
 
 std::vector<Picture> story_pictures() {
   std::vector<Picture> out;
-  auto add = [&](const char* name, Canvas c) { out.push_back({name, std::move(c)}); };
+  auto done = [&](const char* name, Canvas c) { out.push_back({name, std::move(c)}); };
+  auto add = [&](const char* name, Canvas c) {
+    pixel_finish(c);
+    done(name, std::move(c));
+  };
   add("n_opg01.opx", opg01());
   add("n_opg02.opx", opg02());
   add("n_opg03.opx", opg03());
@@ -461,9 +476,14 @@ std::vector<Picture> story_pictures() {
   add("n_opg05.opx", opg05());
   add("n_opg08.opx", opg07_08(false));
   add("n_opg07.opx", opg07_08(true));
-  add("n_opg06.opx", opg06_scene(Face::Open));
-  // The blinking overlay is the same scene with the eyes shut, cut to where it is drawn.
-  add("n_opg09.opx", crop(opg06_scene(Face::Happy), 68, 60, 120, 88));
+  // The blinking overlay is the same scene with the eyes shut, cut to where it is drawn: it is
+  // finished with the open-eyed scene's palette so that it matches it pixel for pixel.
+  Canvas open = opg06_scene(Face::Open), shut = opg06_scene(Face::Happy);
+  const std::vector<Rgb> palette = pixel_palette(open, 64);
+  pixel_finish(open, palette);
+  pixel_finish(shut, palette);
+  done("n_opg06.opx", std::move(open));
+  done("n_opg09.opx", crop(shut, 68, 60, 120, 88));
   add("n_opg10.opx", opg10());
   add("n_opg11.opx", opg11());
   add("n_opg12.opx", opg12());
@@ -476,10 +496,10 @@ std::vector<Picture> story_pictures() {
   add("nnnn01.opx", nnnn01());
   add("nnnn02.opx", nnnn02());
   add("nnnn03.opx", nnnn03());
-  add("n02_01.opx", shop_half(192, 400, false, false));
-  add("n02_02.opx", shop_half(256, 400, true, false));
-  add("n01_01.opx", shop_half(192, 360, false, true));
-  add("n01_02.opx", shop_half(256, 360, true, true));
+  done("n02_01.opx", shop_half(192, 400, false, false));
+  done("n02_02.opx", shop_half(256, 400, true, false));
+  done("n01_01.opx", shop_half(192, 360, false, true));
+  done("n01_02.opx", shop_half(256, 360, true, true));
   add("tufied01.opx", tufied01());
   add("tufied02.opx", tufied02());
   add("tufied03.opx", tufied03());

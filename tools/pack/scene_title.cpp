@@ -226,6 +226,10 @@ std::vector<Picture> title_pictures() {
   add("tufiru02.opx", tufiru02());
   add("gameover.opx", gameover());
   add("logo_g_o.opx", logo_g_o());
+  // The illustrations take the pixel-art finish; the small wrapping tiles and the lettering
+  // keep their flat colours.
+  for (auto& p : out)
+    if (p.name == "n_title1.opx" || p.name == "tufiru01.opx" || p.name == "gameover.opx") pixel_finish(p.canvas);
   for (auto& p : out)
     if (p.name == "n_title3.opx" || p.name == "n_title4.opx" || p.name == "n_title5.opx")
       for (int y = 0; y < p.canvas.height(); ++y)

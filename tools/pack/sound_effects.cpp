@@ -2,6 +2,7 @@
 #include <array>
 #include <functional>
 
+#include "ids/sounds.h"
 #include "pack/sound_parts.h"
 #include "pack/sound_synth.h"
 
@@ -232,14 +233,21 @@ struct Effect {
 
 void make_effect_sounds(Pack& p) {
   const Effect effects[] = {
-      {"snd001.wav", gas_hiss, 0.6},       {"snd002.wav", eerie_warble, 0.65},
-      {"snd003.wav", explosion, 0.85},     {"snd004.wav", pit_fall, 0.7},
-      {"snd005.wav", confirm_blip, 0.45},  {"snd006.wav", swing_thud, 0.7},
-      {"snd007.wav", stairs_down, 0.7},    {"snd008.wav", pickup_chime, 0.6},
-      {"snd009.wav", creaking_lid, 0.65},  {"snd010.wav", whoosh, 0.6},
-      {"snd011.wav", pot_shatter, 0.7},    {"snd012.wav", magic_shimmer, 0.6},
-      {"snd013.wav", gulp_sparkle, 0.65},  {"snd014.wav", tinkling_rain, 0.6},
-      {"22as057.wav", level_up, 0.7},
+      {SOUND_GAS, gas_hiss, 0.6},
+      {SOUND_EERIE, eerie_warble, 0.65},
+      {SOUND_EXPLOSION, explosion, 0.85},
+      {SOUND_PIT_FALL, pit_fall, 0.7},
+      {SOUND_CONFIRM, confirm_blip, 0.45},
+      {SOUND_SWING, swing_thud, 0.7},
+      {SOUND_STAIRS, stairs_down, 0.7},
+      {SOUND_PICKUP, pickup_chime, 0.6},
+      {SOUND_LID, creaking_lid, 0.65},
+      {SOUND_WHOOSH, whoosh, 0.6},
+      {SOUND_POT_SHATTER, pot_shatter, 0.7},
+      {SOUND_SHIMMER, magic_shimmer, 0.6},
+      {SOUND_GULP, gulp_sparkle, 0.65},
+      {SOUND_RAIN, tinkling_rain, 0.6},
+      {SOUND_LEVEL_UP, level_up, 0.7},
   };
   for (const Effect& e : effects) p.write(e.file, sound::to_wav_file(e.make(), e.level));
 }

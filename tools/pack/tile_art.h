@@ -30,6 +30,9 @@ inline constexpr Rgb SHADOW{54, 46, 60};
 
 // A filled ellipse with a darker lower-right rim and a highlight at the upper left.
 void shaded_ellipse(Canvas& c, int cx, int cy, int rx, int ry, Rgb base);
+// The dark rim pixels of `line` on the lit (upper and left) edges of each shape become a
+// softer shade of the fill they border.
+void soften_lit_rim(Canvas& c, Rgb line);
 // A thick line (a row of filled circles of radius r).
 void thick_line(Canvas& c, int x0, int y0, int x1, int y1, int r, Rgb col);
 // The sprite's dark outline all around.

@@ -9,7 +9,7 @@
 namespace pack::tiles {
 namespace {
 
-const Rgb FUR_RIM = darken(FUR, 22);
+const Rgb FUR_RIM = shadow_tone(FUR, 22);
 const Rgb FUR_LIGHT = lighten(FUR, 35);
 const Rgb EAR_PINK{246, 170, 180};
 
@@ -263,6 +263,8 @@ Canvas cat_frame(int view, int walk, bool strike) {
       if (c.get(sx, sy) == Rgb{}) c.set(sx, sy, WHITE);
     }
   }
+  clear_nubs(c);
+  soften_lit_rim(c, OUTLINE);
   outline(c, OUTLINE);
   return c;
 }
@@ -284,6 +286,8 @@ Canvas asleep(int breath) {
   }
   fill_polygon(c, {{hx - 2, hy + 4}, {hx + 1, hy + 4}, {hx, hy + 5}}, NOSE);
   collar(c, hx + 1, hy + 8, 6);
+  clear_nubs(c);
+  soften_lit_rim(c, OUTLINE);
   outline(c, OUTLINE);
   return c;
 }
@@ -354,6 +358,8 @@ Canvas special(Special kind) {
       break;
     }
   }
+  clear_nubs(c);
+  soften_lit_rim(c, OUTLINE);
   outline(c, OUTLINE);
   return c;
 }

@@ -9,6 +9,15 @@ namespace {
 
 constexpr int W = 124, H = 120;
 
+// A filled ellipse whose extremes are short runs rather than one-pixel nubs, for the face's
+// outlines (a nub on a dark line reads as a spike).
+void smooth_ellipse(Canvas& c, int cx, int cy, int rx, int ry, Rgb col) {
+  const double ax = rx + 0.45, ay = ry + 0.45;
+  for (int y = -ry; y <= ry; ++y)
+    for (int x = -rx; x <= rx; ++x)
+      if (x * x / (ax * ax) + y * y / (ay * ay) <= 1.0) c.set(cx + x, cy + y, col);
+}
+
 void panel(Canvas& c, Rgb back) {
   for (int y = 0; y < H; ++y)
     for (int x = 0; x < W; ++x) {
@@ -34,7 +43,7 @@ void ear(Canvas& c, int bx0, int by0, int tx, int ty, int bx1, int by1) {
 }
 
 void eye_open(Canvas& c, int x, int y, int ry, bool sparkle) {
-  fill_ellipse(c, x, y, 10, ry + 2, OUTLINE);
+  smooth_ellipse(c, x, y, 10, ry + 2, OUTLINE);
   fill_ellipse(c, x, y, 8, ry, EYE);
   fill_ellipse(c, x, y + ry / 4, 6, ry * 3 / 4, EYE_DARK);
   fill_ellipse(c, x - 3, y - ry / 2, 3, 3, WHITE);
@@ -44,7 +53,7 @@ void eye_open(Canvas& c, int x, int y, int ry, bool sparkle) {
 
 void eye_half(Canvas& c, int x, int y) {
   const Canvas skin = c;
-  fill_ellipse(c, x, y + 3, 10, 7, OUTLINE);
+  smooth_ellipse(c, x, y + 3, 10, 7, OUTLINE);
   fill_ellipse(c, x, y + 3, 8, 5, EYE);
   fill_ellipse(c, x, y + 4, 5, 4, EYE_DARK);
   for (int j = y - 6; j < y + 2; ++j)  // the heavy lid, in whatever fur lies there
@@ -55,7 +64,7 @@ void eye_half(Canvas& c, int x, int y) {
 
 // Dizzy, spiralling eyes: she can hardly stand.
 void eye_dizzy(Canvas& c, int x, int y) {
-  fill_ellipse(c, x, y, 10, 11, OUTLINE);
+  smooth_ellipse(c, x, y, 10, 11, OUTLINE);
   fill_ellipse(c, x, y, 8, 9, WHITE);
   for (int i = 0; i < 90; ++i) {
     double t = i * 0.2, r = 0.6 + i * 0.085;
@@ -81,16 +90,32 @@ Canvas make_face(int bracket) {
     ear(c, 18, 50, 20, 10, 46, 32);
     ear(c, 106, 50, 104, 10, 78, 32);
   }
-  fill_ellipse(c, cx, cy, 46, 40, OUTLINE);
+  // The head: a round skull with fluffy cheeks, its line heavier on the shaded lower right.
+  for (int side : {-1, 1}) {  // two short tufts of fur on each cheek
+    auto at = [&](int dx, int dy) { return std::pair<int, int>{cx + side * dx, cy + dy}; };
+    fill_polygon(c, {at(40, 6), at(53, 17), at(43, 21), at(50, 28), at(36, 32)}, OUTLINE);
+  }
+  smooth_ellipse(c, cx, cy, 46, 40, OUTLINE);
+  smooth_ellipse(c, cx + 1, cy + 1, 46, 40, OUTLINE);
   shaded_ellipse(c, cx, cy, 44, 38, FUR);
+  for (int side : {-1, 1}) {  // the tufts' fur runs on into the cheek's
+    auto at = [&](int dx, int dy) { return std::pair<int, int>{cx + side * dx, cy + dy}; };
+    fill_polygon(c, {at(34, 6), at(38, 9), at(50, 18), at(41, 21), at(47, 27), at(34, 29), at(30, 20)},
+                 side < 0 ? FUR : shadow_tone(FUR, 22));
+  }
+  soften_lit_rim(c, OUTLINE);
   // the orange patch over her right eye and ear
   for (int y = cy - 40; y < cy + 5; ++y)
     for (int x = cx + 2; x < cx + 46; ++x) {
       double dx = (x - (cx + 26)) / 24.0, dy = (y - (cy - 20)) / 22.0;
       Rgb p = c.get(x, y);
-      if (dx * dx + dy * dy <= 1 && (p == FUR || p == lighten(FUR, 35) || p == darken(FUR, 22)))
-        c.set(x, y, p == darken(FUR, 22) ? PATCH_SHADE : PATCH);
+      if (dx * dx + dy * dy <= 1 && (p == FUR || p == lighten(FUR, 35) || p == shadow_tone(FUR, 22)))
+        c.set(x, y, p == shadow_tone(FUR, 22) ? PATCH_SHADE : PATCH);
     }
+  // On the large face the shade of the cream fur is a warm lilac rather than the sprite's grey.
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x)
+      if (c.get(x, y) == shadow_tone(FUR, 22)) c.set(x, y, Rgb{234, 206, 198});
   // muzzle
   fill_ellipse(c, cx, cy + 18, 16, 10, lighten(FUR, 30));
 
@@ -126,7 +151,7 @@ Canvas make_face(int bracket) {
   c.set(cx - 2, cy + 12, lighten(NOSE, 50));
   switch (bracket) {
     case 1:  // a wide open smile
-      fill_ellipse(c, cx, cy + 23, 8, 6, OUTLINE);
+      smooth_ellipse(c, cx, cy + 23, 8, 6, OUTLINE);
       fill_ellipse(c, cx, cy + 23, 6, 4, Rgb{220, 80, 100});
       c.fill_rect(cx - 9, cy + 16, 19, 6, lighten(FUR, 30));
       fill_ellipse(c, cx, cy + 26, 3, 1, Rgb{250, 150, 160});
@@ -149,7 +174,7 @@ Canvas make_face(int bracket) {
       fill_ellipse(c, cx - 33, cy - 22, 1, 2, WHITE);
       break;
     default:
-      fill_ellipse(c, cx, cy + 23, 5, 4, OUTLINE);
+      smooth_ellipse(c, cx, cy + 23, 5, 4, OUTLINE);
       fill_ellipse(c, cx, cy + 23, 3, 2, Rgb{170, 60, 80});
       for (int i = 0; i < 3; ++i)  // weary lines under the eyes
         draw_line(c, cx - ex - 6 + 5 * i, ey + 14, cx - ex - 4 + 5 * i, ey + 18, FUR_DEEP);
@@ -161,9 +186,14 @@ Canvas make_face(int bracket) {
       draw_line(c, cx + s * 22, cy + 14 + 4 * k, cx + s * 40, cy + 10 + 6 * k, FUR_DEEP);
     if (bracket <= 3) fill_ellipse(c, cx + s * 32, cy + 16, 6, 3, Rgb{252, 180, 180});
   }
-  // the red ribbon at her neck
-  c.fill_rect(22, 104, 80, 8, RIBBON);
-  c.fill_rect(22, 110, 80, 2, RIBBON_SHADE);
+  // the red collar, curving round her neck under the chin
+  for (int x = 22; x < 102; ++x) {
+    int top = 106 - (x - cx) * (x - cx) * 7 / 1600;
+    for (int j = -1; j < 8; ++j) {
+      Rgb col = j < 0 ? OUTLINE : j == 0 ? lighten(RIBBON, 25) : j >= 5 ? RIBBON_SHADE : RIBBON;
+      c.set(x, top + j, col);
+    }
+  }
   fill_polygon(c, {{cx, 108}, {cx - 16, 98}, {cx - 16, 116}}, RIBBON);
   fill_polygon(c, {{cx, 108}, {cx + 16, 98}, {cx + 16, 116}}, RIBBON);
   fill_polygon(c, {{cx - 2, 108}, {cx - 13, 101}, {cx - 13, 106}}, lighten(RIBBON, 30));

@@ -7,11 +7,43 @@
 namespace pack::tiles {
 
 void shaded_ellipse(Canvas& c, int cx, int cy, int rx, int ry, Rgb base) {
-  fill_ellipse(c, cx, cy, rx, ry, darken(base, 22));
-  fill_ellipse(c, cx - (rx > 3 ? 1 : 0), cy - (ry > 3 ? 1 : 0), rx - (rx > 3 ? 1 : 0),
-               ry - (ry > 3 ? 1 : 0), base);
-  if (rx >= 4 && ry >= 4)
-    fill_ellipse(c, cx - rx / 3, cy - ry / 3, rx / 3, ry / 3, lighten(base, 35));
+  // Cel shading lit from the upper left: the whole ellipse in its shade, the base where the
+  // ellipse overlaps itself moved toward the light (a crescent of shade on the lower right), and
+  // a small highlight near the lit edge.
+  long ax = rx, ay = ry;
+  auto inside = [&](int x, int y, int ox, int oy, long a, long b) {
+    long dx = x - ox, dy = y - oy;
+    return a > 0 && b > 0 && dx * dx * b * b + dy * dy * a * a <= a * a * b * b;
+  };
+  fill_ellipse(c, cx, cy, rx, ry, shadow_tone(base, 22));
+  int sx = rx > 3 ? std::max(1, rx / 4) : 0, sy = ry > 3 ? std::max(1, ry / 4) : 0;
+  for (int y = cy - ry; y <= cy + ry; ++y)
+    for (int x = cx - rx; x <= cx + rx; ++x)
+      if (inside(x, y, cx, cy, ax - (sx ? 1 : 0), ay - (sy ? 1 : 0)) && inside(x, y, cx - sx, cy - sy, ax, ay))
+        c.set(x, y, base);
+  if (rx >= 4 && ry >= 4) {
+    int hx = cx - rx / 2, hy = cy - ry / 2;
+    for (int y = hy - ry / 5; y <= hy + ry / 5; ++y)
+      for (int x = hx - rx / 4; x <= hx + rx / 4; ++x)
+        if (inside(x, y, hx, hy, std::max(1, rx / 4), std::max(1, ry / 5)) && inside(x, y, cx, cy, ax - 2, ay - 2))
+          c.set(x, y, lighten(base, 35));
+  }
+}
+
+void soften_lit_rim(Canvas& c, Rgb line) {
+  Canvas before = c;
+  for (int y = 0; y < c.height(); ++y)
+    for (int x = 0; x < c.width(); ++x) {
+      if (!(before.get(x, y) == line)) continue;
+      bool open_up = before.get(x, y - 1) == Rgb{}, open_left = before.get(x - 1, y) == Rgb{};
+      if (!open_up && !open_left) continue;
+      for (auto [ax, ay] : {std::pair{x + 1, y}, {x, y + 1}}) {
+        Rgb fill = before.get(ax, ay);
+        if (fill == Rgb{} || fill == line) continue;
+        c.set(x, y, mix(line, shadow_tone(fill, 30), 130));
+        break;
+      }
+    }
 }
 
 void thick_line(Canvas& c, int x0, int y0, int x1, int y1, int r, Rgb col) {
@@ -26,7 +58,11 @@ void thick_line(Canvas& c, int x0, int y0, int x1, int y1, int r, Rgb col) {
   }
 }
 
-void outlined(Canvas& c, Rgb col) { outline(c, col); }
+// Items take the selective outline of the sprites, without the nubs of their ellipses.
+void outlined(Canvas& c, Rgb col) {
+  clear_nubs(c);
+  outline_selective(c, col);
+}
 
 void floor_shadow(Canvas& c, int cx, int cy, int rx, int ry) {
   for (int y = -ry; y <= ry; ++y)

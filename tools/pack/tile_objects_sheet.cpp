@@ -276,14 +276,14 @@ Canvas make_ptns03() {
   s.paste(window_frame(), 432, 96, false);
   s.paste(poison_icon(), 528, 96);
   s.paste(trap_marker(), 528, 112);
-  // The darkness overlay: a 4x4 ordered dither of two deep navies over 10 of 16 pixels, so the
-  // remembered floor shows through as shadow rather than as a black checkerboard.
+  // The darkness overlay: a deep navy over 12 of 16 pixels of a 4x4 ordered dither, so the
+  // remembered floor glimmers through in sparse dots instead of a busy checkerboard.
   const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
   for (int y = 0; y < 12; ++y)
     for (int x = 0; x < 16; ++x) {
       const int b = bayer[y % 4][x % 4];
-      if (b < 6) s.set(528 + x, 128 + y, Rgb{16, 18, 42});
-      else if (b < 10) s.set(528 + x, 128 + y, Rgb{34, 38, 74});
+      if (b < 8) s.set(528 + x, 128 + y, Rgb{18, 20, 46});
+      else if (b < 12) s.set(528 + x, 128 + y, Rgb{28, 32, 64});
     }
   return s;
 }

@@ -77,52 +77,97 @@ Rgb shade(Rgb base, int n) {  // n 0 ... 255 around 128: darker below, lighter a
   return n < 128 ? darken(base, (128 - n) * 30 / 128) : lighten(base, (n - 128) * 24 / 128);
 }
 
+void basalt(const Tile& t, Rgb base, Rgb glow, uint32_t seed);
+
+// The ground's tone: a few waves whose periods divide the tile, so the sum wraps, and fine
+// per-pixel grain, quantised into four close tones through an ordered dither. No single blot
+// stands out, so the eye finds nothing that repeats every tile.
+int ground_level(int x, int y, uint32_t seed) {
+  static constexpr int BAYER[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+  double v = 0;
+  for (int k = 0; k < 5; ++k) {
+    int fx = 1 + static_cast<int>(noise(k, 0, seed) % 4), fy = static_cast<int>(noise(k, 1, seed) % 4);
+    if (noise(k, 2, seed) % 2) fx = -fx;
+    double phase = noise(k, 3, seed) % 628 / 100.0;
+    v += std::sin(2 * M_PI * (double(fx * x) / TW + double(fy * y) / TH) + phase) / (1 + k * 0.4);
+  }
+  v = v / 3.5 + (noise(x, y, seed + 9) % 100 - 50) / 220.0;
+  double level = 1.5 + v * 2.2 + (BAYER[y % 4][x % 4] + 0.5) / 16.0 - 0.5;
+  return std::clamp(static_cast<int>(std::floor(level)), 0, 3);
+}
+
+Rgb ground_tone(Rgb base, int level) {
+  static constexpr int STEP[4] = {-10, -5, 0, 4};
+  return STEP[level] < 0 ? darken(base, -STEP[level]) : lighten(base, STEP[level]);
+}
+
+// Points jittered on a grid that wraps round the tile: marks spread evenly, never in clusters.
+template <class F>
+void scatter(int cols, int rows, uint32_t seed, F mark) {
+  const int cw = TW / cols, ch = TH / rows;
+  for (int j = 0; j < rows; ++j)
+    for (int i = 0; i < cols; ++i)
+      mark(i * cw + static_cast<int>(noise(i, j, seed) % cw), j * ch + static_cast<int>(noise(i, j, seed + 1) % ch),
+           noise(i, j, seed + 2));
+}
+
 void floor_tile(const Tile& t, Rgb base, int style, Rgb accent, uint32_t seed) {
   for (int y = 0; y < TH; ++y)
-    for (int x = 0; x < TW; ++x) {
-      // Soft large-scale mottling with little pixel noise: the floor is the background.
-      int n = 108 + periodic_noise(x, y, TW, TH, 12, seed) / 8 + (noise(x, y, seed + 1) % 18);
-      t.set(x, y, shade(base, n));
-    }
+    for (int x = 0; x < TW; ++x) t.set(x, y, ground_tone(base, ground_level(x, y, seed)));
   switch (style) {
     case SPECKLED:
-      for (int i = 0; i < 6; ++i) {
-        int x = noise(i, 0, seed + 2) % TW, y = noise(i, 1, seed + 2) % TH;
-        t.set(x, y, darken(base, 30));
-        t.set(x + 1, y, darken(base, 18));
-        t.set(x, y - 1, lighten(base, 25));
-      }
+      // Grit and small pebbles spread evenly, each its own size and tone with a shade under it,
+      // none large enough for the eye to catch its copy on the next tile.
+      scatter(8, 6, seed + 2, [&](int x, int y, uint32_t r) {
+        const int size = static_cast<int>(r % 5 == 0) + static_cast<int>(r % 11 == 0);
+        const Rgb stone = r / 8 % 2 ? shadow_tone(base, 10 + static_cast<int>(r / 16 % 3) * 3) : light_tone(base, 8);
+        for (int dy = 0; dy <= size; ++dy)
+          for (int dx = 0; dx <= size + 1; ++dx) {
+            if (size && (dx == 0 || dx == size + 1) && (dy == 0 || dy == size)) continue;
+            t.set(x + dx, y + dy, dy == 0 && size ? light_tone(stone, 14) : stone);
+          }
+        for (int dx = 1; dx <= size + 1; ++dx) t.set(x + dx, y + size + 1, shadow_tone(base, 8));
+      });
       break;
     case GRASS:
-      // Tufts of two or three blades, lit at the tip, spread unevenly.
-      for (int i = 0; i < 24; ++i) {
-        int x = noise(i, 0, seed + 3) % TW, y = noise(i, 1, seed + 3) % TH;
-        t.set(x, y, darken(base, 24));
-        t.set(x, y - 1, darken(base, 12));
-        t.set(x + 1, y - 1, lighten(base, 22));
-        if (i % 3 == 0) {
-          t.set(x - 1, y, darken(base, 14));
-          t.set(x - 1, y - 2, lighten(base, 22));
-        }
-      }
+      // Short blades all over, each a dark stroke lit at its tip and leaning its own way: a lawn's
+      // even texture, in tones only a little apart from the ground.
+      scatter(12, 9, seed + 3, [&](int x, int y, uint32_t r) {
+        int lean = static_cast<int>(r % 3) - 1, tall = 2 + static_cast<int>(r / 3 % 2);
+        Rgb dark = darken(base, 12 + static_cast<int>(r / 6 % 3) * 3);
+        for (int j = 0; j < tall; ++j) t.set(x + (j == tall - 1 ? lean : 0), y - j, dark);
+        t.set(x + lean, y - tall, lighten(base, 10 + static_cast<int>(r / 18 % 2) * 4));
+      });
       break;
-    case SLABS:
+    case SLABS: {
+      // Flagstones in three courses of uneven widths; each course's joints are set off from
+      // those above and below, so no straight seam runs down the floor. Each stone its own
+      // tone, bevelled toward the light, a few with a chipped corner.
+      struct Course {
+        int start, widths[3];
+      };
+      static constexpr int CH = TH / 3;
+      static constexpr Course COURSES[3] = {{5, {17, 21, 10}}, {32, {16, 15, 17}}, {27, {11, 20, 17}}};
       for (int y = 0; y < TH; ++y)
         for (int x = 0; x < TW; ++x) {
-          int off = (y / 18) % 2 ? 12 : 0;
-          bool joint = y % 18 == 0 || wrap(x + off, 24) == 0;
-          bool lit = y % 18 == 1 || wrap(x + off, 24) == 1;
-          // every slab a slightly different stone
-          int slab = (wrap(x + off, TW) / 24) + 2 * (y / 18);
+          const int row = y / CH;
+          const Course& co = COURSES[row];
+          int lx = wrap(x - co.start, TW), stone = 0;
+          while (stone < 2 && co.widths[stone + 1] && lx >= co.widths[stone]) lx -= co.widths[stone++];
+          int w = co.widths[stone], ly = y - row * CH, h = CH;
+          int id = stone + 3 * row;
           Rgb p = t.get(x, y);
-          int tone = static_cast<int>(noise(slab, 5, seed) % 3);
-          if (tone == 1) p = darken(p, 6);
-          if (tone == 2) p = lighten(p, 5);
-          if (joint) t.set(x, y, darken(base, 30));
-          else if (lit) t.set(x, y, lighten(p, 10));
+          int tone = static_cast<int>(noise(id, 5, seed) % 5);
+          p = tone < 2 ? darken(p, 3 + 3 * tone) : lighten(p, (tone - 2) * 3);
+          bool corner = (lx == 0 || lx == w - 1) && (ly == 0 || ly == h - 1);
+          bool chip = noise(id, 9, seed) % 3 == 0 && lx >= w - 3 && ly >= h - 3 && lx + ly >= w + h - 4;
+          if (lx == 0 || ly == 0 || corner || chip) t.set(x, y, darken(base, 26));
+          else if (ly == 1 || lx == 1) t.set(x, y, light_tone(p, 12));
+          else if (ly == h - 1 || lx == w - 1) t.set(x, y, shadow_tone(p, 10));
           else t.set(x, y, p);
         }
       break;
+    }
     case CHECKER:
       for (int y = 0; y < TH; ++y)
         for (int x = 0; x < TW; ++x) {
@@ -137,16 +182,110 @@ void floor_tile(const Tile& t, Rgb base, int style, Rgb accent, uint32_t seed) {
         }
       break;
     case EMBERS:
-      for (int i = 0; i < 2; ++i) {  // glowing cracks
-        int x = noise(i, 0, seed + 4) % TW, y = noise(i, 1, seed + 4) % TH;
-        for (int k = 0; k < 7; ++k) {
-          t.set(x, y, k % 3 ? accent : Rgb{255, 210, 90});
-          x += (noise(i, k, seed + 5) % 3) - 1 + 1;
-          y += (noise(k, i, seed + 6) % 3) - 1;
-        }
-      }
+      basalt(t, base, accent, seed + 4);
       break;
   }
+}
+
+// Packed stones for rocky and frozen wall tops: the cells of points jittered on a grid that
+// wraps round the tile, each stone lit on its upper left and shaded on its lower right, dark
+// cracks between them; with `snow`, the top of every stone carries a cap of snow.
+void cobbles(const Tile& t, Rgb base, uint32_t seed, bool snow) {
+  constexpr int COLS = 4, ROWS = 3, CW = TW / COLS, CH = TH / ROWS;
+  int px[COLS * ROWS], py[COLS * ROWS];
+  for (int j = 0; j < ROWS; ++j)
+    for (int i = 0; i < COLS; ++i) {
+      int k = j * COLS + i;
+      px[k] = i * CW + 2 + static_cast<int>(noise(i, j, seed) % (CW - 4));
+      py[k] = j * CH + 2 + static_cast<int>(noise(i, j, seed + 1) % (CH - 4));
+    }
+  for (int y = 0; y < TH; ++y)
+    for (int x = 0; x < TW; ++x) {
+      int best = 0, d1 = 1 << 30, d2 = 1 << 30, bdx = 0, bdy = 0;
+      for (int k = 0; k < COLS * ROWS; ++k) {
+        int dx = wrap(x - px[k] + TW / 2, TW) - TW / 2, dy = wrap(y - py[k] + TH / 2, TH) - TH / 2;
+        int d = dx * dx + dy * dy * 5 / 4;
+        if (d < d1) d2 = d1, d1 = d, best = k, bdx = dx, bdy = dy;
+        else if (d < d2) d2 = d;
+      }
+      double gap = std::sqrt(double(d2)) - std::sqrt(double(d1));
+      int tone = static_cast<int>(noise(best, 3, seed) % 4);
+      Rgb stone = tone == 0 ? darken(base, 8) : tone == 3 ? lighten(base, 6) : base;
+      double lean = (bdx + bdy * 1.2) / 9.0;  // below zero toward the light
+      Rgb col;
+      if (gap < 1.3) col = shadow_tone(base, 45);
+      else if (gap < 2.6 && lean > 0) col = shadow_tone(stone, 30);
+      else if (gap < 2.6 && lean < -0.3) col = light_tone(stone, 28);
+      else if (lean > 0.45) col = shadow_tone(stone, 16);
+      else if (lean < -0.55) col = light_tone(stone, 14);
+      else col = stone;
+      if (snow && gap >= 1.3 && bdy < -1 && bdy * 3 < -std::abs(bdx))
+        col = gap < 2.6 ? Rgb{238, 246, 255} : lean < -0.6 ? WHITE : Rgb{222, 236, 250};
+      t.set(x, y, col);
+    }
+}
+
+// Cooled lava: basalt slabs of slightly different tones parted by seams that still glow, each
+// seam to its own degree (many hardly at all), brightest mid-way and dying out toward its
+// ends, so no one ember stands out to line up with its copies. Calm enough to stay a floor.
+void basalt(const Tile& t, Rgb base, Rgb glow, uint32_t seed) {
+  constexpr int COLS = 4, ROWS = 3, CW = TW / COLS, CH = TH / ROWS;
+  int px[COLS * ROWS], py[COLS * ROWS];
+  for (int j = 0; j < ROWS; ++j)
+    for (int i = 0; i < COLS; ++i) {
+      px[j * COLS + i] = i * CW + 2 + static_cast<int>(noise(i, j, seed) % (CW - 4));
+      py[j * COLS + i] = j * CH + 2 + static_cast<int>(noise(i, j, seed + 1) % (CH - 4));
+    }
+  for (int y = 0; y < TH; ++y)
+    for (int x = 0; x < TW; ++x) {
+      int best = 0, second = 0, d1 = 1 << 30, d2 = 1 << 30;
+      for (int k = 0; k < COLS * ROWS; ++k) {
+        int dx = wrap(x - px[k] + TW / 2, TW) - TW / 2, dy = wrap(y - py[k] + TH / 2, TH) - TH / 2;
+        int d = dx * dx + dy * dy;
+        if (d < d1) d2 = d1, second = best, d1 = d, best = k;
+        else if (d < d2) d2 = d, second = k;
+      }
+      double gap = std::sqrt(double(d2)) - std::sqrt(double(d1));
+      Rgb p = t.get(x, y);
+      int tone = static_cast<int>(noise(best, 7, seed) % 3);
+      Rgb stone = tone == 0 ? darken(p, 6) : tone == 2 ? lighten(p, 4) : p;
+      uint32_t seam = noise(std::min(best, second), std::max(best, second), seed + 5);
+      // the glow fades toward the seam's ends, away from the line joining the two slabs' centres
+      int hx = wrap(px[second] - px[best] + TW / 2, TW) - TW / 2, hy = wrap(py[second] - py[best] + TH / 2, TH) - TH / 2;
+      double off = std::sqrt(double(d1)) - std::sqrt(double(hx * hx + hy * hy)) / 2;
+      int warmth = std::clamp(static_cast<int>(210 - off * 50), 0, 180) * static_cast<int>(seam % 4) / 4;
+      Rgb joint = shadow_tone(base, 24);
+      if (gap < 1.2) t.set(x, y, warmth ? mix(joint, glow, warmth) : joint);
+      else if (gap < 2.4 && warmth > 60) t.set(x, y, mix(stone, glow, warmth / 4));
+      else if (gap < 2.4) t.set(x, y, shadow_tone(stone, 10));
+      else t.set(x, y, stone);
+    }
+}
+
+// A closed canopy: round clumps of leaves on a jittered grid, each overlapping the one behind
+// it, lit on the upper left and dark along its lower rim, over deep foliage.
+void leaf_canopy(const Tile& t, Rgb base, uint32_t seed) {
+  for (int y = 0; y < TH; ++y)
+    for (int x = 0; x < TW; ++x) t.set(x, y, shadow_tone(base, 34));
+  for (int row = 0; row < 4; ++row)
+    for (int col = 0; col < 4; ++col) {
+      const uint32_t n = noise(col, row, seed + 7);
+      const int cx = col * 12 + (row % 2) * 6 + static_cast<int>(n % 5) - 2;
+      const int cy = row * 9 + static_cast<int>(n / 5 % 4) - 1, r = 6 + static_cast<int>(n / 20 % 3);
+      const Rgb leaf = static_cast<int>(n / 60 % 3) == 0 ? darken(base, 6) : base;
+      for (int y = -r; y <= r; ++y)
+        for (int x = -r; x <= r; ++x) {
+          if (x * x + y * y > r * r + r / 2) continue;
+          const int lean = x + y, s = r / 3, h = r * 2 / 5;
+          auto in = [&](int ox, int oy, int rr) { return (x - ox) * (x - ox) + (y - oy) * (y - oy) <= rr * rr; };
+          Rgb c = leaf;
+          if (!in(-1, -1, r - 1) && lean > 0) c = shadow_tone(leaf, 30);
+          else if (!in(-s, -s, r)) c = shadow_tone(leaf, 14);
+          else if (in(-h, -h, h)) c = light_tone(leaf, 22);
+          else if (lean < 0 && noise(cx + x, cy + y, seed + 8) % 11 == 0) c = light_tone(leaf, 34);
+          t.set(cx + x, cy + y, c);
+        }
+    }
 }
 
 void top_tile(const Tile& t, const Theme& th, uint32_t seed) {
@@ -155,29 +294,13 @@ void top_tile(const Tile& t, const Theme& th, uint32_t seed) {
     for (int x = 0; x < TW; ++x) t.set(x, y, shade(base, periodic_noise(x, y, TW, TH, 12, seed)));
   switch (th.top_style) {
     case LEAFY:
-      for (int i = 0; i < 16; ++i) {
-        int x = noise(i, 0, seed + 7) % TW, y = noise(i, 1, seed + 7) % TH;
-        t.blob(x, y, 6, 5, darken(base, 20));
-        t.blob(x - 1, y - 1, 5, 4, base);
-        t.blob(x - 2, y - 2, 2, 2, lighten(base, 25));
-      }
+      leaf_canopy(t, base, seed);
       break;
     case ROCKY:
-      for (int i = 0; i < 9; ++i) {
-        int x = noise(i, 0, seed + 8) % TW, y = noise(i, 1, seed + 8) % TH;
-        for (int k = 0; k < 6; ++k) {
-          t.set(x + k, y + (k * noise(i, k, 3)) % 2, darken(base, 35));
-          t.set(x + k, y + 1 + (k * noise(i, k, 3)) % 2, lighten(base, 18));
-        }
-      }
+      cobbles(t, base, seed + 8, false);
       break;
     case SNOWY:
-      for (int i = 0; i < 10; ++i) {
-        int x = noise(i, 0, seed + 9) % TW, y = noise(i, 1, seed + 9) % TH;
-        t.blob(x, y, 5, 3, lighten(base, 30));
-        t.set(x - 2, y + 3, darken(base, 14));
-        t.set(x + 2, y + 3, darken(base, 14));
-      }
+      cobbles(t, base, seed + 9, true);
       break;
     case BATTLEMENT:
       for (int y = 0; y < TH; ++y)
@@ -193,13 +316,23 @@ void top_tile(const Tile& t, const Theme& th, uint32_t seed) {
 void top_decoration(const Tile& t, const Theme& th) {
   const Rgb a = th.accent;
   switch (th.top_style) {
-    case LEAFY:
-      for (int i = 0; i < 4; ++i) {
-        int x = 14 + (i % 2) * 16 + i, y = 10 + (i / 2) * 12;
-        t.blob(x, y, 2, 2, a);
-        t.set(x - 1, y - 1, lighten(a, 40));
+    case LEAFY: {
+      // a loose cluster of flowers on the bush: three open ones and a bud, none in a row
+      static constexpr int FLOWERS[][3] = {{17, 11, 2}, {29, 16, 2}, {21, 24, 1}, {33, 7, 0}};
+      for (auto [x, y, size] : FLOWERS) {
+        if (size == 0) {
+          t.set(x, y, a);
+          t.set(x, y + 1, shadow_tone(a, 30));
+          continue;
+        }
+        for (auto [dx, dy] : {std::pair{0, -size}, {size, -1}, {size - 1, size}, {1 - size, size}, {-size, -1}})
+          t.blob(x + dx, y + dy, size - 1, size - 1, dx + dy > 0 ? shadow_tone(a, 18) : a);
+        t.set(x + (1 - size), y - size, light_tone(a, 50));
+        t.set(x, y, Rgb{250, 220, 90});
+        t.set(x + 1, y + 1, shadow_tone(th.top, 30));
       }
       break;
+    }
     case ROCKY:
       if (th.front_style == TOTEM) {  // a tuft of grass
         for (int k = -4; k <= 4; ++k) {
@@ -245,26 +378,74 @@ void front_tile(const Tile& t, const Theme& th, uint32_t seed) {
     }
   switch (th.front_style) {
     case HEDGE:
-      for (int i = 0; i < 22; ++i) {
-        int x = noise(i, 0, seed + 10) % TW, y = 4 + noise(i, 1, seed + 10) % 26;
-        t.blob(x, y, 3, 2, lighten(base, 18));
-        t.set(x - 1, y - 1, lighten(base, 40));
+      // the same leaves as the hedge's top, in the shade of its side and darker toward its foot
+      leaf_canopy(t, lighten(base, 16), seed + 10);
+      for (int y = 0; y < TH; ++y)
+        for (int x = 0; x < TW; ++x) t.set(x, y, mix(t.get(x, y), shadow_tone(base, 30), 40 + y * 120 / TH));
+      break;
+    case BARK: {
+      // Plates of bark of uneven widths parted by deep grooves that wander a little, each plate
+      // lit on its left edge and streaked, and one knot.
+      static constexpr int WIDTHS[] = {7, 5, 9, 6, 8, 6, 7};
+      for (int y = 0; y < TH; ++y) {
+        int groove[7], edge = 2;
+        for (int k = 0; k < 7; ++k) {
+          edge += WIDTHS[k];
+          groove[k] = edge - 1 + static_cast<int>(std::lround(std::sin((y + 7 * k) * 2 * M_PI / 18)));
+        }
+        for (int x = 0; x < TW; ++x) {
+          // the plate this pixel lies on, and how far it is from the groove on each side
+          int k = 0, from_left = 0, to_right = 0;
+          for (; k < 7; ++k) {
+            const int prev = groove[(k + 6) % 7] - (k == 0 ? TW : 0);
+            const int lx = wrap(x - prev, TW);
+            if (lx <= wrap(groove[k] - prev, TW)) {
+              from_left = lx;
+              to_right = wrap(groove[k] - prev, TW) - lx;
+              break;
+            }
+          }
+          Rgb p = t.get(x, y);
+          if (to_right == 0) p = shadow_tone(base, 42);
+          else if (to_right == 1) p = shadow_tone(p, 16);
+          else if (from_left == 1) p = light_tone(p, 14);
+          else if (noise(x, y / 3, seed + k) % 7 == 0) p = shadow_tone(p, 10);
+          t.set(x, y, p);
+        }
+      }
+      t.blob(31, 19, 3, 4, shadow_tone(base, 24));
+      t.blob(31, 19, 1, 2, shadow_tone(base, 52));
+      t.set(29, 16, light_tone(base, 20));
+      break;
+    }
+    case STRATA: {
+      // Layers of rock of uneven thickness with wandering seams: each layer its own tone, lit
+      // along its top, and split here and there by a short fissure.
+      static constexpr int SEAMS[] = {6, 12, 19, 24};
+      for (int x = 0; x < TW; ++x) {
+        int layer = 0;
+        for (int y = 0; y < TH - kShadowRows; ++y) {
+          int seam_at = -1;
+          for (int k = 0; k < 4; ++k)
+            if (y == SEAMS[k] + (periodic_noise(x, k * 9, TW, TH, 12, seed + 3) > 140 ? 1 : 0)) seam_at = k;
+          if (seam_at >= 0) layer = seam_at + 1;
+          Rgb p = t.get(x, y);
+          const int tone = static_cast<int>(noise(layer, 2, seed) % 3);
+          p = tone == 0 ? shadow_tone(p, 10) : tone == 2 ? light_tone(p, 6) : p;
+          if (seam_at >= 0) p = shadow_tone(base, 40);
+          else if (t.get(x, y - 1) == shadow_tone(base, 40)) p = light_tone(p, 18);
+          t.set(x, y, p);
+        }
+      }
+      for (int i = 0; i < 4; ++i) {
+        const int x = 5 + 12 * i + static_cast<int>(noise(i, 4, seed) % 5), k = i % 3;
+        for (int y = SEAMS[k] + 2; y < SEAMS[k + 1] - 1; ++y) {
+          t.set(x, y, shadow_tone(base, 32));
+          t.set(x + 1, y, light_tone(t.get(x + 1, y), 8));
+        }
       }
       break;
-    case BARK:
-      for (int x = 0; x < TW; x += 6)
-        for (int y = 0; y < TH; ++y)
-          if (noise(x, y / 4, seed) % 5) t.set(x + (y / 9) % 2, y, darken(base, 40));
-      for (int x = 0; x < TW; x += 24) t.blob(x + 10, 18, 2, 3, darken(base, 50));
-      break;
-    case STRATA:
-      for (int y = 6; y < TH; y += 8)
-        for (int x = 0; x < TW; ++x) {
-          int yy = y + (periodic_noise(x, y, TW, TH, 12, seed + 3) > 128 ? 1 : 0);
-          t.set(x, yy, darken(base, 35));
-          t.set(x, yy + 1, lighten(base, 10));
-        }
-      break;
+    }
     case BRICKS:
       for (int y = 0; y < TH; ++y)
         for (int x = 0; x < TW; ++x) {
@@ -279,9 +460,21 @@ void front_tile(const Tile& t, const Theme& th, uint32_t seed) {
         if (x % 3 == 1)
           for (int y = 0; y < len; ++y) t.set(x, y, lighten(base, 45));
       }
-      for (int i = 0; i < 5; ++i) {
-        int x = noise(i, 2, seed) % TW, y = 12 + noise(i, 3, seed) % 18;
-        draw_line(t.c, t.ox + x, y, t.ox + std::min(x + 5, TW - 1), y - 4, lighten(base, 35));
+      {
+        // glints on the ice of different lengths, and a fine crack with its lit edge
+        static constexpr int GLINTS[][3] = {{6, 20, 4}, {29, 27, 2}, {39, 15, 5}};
+        for (auto [x, y, len] : GLINTS)
+          for (int k = 0; k < len; ++k) {
+            t.set(x + k, y - k, lighten(base, k == 0 || k == len - 1 ? 22 : 40));
+            t.set(x + k + 1, y - k, shadow_tone(base, 8));
+          }
+        int x = 17, y = 14;
+        for (int k = 0; k < 9; ++k) {
+          t.set(x, y, shadow_tone(base, 22));
+          t.set(x + 1, y, lighten(base, 18));
+          y += 1;
+          x += static_cast<int>(noise(k, 5, seed) % 3) - 1;
+        }
       }
       break;
     case TOTEM:

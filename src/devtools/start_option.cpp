@@ -1,0 +1,44 @@
+#include "devtools/start_option.h"
+
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "app/tasks.h"
+#include "devtools/practice_start.h"
+#include "devtools/print_floor.h"
+#include "play/play_task.h"
+
+namespace {
+
+std::optional<FloorRequest> requested;
+
+// The floor is built in the first frame rather than at start-up, once the display and the font
+// are ready; the play task then draws that same frame.
+void start_task() {
+  start_new_adventure(requested->dungeon, requested->floor);
+  play_task();
+}
+
+int handle_start(std::string_view value, const CommandLine&) {
+  requested = parse_floor_request(value);
+  if (!requested) {
+    report_bad_floor_request("--start", value);
+    return EXIT_BAD_ARGUMENTS;
+  }
+  return OPTION_CONTINUE;
+}
+
+}  // namespace
+
+GameOption start_option() {
+  GameOption o;
+  o.name = "--start";
+  o.value_name = "D:F";
+  o.help = "practise in dungeon D (0-2) from floor F (up to 10, 21, 31), skipping the logos and the title;"
+           " not saved, not ranked";
+  o.handle = handle_start;
+  return o;
+}
+
+FrameTask start_first_task() { return requested ? start_task : nullptr; }

@@ -1,0 +1,53 @@
+#include "play/play_task.h"
+
+#include <cstdio>
+
+#include "app/tasks.h"
+#include "save/book_file.h"
+#include "save/save_file.h"
+#include "state/play_task_state.h"
+
+namespace {
+
+bool between_turns_of_play() {
+  switch (play_task_state.play_state) {
+    // The screens that wait for the player with the cat's step and the monsters' turn done.
+    case PLAY_WALK:
+    case PLAY_BANNER:
+    case PLAY_STATUS:
+    case PLAY_BAG:
+    case PLAY_ITEM_MENU:
+    case PLAY_EXAMINE:
+    case PLAY_STAIRS_PROMPT:
+    case PLAY_POT_TAKE:
+    case PLAY_POT_PUT:
+    case PLAY_POT_PUT_FULL:
+    case PLAY_POT_FULL:
+    case PLAY_POT_BAG_FULL:
+    case PLAY_POT_CANNOT_TAKE:
+    case PLAY_CHEST:
+    case PLAY_WAIT_RELEASE:
+    case PLAY_AIM:
+    case PLAY_CURSED:
+    case PLAY_SHOP:
+    case PLAY_SUSPEND_PROMPT: return play_task_state.step_frame == 0;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+bool adventure_between_turns() {
+  return installed_task(0) == play_task ? between_turns_of_play() : play_task_state.step_frame == 0;
+}
+
+bool save_on_exit() {
+  if (current_book == -1 || book_state(current_book) != BOOK_IN_PROGRESS) return true;
+  if (!adventure_between_turns()) {
+    std::fprintf(stderr,
+                 "porutika: the game ended in the middle of a turn; book %d keeps its last save\n",
+                 current_book + 1);
+    return true;
+  }
+  return save_adventure();
+}

@@ -1,0 +1,60 @@
+#include "scenes/adventure_end.h"
+
+#include "app/tasks.h"
+#include "audio/sound.h"
+#include "dungeon/map_view.h"
+#include "gfx/image.h"
+#include "gfx/surface.h"
+#include "ids/sounds.h"
+#include "play/play_task.h"
+#include "save/book_file.h"
+#include "scenes/end_screens.h"
+#include "scenes/scene_state.h"
+#include "state/player_record.h"
+
+namespace {
+
+void draw_victory_screen() {
+  lock_surface(SURFACE_BACK);
+  clear_locked_surface();
+  draw_map_view();
+  draw_status_bar();
+  unlock_surface(SURFACE_BACK);
+  blit_between(3, 0, 0, SURFACE_BACK, 0, 0, SURFACE_WIDTH, SURFACE_HEIGHT);
+  draw_background();
+  blit_keyed(0, 0, 3, 0, 0, SURFACE_WIDTH, SURFACE_HEIGHT);
+  flip_screen();
+}
+
+void load_at_origin(int surface, const char* file) {
+  lock_surface(surface);
+  draw_image16_file(0, 0, file);
+  unlock_surface(surface);
+}
+
+}  // namespace
+
+void end_adventure() {
+  // A run started with --start belongs to no book (the current book is -1): it leaves the save
+  // books alone.
+  if (current_book != -1 && player.book_index >= 0 && player.book_index < BOOK_COUNT)
+    set_book_byte(player.book_index, BOOK_ENDED);
+  const bool victory = play_task_state.play_state == PLAY_GOAL || play_task_state.won;
+  if (victory) {
+    draw_victory_screen();
+  } else {
+    play_sound(VOICE_22MODAME, SOUND_ASYNC);
+    draw_dungeon();
+    flip_screen();
+  }
+  capture_screen(1);
+  current_book = -1;
+  if (victory) {
+    install_task(0, goal_task);
+  } else {
+    load_at_origin(2, "gameover.opx");
+    load_at_origin(3, "logo_g_o.opx");
+    scene_machine.game_over_frame = 0;
+    install_task(0, game_over_task);
+  }
+}

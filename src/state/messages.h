@@ -1,0 +1,21 @@
+// The one-line message, the message pages, the typewriter and the "hit space" prompt.
+#pragma once
+
+#include <cstddef>
+
+#include "state/play_task_state.h"
+
+
+void show_message(int frames, const char* text);
+void clear_pages();
+// Copies page_line to the end of the pages (a page that would not fit is dropped).
+void add_page();
+// Formats `format` (Shift_JIS with one "%s") with `arg` into page_line, then add_page.
+void add_page_text(const char* text);
+void add_page_format(const char* format, const char* arg);
+
+int type_text_step(const char* text, int& position, int& x, int& y, int line_start_x, int surface,
+                   int box);
+int type_text_page(const char* text, int& position, int& x, int& y, int line_start_x, int surface,
+                   int finish);
+void draw_hit_space(int anim, int visible, int y);

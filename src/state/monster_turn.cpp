@@ -1,0 +1,3 @@
+#include "state/monster_turn.h"
+
+MonsterTurn monster_turn;
