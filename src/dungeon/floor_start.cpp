@@ -1,13 +1,14 @@
 #include "dungeon/floor_start.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <iterator>
 
 #include "dungeon/floor_generator.h"
 #include "dungeon/floor_population.h"
 #include "gfx/effects.h"
 #include "gfx/image.h"
 #include "gfx/surface.h"
+#include "ids/pictures.h"
 #include "ids/surfaces.h"
 #include "state/adventure.h"
 #include "state/creature.h"
@@ -59,7 +60,7 @@ void begin_adventure_player(int x, int y) {
 
 namespace {
 
-constexpr int THEME_COUNT = 7;
+constexpr int THEME_COUNT = static_cast<int>(std::size(PICTURE_FLOOR_TILES));
 constexpr int LAST_WINDOW_START = 9;  // the window of four kind positions stops moving at 9 ... 12
 
 struct SheetPlace {
@@ -71,13 +72,13 @@ struct SheetPlace {
 // Where the sheet of each kind position goes; any four consecutive positions use four different
 // surface halves, so a window of four never overwrites one of its own sheets.
 constexpr SheetPlace MONSTER_SHEETS[] = {
-    {"ptns02.opx", SURFACE_SHEETS_A, 0},   {"ptns07.opx", SURFACE_SHEETS_A, 192},
-    {"ptns06.opx", SURFACE_SHEETS_B, 0},   {"ptns08.opx", SURFACE_SHEETS_B, 192},
-    {"ptns10.opx", SURFACE_SHEETS_C, 0},   {"ptns11.opx", SURFACE_SHEETS_C, 192},
-    {"ptns09.opx", SURFACE_SHEETS_A, 0},   {"ptns12.opx", SURFACE_SHEETS_A, 192},
-    {"ptns14.opx", SURFACE_SHEETS_B, 0},   {"ptns15.opx", SURFACE_SHEETS_B, 192},
-    {"ptns17.opx", SURFACE_SHEETS_C, 0},   {"ptns18.opx", SURFACE_SHEETS_C, 192},
-    {"ptns19.opx", SURFACE_SHEETS_A, 192},
+    {PICTURE_PTNS02.name, SURFACE_SHEETS_A, 0},   {PICTURE_PTNS07.name, SURFACE_SHEETS_A, 192},
+    {PICTURE_PTNS06.name, SURFACE_SHEETS_B, 0},   {PICTURE_PTNS08.name, SURFACE_SHEETS_B, 192},
+    {PICTURE_PTNS10.name, SURFACE_SHEETS_C, 0},   {PICTURE_PTNS11.name, SURFACE_SHEETS_C, 192},
+    {PICTURE_PTNS09.name, SURFACE_SHEETS_A, 0},   {PICTURE_PTNS12.name, SURFACE_SHEETS_A, 192},
+    {PICTURE_PTNS14.name, SURFACE_SHEETS_B, 0},   {PICTURE_PTNS15.name, SURFACE_SHEETS_B, 192},
+    {PICTURE_PTNS17.name, SURFACE_SHEETS_C, 0},   {PICTURE_PTNS18.name, SURFACE_SHEETS_C, 192},
+    {PICTURE_PTNS19.name, SURFACE_SHEETS_A, 192},
 };
 constexpr int MONSTER_SHEET_COUNT = sizeof MONSTER_SHEETS / sizeof MONSTER_SHEETS[0];
 static_assert(MONSTER_SHEET_COUNT == LAST_WINDOW_START + 4);
@@ -110,10 +111,8 @@ int floor_theme(int floor) { return std::clamp((floor - 1) / 5, 0, THEME_COUNT -
 
 void load_floor_theme() {
   const int theme = floor_theme(player.floor);
-  char tiles[16];
-  char pattern[16];
-  std::snprintf(tiles, sizeof tiles, "floor00%d.opx", theme);
-  std::snprintf(pattern, sizeof pattern, "fish_00%d.opx", theme);
+  const char* tiles = PICTURE_FLOOR_TILES[theme - 1].name;
+  const char* pattern = PICTURE_BACKGROUND_PATTERNS[theme - 1].name;
   lock_surface(SURFACE_TILES);
   draw_image16_file(0, 96, tiles);
   draw_image16_file(240, 80, pattern);
@@ -125,9 +124,9 @@ void load_floor_sheets() {
   for (int i = 0; i < 4; ++i) load_monster_sheet(w + i);
   if (player.dungeon == 1 || player.dungeon == 2) {
     lock_surface(SURFACE_SPECIALS);
-    draw_image16_file(0, 0, "ptns13.opx");
-    draw_image16_file(384, 0, "ptns20.opx");
-    draw_image16_file(0, 192, "ptns16.opx");
+    draw_image16_file(0, 0, PICTURE_PTNS13.name);
+    draw_image16_file(384, 0, PICTURE_PTNS20.name);
+    draw_image16_file(0, 192, PICTURE_PTNS16.name);
     unlock_surface(SURFACE_SPECIALS);
   }
 }
@@ -139,12 +138,12 @@ void start_floor_intro() {
 
 void begin_adventure_floor() {
   lock_surface(SURFACE_TILES);
-  draw_image16_file(0, 0, "ptns03.opx");
-  draw_image16_file(544, 0, "ptns04.opx");
-  draw_image16_file(384, 160, "ptns05.opx");
-  draw_image16_file(0, 160, "ptns01.opx");
-  draw_image16_file(0, 96, "floor001.opx");
-  draw_image16_file(240, 80, "fish_001.opx");
+  draw_image16_file(0, 0, PICTURE_PTNS03.name);
+  draw_image16_file(544, 0, PICTURE_PTNS04.name);
+  draw_image16_file(384, 160, PICTURE_PTNS05.name);
+  draw_image16_file(0, 160, PICTURE_PTNS01.name);
+  draw_image16_file(0, 96, PICTURE_FLOOR_TILES[0].name);
+  draw_image16_file(240, 80, PICTURE_BACKGROUND_PATTERNS[0].name);
   unlock_surface(SURFACE_TILES);
 
   player.floor = 1;

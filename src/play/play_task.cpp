@@ -18,6 +18,7 @@
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
+#include "ids/pictures.h"
 #include "ids/sounds.h"
 #include "ids/surfaces.h"
 #include "state/adventure.h"
@@ -98,7 +99,8 @@ void update_faces() {
   if (partner.max_hp <= 0) return;
   const int g = std::clamp(partner.hp * 3 / partner.max_hp, 0, 2);
   if (g == play_task_state.shown_partner_face) return;
-  static const char* const faces[] = {"ptns13_3.opx", "ptns13_2.opx", "ptns13.opx"};
+  static const char* const faces[] = {PICTURE_PTNS13_3.name, PICTURE_PTNS13_2.name,
+                                      PICTURE_PTNS13.name};
   lock_surface(SURFACE_SPECIALS);
   draw_image16_file(0, 0, faces[g]);
   unlock_surface(SURFACE_SPECIALS);
@@ -262,8 +264,8 @@ void run_state() {
 void update_player_face() {
   const int f = player.max_hp > 0 ? std::clamp(player.hp * 5 / player.max_hp, 0, 4) : 0;
   if (f == play_task_state.shown_player_face) return;
-  static const char* const faces[] = {"nface5.opx", "nface4.opx", "nface3.opx", "nface2.opx",
-                                      "nface1.opx"};
+  static const char* const faces[] = {PICTURE_NFACE5.name, PICTURE_NFACE4.name, PICTURE_NFACE3.name,
+                                      PICTURE_NFACE2.name, PICTURE_NFACE1.name};
   lock_surface(SURFACE_FACES);
   draw_image16_file(384, 0, faces[f]);
   unlock_surface(SURFACE_FACES);

@@ -7,6 +7,7 @@
 #include "gfx/image.h"
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
+#include "ids/pictures.h"
 #include "ids/sounds.h"
 #include "play/play_task.h"
 #include "state/adventure.h"
@@ -20,6 +21,9 @@ constexpr int BAND_HEIGHT = 16;
 constexpr int WIPE_END = 46;
 constexpr int STRIP_X = 384;
 constexpr int STRIP_W = 256;
+// The surfaces the two halves of the shop picture are loaded and typed into, at STRIP_X.
+constexpr int LEFT_HALF = 3;
+constexpr int RIGHT_HALF = 4;
 
 const char* first_page() { return sj("「こんにちは！」\n「いらっしゃい、ねこさん。」"); }
 const char* second_page() { return sj("「からあげ！」\n「へい、なんでもあるよ！」"); }
@@ -28,8 +32,8 @@ void draw_band_lines(int band, int lines) {
   lines = std::clamp(lines, 0, BAND_HEIGHT);
   if (lines == 0) return;
   const int y = band * BAND_HEIGHT;
-  blit_keyed(64, y, 3, STRIP_X, y, STRIP_W, lines);
-  blit_keyed(320, y, 4, STRIP_X, y, STRIP_W, lines);
+  blit_keyed(64, y, LEFT_HALF, STRIP_X, y, STRIP_W, lines);
+  blit_keyed(320, y, RIGHT_HALF, STRIP_X, y, STRIP_W, lines);
 }
 
 void draw_pictures() {
@@ -59,7 +63,7 @@ void start_page() {
 }
 
 void clear_strips() {
-  for (int k : {3, 4}) {
+  for (int k : {LEFT_HALF, RIGHT_HALF}) {
     lock_surface(k);
     fill_rect(STRIP_X, 0, STRIP_W, 480, 0);
     unlock_surface(k);
@@ -88,7 +92,7 @@ void shop_intro_frame() {
     case 44:
       draw_pictures();
       if (type_text_page(first_page(), play_task_state.intro_text_position,
-                         play_task_state.intro_text_x, play_task_state.intro_text_y, STRIP_X, 3,
+                         play_task_state.intro_text_x, play_task_state.intro_text_y, STRIP_X, LEFT_HALF,
                          0) == 0)
         play_task_state.play_state = 45;
       break;
@@ -104,8 +108,8 @@ void shop_intro_frame() {
       wipe_out();
       if (play_task_state.shop_intro_counter > WIPE_END) {
         clear_strips();
-        load_strip(3, 448, 120, "n01_01.opx");
-        load_strip(4, 384, 120, "n01_02.opx");
+        load_strip(LEFT_HALF, 448, 120, PICTURE_N01_01.name);
+        load_strip(RIGHT_HALF, 384, 120, PICTURE_N01_02.name);
         play_task_state.shop_intro_counter = 0;
         play_task_state.play_state = 47;
       }
@@ -121,7 +125,7 @@ void shop_intro_frame() {
     case 48:
       draw_pictures();
       if (type_text_page(second_page(), play_task_state.intro_text_position,
-                         play_task_state.intro_text_x, play_task_state.intro_text_y, STRIP_X, 4,
+                         play_task_state.intro_text_x, play_task_state.intro_text_y, STRIP_X, RIGHT_HALF,
                          0) == 0)
         play_task_state.play_state = 49;
       break;
@@ -149,8 +153,8 @@ void shop_intro_frame() {
 
 void prepare_shop_intro() {
   clear_strips();
-  load_strip(3, 448, 80, "n02_01.opx");
-  load_strip(4, 384, 80, "n02_02.opx");
+  load_strip(LEFT_HALF, 448, 80, PICTURE_N02_01.name);
+  load_strip(RIGHT_HALF, 384, 80, PICTURE_N02_02.name);
   play_task_state.return_state = PLAY_SHOP;
   play_task_state.shop_intro_counter = 0;
 }

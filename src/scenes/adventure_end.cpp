@@ -5,6 +5,7 @@
 #include "dungeon/map_view.h"
 #include "gfx/image.h"
 #include "gfx/surface.h"
+#include "ids/pictures.h"
 #include "ids/sounds.h"
 #include "play/play_task.h"
 #include "save/book_file.h"
@@ -20,9 +21,9 @@ void draw_victory_screen() {
   draw_map_view();
   draw_status_bar();
   unlock_surface(SURFACE_BACK);
-  blit_between(3, 0, 0, SURFACE_BACK, 0, 0, SURFACE_WIDTH, SURFACE_HEIGHT);
+  blit_between(END_VIEW_STASH, 0, 0, SURFACE_BACK, 0, 0, SURFACE_WIDTH, SURFACE_HEIGHT);
   draw_background();
-  blit_keyed(0, 0, 3, 0, 0, SURFACE_WIDTH, SURFACE_HEIGHT);
+  blit_keyed(0, 0, END_VIEW_STASH, 0, 0, SURFACE_WIDTH, SURFACE_HEIGHT);
   flip_screen();
 }
 
@@ -47,13 +48,13 @@ void end_adventure() {
     draw_dungeon();
     flip_screen();
   }
-  capture_screen(1);
+  capture_screen(END_LAST_FRAME);
   current_book = -1;
   if (victory) {
     install_task(0, goal_task);
   } else {
-    load_at_origin(2, "gameover.opx");
-    load_at_origin(3, "logo_g_o.opx");
+    load_at_origin(END_GAME_OVER, PICTURE_GAMEOVER.name);
+    load_at_origin(END_LOGO, PICTURE_LOGO_G_O.name);
     scene_machine.game_over_frame = 0;
     install_task(0, game_over_task);
   }

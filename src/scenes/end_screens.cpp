@@ -9,6 +9,7 @@
 #include "gfx/surface.h"
 #include "gfx/text.h"
 #include "gfx/transitions.h"
+#include "ids/pictures.h"
 #include "save/ranking.h"
 #include "scenes/scene_machine.h"
 #include "scenes/scene_state.h"
@@ -29,7 +30,7 @@ void draw_end_cause() {
 // The ranking page's sheets and holders, shared by both ways in.
 void open_ranking_page() {
   lock_surface(2);
-  draw_image16_file(0, 0, "tufiru02.opx");
+  draw_image16_file(0, 0, PICTURE_TUFIRU02.name);
   unlock_surface(2);
   scene_machine.text_x = 48;
   scene_machine.text_y = 16;
@@ -49,29 +50,29 @@ int record_unless_practice() { return scene_machine.practice_run ? -1 : record_r
 void game_over_task() {
   const int g = scene_machine.game_over_frame;
   if (g == 0) scene_machine.new_rank = record_unless_practice();
-  blit_opaque(0, 0, 1, 0, 0, SURFACE_WIDTH, SURFACE_HEIGHT);
+  blit_opaque(0, 0, END_LAST_FRAME, 0, 0, SURFACE_WIDTH, SURFACE_HEIGHT);
   if (g <= 31) {
-    strip_reveal(2, 180, 80, 352, 20, g);
+    strip_reveal(END_GAME_OVER, 180, 80, 352, 20, g);
   } else {
-    blit_keyed(180, 80, 2, 0, 0, 352, 320);
+    blit_keyed(180, 80, END_GAME_OVER, 0, 0, 352, 320);
     if (g <= 47) {
       const int a = 16 * (g - 32);
       if (a < 136)
-        blit_keyed(64, 0, 3, 0, 136 - a, 568, a);
+        blit_keyed(64, 0, END_LOGO, 0, 136 - a, 568, a);
       else
-        blit_keyed(64, a - 136, 3, 0, 0, 568, 136);
+        blit_keyed(64, a - 136, END_LOGO, 0, 0, 568, 136);
     } else if (g <= 63) {
       for (int i = 0; i < 136; ++i) {
         const int d = 2 * sine_at(17 * g + 19 * i) / 100;
-        blit_keyed(64 + d, 56 + i + (g - 56) * (g - 56), 3, 0, i, 568, 1);
+        blit_keyed(64 + d, 56 + i + (g - 56) * (g - 56), END_LOGO, 0, i, 568, 1);
       }
     } else {
-      wavy_rows(3, 0, 0, 568, 136, 64, 120, 2, 17 * g, 19);
+      wavy_rows(END_LOGO, 0, 0, 568, 136, 64, 120, 2, 17 * g, 19);
     }
     if (g >= 80) {
       draw_end_cause();
       if (read_input() != 0 || g > 128) {
-        capture_screen(4);
+        capture_screen(END_WIPE_FRAME);
         show_ranking(0);
       }
     }
@@ -82,8 +83,8 @@ void game_over_task() {
 
 void goal_task() {
   scene_machine.new_rank = record_unless_practice();
-  blit_opaque(0, 0, 1, 0, 0, SURFACE_WIDTH, SURFACE_HEIGHT);
-  capture_screen(4);
+  blit_opaque(0, 0, END_LAST_FRAME, 0, 0, SURFACE_WIDTH, SURFACE_HEIGHT);
+  capture_screen(END_WIPE_FRAME);
   show_ranking(player.dungeon + 1);
   flip_screen();
 }
@@ -92,7 +93,7 @@ void show_ranking(int ending) {
   prepare_title_sheets();
   scene_machine.scene_counter = 0;
   open_ranking_page();
-  scene_machine.wipe_surface = 4;
+  scene_machine.wipe_surface = END_WIPE_FRAME;
   install_task(0, scene_task);
   scene_machine.pending_ending = ending >= 0 && ending <= 3 ? ending : 0;
 }

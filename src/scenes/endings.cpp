@@ -9,6 +9,7 @@
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
 #include "gfx/transitions.h"
+#include "ids/pictures.h"
 #include "ids/sounds.h"
 #include "save/book_file.h"
 #include "scenes/dungeon_entry.h"
@@ -154,34 +155,34 @@ void into_next_dungeon() {
 void ending1() {
   const auto& P = story::ENDING1;
   switch (scene_machine.scene_step) {
-    case 0: wipe_out(1, "n_opg10.opx", 184, 75); break;
+    case 0: wipe_out(1, PICTURE_N_OPG10.name, 184, 75); break;
     case 1:
       reveal(2, VOICE_HINA_ED1, 128, 120);
       break;
     case 2: page(3, P[0], 24, 320, 360); break;
     case 3: page(4, P[1], 24); break;
     case 4: prompt(5); break;
-    case 5: hide(6, "n_opg11.opx", 156, 80); break;
+    case 5: hide(6, PICTURE_N_OPG11.name, 156, 80); break;
     case 6:
       reveal(7, VOICE_HINA_ED2, 160, 332);
       break;
     case 7: page(8, P[2], 144, 160, 388); break;
     case 8: page(9, P[3], 144); break;
     case 9: prompt(10); break;
-    case 10: hide(11, "n_opg12.opx", 80, 191); break;
+    case 10: hide(11, PICTURE_N_OPG12.name, 80, 191); break;
     case 11:
       reveal(12, VOICE_HINA_ED4, 160, 400);
       break;
     case 12: page(13, P[4], 144); break;
     case 13: prompt(14); break;
-    case 14: hide(15, "n_opg13.opx", 78, 78); break;
+    case 14: hide(15, PICTURE_N_OPG13.name, 78, 78); break;
     case 15:
       reveal(16, VOICE_HINA_ED5, 120, 120);
       break;
     case 16: page(17, P[5], 104, 360, 380); break;
     case 17: page(18, P[6], 344); break;
     case 18: prompt(19); break;
-    case 19: hide(20, "n_opg14.opx", 120, 25); break;
+    case 19: hide(20, PICTURE_N_OPG14.name, 120, 25); break;
     case 20:
       reveal(21, VOICE_HINA_ED6, 240, 360);
       break;
@@ -197,25 +198,25 @@ void ending1() {
 void ending2() {
   const auto& P = story::ENDING2;
   switch (scene_machine.scene_step) {
-    case 100: wipe_out(101, "n_opg18.opx", 200, 120); break;
+    case 100: wipe_out(101, PICTURE_N_OPG18.name, 200, 120); break;
     case 101:
       reveal(102, VOICE_TTM_ED1, 128, 120);
       break;
     case 102: page(103, P[0], 112); break;
     case 103: prompt(104); break;
-    case 104: hide(105, "n_opg17.opx", 32, 40); break;
+    case 104: hide(105, PICTURE_N_OPG17.name, 32, 40); break;
     case 105:
       reveal(106, VOICE_TTM_ED2, 160, 332);
       break;
     case 106: page(107, P[1], 144); break;
     case 107: prompt(108); break;
-    case 108: hide(109, "n_opg15.opx", 120, 52); break;
+    case 108: hide(109, PICTURE_N_OPG15.name, 120, 52); break;
     case 109:
       reveal(110, VOICE_TTM_ED3, 160, 332);
       break;
     case 110: page(111, P[2], 160); break;
     case 111: prompt(112); break;
-    case 112: hide(113, "n_opg16.opx", 144, 40); break;
+    case 112: hide(113, PICTURE_N_OPG16.name, 144, 40); break;
     case 113:
       reveal(114, VOICE_TTM_ED4, 160, 360);
       break;
@@ -233,7 +234,7 @@ void ending3() {
   switch (scene_machine.scene_step) {
     case 200:
       current_book = -1;
-      wipe_out(201, "nnnn02.opx", 160, 60);
+      wipe_out(201, PICTURE_NNNN02.name, 160, 60);
       break;
     case 201:
       reveal(202, VOICE_ED1, 356, 80);
@@ -244,13 +245,13 @@ void ending3() {
       break;
     case 205: page(206, P[1], 120); break;
     case 206: prompt(207); break;
-    case 207: hide(208, "nnnn03.opx", 132, 40); break;
+    case 207: hide(208, PICTURE_NNNN03.name, 132, 40); break;
     case 208:
       reveal(209, VOICE_ED3, 80, 200);
       break;
     case 209: page(210, P[2], 80); break;
     case 210: prompt(211); break;
-    case 211: hide(212, "nnnn01.opx", 112, 0); break;
+    case 211: hide(212, PICTURE_NNNN01.name, 112, 0); break;
     case 212:
       reveal(213, VOICE_ED4, 64, 80);
       break;
@@ -278,18 +279,18 @@ struct CreditPage {
 };
 
 constexpr CreditPage CREDIT_PAGES[12] = {
-    {"tufied01.opx", 296, 0, 100, 200, 84, 61},   {"n_opg01.opx", 106, 40, 200, 232, 484, 66},
-    {"gamesc01.opx", 40, 116, 460, 208, 460, 66}, {"tufied02.opx", 260, 60, 80, 208, 64, 61},
-    {"n_opg04.opx", 32, 40, 508, 208, 524, 66},   {"gamesc02.opx", 92, 60, 240, 380, 264, 66},
-    {"tufied03.opx", 104, 60, 240, 372, 264, 66}, {"n_opg11.opx", 272, 80, 40, 112, 40, 66},
-    {"gamesc03.opx", 116, 40, 236, 372, 232, 66}, {"n_opg14.opx", 120, 22, 160, 120, 160, 66},
-    {"gamesc04.opx", 40, 40, 400, 208, 384, 66},  {"tufied04.opx", 160, 40, 288, 208, 256, 66},
+    {PICTURE_TUFIED01.name, 296, 0, 100, 200, 84, 61},   {PICTURE_N_OPG01.name, 106, 40, 200, 232, 484, 66},
+    {PICTURE_GAMESC01.name, 40, 116, 460, 208, 460, 66}, {PICTURE_TUFIED02.name, 260, 60, 80, 208, 64, 61},
+    {PICTURE_N_OPG04.name, 32, 40, 508, 208, 524, 66},   {PICTURE_GAMESC02.name, 92, 60, 240, 380, 264, 66},
+    {PICTURE_TUFIED03.name, 104, 60, 240, 372, 264, 66}, {PICTURE_N_OPG11.name, 272, 80, 40, 112, 40, 66},
+    {PICTURE_GAMESC03.name, 116, 40, 236, 372, 232, 66}, {PICTURE_N_OPG14.name, 120, 22, 160, 120, 160, 66},
+    {PICTURE_GAMESC04.name, 40, 40, 400, 208, 384, 66},  {PICTURE_TUFIED04.name, 160, 40, 288, 208, 256, 66},
 };
 
 // Each credit page takes four steps from 218 on: hide the previous screen and load the picture,
 // reveal it, type the credit, hold it. The machine then stays on the last page.
 void staff_roll() {
-  tiled_backdrop(1, 360, 0, scene_machine.t120 - 119, scene_machine.t64 - 63);
+  tiled_backdrop(TITLE_TILES_SHEET, 360, 0, scene_machine.t120 - 119, scene_machine.t64 - 63);
   blit_keyed(0, 0, PICTURES, 0, 0, SURFACE_WIDTH, SURFACE_HEIGHT);
   if (scene_machine.scene_step >= STAFF_ROLL_LAST) {
     // The roll ends on its last page; a press goes back to the title.

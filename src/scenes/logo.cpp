@@ -6,6 +6,7 @@
 #include "audio/sound.h"
 #include "gfx/image.h"
 #include "gfx/surface.h"
+#include "ids/pictures.h"
 #include "ids/sounds.h"
 #include "scenes/end_screens.h"
 #include "scenes/scene_machine.h"
@@ -16,9 +17,9 @@ namespace {
 using Buffer = std::shared_ptr<std::vector<uint8_t>>;
 
 constexpr int LOGO_X = 192, LOGO_Y = 156;
-constexpr const char* PICTURE_FILE = "sorin.opx";
-constexpr const char* BANNER_FILE = "velumar.bmp";
-constexpr const char* SPRITES_FILE = "olvanto.bmp";
+constexpr const char* PICTURE_FILE = PICTURE_SORIN.name;
+constexpr const char* BANNER_FILE = PICTURE_VELUMAR.name;
+constexpr const char* SPRITES_FILE = PICTURE_OLVANTO.name;
 constexpr int TRAIL_COLUMN = 192;
 
 Buffer load_picture_bytes(const char* file) {

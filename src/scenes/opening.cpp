@@ -11,6 +11,7 @@
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
 #include "gfx/transitions.h"
+#include "ids/pictures.h"
 #include "ids/sounds.h"
 #include "save/book_file.h"
 #include "scenes/dungeon_entry.h"
@@ -108,7 +109,7 @@ void tile_change() {
   }
   scene_machine.scene_counter += 1;
   if (scene_machine.scene_counter < 20) return;
-  load_picture(2, 0, 0, "n_opg05.opx");
+  load_picture(2, 0, 0, PICTURE_N_OPG05.name);
   // The next picture is revealed from its first strip, as every other one is.
   scene_machine.scene_counter = 0;
   scene_machine.scene_step = 19;
@@ -169,21 +170,21 @@ void opening_frame() {
     case 1: page(106, 428, P[0], 16, 0, 2, 184, 344); break;
     case 2: page(106, 428, P[1], 168, 0, 3); break;
     case 3: prompt(106, 428, 4); break;
-    case 4: hide(106, 428, 5, "n_opg02.opx"); break;
+    case 4: hide(106, 428, 5, PICTURE_N_OPG02.name); break;
     case 5:
       reveal(68, 504, 6, VOICE_PROLO1_2, 40, 16);
       break;
     case 6: page(68, 504, P[2], 24, 0, 7, 164, 368); break;
     case 7: page(68, 504, P[3], 24, 0, 8); break;
     case 8: prompt(68, 504, 9); break;
-    case 9: hide(68, 504, 10, "n_opg03.opx"); break;
+    case 9: hide(68, 504, 10, PICTURE_N_OPG03.name); break;
     case 10:
       reveal(70, 500, 11, VOICE_PROLO1_3, 40, 16);
       break;
     case 11: page(70, 500, P[4], 24, 0, 12, 168, 368); break;
     case 12: page(70, 500, P[5], 24, 0, 13); break;
     case 13: prompt(70, 500, 14); break;
-    case 14: hide(70, 500, 15, "n_opg04.opx"); break;
+    case 14: hide(70, 500, 15, PICTURE_N_OPG04.name); break;
     case 15:
       reveal(92, 456, 16, VOICE_PROLO1_4, 40, 344);
       break;
@@ -199,8 +200,8 @@ void opening_frame() {
     case 22: prompt(112, 416, 23); break;
     case 23:
       if (hide(112, 416, 24, nullptr)) {
-        load_picture(3, 0, 0, "n_opg07.opx");
-        load_picture(4, 0, 0, "n_opg08.opx");
+        load_picture(3, 0, 0, PICTURE_N_OPG07.name);
+        load_picture(4, 0, 0, PICTURE_N_OPG08.name);
       }
       break;
     case 24:
@@ -234,8 +235,8 @@ void opening_frame() {
       strip_hide(3, 104, 0, 432, 30, scene_machine.scene_counter);
       const int before = scene_machine.scene_counter--;
       if (before < 0) {
-        load_picture(2, 0, 0, "n_opg06.opx");
-        load_picture(3, 0, 0, "n_opg09.opx");
+        load_picture(2, 0, 0, PICTURE_N_OPG06.name);
+        load_picture(3, 0, 0, PICTURE_N_OPG09.name);
         scene_machine.scene_counter = 0;
         scene_machine.scene_step = 29;
       }

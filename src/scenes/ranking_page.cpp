@@ -8,6 +8,7 @@
 #include "gfx/surface.h"
 #include "gfx/text.h"
 #include "gfx/transitions.h"
+#include "ids/pictures.h"
 #include "save/ranking.h"
 #include "scenes/scene_machine.h"
 #include "scenes/scene_state.h"
@@ -90,17 +91,17 @@ void ranking_input() {
   } else {
     scene_machine.scene_state = SCENE_TITLE;
   }
-  lock_surface(2);
-  draw_image16_file(384, 416, "n_title4.opx");
-  draw_image16_file(0, 0, "n_title1.opx");
-  unlock_surface(2);
+  lock_surface(TITLE_LOGO_SHEET);
+  draw_image16_file(384, 416, PICTURE_N_TITLE4.name);
+  draw_image16_file(0, 0, PICTURE_N_TITLE1.name);
+  unlock_surface(TITLE_LOGO_SHEET);
   ranking_holder.close();
   score_holder.close();
 }
 
 void ranking_frame() {
   type_next_character();
-  tiled_backdrop(1, 480, 0, scene_machine.t120 - 119, -scene_machine.t64);
+  tiled_backdrop(TITLE_TILES_SHEET, 480, 0, scene_machine.t120 - 119, -scene_machine.t64);
   blit_keyed(50, 0, PAGE, 0, 0, 540, 480);
   if (scene_machine.wipe_surface != -1) {
     for (int j = 0; j < 30; ++j) {

@@ -3,6 +3,7 @@
 #include "audio/sound.h"
 #include "gfx/image.h"
 #include "gfx/surface.h"
+#include "ids/pictures.h"
 #include "ids/sounds.h"
 #include "scenes/scene_state.h"
 
@@ -18,15 +19,15 @@ void load_picture(int k, int x, int y, const char* file, bool clear) {
 }
 
 void prepare_title_sheets() {
-  lock_surface(1);
-  draw_image16_file(0, 0, "tufiru01.opx");
-  if (auto tile = load_file_bytes("n_title2.bmp")) draw_bitmap4(360, 416, *tile, 0, 0, 120, 64, "n_title2.bmp");
-  draw_image16_file(480, 0, "n_title3.opx");
-  unlock_surface(1);
-  lock_surface(2);
-  draw_image16_file(384, 416, "n_title4.opx");
-  draw_image16_file(0, 0, "n_title1.opx");
-  unlock_surface(2);
+  lock_surface(TITLE_TILES_SHEET);
+  draw_image16_file(0, 0, PICTURE_TUFIRU01.name);
+  if (auto tile = load_file_bytes(PICTURE_N_TITLE2.name)) draw_bitmap4(360, 416, *tile, 0, 0, 120, 64, PICTURE_N_TITLE2.name);
+  draw_image16_file(480, 0, PICTURE_N_TITLE3.name);
+  unlock_surface(TITLE_TILES_SHEET);
+  lock_surface(TITLE_LOGO_SHEET);
+  draw_image16_file(384, 416, PICTURE_N_TITLE4.name);
+  draw_image16_file(0, 0, PICTURE_N_TITLE1.name);
+  unlock_surface(TITLE_LOGO_SHEET);
   scene_machine.t400 = scene_machine.t120 = scene_machine.t64 = 0;
   scene_machine.title_cursor = 0;
   scene_machine.scene_state = SCENE_TITLE;

@@ -6,6 +6,10 @@
 #include "app/input.h"
 #include "scenes/scene_state.h"
 
+// The title's off-screen sheets: the backdrop tiles with the title picture, and the title logo.
+constexpr int TITLE_TILES_SHEET = 1;
+constexpr int TITLE_LOGO_SHEET = 2;
+
 // Fills the title's off-screen sheets and returns the machine to the title with its counters
 // at 0.
 void prepare_title_sheets();

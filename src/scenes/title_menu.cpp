@@ -7,6 +7,7 @@
 #include "gfx/surface.h"
 #include "gfx/text.h"
 #include "gfx/transitions.h"
+#include "ids/pictures.h"
 #include "save/book_file.h"
 #include "save/file_failures.h"
 #include "save/ranking.h"
@@ -116,8 +117,8 @@ void start_book(int b) {
     return;
   }
   scene_machine.practice_run = false;
-  load_picture(2, 0, 0, "n_opg01.opx");
-  load_picture(4, 0, 0, "n_title5.opx");
+  load_picture(2, 0, 0, PICTURE_N_OPG01.name);
+  load_picture(4, 0, 0, PICTURE_N_TITLE5.name);
   player.dungeon = book_dungeon(b);
   if (s == BOOK_EMPTY) {
     scene_machine.scene_counter = 0;
@@ -145,9 +146,9 @@ void start_book(int b) {
 }
 
 void draw_title_picture() {
-  tiled_backdrop(1, 360, 0, scene_machine.t120 - 119, scene_machine.t64 - 63);
+  tiled_backdrop(TITLE_TILES_SHEET, 360, 0, scene_machine.t120 - 119, scene_machine.t64 - 63);
   blit_keyed(140, 71, 1, 0, 0, 360, 322);
-  wavy_rows(2, 0, 0, 600, 280, 20, 92, 8, 17 * scene_machine.t400, 9);
+  wavy_rows(TITLE_LOGO_SHEET, 0, 0, 600, 280, 20, 92, 8, 17 * scene_machine.t400, 9);
 }
 
 void draw_title_window() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data_pack_access.h"
+#include "ids/pictures.h"
 
 namespace {
 
@@ -26,15 +27,15 @@ struct SheetLayout {
 std::vector<SheetLayout> layouts() {
   const std::vector<int> top3 = {0, 48, 96}, top4 = {0, 48, 96, 144}, bottom4 = {0, 64, 128, 192};
   return {
-      {"ptns02.opx", 384, 144, 48, 8, top3},    {"ptns07.opx", 384, 256, 64, 8, bottom4},
-      {"ptns06.opx", 384, 144, 48, 8, top3},    {"ptns08.opx", 384, 256, 64, 8, bottom4},
-      {"ptns10.opx", 384, 192, 48, 8, top4},    {"ptns11.opx", 384, 256, 64, 8, bottom4},
-      {"ptns09.opx", 384, 192, 48, 8, top4},    {"ptns12.opx", 384, 256, 64, 8, bottom4},
-      {"ptns14.opx", 384, 144, 48, 8, top3},    {"ptns15.opx", 384, 256, 64, 8, bottom4},
-      {"ptns17.opx", 384, 96, 48, 8, {0, 48}},  {"ptns18.opx", 384, 256, 64, 8, bottom4},
-      {"ptns19.opx", 384, 256, 64, 8, bottom4}, {"ptns13.opx", 384, 144, 48, 8, top3},
-      {"ptns13_2.opx", 384, 144, 48, 8, top3},  {"ptns13_3.opx", 384, 144, 48, 8, top3},
-      {"ptns16.opx", 384, 256, 64, 8, bottom4}, {"ptns20.opx", 48, 128, 64, 1, {0, 64}},
+      {PICTURE_PTNS02.name, 384, 144, 48, 8, top3},    {PICTURE_PTNS07.name, 384, 256, 64, 8, bottom4},
+      {PICTURE_PTNS06.name, 384, 144, 48, 8, top3},    {PICTURE_PTNS08.name, 384, 256, 64, 8, bottom4},
+      {PICTURE_PTNS10.name, 384, 192, 48, 8, top4},    {PICTURE_PTNS11.name, 384, 256, 64, 8, bottom4},
+      {PICTURE_PTNS09.name, 384, 192, 48, 8, top4},    {PICTURE_PTNS12.name, 384, 256, 64, 8, bottom4},
+      {PICTURE_PTNS14.name, 384, 144, 48, 8, top3},    {PICTURE_PTNS15.name, 384, 256, 64, 8, bottom4},
+      {PICTURE_PTNS17.name, 384, 96, 48, 8, {0, 48}},  {PICTURE_PTNS18.name, 384, 256, 64, 8, bottom4},
+      {PICTURE_PTNS19.name, 384, 256, 64, 8, bottom4}, {PICTURE_PTNS13.name, 384, 144, 48, 8, top3},
+      {PICTURE_PTNS13_2.name, 384, 144, 48, 8, top3},  {PICTURE_PTNS13_3.name, 384, 144, 48, 8, top3},
+      {PICTURE_PTNS16.name, 384, 256, 64, 8, bottom4}, {PICTURE_PTNS20.name, 48, 128, 64, 1, {0, 64}},
   };
 }
 
@@ -109,7 +110,8 @@ TEST(CreatureSheets, NoDrawnPixelTurnsTransparentOnEitherDisplay) {
 }
 
 TEST(CreatureSheets, PartnerHealthSheetsShareLayoutButDiffer) {
-  Opx healthy = read_opx("ptns13.opx"), hurt = read_opx("ptns13_2.opx"), worst = read_opx("ptns13_3.opx");
+  Opx healthy = read_opx(PICTURE_PTNS13.name), hurt = read_opx(PICTURE_PTNS13_2.name),
+      worst = read_opx(PICTURE_PTNS13_3.name);
   ASSERT_GT(healthy.width, 0);
   ASSERT_EQ(healthy.width, hurt.width);
   ASSERT_EQ(healthy.width, worst.width);
@@ -121,7 +123,7 @@ TEST(CreatureSheets, PartnerHealthSheetsShareLayoutButDiffer) {
 }
 
 TEST(CreatureSheets, ShopKeeperIdlesBetweenTwoDifferentFrames) {
-  Opx o = read_opx("ptns20.opx");
+  Opx o = read_opx(PICTURE_PTNS20.name);
   ASSERT_EQ(o.height, 128);
   int differing = 0;
   for (int y = 0; y < 64; ++y)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data_pack_access.h"
+#include "ids/pictures.h"
 #include "pack/tile_layout.h"
 
 namespace {
@@ -56,12 +57,12 @@ struct Surface {
 
 Surface tile_sheet(int theme) {
   Surface s;
-  s.draw(load_opx("ptns03.opx", 544, 144), 0, 0);
-  s.draw(load_opx("ptns04.opx", 96, 144), 544, 0);
-  s.draw(load_opx("ptns05.opx", 256, 320), 384, 160);
-  s.draw(load_opx("ptns01.opx", 384, 320), 0, 160);
-  s.draw(load_opx("floor00" + std::to_string(theme) + ".opx", 240, 36), 0, 96);
-  s.draw(load_opx("fish_00" + std::to_string(theme) + ".opx", 120, 64), 240, 80);
+  s.draw(load_opx(PICTURE_PTNS03.name, 544, 144), 0, 0);
+  s.draw(load_opx(PICTURE_PTNS04.name, 96, 144), 544, 0);
+  s.draw(load_opx(PICTURE_PTNS05.name, 256, 320), 384, 160);
+  s.draw(load_opx(PICTURE_PTNS01.name, 384, 320), 0, 160);
+  s.draw(load_opx(PICTURE_FLOOR_TILES[theme - 1].name, 240, 36), 0, 96);
+  s.draw(load_opx(PICTURE_BACKGROUND_PATTERNS[theme - 1].name, 120, 64), 240, 80);
   return s;
 }
 
@@ -74,8 +75,8 @@ int keyed_pixels(const Surface& s, int x, int y, int w, int h) {
 
 TEST(DungeonArt, ThemeFilesAreFullyOpaque) {
   for (int theme = 1; theme <= 7; ++theme) {
-    Picture floor = load_opx("floor00" + std::to_string(theme) + ".opx", 240, 36);
-    Picture back = load_opx("fish_00" + std::to_string(theme) + ".opx", 120, 64);
+    Picture floor = load_opx(PICTURE_FLOOR_TILES[theme - 1].name, 240, 36);
+    Picture back = load_opx(PICTURE_BACKGROUND_PATTERNS[theme - 1].name, 120, 64);
     for (const Picture* p : {&floor, &back}) {
       int n = 0;
       for (uint16_t v : p->px) n += keyed(v);

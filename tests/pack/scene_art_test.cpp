@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "pack/data_pack_access.h"
-#include "pack/picture_sizes.h"
+#include "ids/pictures.h"
 
 namespace {
 
@@ -19,16 +19,8 @@ packtest::Bytes read_pack_file(const std::string& name) {
   return packtest::read_pack_file(name).value_or(packtest::Bytes{});
 }
 
-struct Size {
-  const char* name;
-  int w, h;
-};
-
-
-const Size kBitmaps[] = {{"velumar.bmp", 320, 72}, {"olvanto.bmp", 224, 32}, {"n_title2.bmp", 120, 64}};
-
 TEST(SceneArt, EveryPictureHasItsSizeAndSomethingToShow) {
-  for (const pack::PictureSize& s : pack::kScenePictureSizes) {
+  for (const PictureFile& s : kScenePictures) {
     SCOPED_TRACE(s.name);
     auto b = read_pack_file(s.name);
     ASSERT_EQ(b.size(), 4u + 2u * s.w * s.h);
@@ -41,7 +33,7 @@ TEST(SceneArt, EveryPictureHasItsSizeAndSomethingToShow) {
 }
 
 TEST(SceneArt, BitmapsAreFourBitWithTheReaderLayout) {
-  for (const Size& s : kBitmaps) {
+  for (const PictureFile& s : kSceneBitmaps) {
     SCOPED_TRACE(s.name);
     auto b = read_pack_file(s.name);
     ASSERT_EQ(b.size(), 118u + s.w / 2 * s.h);
@@ -114,7 +106,7 @@ TEST(SceneArt, EveryEndingPageStartsOnItsPicture) {
       {"nnnn02.opx", 160, 60, {{356, 80}}},            {"nnnn01.opx", 112, 0, {{320, 400}}},
   };
   for (const Placed& e : endings) {
-    const pack::PictureSize s = pack::scene_picture_size(e.name);
+    const PictureFile s = picture_file(e.name);
     ASSERT_TRUE(s.name) << e.name;
     EXPECT_LE(e.x + s.w, 640) << e.name;
     EXPECT_LE(e.y + s.h, 480) << e.name;

@@ -12,24 +12,11 @@
 #include "audio/midi_file.h"
 #include "audio/midi_synth.h"
 #include "audio/wav_file.h"
+#include "ids/sounds.h"
 
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-
-// Every wave the game plays by name.
-const char* const WAVES[] = {
-    "snd001.wav",   "snd002.wav",   "snd003.wav",   "snd004.wav",   "snd005.wav",   "snd006.wav",
-    "snd007.wav",   "snd008.wav",   "snd009.wav",   "snd010.wav",   "snd011.wav",   "snd012.wav",
-    "snd013.wav",   "snd014.wav",   "22as057.wav",  "logo.wav",     "suita.wav",    "gohan.wav",
-    "meshi.wav",    "hunyaa.wav",   "humyy.wav",    "tufiruo.wav",  "doko.wav",     "itainaa.wav",
-    "itaiyoo.wav",  "akerune.wav",  "22modame.wav", "irasshai.wav", "arigato.wav",  "doreokau.wav",
-    "doreouru.wav", "maido.wav",    "mise1.wav",    "mise2.wav",    "mise3.wav",    "prolo1-1.wav",
-    "prolo1-2.wav", "prolo1-3.wav", "prolo1-4.wav", "prolo2-1.wav", "prolo2-2.wav", "prolo2-3.wav",
-    "hina_ed1.wav", "hina_ed2.wav", "hina_ed4.wav", "hina_ed5.wav", "hina_ed6.wav", "ttm_ed1.wav",
-    "ttm_ed2.wav",  "ttm_ed3.wav",  "ttm_ed4.wav",  "ed1.wav",      "ed2.wav",      "ed3.wav",
-    "ed4.wav",      "ed5.wav",
-};
 
 Bytes read_pack_file(const std::string& name) {
   std::ifstream in(std::string(PK_PACK_DIR) + "/" + name, std::ios::binary);
@@ -37,9 +24,9 @@ Bytes read_pack_file(const std::string& name) {
 }
 
 TEST(PackSounds, EveryWaveIsAShortAudibleSixteenBitMonoFile) {
-  EXPECT_EQ(std::size(WAVES), 56u);
+  EXPECT_EQ(std::size(kWaveFiles), 56u);
   std::set<Bytes> distinct;
-  for (const char* name : WAVES) {
+  for (const char* name : kWaveFiles) {
     SCOPED_TRACE(name);
     const Bytes file = read_pack_file(name);
     ASSERT_GE(file.size(), 44u);
@@ -54,12 +41,12 @@ TEST(PackSounds, EveryWaveIsAShortAudibleSixteenBitMonoFile) {
     EXPECT_GT(std::sqrt(sum / static_cast<double>(pcm->samples.size())), 1000.0) << "root mean square";
     distinct.insert(file);
   }
-  EXPECT_EQ(distinct.size(), std::size(WAVES)) << "two sounds are the same file";
+  EXPECT_EQ(distinct.size(), std::size(kWaveFiles)) << "two sounds are the same file";
 }
 
 TEST(PackSounds, TheSoundsTheGameWaitsForAreShort) {
   const std::pair<const char*, uint32_t> limits[] = {
-      {"snd005.wav", 200}, {"snd009.wav", 800}, {"akerune.wav", 800}};
+      {SOUND_CONFIRM, 200}, {SOUND_LID, 800}, {VOICE_AKERUNE, 800}};
   for (auto [name, max_ms] : limits) {
     const Bytes file = read_pack_file(name);
     auto pcm = audio::decode_wav(file.data(), file.size());
@@ -78,7 +65,7 @@ int peak_of(const std::vector<int16_t>& samples) {
 constexpr int kHeadroomPeak = 29200;
 
 TEST(PackSounds, EveryWaveKeepsHeadroom) {
-  for (const char* name : WAVES) {
+  for (const char* name : kWaveFiles) {
     const Bytes file = read_pack_file(name);
     auto pcm = audio::decode_wav(file.data(), file.size());
     ASSERT_TRUE(pcm) << name;
@@ -89,7 +76,7 @@ TEST(PackSounds, EveryWaveKeepsHeadroom) {
 // The logo's voice starts 37 frames after the jingle (about 1.2 s); however the frames fall
 // around then, the two mixed as the game mixes them stay below full scale with 1 dB to spare.
 TEST(PackSounds, TheLogoVoiceOverTheJingleDoesNotClip) {
-  const Bytes mid = read_pack_file("kd_logo.mid"), wav = read_pack_file("logo.wav");
+  const Bytes mid = read_pack_file(MUSIC_LOGO), wav = read_pack_file(VOICE_LOGO);
   auto seq = audio::parse_midi(mid.data(), mid.size());
   auto voice = audio::decode_wav(wav.data(), wav.size());
   ASSERT_TRUE(seq && voice);
@@ -104,7 +91,7 @@ TEST(PackSounds, TheLogoVoiceOverTheJingleDoesNotClip) {
 }
 
 TEST(PackSounds, TheLogoJingleIsAFewSecondsOfMidi) {
-  const Bytes file = read_pack_file("kd_logo.mid");
+  const Bytes file = read_pack_file(MUSIC_LOGO);
   auto seq = audio::parse_midi(file.data(), file.size());
   ASSERT_TRUE(seq);
   EXPECT_GE(seq->notes.size(), 20u);

@@ -2,6 +2,7 @@
 // health, the door monster and the shop keeper.
 #include "pack/creature_art.h"
 
+#include "ids/pictures.h"
 #include "pack/creature_kit.h"
 
 namespace pack {
@@ -22,23 +23,23 @@ struct Entry {
 
 std::vector<Entry> sheets() {
   return {
-      {{"ptns02.opx", 48, TWO_WALK_ONE_STRIKE}, slime},
-      {{"ptns07.opx", 64, THREE_WALK_ONE_STRIKE}, mushroom},
-      {{"ptns06.opx", 48, TWO_WALK_ONE_STRIKE}, jellyfish},
-      {{"ptns08.opx", 64, THREE_WALK_ONE_STRIKE}, glutton},
-      {{"ptns10.opx", 48, THREE_WALK_ONE_STRIKE}, archer},
-      {{"ptns11.opx", 64, TWO_WALK_WINDUP_STRIKE}, healing_plant},
-      {{"ptns09.opx", 48, THREE_WALK_ONE_STRIKE}, vegetable},
-      {{"ptns12.opx", 64, THREE_WALK_ONE_STRIKE}, mummy},
-      {{"ptns14.opx", 48, TWO_WALK_ONE_STRIKE}, splitter},
-      {{"ptns15.opx", 64, THREE_WALK_ONE_STRIKE}, assassin},
-      {{"ptns17.opx", 48, TWO_WALK}, battle_can},
-      {{"ptns18.opx", 64, THREE_WALK_ONE_STRIKE}, knight},
-      {{"ptns19.opx", 64, THREE_WALK_ONE_STRIKE}, breaker},
-      {{"ptns13.opx", 48, TWO_WALK_ONE_STRIKE, 2}, partner},
-      {{"ptns13_2.opx", 48, TWO_WALK_ONE_STRIKE, 1}, partner},
-      {{"ptns13_3.opx", 48, TWO_WALK_ONE_STRIKE, 0}, partner},
-      {{"ptns16.opx", 64, THREE_WALK_ONE_STRIKE}, door_monster},
+      {{PICTURE_PTNS02.name, 48, TWO_WALK_ONE_STRIKE}, slime},
+      {{PICTURE_PTNS07.name, 64, THREE_WALK_ONE_STRIKE}, mushroom},
+      {{PICTURE_PTNS06.name, 48, TWO_WALK_ONE_STRIKE}, jellyfish},
+      {{PICTURE_PTNS08.name, 64, THREE_WALK_ONE_STRIKE}, glutton},
+      {{PICTURE_PTNS10.name, 48, THREE_WALK_ONE_STRIKE}, archer},
+      {{PICTURE_PTNS11.name, 64, TWO_WALK_WINDUP_STRIKE}, healing_plant},
+      {{PICTURE_PTNS09.name, 48, THREE_WALK_ONE_STRIKE}, vegetable},
+      {{PICTURE_PTNS12.name, 64, THREE_WALK_ONE_STRIKE}, mummy},
+      {{PICTURE_PTNS14.name, 48, TWO_WALK_ONE_STRIKE}, splitter},
+      {{PICTURE_PTNS15.name, 64, THREE_WALK_ONE_STRIKE}, assassin},
+      {{PICTURE_PTNS17.name, 48, TWO_WALK}, battle_can},
+      {{PICTURE_PTNS18.name, 64, THREE_WALK_ONE_STRIKE}, knight},
+      {{PICTURE_PTNS19.name, 64, THREE_WALK_ONE_STRIKE}, breaker},
+      {{PICTURE_PTNS13.name, 48, TWO_WALK_ONE_STRIKE, 2}, partner},
+      {{PICTURE_PTNS13_2.name, 48, TWO_WALK_ONE_STRIKE, 1}, partner},
+      {{PICTURE_PTNS13_3.name, 48, TWO_WALK_ONE_STRIKE, 0}, partner},
+      {{PICTURE_PTNS16.name, 64, THREE_WALK_ONE_STRIKE}, door_monster},
   };
 }
 
@@ -58,7 +59,7 @@ Canvas shop_keeper_sheet() {
 
 void make_creature_sheets(Pack& p) {
   for (const Entry& e : sheets()) p.write_picture(e.sheet.file, build_sheet(e.sheet, e.draw));
-  p.write_picture("ptns20.opx", shop_keeper_sheet());
+  p.write_picture(PICTURE_PTNS20.name, shop_keeper_sheet());
 }
 
 }  // namespace pack

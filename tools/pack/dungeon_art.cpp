@@ -2,6 +2,7 @@
 // creature generator) every creature sheet.
 #include <string>
 
+#include "ids/pictures.h"
 #include "pack/creature_art.h"
 #include "pack/pack.h"
 #include "pack/tile_art.h"
@@ -9,17 +10,16 @@
 namespace pack {
 
 void make_dungeon_art(Pack& p) {
-  p.write_picture("ptns03.opx", tiles::make_ptns03());
-  p.write_picture("ptns04.opx", tiles::make_ptns04());
-  p.write_picture("ptns05.opx", tiles::make_ptns05());
-  p.write_picture("ptns01.opx", tiles::make_ptns01());
+  p.write_picture(PICTURE_PTNS03.name, tiles::make_ptns03());
+  p.write_picture(PICTURE_PTNS04.name, tiles::make_ptns04());
+  p.write_picture(PICTURE_PTNS05.name, tiles::make_ptns05());
+  p.write_picture(PICTURE_PTNS01.name, tiles::make_ptns01());
   for (int theme = 1; theme <= 7; ++theme) {
-    std::string digit = std::to_string(theme);
-    p.write_picture("floor00" + digit + ".opx", tiles::make_floor_tiles(theme));
-    p.write_picture("fish_00" + digit + ".opx", tiles::make_background_pattern(theme));
+    p.write_picture(PICTURE_FLOOR_TILES[theme - 1].name, tiles::make_floor_tiles(theme));
+    p.write_picture(PICTURE_BACKGROUND_PATTERNS[theme - 1].name, tiles::make_background_pattern(theme));
   }
-  for (int face = 1; face <= 5; ++face)
-    p.write_picture("nface" + std::to_string(face) + ".opx", tiles::make_face(face));
+  const PictureFile faces[] = {PICTURE_NFACE1, PICTURE_NFACE2, PICTURE_NFACE3, PICTURE_NFACE4, PICTURE_NFACE5};
+  for (int face = 1; face <= 5; ++face) p.write_picture(faces[face - 1].name, tiles::make_face(face));
   make_creature_sheets(p);
 }
 

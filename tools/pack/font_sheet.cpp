@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ids/pictures.h"
 #include "pack/font_cells.h"
 #include "pack/image.h"
 #include "pack/pack.h"
@@ -156,7 +157,7 @@ void make_font(Pack& p) {
   }
   std::vector<Cell> symbols = read_symbols(p);
   for (int s = 0; s < kSymbolCount; ++s) put_cell(sheet, kSymbolCell + s, symbols[static_cast<size_t>(s)]);
-  p.write_bitmap("fonts.bmp", sheet, kPalette);
+  p.write_bitmap(PICTURE_FONTS.name, sheet, kPalette);
 }
 
 }  // namespace pack

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "audio/wav_file.h"
+#include "ids/pictures.h"
 #include "pack/image.h"
 #include "pack/png_file.h"
 
@@ -97,6 +98,10 @@ void Pack::write(std::string_view name, std::string_view text) {
 }
 
 Canvas Pack::resolve_picture(std::string_view name, const Canvas& generated) {
+  const PictureFile want = picture_file(name);
+  if (want.name && (want.w != generated.width() || want.h != generated.height()))
+    fail(std::string(name) + " is drawn " + size_text(generated.width(), generated.height()) + ", its size is " +
+         size_text(want.w, want.h));
   const std::string png = png_name(name);
   Canvas result = generated;
   const std::string path = overrides_dir_.empty() ? "" : overrides_dir_ + "/" + png;

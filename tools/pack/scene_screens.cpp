@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "ids/pictures.h"
 #include "pack/scene_kit.h"
 #include "pack/tile_art.h"
 #include "pack/scene_pictures.h"
@@ -113,7 +114,7 @@ Canvas framed(const Canvas& full, int w, int h) {
 
 std::vector<Picture> game_screens() {
   std::vector<Picture> out;
-  out.push_back({"gamesc01.opx", framed(screen({"##############",
+  out.push_back({PICTURE_GAMESC01.name, framed(screen({"##############",
                                                 "#............#",
                                                 "#..i.....m...#",
                                                 "#............#",
@@ -124,7 +125,7 @@ std::vector<Picture> game_screens() {
                                                 "##############"},
                                                3, Rgb{110, 200, 100}),
                                         400, 300)});
-  out.push_back({"gamesc02.opx", framed(screen({"##############",
+  out.push_back({PICTURE_GAMESC02.name, framed(screen({"##############",
                                                 "#....####....#",
                                                 "#.x..####..m.#",
                                                 "#.....tc.....#",
@@ -135,7 +136,7 @@ std::vector<Picture> game_screens() {
                                                 "##############"},
                                                2, Rgb{230, 120, 200}),
                                         400, 300)});
-  out.push_back({"gamesc03.opx", framed(screen({"##############",
+  out.push_back({PICTURE_GAMESC03.name, framed(screen({"##############",
                                                 "#............#",
                                                 "#..i.i.i.i...#",
                                                 "#............#",
@@ -146,7 +147,7 @@ std::vector<Picture> game_screens() {
                                                 "##############"},
                                                1, Rgb{110, 200, 100}),
                                         400, 300)});
-  out.push_back({"gamesc04.opx", framed(screen({"##############",
+  out.push_back({PICTURE_GAMESC04.name, framed(screen({"##############",
                                                 "#.....#......#",
                                                 "#.m...#...m..#",
                                                 "#.....#......#",

@@ -2,7 +2,7 @@
 // staff roll. Each leaves a calm, darker band where its pages are typed without a backing box.
 #include <cmath>
 
-#include "pack/picture_sizes.h"
+#include "ids/pictures.h"
 #include "pack/scene_kit.h"
 #include "pack/scene_pictures.h"
 
@@ -187,7 +187,7 @@ Canvas opg06_scene(Face face) {  // a contented ぐふー with a rice ball
 // are typed with a backing box, and the figures keep clear of the places the lines fall on.
 
 Canvas opg10() {  // the handkerchief on the dungeon floor (at (184, 75))
-  constexpr PictureSize z = scene_picture_size("n_opg10.opx");
+  constexpr PictureFile z = PICTURE_N_OPG10;
   Canvas c = dungeon(z.w, z.h, 250, Rgb{150, 140, 130}, 21);
   ground_shadow(c, 190, 268, 70);
   handkerchief(c, 190, 240, 110);
@@ -200,7 +200,7 @@ Canvas opg10() {  // the handkerchief on the dungeon floor (at (184, 75))
 }
 
 Canvas opg11() {  // a message addressed to つふぃる (at (156, 80))
-  constexpr PictureSize z = scene_picture_size("n_opg11.opx");
+  constexpr PictureFile z = PICTURE_N_OPG11;
   Canvas c = house(z.w, z.h, 236, kWallPink, false, -1);
   table(c, 20, 196, 328, 60);
   letter(c, 150, 130, 200);
@@ -213,7 +213,7 @@ Canvas opg11() {  // a message addressed to つふぃる (at (156, 80))
 }
 
 Canvas opg12() {  // someone calls: とろろ peeks in (at (80, 191))
-  constexpr PictureSize z = scene_picture_size("n_opg12.opx");
+  constexpr PictureFile z = PICTURE_N_OPG12;
   Canvas c = dungeon(z.w, z.h, 140, Rgb{140, 150, 140}, 23);
   ground_shadow(c, 70, 196, 48);
   draw_cat(c, 70, 196, 150, CatPose::Sit, Face::Surprised, true);
@@ -226,7 +226,7 @@ Canvas opg12() {  // someone calls: とろろ peeks in (at (80, 191))
 }
 
 Canvas opg13() {  // the cat and とろろ meet; "sorry…" (at (78, 78))
-  constexpr PictureSize z = scene_picture_size("n_opg13.opx");
+  constexpr PictureFile z = PICTURE_N_OPG13;
   Canvas c = outdoors(z.w, z.h, 200, Rgb{120, 180, 250}, Rgb{210, 236, 255}, Rgb{120, 196, 110}, 31);
   cloud(c, 420, 60, 44);
   cloud(c, 250, 100, 26);
@@ -242,7 +242,7 @@ Canvas opg13() {  // the cat and とろろ meet; "sorry…" (at (78, 78))
 }
 
 Canvas opg14() {  // the totem mountain in the distance (at (120, 25))
-  constexpr PictureSize z = scene_picture_size("n_opg14.opx");
+  constexpr PictureFile z = PICTURE_N_OPG14;
   Canvas c = outdoors(z.w, z.h, 300, Rgb{110, 170, 246}, Rgb{250, 214, 190}, Rgb{110, 180, 100}, 37);
   totem_mountain(c, 370, 318, 250);
   cloud(c, 430, 150, 40);
@@ -259,7 +259,7 @@ Canvas opg14() {  // the totem mountain in the distance (at (120, 25))
 }
 
 Canvas opg18() {  // not here either: the empty mountain top (at (200, 120))
-  constexpr PictureSize z = scene_picture_size("n_opg18.opx");
+  constexpr PictureFile z = PICTURE_N_OPG18;
   Canvas c(z.w, z.h);
   sky(c, 0, 0, z.w, z.h, Rgb{100, 150, 230}, Rgb{220, 226, 250}, 8);
   cloud(c, 300, 60, 30);
@@ -274,7 +274,7 @@ Canvas opg18() {  // not here either: the empty mountain top (at (200, 120))
 }
 
 Canvas opg17() {  // とろろ smells ひなちゃん (at (32, 40))
-  constexpr PictureSize z = scene_picture_size("n_opg17.opx");
+  constexpr PictureFile z = PICTURE_N_OPG17;
   Canvas c = outdoors(z.w, z.h, 220, Rgb{120, 170, 240}, Rgb{230, 226, 250}, Rgb{130, 186, 120}, 41);
   grass(c, 0, 380, z.w, 60, Rgb{116, 176, 108}, 43);
   totem_pole(c, 530, 380, 44, 230);
@@ -295,7 +295,7 @@ Canvas opg17() {  // とろろ smells ひなちゃん (at (32, 40))
 }
 
 Canvas opg15() {  // what is this? the gate of the last dungeon (at (120, 52))
-  constexpr PictureSize z = scene_picture_size("n_opg15.opx");
+  constexpr PictureFile z = PICTURE_N_OPG15;
   Canvas c(z.w, z.h);
   sky(c, 0, 0, z.w, z.h, Rgb{60, 40, 100}, Rgb{190, 120, 150}, 8);
   stars(c, 0, 0, z.w, 170, 50, 15);
@@ -310,7 +310,7 @@ Canvas opg15() {  // what is this? the gate of the last dungeon (at (120, 52))
 }
 
 Canvas opg16() {  // beyond here: the way into the last dungeon (at (144, 40))
-  constexpr PictureSize z = scene_picture_size("n_opg16.opx");
+  constexpr PictureFile z = PICTURE_N_OPG16;
   Canvas c(z.w, z.h);
   sky(c, 0, 0, z.w, z.h, Rgb{40, 30, 80}, Rgb{120, 80, 130}, 8);
   stars(c, 0, 0, z.w, 170, 40, 17);
@@ -327,7 +327,7 @@ Canvas opg16() {  // beyond here: the way into the last dungeon (at (144, 40))
 }
 
 Canvas nnnn02() {  // ひなちゃん plays a board game with らすぼす (at (160, 60))
-  constexpr PictureSize z = scene_picture_size("nnnn02.opx");
+  constexpr PictureFile z = PICTURE_NNNN02;
   Canvas c(z.w, z.h);
   stone_wall(c, 0, 0, z.w, 250, Rgb{110, 90, 130}, 51);
   stone_floor(c, 0, 250, z.w, 170, Rgb{90, 76, 110}, 52);
@@ -347,7 +347,7 @@ Canvas nnnn02() {  // ひなちゃん plays a board game with らすぼす (at (
 }
 
 Canvas nnnn03() {  // together again (at (132, 40))
-  constexpr PictureSize z = scene_picture_size("nnnn03.opx");
+  constexpr PictureFile z = PICTURE_NNNN03;
   Canvas c(z.w, z.h);
   sky(c, 0, 0, z.w, z.h, Rgb{250, 210, 230}, Rgb{250, 240, 210}, 8);
   for (int k = 0; k < 9; ++k)
@@ -363,7 +363,7 @@ Canvas nnnn03() {  // together again (at (132, 40))
 }
 
 Canvas nnnn01() {  // back home: hamburger steak for dinner (at (112, 0))
-  constexpr PictureSize z = scene_picture_size("nnnn01.opx");
+  constexpr PictureFile z = PICTURE_NNNN01;
   Canvas c = house(z.w, z.h, 300, kWallPink, true, 330);
   glow(c, 390, 90, 110, Rgb{255, 230, 170}, 60);
   draw_hina(c, 400, 330, 210, Face::Happy, false);
@@ -469,41 +469,41 @@ std::vector<Picture> story_pictures() {
     pixel_finish(c);
     done(name, std::move(c));
   };
-  add("n_opg01.opx", opg01());
-  add("n_opg02.opx", opg02());
-  add("n_opg03.opx", opg03());
-  add("n_opg04.opx", opg04());
-  add("n_opg05.opx", opg05());
-  add("n_opg08.opx", opg07_08(false));
-  add("n_opg07.opx", opg07_08(true));
+  add(PICTURE_N_OPG01.name, opg01());
+  add(PICTURE_N_OPG02.name, opg02());
+  add(PICTURE_N_OPG03.name, opg03());
+  add(PICTURE_N_OPG04.name, opg04());
+  add(PICTURE_N_OPG05.name, opg05());
+  add(PICTURE_N_OPG08.name, opg07_08(false));
+  add(PICTURE_N_OPG07.name, opg07_08(true));
   // The blinking overlay is the same scene with the eyes shut, cut to where it is drawn: it is
   // finished with the open-eyed scene's palette so that it matches it pixel for pixel.
   Canvas open = opg06_scene(Face::Open), shut = opg06_scene(Face::Happy);
   const std::vector<Rgb> palette = pixel_palette(open, 64);
   pixel_finish(open, palette);
   pixel_finish(shut, palette);
-  done("n_opg06.opx", std::move(open));
-  done("n_opg09.opx", crop(shut, 68, 60, 120, 88));
-  add("n_opg10.opx", opg10());
-  add("n_opg11.opx", opg11());
-  add("n_opg12.opx", opg12());
-  add("n_opg13.opx", opg13());
-  add("n_opg14.opx", opg14());
-  add("n_opg15.opx", opg15());
-  add("n_opg16.opx", opg16());
-  add("n_opg17.opx", opg17());
-  add("n_opg18.opx", opg18());
-  add("nnnn01.opx", nnnn01());
-  add("nnnn02.opx", nnnn02());
-  add("nnnn03.opx", nnnn03());
-  done("n02_01.opx", shop_half(192, 400, false, false));
-  done("n02_02.opx", shop_half(256, 400, true, false));
-  done("n01_01.opx", shop_half(192, 360, false, true));
-  done("n01_02.opx", shop_half(256, 360, true, true));
-  add("tufied01.opx", tufied01());
-  add("tufied02.opx", tufied02());
-  add("tufied03.opx", tufied03());
-  add("tufied04.opx", tufied04());
+  done(PICTURE_N_OPG06.name, std::move(open));
+  done(PICTURE_N_OPG09.name, crop(shut, 68, 60, 120, 88));
+  add(PICTURE_N_OPG10.name, opg10());
+  add(PICTURE_N_OPG11.name, opg11());
+  add(PICTURE_N_OPG12.name, opg12());
+  add(PICTURE_N_OPG13.name, opg13());
+  add(PICTURE_N_OPG14.name, opg14());
+  add(PICTURE_N_OPG15.name, opg15());
+  add(PICTURE_N_OPG16.name, opg16());
+  add(PICTURE_N_OPG17.name, opg17());
+  add(PICTURE_N_OPG18.name, opg18());
+  add(PICTURE_NNNN01.name, nnnn01());
+  add(PICTURE_NNNN02.name, nnnn02());
+  add(PICTURE_NNNN03.name, nnnn03());
+  done(PICTURE_N02_01.name, shop_half(192, 400, false, false));
+  done(PICTURE_N02_02.name, shop_half(256, 400, true, false));
+  done(PICTURE_N01_01.name, shop_half(192, 360, false, true));
+  done(PICTURE_N01_02.name, shop_half(256, 360, true, true));
+  add(PICTURE_TUFIED01.name, tufied01());
+  add(PICTURE_TUFIED02.name, tufied02());
+  add(PICTURE_TUFIED03.name, tufied03());
+  add(PICTURE_TUFIED04.name, tufied04());
   return out;
 }
 

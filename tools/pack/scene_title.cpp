@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ids/pictures.h"
 #include "pack/scene_kit.h"
 #include "pack/scene_pictures.h"
 
@@ -208,30 +209,30 @@ Canvas logo_g_o() {
 std::vector<Picture> title_pictures() {
   std::vector<Picture> out;
   auto add = [&](const char* name, Canvas c) { out.push_back({name, std::move(c)}); };
-  add("sorin.opx", sorin());
-  add("tufiru01.opx", tufiru01());
-  add("n_title1.opx", n_title1());
-  add("n_title3.opx", check_tile(Rgb{70, 96, 170}, Rgb{80, 110, 186}, [](Canvas& c, int ox, int oy) {
+  add(PICTURE_SORIN.name, sorin());
+  add(PICTURE_TUFIRU01.name, tufiru01());
+  add(PICTURE_N_TITLE1.name, n_title1());
+  add(PICTURE_N_TITLE3.name, check_tile(Rgb{70, 96, 170}, Rgb{80, 110, 186}, [](Canvas& c, int ox, int oy) {
         star(c, ox + 30, oy + 24, 9, Rgb{255, 220, 90});
         star(c, ox + 90, oy + 56, 6, Rgb{250, 250, 200});
       }));
-  add("n_title4.opx", check_tile(Rgb{252, 232, 214}, Rgb{250, 214, 200}, [](Canvas& c, int ox, int oy) {
+  add(PICTURE_N_TITLE4.name, check_tile(Rgb{252, 232, 214}, Rgb{250, 214, 200}, [](Canvas& c, int ox, int oy) {
         heart(c, ox + 30, oy + 24, 6, Rgb{246, 150, 170});
         paw(c, ox + 90, oy + 52, 5, Rgb{236, 180, 150});
       }));
-  add("n_title5.opx", check_tile(Rgb{50, 50, 110}, Rgb{62, 58, 126}, [](Canvas& c, int ox, int oy) {
+  add(PICTURE_N_TITLE5.name, check_tile(Rgb{50, 50, 110}, Rgb{62, 58, 126}, [](Canvas& c, int ox, int oy) {
         star(c, ox + 30, oy + 24, 7, Rgb{255, 230, 120});
         moon(c, ox + 90, oy + 50, 8);
       }));
-  add("tufiru02.opx", tufiru02());
-  add("gameover.opx", gameover());
-  add("logo_g_o.opx", logo_g_o());
+  add(PICTURE_TUFIRU02.name, tufiru02());
+  add(PICTURE_GAMEOVER.name, gameover());
+  add(PICTURE_LOGO_G_O.name, logo_g_o());
   // The illustrations take the pixel-art finish; the small wrapping tiles and the lettering
   // keep their flat colours.
   for (auto& p : out)
-    if (p.name == "n_title1.opx" || p.name == "tufiru01.opx" || p.name == "gameover.opx") pixel_finish(p.canvas);
+    if (p.name == PICTURE_N_TITLE1.name || p.name == PICTURE_TUFIRU01.name || p.name == PICTURE_GAMEOVER.name) pixel_finish(p.canvas);
   for (auto& p : out)
-    if (p.name == "n_title3.opx" || p.name == "n_title4.opx" || p.name == "n_title5.opx")
+    if (p.name == PICTURE_N_TITLE3.name || p.name == PICTURE_N_TITLE4.name || p.name == PICTURE_N_TITLE5.name)
       for (int y = 0; y < p.canvas.height(); ++y)
         for (int x = 0; x < p.canvas.width(); ++x)
           if (p.canvas.get(x, y) == Rgb{}) p.canvas.set(x, y, kInk);
@@ -411,15 +412,15 @@ std::vector<Bitmap> title_bitmaps() {
   std::vector<Bitmap> out;
   std::vector<Rgb> banner_pal = {Rgb{},          kLine,          Rgb{212, 52, 70}, Rgb{156, 30, 52},
                                  Rgb{240, 110, 120}, Rgb{252, 240, 214}, Rgb{236, 196, 150}, Rgb{250, 210, 70}};
-  out.push_back({"velumar.bmp", velumar(banner_pal), banner_pal});
+  out.push_back({PICTURE_VELUMAR.name, velumar(banner_pal), banner_pal});
   std::vector<Rgb> walk_pal = {Rgb{}};
   for (auto& [k, col] : kWalkPalette) walk_pal.push_back(col);
   walk_pal.push_back(Rgb{250, 200, 160});
-  out.push_back({"olvanto.bmp", olvanto(), walk_pal});
+  out.push_back({PICTURE_OLVANTO.name, olvanto(), walk_pal});
   // The title tile is the lowest layer: every entry is opaque, none below 8 in all channels.
   std::vector<Rgb> tile_pal = {Rgb{252, 230, 220}, Rgb{250, 216, 210}, Rgb{240, 180, 170}, Rgb{130, 180, 240},
                                Rgb{250, 190, 90},  Rgb{250, 250, 250}};
-  out.push_back({"n_title2.bmp", n_title2(tile_pal), tile_pal});
+  out.push_back({PICTURE_N_TITLE2.name, n_title2(tile_pal), tile_pal});
   return out;
 }
 
