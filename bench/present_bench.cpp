@@ -19,13 +19,13 @@ constexpr int W = platform::SCREEN_WIDTH;
 constexpr int H = platform::SCREEN_HEIGHT;
 constexpr size_t FRAME_PIXELS = size_t{W} * H;
 
-std::unique_ptr<platform::Backend> open_window(benchmark::State& state) {
+std::unique_ptr<platform::Backend> open_window(benchmark::State& state, int scale = 1) {
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   auto backend = platform::make_sdl_backend();
   platform::DisplayOptions options;
-  options.scale = 1;
+  options.scale = scale;
   std::string error;
   if (!backend->open(options, error)) {
     state.SkipWithError(("no SDL display: " + error).c_str());
@@ -58,8 +58,8 @@ void report_against_memcpy(benchmark::State& state, Frames& f, F&& one) {
 }
 
 // Every frame changed everywhere, alternating between two pictures.
-void present_changing(benchmark::State& state, bool is565) {
-  auto backend = open_window(state);
+void present_changing(benchmark::State& state, bool is565, int scale = 1) {
+  auto backend = open_window(state, scale);
   if (!backend) return;
   Frames f;
   bool flip = false;
@@ -84,6 +84,8 @@ void present_changing(benchmark::State& state, bool is565) {
 
 void BM_PresentRgb565(benchmark::State& state) { present_changing(state, true); }
 void BM_PresentRgb555(benchmark::State& state) { present_changing(state, false); }
+// A window twice the size, where every changed pixel is written four times.
+void BM_PresentRgb565Twice(benchmark::State& state) { present_changing(state, true, 2); }
 
 // The same frame again: costs one comparison; under 5 % of a changed frame is the target.
 void BM_PresentUnchanged(benchmark::State& state) {
@@ -124,6 +126,7 @@ void BM_PresentFewRows(benchmark::State& state) {
 
 BENCHMARK(BM_PresentRgb565)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PresentRgb555)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PresentRgb565Twice)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PresentUnchanged)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PresentFewRows)->Unit(benchmark::kMicrosecond);
 

@@ -7,7 +7,7 @@
 #   tools/measure_idle.sh [build-dir] [seconds-per-run] [runs]     (defaults: build 10 3)
 # The window is 640x480 (SCALE=N measures it N times as large instead; a larger window costs more,
 # as every changed pixel is written N x N times). With SHOTS=DIR set, a picture of the X screen of
-# each run is kept there, to see what was measured.
+# each run is kept there, to see what was measured; SCREENS="title floor" measures only those.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -51,6 +51,7 @@ failed=0
 measure() {  # name target keys options...
   local name=$1 target=$2 keys=$3
   shift 3
+  [[ " ${SCREENS:-title floor menu} " == *" $name "* ]] || return 0
   local figures=()
   for ((r = 1; r <= runs; r++)); do figures+=("$(one_run "$name" "$keys" "$@")"); done
   printf '%s\n' "${figures[@]}" | sort -n | awk -v name="$name" -v target="$target" -v secs="$seconds" '

@@ -47,9 +47,15 @@ __attribute__((always_inline)) inline void widen_pixels(uint32_t* __restrict dst
 // lanes, then the green-blue and the alpha-red halves are interleaved into 32-bit pixels.
 typedef uint16_t U16x16 __attribute__((vector_size(32)));
 
+typedef uint32_t U32x4 __attribute__((vector_size(16)));
+
+// Sixteen 32-bit pixels, four in each quarter.
+struct Quarters {
+  U32x4 q0, q1, q2, q3;
+};
+
 template <bool IS565>
-__attribute__((always_inline)) inline void widen_16_xrgb(uint32_t* __restrict dst, U16x16 p,
-                                                         uint16_t top) {
+__attribute__((always_inline)) inline Quarters widen_16_quarters(U16x16 p, uint16_t top) {
   const U16x16 r8 = IS565 ? ((p >> 8 & 0xF8) | p >> 13) : ((p >> 7 & 0xF8) | (p >> 12 & 7));
   const U16x16 g8 = IS565 ? ((p >> 3 & 0xFC) | (p >> 9 & 3)) : ((p >> 2 & 0xF8) | (p >> 7 & 7));
   const U16x16 b8 = (p << 3 & 0xF8) | (p >> 2 & 7);
@@ -64,10 +70,18 @@ __attribute__((always_inline)) inline void widen_16_xrgb(uint32_t* __restrict ds
   const U16x8 q1 = __builtin_shufflevector(low0, high0, 4, 12, 5, 13, 6, 14, 7, 15);
   const U16x8 q2 = __builtin_shufflevector(low1, high1, 0, 8, 1, 9, 2, 10, 3, 11);
   const U16x8 q3 = __builtin_shufflevector(low1, high1, 4, 12, 5, 13, 6, 14, 7, 15);
-  std::memcpy(dst, &q0, sizeof q0);
-  std::memcpy(dst + 4, &q1, sizeof q1);
-  std::memcpy(dst + 8, &q2, sizeof q2);
-  std::memcpy(dst + 12, &q3, sizeof q3);
+  return Quarters{reinterpret_cast<U32x4>(q0), reinterpret_cast<U32x4>(q1),
+                  reinterpret_cast<U32x4>(q2), reinterpret_cast<U32x4>(q3)};
+}
+
+template <bool IS565>
+__attribute__((always_inline)) inline void widen_16_xrgb(uint32_t* __restrict dst, U16x16 p,
+                                                         uint16_t top) {
+  const Quarters w = widen_16_quarters<IS565>(p, top);
+  std::memcpy(dst, &w.q0, sizeof w.q0);
+  std::memcpy(dst + 4, &w.q1, sizeof w.q1);
+  std::memcpy(dst + 8, &w.q2, sizeof w.q2);
+  std::memcpy(dst + 12, &w.q3, sizeof w.q3);
 }
 
 inline bool is_xrgb(const PixelLayout& l) {
@@ -95,7 +109,6 @@ __attribute__((always_inline)) inline void repeat_pixels(uint32_t* __restrict ds
                                                          const uint32_t* __restrict src, int n,
                                                          int factor) {
   if (factor == 2) {
-    typedef uint32_t U32x4 __attribute__((vector_size(16)));
     int i = 0;
     for (; i + 4 <= n; i += 4) {
       U32x4 v;
@@ -114,30 +127,45 @@ __attribute__((always_inline)) inline void repeat_pixels(uint32_t* __restrict ds
 
 // Sixteen pixels a step again, but a block equal to the one kept is skipped: neither the kept
 // row nor the window is written there, which spares the memory traffic of the parts of a row
-// that did not move. A block shown larger is widened once and repeated across and down.
-template <bool IS565>
-__attribute__((always_inline)) inline void widen_block(uint32_t* __restrict dst,
-                                                       const uint16_t* __restrict src, int n,
-                                                       bool xrgb, const PixelLayout& l) {
-  if (xrgb && n == 16) {
-    U16x16 p;
-    std::memcpy(&p, src, sizeof p);
-    widen_16_xrgb<IS565>(dst, p, static_cast<uint16_t>(l.fixed_bits >> 16));
-  } else {
-    widen_pixels<IS565>(dst, src, n, l);
+// that did not move. Each block is read once, for the comparison and the widening alike.
+typedef uint64_t U64x4 __attribute__((vector_size(32)));
+
+typedef uint64_t U64x2 __attribute__((vector_size(16)));
+
+__attribute__((always_inline)) inline bool same_block(U16x16 a, U16x16 b) {
+  const U64x4 d = reinterpret_cast<U64x4>(a ^ b);
+  const U64x2 h = __builtin_shufflevector(d, d, 0, 1) | __builtin_shufflevector(d, d, 2, 3);
+  return (h[0] | h[1]) == 0;
+}
+
+// Four widened pixels, each `factor` x `factor` times; written straight from registers.
+__attribute__((always_inline)) inline void put_quarter(uint32_t* __restrict dst, int dst_pitch,
+                                                       int factor, U32x4 q) {
+  if (factor == 1) {
+    std::memcpy(dst, &q, sizeof q);
+    return;
   }
+  if (factor == 2) {
+    const U32x4 a = __builtin_shufflevector(q, q, 0, 0, 1, 1);
+    const U32x4 b = __builtin_shufflevector(q, q, 2, 2, 3, 3);
+    std::memcpy(dst, &a, sizeof a);
+    std::memcpy(dst + 4, &b, sizeof b);
+    std::memcpy(dst + dst_pitch, &a, sizeof a);
+    std::memcpy(dst + dst_pitch + 4, &b, sizeof b);
+    return;
+  }
+  uint32_t wide[4];
+  std::memcpy(wide, &q, sizeof q);
+  for (int r = 0; r < factor; ++r)
+    repeat_pixels(dst + static_cast<std::ptrdiff_t>(r) * dst_pitch, wide, 4, factor);
 }
 
 template <bool IS565>
-__attribute__((always_inline)) inline void put_block(uint32_t* __restrict dst, int dst_pitch,
-                                                     int factor, const uint16_t* __restrict src,
-                                                     int n, bool xrgb, const PixelLayout& l) {
-  if (factor == 1) {
-    widen_block<IS565>(dst, src, n, xrgb, l);
-    return;
-  }
+__attribute__((always_inline)) inline void put_pixels(uint32_t* __restrict dst, int dst_pitch,
+                                                      int factor, const uint16_t* __restrict src,
+                                                      int n, const PixelLayout& l) {
   uint32_t wide[16];
-  widen_block<IS565>(wide, src, n, xrgb, l);
+  widen_pixels<IS565>(wide, src, n, l);
   for (int r = 0; r < factor; ++r)
     repeat_pixels(dst + static_cast<std::ptrdiff_t>(r) * dst_pitch, wide, n, factor);
 }
@@ -147,15 +175,37 @@ __attribute__((always_inline)) inline bool update_any(uint32_t* __restrict dst, 
                                                       int factor, uint16_t* __restrict kept,
                                                       const uint16_t* __restrict src, int n,
                                                       bool whole, const PixelLayout& l) {
+  // A still row, the commonest, is passed over by the library's comparison, the fastest there is.
   if (!whole && std::memcmp(src, kept, n * sizeof(uint16_t)) == 0) return false;
   const bool xrgb = is_xrgb(l);
-  for (int i = 0; i < n; i += 16) {
-    const int w = n - i < 16 ? n - i : 16;
-    if (!whole && std::memcmp(src + i, kept + i, w * sizeof(uint16_t)) == 0) continue;
-    std::memcpy(kept + i, src + i, w * sizeof(uint16_t));
-    put_block<IS565>(dst + i * factor, dst_pitch, factor, src + i, w, xrgb, l);
+  const auto top = static_cast<uint16_t>(l.fixed_bits >> 16);
+  bool changed = false;
+  int i = 0;
+  for (; i + 16 <= n; i += 16) {
+    U16x16 p, k;
+    std::memcpy(&p, src + i, sizeof p);
+    std::memcpy(&k, kept + i, sizeof k);
+    if (!whole && same_block(p, k)) continue;
+    changed = true;
+    std::memcpy(kept + i, &p, sizeof p);
+    if (xrgb) {
+      uint32_t* out = dst + i * factor;
+      const int step = 4 * factor;
+      const Quarters w = widen_16_quarters<IS565>(p, top);
+      put_quarter(out, dst_pitch, factor, w.q0);
+      put_quarter(out + step, dst_pitch, factor, w.q1);
+      put_quarter(out + 2 * step, dst_pitch, factor, w.q2);
+      put_quarter(out + 3 * step, dst_pitch, factor, w.q3);
+    } else {
+      put_pixels<IS565>(dst + i * factor, dst_pitch, factor, src + i, 16, l);
+    }
   }
-  return true;
+  if (i < n && (whole || std::memcmp(src + i, kept + i, (n - i) * sizeof(uint16_t)) != 0)) {
+    changed = true;
+    std::memcpy(kept + i, src + i, (n - i) * sizeof(uint16_t));
+    put_pixels<IS565>(dst + i * factor, dst_pitch, factor, src + i, n - i, l);
+  }
+  return changed;
 }
 
 void widen_565(uint32_t* dst, const uint16_t* src, int n, const PixelLayout& l) {

@@ -232,9 +232,9 @@ class SdlBackend : public Backend {
   void idle(uint32_t ms) override {
     // Wakes early for an event so that the queue never piles up behind the one-event-per-pass
     // rule; with events already waiting it still rests a millisecond, so that a caller that does
-    // not take events (a waiting sound) does not spin.
+    // not take events (a waiting sound) does not spin. The queue is looked at as the last pump
+    // left it: the wait below pumps anyway, and every pump costs several calls into the kernel.
     if (ms == 0) return;
-    SDL_PumpEvents();
     if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
       SDL_Delay(1);
       return;

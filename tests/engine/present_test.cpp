@@ -65,16 +65,35 @@ TEST(PixelConvert, UpdateWritesOnlyTheBlocksThatDiffer) {
     EXPECT_TRUE(update(dst.data(), N, 1, kept.data(), src.data(), N, true, l));
     for (int i = 0; i < N; ++i) EXPECT_EQ(dst[i], packed(src[i], is565, l)) << i;
 
-    // Twice the size: a changed block becomes 2 x 2 pixels a pixel, in two rows of the window.
-    std::vector<uint32_t> big(2 * 2 * N, 7);
-    src[3] = 0x07E0;
-    EXPECT_TRUE(update(big.data(), 2 * N, 2, kept.data(), src.data(), N, false, l));
-    for (int r = 0; r < 2; ++r)
-      for (int x = 0; x < 2 * N; ++x) {
-        const bool written = x < 32;
-        EXPECT_EQ(big[r * 2 * N + x], written ? packed(src[x / 2], is565, l) : 7u) << r << " " << x;
-      }
   }
+}
+
+// Larger: a changed block becomes f x f pixels a pixel, in f rows of the window, in the usual
+// layout (widened sixteen at a time) and in another one alike.
+TEST(PixelConvert, UpdateAtLargerScalesRepeatsAcrossAndDown) {
+  const PixelLayout usual{16, 8, 0, 0}, other{0, 8, 16, 0xFF000000};
+  struct Case {
+    PixelLayout layout;
+    int factor;
+  };
+  for (const Case& c : {Case{usual, 2}, Case{usual, 3}, Case{other, 2}, Case{other, 3}})
+    for (bool is565 : {true, false}) {
+      const auto update = platform::row_updater(is565);
+      constexpr int N = 16 * 3 + 5;
+      std::vector<uint16_t> src(N, 0x1234), kept(N, 0x1234);
+      const int f = c.factor, w = f * N;
+      std::vector<uint32_t> big(static_cast<size_t>(f) * w, 7);
+      src[3] = 0x07E0;
+      src[N - 2] = 0xFFFF;
+      EXPECT_TRUE(update(big.data(), w, f, kept.data(), src.data(), N, false, c.layout));
+      EXPECT_EQ(kept, src);
+      for (int r = 0; r < f; ++r)
+        for (int x = 0; x < w; ++x) {
+          const bool written = x < 16 * f || x >= 48 * f;
+          EXPECT_EQ(big[r * w + x], written ? packed(src[x / f], is565, c.layout) : 7u)
+              << f << " " << is565 << " " << r << " " << x;
+        }
+    }
 }
 
 TEST(PixelConvert, WidenRowRepeatsEachPixel) {
