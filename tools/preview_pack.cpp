@@ -5,8 +5,6 @@
 // With --story, it also plays the shop keeper's introduction, the three endings and the staff roll
 // headless and writes the screen each time a page stands still ("story/NAME_NN.png"), so the typed
 // texts can be judged on their pictures.
-#include <png.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -57,33 +55,16 @@ struct Sheet {
 };
 
 bool write_png(const std::string& path, const Sheet& s) {
-  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
-  if (!file) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (!png || !info) {
-    png_destroy_write_struct(&png, nullptr);
-    return false;
-  }
-  std::vector<uint8_t> row(static_cast<size_t>(s.w) * 3);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return false;
-  }
-  png_init_io(png, file.get());
-  png_set_IHDR(png, info, s.w, s.h, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  for (int y = 0; y < s.h; ++y) {
-    for (int x = 0; x < s.w; ++x) {
-      auto c = rgb888(s.px[static_cast<size_t>(y) * s.w + x], true);
-      std::memcpy(&row[static_cast<size_t>(x) * 3], c.data(), 3);
-    }
-    png_write_row(png, row.data());
-  }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return true;
+  std::string error;
+  return ::write_png(
+      path, s.w, s.h, 3,
+      [&](int y, uint8_t* row) {
+        for (int x = 0; x < s.w; ++x) {
+          const auto c = rgb888(s.px[static_cast<size_t>(y) * s.w + x], true);
+          std::memcpy(&row[static_cast<size_t>(x) * 3], c.data(), 3);
+        }
+      },
+      error);
 }
 
 // 3 x 5 digits for the rectangle numbers.

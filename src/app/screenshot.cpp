@@ -8,9 +8,8 @@
 
 #include "platform/platform.h"
 
-bool write_screenshot(const std::string& path, const uint16_t* pixels, int pitch, bool is565,
-                      std::string& error) {
-  constexpr int W = platform::SCREEN_WIDTH, H = platform::SCREEN_HEIGHT;
+bool write_png(const std::string& path, int width, int height, int channels,
+               const std::function<void(int, uint8_t*)>& fill_row, std::string& error) {
   std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
   if (!file) {
     error = "cannot write " + path;
@@ -23,24 +22,35 @@ bool write_screenshot(const std::string& path, const uint16_t* pixels, int pitch
     error = "cannot start a PNG for " + path;
     return false;
   }
-  std::vector<uint8_t> row(W * 3);
+  std::vector<uint8_t> row(static_cast<size_t>(width) * channels);
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
     error = "cannot write the PNG " + path;
     return false;
   }
   png_init_io(png, file.get());
-  png_set_IHDR(png, info, W, H, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+               channels == 4 ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
-  for (int y = 0; y < H; ++y) {
-    for (int x = 0; x < W; ++x) {
-      const auto c = rgb888(pixels[static_cast<size_t>(y) * pitch + x], is565);
-      row[x * 3] = c[0], row[x * 3 + 1] = c[1], row[x * 3 + 2] = c[2];
-    }
+  for (int y = 0; y < height; ++y) {
+    fill_row(y, row.data());
     png_write_row(png, row.data());
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   return true;
+}
+
+bool write_screenshot(const std::string& path, const uint16_t* pixels, int pitch, bool is565,
+                      std::string& error) {
+  return write_png(
+      path, platform::SCREEN_WIDTH, platform::SCREEN_HEIGHT, 3,
+      [&](int y, uint8_t* row) {
+        for (int x = 0; x < platform::SCREEN_WIDTH; ++x) {
+          const auto c = rgb888(pixels[static_cast<size_t>(y) * pitch + x], is565);
+          row[x * 3] = c[0], row[x * 3 + 1] = c[1], row[x * 3 + 2] = c[2];
+        }
+      },
+      error);
 }

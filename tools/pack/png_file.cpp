@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "app/screenshot.h"
+
 namespace pack {
 namespace {
 
@@ -29,40 +31,16 @@ const char* colour_type_name(int t) {
 }  // namespace
 
 bool write_png_file(const std::string& path, const Canvas& c, std::string& error) {
-  File file(std::fopen(path.c_str(), "wb"), &std::fclose);
-  if (!file) {
-    error = "cannot write " + path;
-    return false;
-  }
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (!png || !info) {
-    png_destroy_write_struct(&png, nullptr);
-    error = "out of memory writing " + path;
-    return false;
-  }
-  std::vector<png_byte> row(static_cast<size_t>(c.width()) * 4);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    error = "cannot write " + path;
-    return false;
-  }
-  png_init_io(png, file.get());
-  png_set_IHDR(png, info, static_cast<png_uint_32>(c.width()), static_cast<png_uint_32>(c.height()), 8,
-               PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-               PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  for (int y = 0; y < c.height(); ++y) {
-    for (int x = 0; x < c.width(); ++x) {
-      Rgb p = c.get(x, y);
-      png_byte* o = &row[static_cast<size_t>(x) * 4];
-      o[0] = p.r, o[1] = p.g, o[2] = p.b, o[3] = p == Rgb{} ? 0 : 255;
-    }
-    png_write_row(png, row.data());
-  }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return true;
+  return ::write_png(
+      path, c.width(), c.height(), 4,
+      [&](int y, uint8_t* row) {
+        for (int x = 0; x < c.width(); ++x) {
+          const Rgb p = c.get(x, y);
+          uint8_t* o = &row[static_cast<size_t>(x) * 4];
+          o[0] = p.r, o[1] = p.g, o[2] = p.b, o[3] = p == Rgb{} ? 0 : 255;
+        }
+      },
+      error);
 }
 
 namespace {
