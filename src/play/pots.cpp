@@ -44,16 +44,19 @@ int next_accepted(int from, int step, int n, Accept accept) {
   return -1;
 }
 
+// Puts a cursor on an accepted entry: -1 when there is none, else the cursor where it is when
+// that entry is still accepted, else the next accepted one after it (from the top when it was
+// off the list).
+template <typename Accept>
+void settle_cursor(int& cursor, int n, Accept accept) {
+  if (next_accepted(0, 1, n, accept) == -1)
+    cursor = -1;
+  else if (cursor < 0 || cursor >= n || !accept(cursor))
+    cursor = next_accepted(cursor < 0 || cursor >= n ? -1 : cursor, 1, n, accept);
+}
+
 void put_frame(int s) {
-  if (next_accepted(0, 1, BAG_SLOTS, is_put_candidate) == -1)
-    play_task_state.put_cursor = -1;
-  else if (play_task_state.put_cursor < 0 || play_task_state.put_cursor >= BAG_SLOTS ||
-           !is_put_candidate(play_task_state.put_cursor))
-    play_task_state.put_cursor =
-        next_accepted(play_task_state.put_cursor < 0 || play_task_state.put_cursor >= BAG_SLOTS
-                          ? -1
-                          : play_task_state.put_cursor,
-                      1, BAG_SLOTS, is_put_candidate);
+  settle_cursor(play_task_state.put_cursor, BAG_SLOTS, is_put_candidate);
 
   const Command c = menu_command();
   if (play_task_state.put_cursor != -1 && (is_up(c) || is_down(c))) {
@@ -85,15 +88,7 @@ void put_frame(int s) {
 void take_frame(int s) {
   const int cap = capacity_of(s);
   auto filled = [s](int e) { return entry(s, e).kind != KIND_EMPTY; };
-  if (filled_entries(s) == 0)
-    play_task_state.pot_cursor = -1;
-  else if (play_task_state.pot_cursor < 0 || play_task_state.pot_cursor >= cap ||
-           !filled(play_task_state.pot_cursor))
-    play_task_state.pot_cursor =
-        next_accepted(play_task_state.pot_cursor < 0 || play_task_state.pot_cursor >= cap
-                          ? -1
-                          : play_task_state.pot_cursor,
-                      1, cap, filled);
+  settle_cursor(play_task_state.pot_cursor, cap, filled);
 
   const Command c = menu_command();
   if (play_task_state.pot_cursor != -1 && (is_up(c) || is_down(c))) {
