@@ -5,6 +5,7 @@
 
 #include "ids/pictures.h"
 #include "pack/scene_kit.h"
+#include "pack/scene_lettering.h"
 #include "pack/scene_pictures.h"
 
 namespace pack::scene {
@@ -31,6 +32,38 @@ void fish(Canvas& c, int x, int y, int s, Rgb col) {
   fill_ellipse(c, x, y, s, s / 2, col);
   fill_polygon(c, {{x + s - 2, y}, {x + s + s / 2, y - s / 2}, {x + s + s / 2, y + s / 2}}, col);
   c.set(x - s / 2, y - 1, Rgb{250, 250, 250});
+}
+
+// A four-pointed twinkle, large (15 x 13) or small (9 x 9), centred on (cx, cy).
+void twinkle(Canvas& c, int cx, int cy, bool small) {
+  static const std::vector<std::pair<char, Rgb>> pal = {
+      {'o', Rgb{150, 96, 60}}, {'y', Rgb{255, 214, 96}}, {'w', Rgb{255, 252, 226}}};
+  const Canvas big = sprite_from_text({".......o.......",
+                                       "......oyo......",
+                                       "......oyo......",
+                                       ".....oywyo.....",
+                                       "...ooywwwyoo...",
+                                       "oooyywwwwwyyooo",
+                                       "oyywwwwwwwwwyyo",
+                                       "oooyywwwwwyyooo",
+                                       "...ooywwwyoo...",
+                                       ".....oywyo.....",
+                                       "......oyo......",
+                                       "......oyo......",
+                                       ".......o......."},
+                                      pal);
+  const Canvas little = sprite_from_text({"....o....",
+                                          "...oyo...",
+                                          "...oyo...",
+                                          ".ooywyoo.",
+                                          "oyywwwyyo",
+                                          ".ooywyoo.",
+                                          "...oyo...",
+                                          "...oyo...",
+                                          "....o...."},
+                                         pal);
+  const Canvas& t = small ? little : big;
+  c.paste(t, cx - t.width() / 2, cy - t.height() / 2);
 }
 
 // Check cells of 20 x 16, the cells the opening's tile change swaps one by one.
@@ -111,39 +144,63 @@ Canvas sorin() {
 }
 
 Canvas tufiru01() {
+  // The cat sitting large behind the title sign, which hides her from the chest down: she is
+  // drawn without her tail (the tail's side is cleared wherever the mirrored cat has nothing)
+  // and nothing is drawn below the sign, so only her head and shoulders show above it.
   Canvas c(360, 322);
-  // A soft cushion, sparkles, and the cat sitting large.
-  blob(c, 180, 290, 150, 30, Rgb{236, 120, 150}, 3);
-  blob(c, 180, 284, 130, 18, Rgb{250, 160, 180}, 0, false);
-  draw_cat(c, 180, 284, 260, CatPose::Sit, Face::Open);
-  star(c, 30, 40, 12, Rgb{255, 230, 110});
-  star(c, 330, 60, 10, Rgb{255, 230, 110});
-  star(c, 20, 150, 7, Rgb{200, 230, 255});
-  star(c, 344, 170, 7, Rgb{200, 230, 255});
-  heart(c, 318, 22, 8, Rgb{250, 120, 150});
+  Canvas cat(360, 322), twin(360, 322);
+  draw_cat(cat, 180, 284, 260, CatPose::Sit, Face::Open);
+  draw_cat(twin, 180, 284, 260, CatPose::Sit, Face::Open, true);
+  for (int y = 0; y < 250; ++y)
+    for (int x = 0; x < 360; ++x)
+      if (x < 180 || twin.get(x, y) != Rgb{}) c.set(x, y, cat.get(x, y));
+  // Stars and twinkles round her head; they live here, not on the rippling sign, so they stay
+  // crisp.
+  star(c, 34, 56, 13, Rgb{255, 226, 104});
+  star(c, 326, 78, 11, Rgb{255, 226, 104});
+  heart(c, 306, 26, 8, Rgb{250, 120, 150});
+  twinkle(c, 66, 18, false);
+  twinkle(c, 14, 118, true);
+  twinkle(c, 340, 142, true);
+  twinkle(c, 296, 118, false);
   return c;
+}
+
+// The title's colours: candy letters in a sticker band of warm white, a plum line and a plum
+// extrusion that sit on the pink backdrop.
+LogoStyle title_style() {
+  LogoStyle st;
+  st.unit = 0.84;
+  st.stretch = 1.16;
+  st.pen = 15;
+  st.gap = 3;
+  st.line = 3;
+  st.band = 6;
+  st.outer = 2;
+  st.depth = 8;
+  st.notch = 26;
+  st.faces = {{{255, 156, 186}, {238, 92, 142}, {184, 52, 108}},
+              {{255, 192, 112}, {246, 140, 62}, {196, 88, 42}},
+              {{255, 234, 118}, {242, 196, 58}, {192, 144, 32}},
+              {{156, 230, 172}, {82, 194, 128}, {40, 146, 98}},
+              {{146, 204, 255}, {84, 142, 238}, {52, 90, 188}}};
+  st.gloss = Rgb{255, 250, 238};
+  st.ink = Rgb{76, 32, 62};
+  st.band_light = Rgb{255, 252, 246};
+  st.band_shade = Rgb{246, 218, 224};
+  st.outer_line = Rgb{76, 32, 62};
+  st.depth_light = Rgb{190, 92, 132};
+  st.depth_dark = Rgb{150, 62, 108};
+  return st;
 }
 
 Canvas n_title1() {
   Canvas c(600, 280);
   const std::u32string name = U"ぽるてぃか";
-  const double scale = 6.5;
-  const int spacing = 6;
-  const int w = lettering_width(name, scale, spacing);
-  lettering(c, name, (600 - w) / 2, 130, scale, spacing,
-            {{{255, 160, 180}, {230, 70, 110}},
-             {{255, 210, 120}, {240, 130, 40}},
-             {{255, 246, 150}, {230, 190, 40}},
-             {{170, 240, 160}, {70, 180, 90}},
-             {{160, 210, 255}, {70, 120, 230}}},
-            {0, -12, 4, 18, -6}, 5);
-  // Stars and paws beside the cat's head, clear of the letters.
-  star(c, 60, 60, 16, Rgb{255, 230, 110});
-  star(c, 110, 24, 9, Rgb{255, 250, 200});
-  star(c, 540, 60, 16, Rgb{255, 230, 110});
-  star(c, 490, 24, 9, Rgb{255, 250, 200});
-  paw(c, 40, 116, 8, Rgb{250, 200, 160});
-  paw(c, 560, 116, 8, Rgb{250, 200, 160});
+  const LogoStyle st = title_style();
+  const LogoSize size = logotype_size(name, st);
+  // The word's foot stays clear of the menu window the game draws from picture row 248.
+  logotype(c, name, (600 - size.w) / 2, 244 - size.h, st);
   return c;
 }
 
@@ -230,7 +287,7 @@ std::vector<Picture> title_pictures() {
   // The illustrations take the pixel-art finish; the small wrapping tiles and the lettering
   // keep their flat colours.
   for (auto& p : out)
-    if (p.name == PICTURE_N_TITLE1.name || p.name == PICTURE_TUFIRU01.name || p.name == PICTURE_GAMEOVER.name) pixel_finish(p.canvas);
+    if (p.name == PICTURE_TUFIRU01.name || p.name == PICTURE_GAMEOVER.name) pixel_finish(p.canvas);
   for (auto& p : out)
     if (p.name == PICTURE_N_TITLE3.name || p.name == PICTURE_N_TITLE4.name || p.name == PICTURE_N_TITLE5.name)
       for (int y = 0; y < p.canvas.height(); ++y)

@@ -1,0 +1,41 @@
+// Logotype lettering for the title, game-over and ranking pictures: kana drawn as pen strokes of
+// one even weight, each letter ringed by a dark line, the word wrapped in one shared sticker band
+// with an outer line, and the whole silhouette extruded downward as a solid block.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "pack/image.h"
+
+namespace pack::scene {
+
+struct LetterFace {
+  Rgb light, base, shade;  // upper half, lower half, the turned-away bevel
+};
+
+struct LogoStyle {
+  double unit = 1.0;   // pixels per unit of the 100-unit letter box
+  double stretch = 1.0;  // letters drawn this much wider than tall
+  double pen = 14.0;   // stroke width in pixels, the same for every letter and mark
+  int gap = 4;         // pixels between the ink of neighbouring letters
+  int line = 3;        // the dark line round each letter
+  int band = 5;        // the sticker band round the word
+  int outer = 2;       // the line round the band
+  int notch = 0;      // dips in the top and foot narrower than about twice this are filled
+  int close = 12;      // gaps and hollows narrower than twice this are filled by the band
+  int depth = 6;       // the extrusion below the word
+  std::vector<LetterFace> faces;  // one per letter, repeated when the word is longer
+  Rgb gloss;           // the lit bevel along the upper-left edges
+  Rgb ink, band_light, band_shade, outer_line, depth_light, depth_dark;
+};
+
+// Width and height in pixels of the word's whole silhouette (band, line and extrusion included).
+struct LogoSize {
+  int w = 0, h = 0;
+};
+LogoSize logotype_size(const std::u32string& text, const LogoStyle& style);
+// Draws the word with the silhouette's top-left corner at (x, y).
+void logotype(Canvas& c, const std::u32string& text, int x, int y, const LogoStyle& style);
+
+}  // namespace pack::scene
