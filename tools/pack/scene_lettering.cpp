@@ -339,6 +339,13 @@ LogoSize logotype_size(const std::u32string& text, const LogoStyle& style) {
   return {l.w, l.h};
 }
 
+LogoStyle fitted(const std::u32string& text, LogoStyle style, int max_w, int max_h) {
+  for (LogoSize s = logotype_size(text, style); (s.w > max_w || s.h > max_h) && style.unit > 0.2;
+       s = logotype_size(text, style))
+    style.unit -= 0.01;
+  return style;
+}
+
 void logotype(Canvas& c, const std::u32string& text, int x, int y, const LogoStyle& st) {
   const Layout lay = layout(text, st);
   const int W = lay.w, H = lay.h;

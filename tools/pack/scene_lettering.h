@@ -35,6 +35,8 @@ struct LogoSize {
   int w = 0, h = 0;
 };
 LogoSize logotype_size(const std::u32string& text, const LogoStyle& style);
+// The style with its unit reduced (the pen kept) until the word fits max_w x max_h.
+LogoStyle fitted(const std::u32string& text, LogoStyle style, int max_w, int max_h);
 // Draws the word with the silhouette's top-left corner at (x, y).
 void logotype(Canvas& c, const std::u32string& text, int x, int y, const LogoStyle& style);
 

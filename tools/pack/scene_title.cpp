@@ -77,52 +77,6 @@ Canvas check_tile(Rgb a, Rgb b, const std::function<void(Canvas&, int, int)>& mo
   return t;
 }
 
-// --- lettering -----------------------------------------------------------------------------
-
-struct LetterStyle {
-  Rgb top, bottom;
-};
-
-void lettering(Canvas& c, const std::u32string& text, int x, int y, double scale, int spacing,
-               const std::vector<LetterStyle>& styles, const std::vector<int>& bob, int ow) {
-  int pen = x;
-  for (size_t i = 0; i < text.size(); ++i) {
-    Mask m = big_glyph(text[i], scale, 0.95);
-    // Trim empty columns so the letters sit close together.
-    int first = m.w, last = -1;
-    for (int xx = 0; xx < m.w; ++xx)
-      for (int yy = 0; yy < m.h; ++yy)
-        if (m.at(xx, yy)) {
-          first = std::min(first, xx);
-          last = std::max(last, xx);
-        }
-    if (last < 0) {
-      pen += static_cast<int>(8 * scale);
-      continue;
-    }
-    const LetterStyle& st = styles[i % styles.size()];
-    paint_mask(c, m, pen - first, y + (bob.empty() ? 0 : bob[i % bob.size()]), st.top, st.bottom, kLine, ow,
-               ow + 2, Rgb{40, 28, 44});
-    pen += last - first + 1 + spacing;
-  }
-}
-
-int lettering_width(const std::u32string& text, double scale, int spacing) {
-  int w = 0;
-  for (char32_t ch : text) {
-    Mask m = big_glyph(ch, scale, 0.95);
-    int first = m.w, last = -1;
-    for (int xx = 0; xx < m.w; ++xx)
-      for (int yy = 0; yy < m.h; ++yy)
-        if (m.at(xx, yy)) {
-          first = std::min(first, xx);
-          last = std::max(last, xx);
-        }
-    w += last < 0 ? static_cast<int>(8 * scale) : last - first + 1 + spacing;
-  }
-  return w - spacing;
-}
-
 // --- pictures ------------------------------------------------------------------------------
 
 Canvas sorin() {
@@ -219,8 +173,22 @@ Canvas tufiru02() {
   c.fill_rect(0, 392, 534, 8, darken(wood, 20));
   // Below: the title word and the cat with her paws on the ledge.
   c.fill_rect(0, 400, 540, 80, Rgb{});
+  // The page's name on a small sign in the title's colours.
   const std::u32string word = U"らんきんぐ";
-  lettering(c, word, 12, 410, 2.6, 2, {{{255, 240, 150}, {230, 170, 40}}}, {0, 2, 0, 2, 0}, 3);
+  LogoStyle st = title_style();
+  st.unit = 0.36;
+  st.stretch = 1.08;
+  st.pen = 8;
+  st.gap = 1;
+  st.line = 2;
+  st.band = 3;
+  st.outer = 1;
+  st.depth = 4;
+  st.notch = 10;
+  st.close = 6;
+  // Clear of the prompt box the game draws from picture column 206.
+  st = fitted(word, st, 190, 74);
+  logotype(c, word, 10, 412, st);
   // Her ears stay below the writing area; only the head peeks over the bottom edge.
   draw_cat(c, 440, 529, 130, CatPose::Sit, Face::Happy);
   c.fill_rect(372, 390, 22, 6, kWhite);
@@ -252,12 +220,31 @@ Canvas gameover() {
 }
 
 Canvas logo_g_o() {
+  // The same sign as the title's, in the cold colours of defeat.
   Canvas c(568, 136);
   const std::u32string word = U"ゲームオーバー";
-  const double scale = 4.6;
-  const int spacing = 4;
-  const int w = lettering_width(word, scale, spacing);
-  lettering(c, word, (568 - w) / 2, 8, scale, spacing, {{{200, 210, 255}, {110, 90, 200}}}, {}, 4);
+  LogoStyle st;
+  st.unit = 1.0;
+  st.stretch = 1.0;
+  st.pen = 16;
+  st.gap = 2;
+  st.line = 3;
+  st.band = 5;
+  st.outer = 2;
+  st.depth = 7;
+  st.notch = 14;
+  st.close = 10;
+  st.faces = {{{214, 220, 255}, {140, 142, 236}, {90, 84, 186}}};
+  st.gloss = Rgb{246, 248, 255};
+  st.ink = Rgb{34, 26, 70};
+  st.band_light = Rgb{236, 234, 252};
+  st.band_shade = Rgb{196, 190, 230};
+  st.outer_line = Rgb{34, 26, 70};
+  st.depth_light = Rgb{88, 70, 150};
+  st.depth_dark = Rgb{60, 46, 112};
+  st = fitted(word, st, 560, 132);
+  const LogoSize size = logotype_size(word, st);
+  logotype(c, word, (568 - size.w) / 2, (136 - size.h) / 2, st);
   return c;
 }
 
