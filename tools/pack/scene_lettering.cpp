@@ -37,6 +37,16 @@ Stroke ring(double cx, double cy, double r) {
   return s;
 }
 
+Stroke oval(double cx, double cy, double rx, double ry) {
+  Stroke s;
+  for (int k = 0; k < 12; ++k) {
+    const double a = k * 3.14159265358979 / 6;
+    s.pts.push_back({cx + rx * std::cos(a), cy + ry * std::sin(a)});
+  }
+  s.closed = true;
+  return s;
+}
+
 // The voiced marks: two short ticks at the upper right.
 void voiced(Letter& l, double x, double y) {
   l.strokes.push_back({{{x, y}, {x + 5, y + 12}}, false, 0.8});
@@ -139,6 +149,19 @@ const std::map<char32_t, Letter>& letters() {
       voiced(l, 74, 4);
       t[U'バ'] = l;
     }
+    // Capitals for the maker's banner.
+    const Stroke p_bowl{{{14, 12}, {44, 12}, {62, 19}, {67, 33}, {61, 47}, {44, 54}, {16, 54}}};
+    t[U'P'] = {{{{{14, 10}, {14, 90}}}, p_bowl}};
+    t[U'O'] = {{oval(44, 50, 32, 40)}};
+    t[U'R'] = {{{{{14, 10}, {14, 90}}}, p_bowl, {{{40, 54}, {68, 90}}}}};
+    t[U'U'] = {{{{{14, 10}, {14, 60}, {20, 82}, {41, 92}, {62, 82}, {68, 60}, {68, 10}}}}};
+    t[U'T'] = {{{{{6, 12}, {76, 12}}}, {{{41, 12}, {41, 90}}}}};
+    t[U'I'] = {{{{{14, 10}, {14, 90}}}}};
+    t[U'K'] = {{{{{14, 10}, {14, 90}}}, {{{64, 10}, {16, 58}}}, {{{34, 42}, {68, 90}}}}};
+    t[U'E'] = {{{{{14, 10}, {14, 90}}}, {{{14, 12}, {64, 12}}}, {{{14, 50}, {58, 50}}}, {{{14, 88}, {66, 88}}}}};
+    t[U'S'] = {{{{{64, 22}, {50, 11}, {32, 10}, {16, 20}, {17, 38}, {36, 48}, {52, 54}, {66, 66}, {64, 82}, {46, 91}, {26, 90}, {12, 78}}}}};
+    t[U'N'] = {{{{{14, 90}, {14, 10}}}, {{{14, 10}, {66, 90}}}, {{{66, 90}, {66, 10}}}}};
+    t[U'A'] = {{{{{6, 90}, {38, 10}}}, {{{38, 10}, {70, 90}}}, {{{19, 64}, {57, 64}}}}};
     return t;
   }();
   return table;

@@ -84,16 +84,36 @@ Canvas sorin() {
   // middle during the logo sequence, the word "PRESENTS" sits below it.
   // Pure black around the badge: the picture is drawn opaque over the black screen.
   Canvas c(256, 168);
-  blob(c, 128, 46, 42, 42, Rgb{250, 200, 120}, 3);
-  blob(c, 128, 46, 34, 34, Rgb{252, 236, 200}, 0, false);
+  // A gold seal with a scalloped rim, a cream face ringed by a fine line, and the paw.
+  fill_shape(
+      c, 80, -2, 176, 94,
+      [](int x, int y) {
+        const double dx = x - 128, dy = y - 46;
+        const double a = std::atan2(dy, dx);
+        return std::sqrt(dx * dx + dy * dy) <= 40 + 2.5 * std::cos(16 * a);
+      },
+      [](int, int) { return Rgb{246, 196, 96}; }, 3);
+  blob(c, 128, 46, 33, 33, Rgb{252, 236, 200}, 0, false);
+  draw_ellipse(c, 128, 46, 31, 31, Rgb{214, 150, 80});
   paw(c, 128, 30, 9, kPatch);
-  // The lower half of the badge below the banner: a ribbon tail in the cat's colours.
-  poly(c, {{96, 112}, {160, 112}, {150, 128}, {106, 128}}, kRibbon, 2);
   star(c, 40, 26, 10, Rgb{255, 230, 110});
   star(c, 216, 26, 10, Rgb{255, 230, 110});
   star(c, 22, 60, 6, Rgb{200, 220, 255});
   star(c, 234, 60, 6, Rgb{200, 220, 255});
-  small_text(c, U"PRESENTS", 128 - 64, 138, 2, Rgb{250, 236, 210}, Rgb{120, 80, 60});
+  LogoStyle st;
+  st.unit = 0.22;
+  st.pen = 4;
+  st.gap = 4;
+  st.line = 2;
+  st.band = st.outer = st.close = 0;
+  st.depth = 2;
+  st.faces = {{Rgb{252, 240, 214}, Rgb{236, 206, 164}, Rgb{200, 150, 110}}};
+  st.gloss = Rgb{255, 252, 240};
+  st.ink = st.band_light = st.band_shade = st.outer_line = Rgb{96, 56, 48};
+  st.depth_light = st.depth_dark = Rgb{60, 34, 36};
+  const std::u32string word = U"PRESENTS";
+  const LogoSize size = logotype_size(word, st);
+  logotype(c, word, 128 - size.w / 2, 134, st);
   return c;
 }
 
@@ -298,23 +318,31 @@ Canvas velumar(const std::vector<Rgb>& pal) {
   c.fill_rect(20, 52, 280, 8, red_dark);
   outline(c, line);
   outline(c, line);
-  // The letters, bold and cream, from the bitmap font.
-  Canvas word(320, 72);
-  const std::u32string name = U"PORUTIKA";
-  int pen = 34;
-  for (char32_t ch : name) {
-    Glyph g = glyph(ch);
-    for (int y = 0; y < 16; ++y)
-      for (int x = 0; x < g.width; ++x)
-        if (g.on[y][x]) word.fill_rect(pen + x * 4, 4 + y * 3, 4, 3, pal[5]);
-    pen += g.width * 4 - 1;
+  // Stitched seams along both edges of the ribbon.
+  for (int x = 24; x < 296; x += 6) {
+    c.fill_rect(x, 14, 3, 1, red_light);
+    c.fill_rect(x, 50, 3, 1, red_dark);
   }
-  for (int y = 0; y < 72; ++y)
-    for (int x = 0; x < 320; ++x)
-      if (word.get(x, y) == pal[5] && y > 36 && word.get(x, y - 3) == pal[5]) word.set(x, y, pal[6]);
-  outline(word, line);
-  outline(word, line);
-  c.paste(word, 0, 0);
+  // The name in the logotype's capitals, cream on the ribbon with a dark drop below.
+  LogoStyle st;
+  st.unit = 0.36;
+  st.stretch = 1.05;
+  st.pen = 6;
+  st.gap = 4;
+  st.line = 2;
+  st.band = 0;
+  st.outer = 0;
+  st.close = 0;
+  st.depth = 3;
+  st.faces = {{pal[5], pal[6], pal[9]}};
+  st.gloss = pal[8];
+  st.ink = line;
+  st.band_light = st.band_shade = line;
+  st.outer_line = line;
+  st.depth_light = st.depth_dark = pal[10];
+  const std::u32string name = U"PORUTIKA";
+  const LogoSize size = logotype_size(name, st);
+  logotype(c, name, (320 - size.w) / 2, 33 - size.h / 2, st);
   // Gold studs at the ends.
   fill_circle(c, 26, 34, 3, pal[7]);
   fill_circle(c, 294, 34, 3, pal[7]);
@@ -455,7 +483,8 @@ Canvas n_title2(const std::vector<Rgb>& pal) {
 std::vector<Bitmap> title_bitmaps() {
   std::vector<Bitmap> out;
   std::vector<Rgb> banner_pal = {Rgb{},          kLine,          Rgb{212, 52, 70}, Rgb{156, 30, 52},
-                                 Rgb{240, 110, 120}, Rgb{252, 240, 214}, Rgb{236, 196, 150}, Rgb{250, 210, 70}};
+                                 Rgb{240, 110, 120}, Rgb{252, 240, 214}, Rgb{236, 196, 150}, Rgb{250, 210, 70},
+                                 Rgb{255, 252, 240}, Rgb{206, 150, 112}, Rgb{112, 18, 40}};
   out.push_back({PICTURE_VELUMAR.name, velumar(banner_pal), banner_pal});
   std::vector<Rgb> walk_pal = {Rgb{}};
   for (auto& [k, col] : kWalkPalette) walk_pal.push_back(col);
