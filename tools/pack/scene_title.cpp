@@ -187,10 +187,34 @@ Canvas tufiru02() {
   c.fill_rect(0, 398, 540, 2, kLine);
   c.fill_rect(538, 0, 2, 400, kLine);
   sky(c, 0, 6, 532, 388, lighten(board, 6), darken(board, 10), 6);
+  // Old chalk wiped off in broad strokes: faint lighter arcs, thinned by a fine dither so the
+  // writing stays calm on them.
+  struct Sweep {
+    int x0, x1, y0;
+    double phase;
+  };
+  for (const Sweep& w : {Sweep{40, 300, 110, 0.0}, Sweep{250, 520, 250, 2.1}, Sweep{20, 200, 330, 4.0}})
+    for (int x = w.x0; x < w.x1; ++x) {
+      const double t = (x - w.x0) / double(w.x1 - w.x0);
+      const double mid = w.y0 + 16 * std::sin(x / 47.0 + w.phase) + 6 * std::sin(x / 17.0 + 2 * w.phase);
+      const double half = (9 + 5 * std::sin(x / 29.0 + w.phase)) * std::sin(t * 3.14159);
+      for (int y = static_cast<int>(mid - half); y <= static_cast<int>(mid + half); ++y)
+        if ((x + 2 * y) % 4 == 0 && noise(x / 2, y, 95) % 4 != 0) c.set(x, y, lighten(c.get(x, y), 7));
+    }
   for (int r = 0; r < 15; ++r) c.fill_rect(8, 16 + 24 * r + 20, 516, 1, lighten(board, 12));
   c.fill_rect(320 - 6, 8, 1, 384, lighten(board, 8));
-  // A chalk ledge under the board.
+  // A chalk ledge under the board; grain runs along the frame and the ledge.
   c.fill_rect(0, 392, 534, 8, darken(wood, 20));
+  for (int y = 0; y < 400; ++y)
+    for (int x = 0; x < 538; ++x) {
+      const bool frame = y >= 2 && (y < 6 || y >= 392 || x >= 532);
+      if (!frame || y >= 398) continue;
+      const bool along = x >= 532 && y < 392;
+      if (noise(along ? x : x / 7, along ? y / 7 : y, 96) % 5 == 0) c.set(x, y, darken(c.get(x, y), 14));
+    }
+  // Chalk ends left on the ledge.
+  c.fill_rect(120, 389, 14, 4, Rgb{250, 200, 210});
+  c.fill_rect(120, 392, 14, 1, Rgb{200, 150, 160});
   // Below: the title word and the cat with her paws on the ledge.
   c.fill_rect(0, 400, 540, 80, Rgb{});
   // The page's name on a small sign in the title's colours.
@@ -210,27 +234,61 @@ Canvas tufiru02() {
   st = fitted(word, st, 190, 74);
   logotype(c, word, 10, 412, st);
   // Her ears stay below the writing area; only the head peeks over the bottom edge.
+  // Her forelegs reach up behind her head to the paws that hold the ledge.
+  blob(c, 396, 426, 9, 24, kFur, 2);
+  blob(c, 484, 426, 9, 24, kFur, 2);
   draw_cat(c, 440, 529, 130, CatPose::Sit, Face::Happy);
-  c.fill_rect(372, 390, 22, 6, kWhite);
-  blob(c, 384, 400, 12, 8, kFur, 2);
-  blob(c, 496, 400, 12, 8, kFur, 2);
+  c.fill_rect(372, 388, 22, 5, kWhite);
+  c.fill_rect(372, 392, 22, 1, Rgb{200, 196, 190});
+  for (int side : {-1, 1}) {
+    const int px = 440 + side * 50;
+    blob(c, px, 401, 12, 8, kFur, 2);
+    // Toes: two short creases on the front of each paw.
+    c.fill_rect(px - 4, 404, 1, 4, kLine);
+    c.fill_rect(px + 4, 404, 1, 4, kLine);
+  }
   return c;
+}
+
+// Wear on a flagstone floor: hairline cracks that wander a few steps and loose pebbles, each a
+// shade of the stone it lies on.
+void floor_wear(Canvas& c, int x, int y, int w, int h, uint32_t seed) {
+  for (int k = 0; k < 9; ++k) {
+    int px = x + static_cast<int>(noise(k, 1, seed) % static_cast<uint32_t>(w));
+    int py = y + static_cast<int>(noise(k, 2, seed) % static_cast<uint32_t>(h));
+    for (int step = 0; step < 5; ++step) {
+      const int nx = px + static_cast<int>(noise(k, 10 + step, seed) % 9) - 2;
+      const int ny = py + static_cast<int>(noise(k, 20 + step, seed) % 5) - 2;
+      draw_line(c, px, py, nx, ny, darken(c.get(px, py), 28));
+      px = nx;
+      py = ny;
+    }
+  }
+  for (int k = 0; k < 14; ++k) {
+    const int px = x + static_cast<int>(noise(k, 3, seed) % static_cast<uint32_t>(w));
+    const int py = y + static_cast<int>(noise(k, 4, seed) % static_cast<uint32_t>(h));
+    const Rgb stone = c.get(px, py);
+    c.fill_rect(px, py, 2, 1, lighten(stone, 22));
+    c.fill_rect(px, py + 1, 2, 1, darken(stone, 30));
+  }
 }
 
 Canvas gameover() {
   Canvas c(352, 320);
   sky(c, 0, 0, 352, 320, Rgb{40, 36, 80}, Rgb{90, 70, 110}, 8);
   stone_floor(c, 0, 200, 352, 120, Rgb{110, 100, 120}, 91);
+  floor_wear(c, 0, 204, 352, 116, 93);
   stars(c, 0, 0, 352, 40, 16, 92);
   // A pool of pale light on the floor where she lies, the rest falling into the dark.
   glow(c, 190, 262, 150, Rgb{220, 210, 255}, 70);
   ground_shadow(c, 196, 282, 86);
   draw_cat(c, 196, 282, 150, CatPose::Lie, Face::Dizzy);
-  // Stars circling over her head.
-  for (int k = 0; k < 4; ++k) {
-    double a = k * 1.5708;
-    star(c, 142 + static_cast<int>(46 * std::cos(a)), 178 + static_cast<int>(8 * std::sin(a)), 7,
-         Rgb{255, 230, 110});
+  // Stars circling over her head, the far ones smaller and dimmer, none in front of another.
+  for (int k = 0; k < 5; ++k) {
+    const double a = 0.314 + k * 1.2566;
+    const bool near = std::sin(a) > 0;
+    star(c, 142 + static_cast<int>(std::lround(46 * std::cos(a))), 178 + static_cast<int>(std::lround(8 * std::sin(a))),
+         near ? 7 : 5, near ? Rgb{255, 230, 110} : Rgb{220, 200, 120});
   }
   bundle(c, 300, 270, 40);
   calm_band(c, 20, 292, 312, 26, 90);
