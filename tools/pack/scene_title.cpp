@@ -125,7 +125,7 @@ Canvas tufiru01() {
   Canvas cat(360, 322), twin(360, 322);
   draw_cat(cat, 180, 284, 260, CatPose::Sit, Face::Open);
   draw_cat(twin, 180, 284, 260, CatPose::Sit, Face::Open, true);
-  for (int y = 0; y < 250; ++y)
+  for (int y = 0; y < 236; ++y)
     for (int x = 0; x < 360; ++x)
       if (x < 180 || twin.get(x, y) != Rgb{}) c.set(x, y, cat.get(x, y));
   // Stars and twinkles round her head; they live here, not on the rippling sign, so they stay
