@@ -401,8 +401,16 @@ void logotype(Canvas& c, const std::u32string& text, int x, int y, const LogoSty
   Bits band(W, H);
   for (int yy = 0; yy < H; ++yy)
     for (int xx = 0; xx < W; ++xx) band.set(xx, yy, field(xx, yy) <= r_band);
-  fill_notches(band, st.notch);
-  const Bits closed = closing(band, st.close);
+  Bits sign = band;
+  fill_notches(sign, st.notch);
+  sign = closing(sign, st.close);
+  // The corners the notch filling leaves are rounded off; each letter keeps its full band.
+  const int round = std::min(4, st.close / 2);
+  sign = grow(grow(sign.inverted(), round).inverted(), round);
+  for (int yy = 0; yy < H; ++yy)
+    for (int xx = 0; xx < W; ++xx)
+      if (band.at(xx, yy)) sign.set(xx, yy, true);
+  const Bits& closed = sign;
   const Bits solid = grow(closed, st.outer);
   // How far below the silhouette a pixel lies, 1 ... depth, or 0 when outside the extrusion.
   auto drop = [&](int xx, int yy) {
@@ -430,7 +438,9 @@ void logotype(Canvas& c, const std::u32string& text, int x, int y, const LogoSty
       } else if (d <= r_line) {
         col = st.ink;
       } else if (closed.at(xx, yy)) {
-        col = closed.at(xx, yy + 3) ? st.band_light : st.band_shade;
+        // The letters stand off the sign: each casts a small shadow down and to the right.
+        const bool cast = st.cast > 0 && field(xx - st.cast + 1, yy - st.cast) <= r_line;
+        col = closed.at(xx, yy + 3) && !cast ? st.band_light : st.band_shade;
       } else if (solid.at(xx, yy)) {
         col = st.outer_line;
       } else {

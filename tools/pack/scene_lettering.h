@@ -25,6 +25,7 @@ struct LogoStyle {
   int notch = 0;      // dips in the top and foot narrower than about twice this are filled
   int close = 12;      // gaps and hollows narrower than twice this are filled by the band
   int depth = 6;       // the extrusion below the word
+  int cast = 0;        // the letters' shadow on the band, this many pixels down
   std::vector<LetterFace> faces;  // one per letter, repeated when the word is longer
   Rgb gloss;           // the lit bevel along the upper-left edges
   Rgb ink, band_light, band_shade, outer_line, depth_light, depth_dark;

@@ -152,7 +152,8 @@ LogoStyle title_style() {
   st.band = 6;
   st.outer = 2;
   st.depth = 8;
-  st.notch = 26;
+  st.notch = 40;
+  st.cast = 3;
   st.faces = {{{255, 156, 186}, {238, 92, 142}, {184, 52, 108}},
               {{255, 192, 112}, {246, 140, 62}, {196, 88, 42}},
               {{255, 234, 118}, {242, 196, 58}, {192, 144, 32}},
@@ -161,7 +162,7 @@ LogoStyle title_style() {
   st.gloss = Rgb{255, 250, 238};
   st.ink = Rgb{76, 32, 62};
   st.band_light = Rgb{255, 252, 246};
-  st.band_shade = Rgb{246, 218, 224};
+  st.band_shade = Rgb{242, 206, 216};
   st.outer_line = Rgb{76, 32, 62};
   st.depth_light = Rgb{190, 92, 132};
   st.depth_dark = Rgb{150, 62, 108};
@@ -230,6 +231,7 @@ Canvas tufiru02() {
   st.depth = 4;
   st.notch = 10;
   st.close = 6;
+  st.cast = 2;
   // Clear of the prompt box the game draws from picture column 206.
   st = fitted(word, st, 190, 74);
   logotype(c, word, 10, 412, st);
@@ -312,6 +314,7 @@ Canvas logo_g_o() {
   st.depth = 7;
   st.notch = 14;
   st.close = 10;
+  st.cast = 3;
   st.faces = {{{214, 220, 255}, {140, 142, 236}, {90, 84, 186}}};
   st.gloss = Rgb{246, 248, 255};
   st.ink = Rgb{34, 26, 70};
