@@ -49,8 +49,8 @@ Stroke oval(double cx, double cy, double rx, double ry) {
 
 // The voiced marks: two short ticks at the upper right.
 void voiced(Letter& l, double x, double y) {
-  l.strokes.push_back({{{x, y}, {x + 5, y + 12}}, false, 0.8});
-  l.strokes.push_back({{{x + 13, y - 3}, {x + 18, y + 9}}, false, 0.8});
+  l.strokes.push_back({{{x, y}, {x + 6, y + 14}}, false, 0.75});
+  l.strokes.push_back({{{x + 17, y - 4}, {x + 23, y + 10}}, false, 0.75});
 }
 
 const std::map<char32_t, Letter>& letters() {
@@ -115,7 +115,7 @@ const std::map<char32_t, Letter>& letters() {
     {  // ぐ
       Letter l;
       l.strokes = {{{{62, 8}, {26, 50}}}, {{{26, 50}, {62, 92}}}};
-      voiced(l, 72, 16);
+      voiced(l, 80, 12);
       t[U'ぐ'] = l;
     }
     {  // ゲ
@@ -123,12 +123,12 @@ const std::map<char32_t, Letter>& letters() {
       l.strokes = {{{{30, 8}, {22, 30}, {8, 52}}},
                    {{{24, 32}, {80, 32}}},
                    {{{58, 32}, {56, 60}, {36, 90}}}};
-      voiced(l, 76, 6);
+      voiced(l, 80, 2);
       t[U'ゲ'] = l;
     }
     {  // ー
       Letter l;
-      l.strokes = {{{{8, 52}, {92, 52}}}};
+      l.strokes = {{{{12, 52}, {88, 52}}}};
       t[U'ー'] = l;
     }
     {  // ム
@@ -146,7 +146,7 @@ const std::map<char32_t, Letter>& letters() {
     {  // バ
       Letter l;
       l.strokes = {{{{34, 30}, {26, 62}, {8, 88}}}, {{{60, 28}, {80, 58}, {92, 86}}}};
-      voiced(l, 74, 4);
+      voiced(l, 76, 0);
       t[U'バ'] = l;
     }
     // Capitals for the maker's banner.
