@@ -132,6 +132,9 @@ inline constexpr PictureFile PICTURE_NFACE2{"nface2.opx", 124, 120};
 inline constexpr PictureFile PICTURE_NFACE3{"nface3.opx", 124, 120};
 inline constexpr PictureFile PICTURE_NFACE4{"nface4.opx", 124, 120};
 inline constexpr PictureFile PICTURE_NFACE5{"nface5.opx", 124, 120};
+// The cat's faces in the status bar, from full health down to the worst.
+inline constexpr PictureFile PICTURE_FACES[] = {PICTURE_NFACE1, PICTURE_NFACE2, PICTURE_NFACE3, PICTURE_NFACE4,
+                                                PICTURE_NFACE5};
 
 // Each floor theme's tiles and background pattern, by theme 1 ... 7 (index theme - 1).
 inline constexpr PictureFile PICTURE_FLOOR_TILES[] = {
