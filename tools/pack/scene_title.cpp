@@ -145,7 +145,7 @@ Canvas tufiru01() {
 LogoStyle title_style() {
   LogoStyle st;
   st.unit = 0.84;
-  st.stretch = 1.16;
+  st.stretch = 1.28;
   st.pen = 15;
   st.gap = 3;
   st.line = 3;
