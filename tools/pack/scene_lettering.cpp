@@ -433,23 +433,23 @@ void logotype(Canvas& c, const std::u32string& text, int x, int y, const LogoSty
         const LetterFace& f = st.faces[static_cast<size_t>(li) % st.faces.size()];
         const double mid = (lay.tops[li] + lay.bottoms[li]) / 2;
         col = yy + 0.5 < mid ? f.light : f.base;
-        if (d > -2.5 && toward_light > 0.35) col = st.gloss;
+        if (d > -2.5 && toward_light > 0.35) col = st.colours.gloss;
         else if (d > -3.0 && toward_light < -0.45) col = f.shade;
       } else if (d <= r_line) {
-        col = st.ink;
+        col = st.colours.ink;
       } else if (closed.at(xx, yy)) {
         // The letters stand off the sign: each casts a small shadow down and to the right.
         const bool cast = st.cast > 0 && field(xx - st.cast + 1, yy - st.cast) <= r_line;
-        col = closed.at(xx, yy + 3) && !cast ? st.band_light : st.band_shade;
+        col = closed.at(xx, yy + 3) && !cast ? st.colours.band_light : st.colours.band_shade;
       } else if (solid.at(xx, yy)) {
-        col = st.outer_line;
+        col = st.colours.ink;
       } else {
         const int k = drop(xx, yy);
         if (k == 0) continue;
         // The extrusion keeps the outer line along its sides and foot.
         const bool edge = k == st.depth || (!solid.at(xx - 1, yy) && drop(xx - 1, yy) == 0) ||
                           (!solid.at(xx + 1, yy) && drop(xx + 1, yy) == 0);
-        col = edge ? st.outer_line : k <= st.depth / 2 ? st.depth_light : st.depth_dark;
+        col = edge ? st.colours.ink : k <= st.depth / 2 ? st.colours.depth_light : st.colours.depth_dark;
       }
       c.set(x + xx, y + yy, col);
     }

@@ -100,17 +100,10 @@ Canvas sorin() {
   star(c, 216, 26, 10, Rgb{255, 230, 110});
   star(c, 22, 60, 6, Rgb{200, 220, 255});
   star(c, 234, 60, 6, Rgb{200, 220, 255});
-  LogoStyle st;
-  st.unit = 0.22;
-  st.pen = 4;
-  st.gap = 4;
-  st.line = 2;
-  st.band = st.outer = st.close = 0;
-  st.depth = 2;
-  st.faces = {{Rgb{252, 240, 214}, Rgb{236, 206, 164}, Rgb{200, 150, 110}}};
-  st.gloss = Rgb{255, 252, 240};
-  st.ink = st.band_light = st.band_shade = st.outer_line = Rgb{96, 56, 48};
-  st.depth_light = st.depth_dark = Rgb{60, 34, 36};
+  const LogoStyle st{.unit = 0.22, .pen = 4, .gap = 4, .line = 2, .band = 0, .outer = 0, .close = 0, .depth = 2,
+                     .faces = {{Rgb{252, 240, 214}, Rgb{236, 206, 164}, Rgb{200, 150, 110}}},
+                     .colours = {.gloss = {255, 252, 240}, .ink = {96, 56, 48}, .band_light = {96, 56, 48},
+                                 .band_shade = {96, 56, 48}, .depth_light = {60, 34, 36}, .depth_dark = {60, 34, 36}}};
   const std::u32string word = U"PRESENTS";
   const LogoSize size = logotype_size(word, st);
   logotype(c, word, 128 - size.w / 2, 134, st);
@@ -143,30 +136,15 @@ Canvas tufiru01() {
 // The title's colours: candy letters in a sticker band of warm white, a plum line and a plum
 // extrusion that sit on the pink backdrop.
 LogoStyle title_style() {
-  LogoStyle st;
-  st.unit = 0.84;
-  st.stretch = 1.28;
-  st.pen = 15;
-  st.gap = 3;
-  st.line = 3;
-  st.band = 6;
-  st.outer = 2;
-  st.depth = 8;
-  st.notch = 40;
-  st.cast = 3;
-  st.faces = {{{255, 156, 186}, {238, 92, 142}, {184, 52, 108}},
-              {{255, 192, 112}, {246, 140, 62}, {196, 88, 42}},
-              {{255, 234, 118}, {242, 196, 58}, {192, 144, 32}},
-              {{156, 230, 172}, {82, 194, 128}, {40, 146, 98}},
-              {{146, 204, 255}, {84, 142, 238}, {52, 90, 188}}};
-  st.gloss = Rgb{255, 250, 238};
-  st.ink = Rgb{76, 32, 62};
-  st.band_light = Rgb{255, 252, 246};
-  st.band_shade = Rgb{242, 206, 216};
-  st.outer_line = Rgb{76, 32, 62};
-  st.depth_light = Rgb{190, 92, 132};
-  st.depth_dark = Rgb{150, 62, 108};
-  return st;
+  return {.unit = 0.84, .stretch = 1.28, .pen = 15, .gap = 3, .line = 3, .band = 6, .outer = 2, .notch = 40,
+          .depth = 8, .cast = 3,
+          .faces = {{{255, 156, 186}, {238, 92, 142}, {184, 52, 108}},
+                    {{255, 192, 112}, {246, 140, 62}, {196, 88, 42}},
+                    {{255, 234, 118}, {242, 196, 58}, {192, 144, 32}},
+                    {{156, 230, 172}, {82, 194, 128}, {40, 146, 98}},
+                    {{146, 204, 255}, {84, 142, 238}, {52, 90, 188}}},
+          .colours = {.gloss = {255, 250, 238}, .ink = {76, 32, 62}, .band_light = {255, 252, 246},
+                      .band_shade = {242, 206, 216}, .depth_light = {190, 92, 132}, .depth_dark = {150, 62, 108}}};
 }
 
 Canvas n_title1() {
@@ -228,9 +206,9 @@ Canvas tufiru02() {
   st.line = 2;
   st.band = 3;
   st.outer = 1;
-  st.depth = 4;
   st.notch = 10;
   st.close = 6;
+  st.depth = 4;
   st.cast = 2;
   // Clear of the prompt box the game draws from picture column 206.
   st = fitted(word, st, 190, 74);
@@ -367,26 +345,10 @@ Canvas logo_g_o() {
   // The same sign as the title's, in the cold colours of defeat.
   Canvas c(568, 136);
   const std::u32string word = U"ゲームオーバー";
-  LogoStyle st;
-  st.unit = 1.0;
-  st.stretch = 1.0;
-  st.pen = 16;
-  st.gap = 2;
-  st.line = 3;
-  st.band = 5;
-  st.outer = 2;
-  st.depth = 7;
-  st.notch = 14;
-  st.close = 10;
-  st.cast = 3;
-  st.faces = {{{214, 220, 255}, {140, 142, 236}, {90, 84, 186}}};
-  st.gloss = Rgb{246, 248, 255};
-  st.ink = Rgb{34, 26, 70};
-  st.band_light = Rgb{236, 234, 252};
-  st.band_shade = Rgb{196, 190, 230};
-  st.outer_line = Rgb{34, 26, 70};
-  st.depth_light = Rgb{88, 70, 150};
-  st.depth_dark = Rgb{60, 46, 112};
+  LogoStyle st{.unit = 1.0, .pen = 16, .gap = 2, .line = 3, .band = 5, .outer = 2, .notch = 14, .close = 10,
+               .depth = 7, .cast = 3, .faces = {{{214, 220, 255}, {140, 142, 236}, {90, 84, 186}}},
+               .colours = {.gloss = {246, 248, 255}, .ink = {34, 26, 70}, .band_light = {236, 234, 252},
+                           .band_shade = {196, 190, 230}, .depth_light = {88, 70, 150}, .depth_dark = {60, 46, 112}}};
   st = fitted(word, st, 560, 132);
   const LogoSize size = logotype_size(word, st);
   logotype(c, word, (568 - size.w) / 2, (136 - size.h) / 2, st);
@@ -449,22 +411,10 @@ Canvas velumar(const std::vector<Rgb>& pal) {
     c.fill_rect(x, 50, 3, 1, red_dark);
   }
   // The name in the logotype's capitals, cream on the ribbon with a dark drop below.
-  LogoStyle st;
-  st.unit = 0.36;
-  st.stretch = 1.05;
-  st.pen = 6;
-  st.gap = 4;
-  st.line = 2;
-  st.band = 0;
-  st.outer = 0;
-  st.close = 0;
-  st.depth = 3;
-  st.faces = {{pal[5], pal[6], pal[9]}};
-  st.gloss = pal[8];
-  st.ink = line;
-  st.band_light = st.band_shade = line;
-  st.outer_line = line;
-  st.depth_light = st.depth_dark = pal[10];
+  const LogoStyle st{.unit = 0.36, .stretch = 1.05, .pen = 6, .gap = 4, .line = 2, .band = 0, .outer = 0, .close = 0,
+                     .depth = 3, .faces = {{pal[5], pal[6], pal[9]}},
+                     .colours = {.gloss = pal[8], .ink = line, .band_light = line, .band_shade = line,
+                                 .depth_light = pal[10], .depth_dark = pal[10]}};
   const std::u32string name = U"PORUTIKA";
   const LogoSize size = logotype_size(name, st);
   logotype(c, name, (320 - size.w) / 2, 33 - size.h / 2, st);
