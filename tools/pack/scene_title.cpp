@@ -154,6 +154,14 @@ Canvas n_title1() {
   const LogoSize size = logotype_size(name, st);
   // The word's foot stays clear of the menu window the game draws from picture row 248.
   logotype(c, name, (600 - size.w) / 2, 244 - size.h, st);
+  // Her forepaws rest on the sign's top edge, just below her chin.
+  for (int px : {262, 338}) {
+    int edge = 0;
+    while (edge < 280 && c.get(px, edge) == Rgb{}) ++edge;
+    blob(c, px, edge + 4, 13, 8, kFur, 2);
+    c.fill_rect(px - 4, edge + 7, 1, 4, kLine);
+    c.fill_rect(px + 4, edge + 7, 1, 4, kLine);
+  }
   return c;
 }
 
