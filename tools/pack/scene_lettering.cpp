@@ -410,8 +410,7 @@ void logotype(Canvas& c, const std::u32string& text, int x, int y, const LogoSty
   for (int yy = 0; yy < H; ++yy)
     for (int xx = 0; xx < W; ++xx)
       if (band.at(xx, yy)) sign.set(xx, yy, true);
-  const Bits& closed = sign;
-  const Bits solid = grow(closed, st.outer);
+  const Bits solid = grow(sign, st.outer);
   // How far below the silhouette a pixel lies, 1 ... depth, or 0 when outside the extrusion.
   auto drop = [&](int xx, int yy) {
     if (solid.at(xx, yy)) return 0;
@@ -437,10 +436,10 @@ void logotype(Canvas& c, const std::u32string& text, int x, int y, const LogoSty
         else if (d > -3.0 && toward_light < -0.45) col = f.shade;
       } else if (d <= r_line) {
         col = st.colours.ink;
-      } else if (closed.at(xx, yy)) {
+      } else if (sign.at(xx, yy)) {
         // The letters stand off the sign: each casts a small shadow down and to the right.
         const bool cast = st.cast > 0 && field(xx - st.cast + 1, yy - st.cast) <= r_line;
-        col = closed.at(xx, yy + 3) && !cast ? st.colours.band_light : st.colours.band_shade;
+        col = sign.at(xx, yy + 3) && !cast ? st.colours.band_light : st.colours.band_shade;
       } else if (solid.at(xx, yy)) {
         col = st.colours.ink;
       } else {
