@@ -3,49 +3,61 @@
 #include <cmath>
 
 #include "pack/scene_kit.h"
+#include "pack/scene_texture.h"
 
 namespace pack::scene {
 
 void cloud(Canvas& c, int cx, int cy, int size) {
-  const Rgb white{250, 250, 255};
-  fill_shape(
-      c, cx - size, cy - size / 2, cx + size, cy + size / 3,
-      [=](int x, int y) {
-        auto in = [&](int ex, int ey, int r) { return (x - ex) * (x - ex) + (y - ey) * (y - ey) <= r * r; };
-        return y <= cy + size / 3 &&
-               (in(cx - size / 2, cy, size / 3) || in(cx, cy - size / 5, size / 2) ||
-                in(cx + size / 2, cy, size / 3) || (y >= cy - size / 6 && x > cx - size * 3 / 4 && x < cx + size * 3 / 4));
-      },
-      [=](int, int y) { return y > cy + size / 8 ? Rgb{214, 226, 246} : white; }, 2, Rgb{130, 150, 200}, false);
+  Rgb behind = c.get(cx, cy - size);
+  if (behind == Rgb{}) behind = Rgb{160, 200, 244};
+  cumulus(c, cx, cy, size * 2, size * 4 / 5, behind, static_cast<uint32_t>(cx * 31 + cy * 7 + size));
 }
 
 void hills(Canvas& c, int base_y, int amplitude, int period, Rgb col, uint32_t seed) {
-  double phase = (seed % 97) / 15.0;
+  const double phase = (seed % 97) / 15.0;
+  auto ridge = [&](int x) {
+    const double t = x * 6.2831853 / period + phase;
+    const double shape = (0.6 + 0.4 * std::sin(t)) * (0.8 + 0.2 * std::sin(t * 2.3 + 1));
+    // Bushes and knolls break the line: no ridge is a clean sine.
+    return base_y - amplitude * shape - fbm(x, 0, 14, seed + 3) * 9 + 4;
+  };
+  const Rgb lit = light_tone(col, 16), shade = shadow_tone(col, 12), rim = shadow_tone(col, 40);
   for (int x = 0; x < c.width(); ++x) {
-    double t = x * 6.2831853 / period + phase;
-    int top = base_y - static_cast<int>(amplitude * (0.6 + 0.4 * std::sin(t)) * (0.8 + 0.2 * std::sin(t * 2.3 + 1)));
-    for (int y = top; y < c.height(); ++y) {
+    const double top = ridge(x);
+    const double slope = ridge(x + 3) - ridge(x - 3);  // above 0: the ground falls to the right
+    const int ty = static_cast<int>(std::lround(top));
+    for (int y = std::max(0, ty); y < c.height(); ++y) {
+      const double below = y - top;
       Rgb p = col;
-      if (y < top + 3) p = lighten(col, 22);
-      else if ((noise(x / 3, y / 3, seed) & 31) == 0) p = darken(col, 10);
+      // The sun is at the upper left: slopes that face it are lit, the others in shade.
+      if (below < 10 && slope < -1.5) p = lit;
+      else if (below < 8 && slope > 2.0) p = shade;
+      const double field = fbm(x, y * 2.2, 34, seed + 7);  // fields and copses
+      if (field > 0.64) p = mix(p, shade, 120);
+      else if (field < 0.33) p = mix(p, lit, 110);
+      if (below < 2) p = light_tone(col, 26);
       c.set(x, y, p);
     }
-    c.set(x, top - 1, darken(col, 45));
+    c.set(x, ty - 1, rim);
   }
 }
 
 void grass(Canvas& c, int x, int y, int w, int h, Rgb col, uint32_t seed) {
+  // The front of a meadow: a shaded foot, patches of lighter and darker blades, then tufts.
   for (int j = 0; j < h; ++j)
     for (int i = 0; i < w; ++i) {
-      uint32_t n = noise(x + i, (y + j) / 2, seed);
-      Rgb p = mix(col, darken(col, 25), j * 256 / std::max(1, h));
-      if ((n & 63) == 0) p = lighten(col, 25);
+      const double n = fbm(x + i, (y + j) * 2, 16, seed);
+      Rgb p = mix(col, shadow_tone(col, 22), j * 200 / std::max(1, h));
+      if (n > 0.6) p = light_tone(p, 10);
+      else if (n < 0.38) p = shadow_tone(p, 10);
       c.set(x + i, y + j, p);
     }
-  for (int i = 0; i < w; i += 5) {
-    int hgt = 4 + static_cast<int>(noise(x + i, y, seed + 1) % 6);
-    draw_line(c, x + i, y, x + i + 2, y - hgt, darken(col, 20));
+  for (int i = 0; i < w; i += 2 + static_cast<int>(noise(i, y, seed + 2) % 3)) {
+    const int hgt = 3 + static_cast<int>(noise(x + i, y, seed + 1) % 7);
+    const Rgb blade = noise(i, 1, seed) % 3 ? shadow_tone(col, 18) : light_tone(col, 14);
+    draw_line(c, x + i, y + 1, x + i + static_cast<int>(noise(i, 2, seed) % 3) - 1, y - hgt, blade);
   }
+  meadow_tufts(c, x, y + 4, w, h - 4, seed + 9);
 }
 
 void tree(Canvas& c, int x, int base_y, int h) {
@@ -111,28 +123,43 @@ void moon(Canvas& c, int cx, int cy, int r) {
 
 void room(Canvas& c, int floor_y, Rgb wall, uint32_t seed) {
   const int w = c.width(), h = c.height();
+  wallpaper(c, 0, 0, w, floor_y, wall, seed);
+  // Wainscot: painted tongue-and-groove boards below a rail, a third of the way up the wall.
+  const int rail = floor_y - std::max(34, floor_y / 4);
+  const Rgb panel = mix(wall, Rgb{236, 220, 196}, 150);
+  for (int y = rail; y < floor_y; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int bx = (x + 7) % 22;
+      Rgb p = panel;
+      if (bx == 0) p = shadow_tone(panel, 26);
+      else if (bx == 1) p = light_tone(panel, 16);
+      else if (bx > 16) p = shadow_tone(panel, 6);
+      c.set(x, y, p);
+    }
+  const Rgb rail_col{204, 160, 118};
+  c.fill_rect(0, rail - 5, w, 6, rail_col);
+  c.fill_rect(0, rail - 5, w, 1, light_tone(rail_col, 30));
+  c.fill_rect(0, rail, w, 2, shadow_tone(rail_col, 34));
+  // The light comes from the upper left: the wall darkens toward the floor and to the right.
   for (int y = 0; y < floor_y; ++y)
     for (int x = 0; x < w; ++x) {
-      // Wall paper with soft vertical stripes and little dots.
-      Rgb p = ((x / 12) % 2) ? wall : lighten(wall, 10);
-      if ((x % 24) == 6 && (y % 24) == 12) p = darken(wall, 15);
-      // The wall darkens toward the floor and away from the light at the upper left.
-      const int shade = (y * 150 / std::max(1, floor_y) + x * 60 / std::max(1, w)) / 2;
-      c.set(x, y, mix(p, darken(wall, 22), shade));
+      const int shade = (y * 150 / std::max(1, floor_y) + x * 70 / std::max(1, w)) / 2;
+      const double level = shade / 40.0 + ((x * 3 + y * 5) % 7) / 7.0 - 0.5;
+      c.set(x, y, mix(c.get(x, y), shadow_tone(wall, 26), std::clamp(static_cast<int>(level), 0, 3) * 36));
     }
-  c.fill_rect(0, floor_y - 10, w, 10, Rgb{200, 160, 120});
-  c.fill_rect(0, floor_y - 10, w, 2, Rgb{150, 110, 80});
+  // Skirting board with a lit top edge.
+  const Rgb skirt{186, 140, 100};
+  c.fill_rect(0, floor_y - 12, w, 12, skirt);
+  c.fill_rect(0, floor_y - 12, w, 2, light_tone(skirt, 30));
+  c.fill_rect(0, floor_y - 10, w, 1, shadow_tone(skirt, 20));
+  c.fill_rect(0, floor_y - 2, w, 2, shadow_tone(skirt, 36));
+  floorboards(c, 0, floor_y, w, h - floor_y, Rgb{190, 134, 88}, seed);
+  // The skirting's shadow on the boards, and the boards darker toward the front.
   for (int y = floor_y; y < h; ++y)
     for (int x = 0; x < w; ++x) {
-      int board = (y - floor_y) / 14;
-      int shift = board % 2 ? 40 : 0;
-      Rgb p = Rgb{196, 140, 92};
-      if ((y - floor_y) % 14 == 0 || (x + shift) % 80 == 0) p = Rgb{150, 100, 66};
-      else if ((noise(x / 6, y, seed) & 15) == 0) p = Rgb{184, 128, 84};
-      else if ((y - floor_y) % 14 == 1) p = Rgb{210, 158, 108};  // the lit edge of each board
-      // A shadow along the skirting, and the boards darker toward the front.
-      const int depth = std::max(0, 90 - (y - floor_y) * 9) + (y - floor_y) * 40 / std::max(1, h - floor_y);
-      c.set(x, y, mix(p, Rgb{90, 56, 44}, std::min(depth, 120)));
+      const int depth = std::max(0, 90 - (y - floor_y) * 12) + (y - floor_y) * 50 / std::max(1, h - floor_y);
+      const double level = depth / 30.0 + ((x * 5 + y * 3) % 7) / 7.0 - 0.5;
+      c.set(x, y, mix(c.get(x, y), Rgb{84, 52, 48}, std::clamp(static_cast<int>(level), 0, 4) * 30));
     }
 }
 
@@ -173,25 +200,11 @@ void stair_hole(Canvas& c, int cx, int top_y, int w, int h) {
 }
 
 void stone_wall(Canvas& c, int x, int y, int w, int h, Rgb base, uint32_t seed) {
-  for (int j = 0; j < h; ++j)
-    for (int i = 0; i < w; ++i) {
-      int row = j / 20, off = row % 2 ? 16 : 0;
-      bool mortar = j % 20 == 0 || (i + off) % 32 == 0;
-      Rgb p = mortar ? darken(base, 35) : base;
-      if (!mortar && j % 20 == 1) p = lighten(base, 15);
-      if (!mortar && (noise((i + off) / 32, row, seed) & 3) == 0) p = darken(p, 8);
-      c.set(x + i, y + j, p);
-    }
+  masonry(c, x, y, w, h, base, seed, 150);
 }
 
 void stone_floor(Canvas& c, int x, int y, int w, int h, Rgb base, uint32_t seed) {
-  for (int j = 0; j < h; ++j)
-    for (int i = 0; i < w; ++i) {
-      bool line = j % 24 == 0 || i % 48 == 0;
-      Rgb p = line ? darken(base, 25) : base;
-      if (!line && (noise(i / 2, j / 2, seed) & 31) == 0) p = lighten(base, 10);
-      c.set(x + i, y + j, p);
-    }
+  flagstones(c, x, y, w, h, base, seed);
 }
 
 void totem_pole(Canvas& c, int cx, int base_y, int w, int h) {

@@ -1,10 +1,12 @@
 // The story pictures: the opening, the three endings, the shop keeper's introduction and the
 // staff roll. Each leaves a calm, darker band where its pages are typed without a backing box.
 #include <cmath>
+#include <vector>
 
 #include "ids/pictures.h"
 #include "pack/scene_kit.h"
 #include "pack/scene_pictures.h"
+#include "pack/scene_texture.h"
 
 namespace pack::scene {
 namespace {
@@ -61,19 +63,25 @@ Canvas outdoors(int w, int h, int horizon, Rgb top, Rgb bottom, Rgb ground, uint
   return c;
 }
 
-Canvas dungeon(int w, int h, int floor_y, Rgb stone, uint32_t seed) {
+// A dungeon room lit by wall torches at the given places (by default at a sixth, a half and five
+// sixths of the width): stone courses, flagstones, and the dark closing in away from the flames.
+Canvas dungeon(int w, int h, int floor_y, Rgb stone, uint32_t seed, std::vector<int> torches = {}) {
   Canvas c(w, h);
-  stone_wall(c, 0, 0, w, floor_y, stone, seed);
-  stone_floor(c, 0, floor_y, w, h - floor_y, darken(stone, 12), seed + 1);
+  const bool cool = stone.b > stone.g;  // the last dungeon's violet stone grows little moss
+  masonry(c, 0, 0, w, floor_y, stone, seed, cool ? 70 : 170);
+  flagstones(c, 0, floor_y, w, h - floor_y, shadow_tone(stone, 12), seed + 1);
   // A contact shadow where the wall meets the floor.
   for (int j = 0; j < 10; ++j)
     for (int i = 0; i < w; ++i) c.set(i, floor_y + j, mix(c.get(i, floor_y + j), Rgb{30, 24, 44}, 120 - j * 12));
-  // Torches on the wall, each with a pool of warm light.
-  for (int x = w / 6; x < w; x += w / 3) {
-    glow(c, x, floor_y / 2 - 6, std::min(90, floor_y / 2 + 20), Rgb{255, 200, 120});
-    c.fill_rect(x - 3, floor_y / 2, 6, 22, Rgb{120, 80, 50});
-    blob(c, x, floor_y / 2 - 8, 7, 10, Rgb{250, 180, 60}, 2, false);
-    fill_ellipse(c, x, floor_y / 2 - 6, 3, 5, Rgb{255, 244, 170});
+  if (torches.empty())
+    for (int x = w / 6; x < w; x += w / 3) torches.push_back(x);
+  const int ty = floor_y / 2 - 14;
+  std::vector<Lamp> lamps;
+  for (int x : torches) lamps.push_back({x, ty + 4, std::max(w * 2 / 5, 220)});
+  lamp_light(c, lamps.data(), static_cast<int>(lamps.size()), 150);
+  for (int x : torches) {
+    glow(c, x, ty + 4, std::min(90, floor_y / 2 + 20), Rgb{255, 200, 120});
+    wall_torch(c, x, ty, seed + static_cast<uint32_t>(x));
   }
   return c;
 }
@@ -328,14 +336,7 @@ Canvas opg16() {  // beyond here: the way into the last dungeon (at (144, 40))
 
 Canvas nnnn02() {  // ひなちゃん plays a board game with らすぼす (at (160, 60))
   constexpr PictureFile z = PICTURE_NNNN02;
-  Canvas c(z.w, z.h);
-  stone_wall(c, 0, 0, z.w, 250, Rgb{110, 90, 130}, 51);
-  stone_floor(c, 0, 250, z.w, 170, Rgb{90, 76, 110}, 52);
-  for (int j = 0; j < 10; ++j)
-    for (int i = 0; i < z.w; ++i) c.set(i, 250 + j, mix(c.get(i, 250 + j), Rgb{30, 24, 44}, 120 - j * 12));
-  glow(c, 120, 150, 80, Rgb{255, 200, 120});
-  c.fill_rect(117, 156, 6, 22, Rgb{120, 80, 50});
-  blob(c, 120, 148, 7, 10, Rgb{250, 180, 60}, 2, false);
+  Canvas c = dungeon(z.w, z.h, 250, Rgb{110, 90, 130}, 51, {120});
   ground_shadow(c, 390, 400, 76);
   draw_lastboss(c, 390, 400, 210, Face::Surprised);
   ground_shadow(c, 262, 412, 50);
