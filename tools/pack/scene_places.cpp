@@ -18,24 +18,21 @@ void hills(Canvas& c, int base_y, int amplitude, int period, Rgb col, uint32_t s
   auto ridge = [&](int x) {
     const double t = x * 6.2831853 / period + phase;
     const double shape = (0.6 + 0.4 * std::sin(t)) * (0.8 + 0.2 * std::sin(t * 2.3 + 1));
-    // Bushes and knolls break the line: no ridge is a clean sine.
-    return base_y - amplitude * shape - fbm(x, 0, 14, seed + 3) * 9 + 4;
+    // Knolls and bushes break the line: no ridge is a clean sine.
+    return base_y - amplitude * shape - (value_noise(x, 0, 22, seed + 3) * 0.7 + value_noise(x, 0, 7, seed + 4) * 0.3) * 10 + 5;
   };
-  const Rgb lit = light_tone(col, 16), shade = shadow_tone(col, 12), rim = shadow_tone(col, 40);
+  const Rgb lit = light_tone(col, 14), shade = shadow_tone(col, 10), rim = shadow_tone(col, 36);
   for (int x = 0; x < c.width(); ++x) {
     const double top = ridge(x);
-    const double slope = ridge(x + 3) - ridge(x - 3);  // above 0: the ground falls to the right
     const int ty = static_cast<int>(std::lround(top));
     for (int y = std::max(0, ty); y < c.height(); ++y) {
       const double below = y - top;
-      Rgb p = col;
-      // The sun is at the upper left: slopes that face it are lit, the others in shade.
-      if (below < 10 && slope < -1.5) p = lit;
-      else if (below < 8 && slope > 2.0) p = shade;
-      const double field = fbm(x, y * 2.2, 34, seed + 7);  // fields and copses
-      if (field > 0.64) p = mix(p, shade, 120);
-      else if (field < 0.33) p = mix(p, lit, 110);
-      if (below < 2) p = light_tone(col, 26);
+      // Fields and copses: broad patches, wider than tall as the ground recedes.
+      const double field = value_noise(x, y * 4.0, 52, seed + 7) * 0.7 + value_noise(x, y * 3.0, 13, seed + 8) * 0.3;
+      Rgb p = field > 0.68 ? mix(col, shade, 150) : field < 0.3 ? mix(col, lit, 130) : col;
+      // Under the crest the ground catches the light from above.
+      if (below < 2) p = light_tone(col, 24);
+      else if (below < 6 + value_noise(x, 0, 5, seed + 9) * 5) p = mix(p, lit, 150);
       c.set(x, y, p);
     }
     c.set(x, ty - 1, rim);
@@ -227,24 +224,37 @@ void totem_pole(Canvas& c, int cx, int base_y, int w, int h) {
 }
 
 void totem_mountain(Canvas& c, int cx, int base_y, int h) {
-  // A tall steep mountain with a totem pole standing on the peak.
+  // A tall steep mountain with a totem pole standing on the peak. Its flanks are broken by
+  // shoulders and outcrops, each side its own, and the haze of distance pales its foot.
   const int w = h * 6 / 5;
+  auto half = [=](int y, int side) {
+    const double t = (base_y - y) / static_cast<double>(h);
+    const double rough = (value_noise(y, side, 16, 201 + side) - 0.5) * 0.26 + (value_noise(y, side, 5, 203 + side) - 0.5) * 0.08;
+    const double shoulder = side > 0 ? 0.1 * std::exp(-std::pow((t - 0.38) / 0.09, 2)) : 0.07 * std::exp(-std::pow((t - 0.55) / 0.07, 2));
+    return std::max(2.0, (1.0 - t) * w / 2 * (1 + rough + shoulder * 4));
+  };
+  const Rgb haze{176, 196, 226};
   fill_shape(
-      c, cx - w / 2, base_y - h, cx + w / 2, base_y,
-      [=](int x, int y) {
-        double t = (base_y - y) / static_cast<double>(h);
-        double half = (1.0 - t) * w / 2 * (0.9 + 0.1 * std::sin(y * 0.15));
-        return std::abs(x - cx) <= half + 4;
-      },
+      c, cx - w / 2 - w / 5, base_y - h, cx + w / 2 + w / 5, base_y,
+      [=](int x, int y) { return x < cx ? cx - x <= half(y, -1) : x - cx <= half(y, 1); },
       [=](int x, int y) {
         // A ridge runs down from the peak: the face left of it in the light, the right in shade;
         // gullies fall away on both faces and woods dot the lower slopes.
         const double t = (base_y - y) / static_cast<double>(h);
-        const double ridge = cx + (1 - t) * w * 0.09 * std::sin(t * 7.0);
+        const double ridge = cx + (1 - t) * w * 0.09 * std::sin(t * 7.0) + (value_noise(y, 0, 9, 207) - 0.5) * 6;
         const bool lit = x < ridge;
-        const bool snow = y < base_y - h * 3 / 4 + static_cast<int>(6 * std::sin(x * 0.2));
-        if (snow) return lit ? Rgb{244, 248, 252} : Rgb{196, 208, 232};
-        Rgb col = lit ? Rgb{132, 166, 110} : Rgb{92, 118, 104};
+        const double snow_line = base_y - h * 0.74 + (value_noise(x, 0, 7, 209) - 0.5) * 18 +
+                                 (std::abs(std::sin((x - cx) * 0.21)) > 0.8 ? 12 : 0);  // snow runs down the gullies
+        Rgb col;
+        if (y < snow_line) {
+          col = lit ? Rgb{244, 248, 252} : Rgb{190, 202, 230};
+          if (value_noise(x, y, 4, 211) > 0.74) col = lit ? Rgb{214, 222, 238} : Rgb{166, 176, 212};  // rock through snow
+        } else {
+          col = lit ? Rgb{132, 166, 110} : Rgb{92, 118, 104};
+          // Bare rock on the steep upper slopes.
+          const double rock = value_noise(x, y * 1.6, 11, 213) + t * 0.4;
+          if (rock > 0.92) col = lit ? (rock > 1.0 ? Rgb{196, 190, 178} : Rgb{160, 154, 150}) : Rgb{112, 112, 128};
+        }
         for (double f : {0.35, 0.7}) {
           for (int side : {-1, 1}) {
             double gx = ridge + side * (1 - t) * w / 2 * f + 3 * std::sin(y * 0.21 + f * 9);
@@ -252,7 +262,7 @@ void totem_mountain(Canvas& c, int cx, int base_y, int h) {
             else if (side < 0 && x > gx && x < gx + 2.5 && t < 0.72) col = light_tone(col, 18);
           }
         }
-        if (t < 0.55) {  // woods: round crowns on a grid shaken by noise
+        if (t < 0.55 && y >= snow_line) {  // woods: round crowns on a grid shaken by noise
           const int gx = (x - cx + 1000) / 9, gy = (y + 1000) / 8;
           for (int j = gy - 1; j <= gy + 1; ++j)
             for (int i = gx - 1; i <= gx + 1; ++i) {
@@ -262,12 +272,29 @@ void totem_mountain(Canvas& c, int cx, int base_y, int h) {
               int dx = x - tx, dy = y - ty;
               if (dx * dx + dy * dy * 2 > 14) continue;
               Rgb tree = lit ? Rgb{84, 128, 80} : Rgb{64, 96, 84};
-              return dx + dy < -2 ? light_tone(tree, 24) : dx + dy > 2 ? shadow_tone(tree, 18) : tree;
+              col = dx + dy < -2 ? light_tone(tree, 24) : dx + dy > 2 ? shadow_tone(tree, 18) : tree;
+              return mix(col, haze, static_cast<int>(std::max(0.0, 0.3 - t) * 200));
             }
         }
-        return col;
+        // The haze of distance thickens toward the mountain's foot.
+        return mix(col, haze, static_cast<int>(std::max(0.0, 0.3 - t) * 200));
       },
-      2);
+      1, Rgb{64, 80, 100});
+  // A wooded foothill hides the mountain's foot: a line of crowns, lit on their upper left.
+  const Rgb wood{98, 140, 96};
+  for (int x = cx - w / 2 - w / 5 - 8; x <= cx + w / 2 + w / 5 + 8; ++x) {
+    const double crowns = std::abs(std::sin(x * 0.33 + value_noise(x, 0, 6, 215) * 3)) * 5;
+    const int top = base_y - 9 - static_cast<int>(crowns + value_noise(x, 0, 19, 217) * 8);
+    for (int y = top; y <= base_y + 2; ++y) {
+      if (c.get(x, y) == Rgb{}) continue;
+      Rgb p = wood;
+      if (y < top + 2) p = light_tone(wood, 22);
+      else if (value_noise(x, y, 3, 219) > 0.62) p = shadow_tone(wood, 16);
+      else if (value_noise(x, y, 3, 221) > 0.7) p = light_tone(wood, 10);
+      c.set(x, y, p);
+    }
+    c.set(x, top - 1, shadow_tone(wood, 34));
+  }
   totem_pole(c, cx, base_y - h + 8, std::max(8, h / 10), h / 4);
 }
 

@@ -23,6 +23,8 @@ Canvas house(int w, int h, int floor_y, Rgb wall, bool night, int win_x) {
 Canvas outdoors(int w, int h, int horizon, Rgb top, Rgb bottom, Rgb ground, uint32_t seed) {
   Canvas c(w, h);
   sky(c, 0, 0, w, horizon + 40, top, bottom, 8);
+  // A low bank of cloud along the horizon, half behind the far ridge.
+  cloud_bank(c, horizon - 30, 16, mix(top, bottom, 200), seed + 3);
   // Depth: the farthest ridge pale and blue, a nearer one, then the meadow.
   hills(c, horizon - 22, 34, w / 2 + 90, mix(ground, Rgb{176, 204, 236}, 190), seed + 9);
   hills(c, horizon, 40, w * 2 / 3 + 50, mix(ground, Rgb{150, 190, 230}, 110), seed);

@@ -271,18 +271,18 @@ void puffs(Canvas& c, int cx, int cy, int w, int h, Rgb sky_col, uint32_t seed, 
     double x, y, r;
   };
   std::vector<Puff> ps;
-  const int count = std::max(3, w / std::max(6, h / 2));
+  const int count = std::max(4, w / std::max(5, h / 3));
   const double base_y = cy + h / 2.0;
   for (int k = 0; k < count; ++k) {
     const double f = (k + 0.5) / count;
     const double env = std::sin(3.14159 * f);
-    const double r = h * (0.28 + 0.34 * env) * (0.8 + 0.4 * unit(noise(k, 1, seed)));
+    const double r = h * (0.24 + 0.3 * env) * (0.85 + 0.3 * unit(noise(k, 1, seed)));
     const double px = cx - w / 2.0 + w * f + (unit(noise(k, 2, seed)) - 0.5) * w / count;
-    ps.push_back({px, base_y - r * (0.7 + 0.5 * env * unit(noise(k, 3, seed))), r});
+    ps.push_back({px, base_y - r * (0.55 + 0.6 * env * unit(noise(k, 3, seed))), r});
   }
-  for (int k = 0; k < count / 2; ++k) {  // a second, higher tier of smaller crowns
-    const Puff& a = ps[static_cast<size_t>(count / 4 + k)];
-    ps.push_back({a.x + (unit(noise(k, 4, seed)) - 0.3) * a.r, a.y - a.r * 0.55, a.r * 0.7});
+  for (int k = 0; k < std::max(1, count / 3); ++k) {  // a higher tier of crowns near the middle
+    const Puff& a = ps[static_cast<size_t>(count / 3 + k)];
+    ps.push_back({a.x + (unit(noise(k, 4, seed)) - 0.3) * a.r, a.y - a.r * 0.5, a.r * 0.8});
   }
   const Rgb white = mix(Rgb{252, 252, 250}, sky_col, haze);
   const Rgb lit = mix(Rgb{255, 250, 232}, sky_col, haze), mid = mix(mix(white, sky_col, 50), Rgb{226, 228, 244}, 90);
@@ -299,6 +299,11 @@ void puffs(Canvas& c, int cx, int cy, int w, int h, Rgb sky_col, uint32_t seed, 
         const double dx = (px - p.x) / p.r, dy = (py - p.y) / p.r;
         const double in = 1 - std::sqrt(dx * dx + dy * dy) + wob;
         if (in > best) best = in, light = -(dx * 0.55 + dy * 0.85);
+      }
+      {  // the body joining the crowns, so no hole opens between them
+        const double dx = (px - cx) / (w * 0.42), dy = (py - (base_y - h * 0.18)) / (h * 0.2);
+        const double in = 1 - std::sqrt(dx * dx + dy * dy) + wob;
+        if (in > best) best = in, light = -dy * 0.4 - 0.1;
       }
       const double flat = base_y + (value_noise(px, 0, 9, seed + 10) - 0.5) * 3;
       if (best < 0 || py > flat) continue;
