@@ -160,9 +160,38 @@ void room(Canvas& c, int floor_y, Rgb wall, uint32_t seed) {
     }
 }
 
+namespace {
+
+// A curtain hanging in soft folds, gathered toward its foot; `left` hangs at the left of a window.
+void curtain(Canvas& c, int x0, int x1, int top, int bottom, bool left) {
+  const Rgb cloth{240, 170, 180};
+  const int w = x1 - x0;
+  fill_shape(
+      c, x0, top, x1, bottom,
+      [=](int x, int y) {
+        const double t = (y - top) / static_cast<double>(std::max(1, bottom - top));
+        const double reach = w * (1.0 - 0.45 * t * t);  // the curtain is tied back toward its foot
+        return left ? x - x0 <= reach : x1 - x <= reach;
+      },
+      [=](int x, int y) {
+        const double fold = std::sin((x - x0) * 6.2831853 / 14.0 + (y - top) * 0.02);
+        Rgb p = fold > 0.55 ? light_tone(cloth, 20) : fold < -0.5 ? shadow_tone(cloth, 22) : cloth;
+        if (y - top < 6) p = shadow_tone(cloth, 12);  // the heading under the rod
+        return p;
+      },
+      2);
+}
+
+}  // namespace
+
 void window_frame(Canvas& c, int x, int y, int w, int h, bool night) {
-  c.fill_rect(x - 6, y - 6, w + 12, h + 12, Rgb{170, 120, 80});
-  draw_rect(c, x - 6, y - 6, w + 12, h + 12, kLine);
+  const Rgb wood{178, 126, 84};
+  // The wall's shadow inside the frame, then the frame with a lit top and left.
+  c.fill_rect(x - 7, y - 7, w + 14, h + 14, kLine);
+  c.fill_rect(x - 6, y - 6, w + 12, h + 12, wood);
+  c.fill_rect(x - 6, y - 6, w + 12, 2, light_tone(wood, 30));
+  c.fill_rect(x - 6, y - 6, 2, h + 12, light_tone(wood, 20));
+  c.fill_rect(x + w + 4, y - 6, 2, h + 12, shadow_tone(wood, 24));
   if (night) {
     sky(c, x, y, w, h, Rgb{30, 36, 90}, Rgb{70, 60, 130}, 6);
     stars(c, x + 4, y + 4, w - 8, h - 8, w * h / 300, 5);
@@ -170,27 +199,70 @@ void window_frame(Canvas& c, int x, int y, int w, int h, bool night) {
   } else {
     sky(c, x, y, w, h, Rgb{120, 190, 250}, Rgb{200, 236, 255}, 6);
     cloud(c, x + w / 3, y + h / 3, std::min(w, h) / 4);
+    // A far hill and a tree top seen through the glass.
+    for (int i = 0; i < w; ++i) {
+      const int top = y + h * 3 / 4 - static_cast<int>(8 * std::sin(i * 0.03 + 1) + value_noise(i, 0, 8, 5) * 5);
+      for (int j = top; j < y + h; ++j) c.set(x + i, j, j == top ? Rgb{170, 214, 150} : Rgb{130, 186, 130});
+    }
   }
-  c.fill_rect(x + w / 2 - 3, y, 6, h, Rgb{170, 120, 80});
-  c.fill_rect(x, y + h / 2 - 3, w, 6, Rgb{170, 120, 80});
-  // Curtains.
-  poly(c, {{x - 10, y - 8}, {x + w / 5, y - 8}, {x + 2, y + h + 10}, {x - 10, y + h + 10}}, Rgb{240, 170, 180}, 2);
-  poly(c, {{x + w + 10, y - 8}, {x + w - w / 5, y - 8}, {x + w - 2, y + h + 10}, {x + w + 10, y + h + 10}},
-       Rgb{240, 170, 180}, 2);
+  // Reflections on the panes: two pale diagonal streaks.
+  for (int k = 0; k < 2; ++k)
+    for (int t = 0; t < h / 3; ++t) {
+      const int sx = x + 8 + k * (w / 2) + t / 2, sy = y + h / 2 - 6 - t;
+      c.set(sx, sy, mix(c.get(sx, sy), kWhite, 90));
+      c.set(sx + 1, sy, mix(c.get(sx + 1, sy), kWhite, 60));
+    }
+  c.fill_rect(x + w / 2 - 3, y, 6, h, wood);
+  c.fill_rect(x + w / 2 - 3, y, 1, h, light_tone(wood, 24));
+  c.fill_rect(x, y + h / 2 - 3, w, 6, wood);
+  c.fill_rect(x, y + h / 2 - 3, w, 1, light_tone(wood, 24));
+  c.fill_rect(x, y + h / 2 + 2, w, 1, shadow_tone(wood, 24));
+  // The sill, and its shadow on the wall.
+  c.fill_rect(x - 12, y + h + 6, w + 24, 7, kLine);
+  c.fill_rect(x - 11, y + h + 6, w + 22, 5, light_tone(wood, 10));
+  c.fill_rect(x - 11, y + h + 6, w + 22, 1, light_tone(wood, 34));
+  for (int i = x - 10; i < x + w + 14; ++i)
+    for (int j = y + h + 13; j < y + h + 18; ++j) c.set(i, j, mix(c.get(i, j), Rgb{90, 60, 90}, 70));
+  // Curtains from a rod.
+  curtain(c, x - 12, x + w / 5, y - 8, y + h + 10, true);
+  curtain(c, x + w - w / 5, x + w + 12, y - 8, y + h + 10, false);
+  c.fill_rect(x - 18, y - 13, w + 36, 4, Rgb{120, 90, 70});
+  c.fill_rect(x - 18, y - 13, w + 36, 1, Rgb{190, 150, 110});
 }
 
 void stair_hole(Canvas& c, int cx, int top_y, int w, int h) {
-  // A dark opening in the floor with steps going down into a purple glow.
+  // An opening in the floorboards: a rim of broken board ends, then stone steps going down into
+  // a violet glow that lights their treads and fades to dark below.
   const int x0 = cx - w / 2;
-  poly(c, {{x0, top_y}, {x0 + w, top_y}, {x0 + w + w / 6, top_y + h}, {x0 - w / 6, top_y + h}}, Rgb{60, 40, 80}, 3, false);
+  auto left = [=](int y) { return x0 - (y - top_y) * w / (6 * h) + (value_noise(y, 0, 4, 301) - 0.5) * 4; };
+  auto right = [=](int y) { return x0 + w + (y - top_y) * w / (6 * h) + (value_noise(y, 1, 4, 303) - 0.5) * 4; };
+  // Splintered board ends round the rim.
+  for (int y = top_y - 4; y <= top_y + h + 4; ++y)
+    for (int x = static_cast<int>(left(y)) - 4; x <= static_cast<int>(right(y)) + 4; ++x) {
+      const double rim_top = top_y - 3 + (value_noise(x, 2, 5, 305) - 0.5) * 5;
+      if (y < rim_top) continue;
+      c.set(x, y, Rgb{96, 62, 52});
+    }
   const int steps = 6;
-  for (int k = 0; k < steps; ++k) {
-    int y = top_y + h * k / steps;
-    int inset = w * k / (steps * 3);
-    Rgb col = mix(Rgb{190, 170, 210}, Rgb{54, 36, 84}, k * 256 / steps);
-    c.fill_rect(x0 + inset + 4, y + 3, w - 2 * inset - 8, h / steps - 3, col);
-    c.fill_rect(x0 + inset + 4, y + 3, w - 2 * inset - 8, 2, lighten(col, 30));
+  for (int y = top_y; y < top_y + h; ++y) {
+    const int k = (y - top_y) * steps / h, ly = (y - top_y) - k * h / steps;
+    const double depth = (y - top_y) / static_cast<double>(h);
+    const Rgb tread = mix(Rgb{196, 176, 220}, Rgb{48, 32, 78}, static_cast<int>(depth * 230));
+    for (int x = static_cast<int>(left(y)); x <= static_cast<int>(right(y)); ++x) {
+      const int inset = w * k / (steps * 3);
+      Rgb p = Rgb{40, 26, 64};  // the dark well beside the steps
+      if (x > left(y) + inset + 4 && x < right(y) - inset - 4) {
+        p = tread;
+        if (ly < 2) p = light_tone(tread, 34);
+        else if (ly >= h / steps - 2) p = shadow_tone(tread, 30);
+        else if (value_noise(x, y, 3, 307 + k) > 0.7) p = shadow_tone(tread, 10);
+        if ((x + k * 13) % 23 == 0 && ly >= 2) p = shadow_tone(tread, 26);  // joints between slabs
+      }
+      c.set(x, y, p);
+    }
   }
+  // The glow rising from below.
+  glow(c, cx, top_y + h / 3, w * 2 / 3, Rgb{200, 160, 255}, 60);
   for (int k = 0; k < 6; ++k)
     star(c, x0 + static_cast<int>(noise(k, 9, 3) % w), top_y - 10 - static_cast<int>(noise(k, 8, 3) % 30), 4,
          Rgb{230, 200, 255});
@@ -382,9 +454,25 @@ void cave_gate(Canvas& c, int cx, int base_y, int w, int h) {
 }
 
 void table(Canvas& c, int x, int y, int w, int h) {
-  poly(c, {{x, y}, {x + w, y}, {x + w, y + h / 5}, {x, y + h / 5}}, Rgb{200, 140, 90}, 2);
-  poly(c, {{x + 10, y + h / 5}, {x + 22, y + h / 5}, {x + 22, y + h}, {x + 10, y + h}}, Rgb{170, 110, 70}, 2);
-  poly(c, {{x + w - 22, y + h / 5}, {x + w - 10, y + h / 5}, {x + w - 10, y + h}, {x + w - 22, y + h}}, Rgb{170, 110, 70}, 2);
+  const Rgb top{204, 144, 92}, leg{170, 110, 70};
+  // Its shadow on the floor first, spreading to the lower right, away from the light.
+  for (int j = y + h - 4; j < y + h + 8; ++j)
+    for (int i = x + 4; i < x + w + 14; ++i) {
+      const Rgb p = c.get(i, j);
+      if (p == Rgb{}) continue;
+      c.set(i, j, mix(p, Rgb{60, 36, 50}, j < y + h + 3 ? 110 : 60));
+    }
+  auto grain = [](Rgb base, int ox) {
+    return [=](int px, int py) {
+      const double g = value_noise(px * 0.25 + ox, py * 1.5, 3, 311);
+      return g > 0.68 ? shadow_tone(base, 12) : g < 0.22 ? light_tone(base, 10) : base;
+    };
+  };
+  fill_shape(c, x + 10, y + h / 5, x + 22, y + h, [](int, int) { return true; }, grain(leg, 0), 2);
+  fill_shape(c, x + w - 22, y + h / 5, x + w - 10, y + h, [](int, int) { return true; }, grain(leg, 9), 2);
+  fill_shape(c, x, y, x + w, y + h / 5, [](int, int) { return true; }, grain(top, 4), 2);
+  c.fill_rect(x + 1, y + 1, w - 1, 1, light_tone(top, 30));
+  c.fill_rect(x + 1, y + h / 5 - 2, w - 1, 2, shadow_tone(top, 22));  // the apron under the top
 }
 
 void handkerchief(Canvas& c, int cx, int cy, int size) {
@@ -424,11 +512,36 @@ void bundle(Canvas& c, int cx, int cy, int size) {
 }
 
 void letter(Canvas& c, int cx, int cy, int size) {
-  poly(c, {{cx - size / 2, cy - size / 3}, {cx + size / 2, cy - size / 3}, {cx + size / 2, cy + size / 3},
-           {cx - size / 2, cy + size / 3}},
-       Rgb{250, 246, 230}, 2, false);
-  for (int k = 0; k < 3; ++k)
-    c.fill_rect(cx - size / 3, cy - size / 6 + k * size / 7, size * 2 / 3 - k * size / 8, 2, Rgb{120, 110, 160});
+  const Rgb paper{250, 246, 230};
+  const int x0 = cx - size / 2, x1 = cx + size / 2, y0 = cy - size / 3, y1 = cy + size / 3;
+  // Its shadow on what is behind it, then the sheet, creased where it was folded in three.
+  for (int y = y0 + 4; y <= y1 + 5; ++y)
+    for (int x = x0 + 5; x <= x1 + 6; ++x) c.set(x, y, mix(c.get(x, y), Rgb{70, 46, 70}, 90));
+  const int fold1 = y0 + (y1 - y0) / 3, fold2 = y0 + (y1 - y0) * 2 / 3;
+  fill_shape(
+      c, x0, y0, x1, y1,
+      [=](int x, int y) { return !(x > x1 - 10 && y < y0 + 10 && (x - (x1 - 10)) > (y - y0)); },  // a dog-eared corner
+      [=](int x, int y) {
+        Rgb p = y < fold1 ? paper : y < fold2 ? shadow_tone(paper, 5) : light_tone(paper, 4);
+        if (y == fold1 || y == fold2) p = shadow_tone(paper, 14);
+        if (y == fold1 + 1 || y == fold2 + 1) p = kWhite;
+        if (value_noise(x, y, 6, 321) > 0.78) p = shadow_tone(p, 4);
+        return p;
+      },
+      2, kLine, false);
+  // The turned-down corner.
+  poly(c, {{x1 - 10, y0}, {x1 - 10, y0 + 10}, {x1, y0 + 10}}, shadow_tone(paper, 10), 1, false);
+  // Lines of handwriting: wavering strokes of uneven length.
+  const Rgb ink{104, 92, 150};
+  for (int k = 0; k < 4; ++k) {
+    const int ly = y0 + size / 8 + k * size / 9, len = size * 2 / 3 - static_cast<int>(noise(k, 1, 323) % (size / 4));
+    for (int i = 0; i < len; ++i) {
+      if (noise(x0 + i / 5, ly, 325) % 7 == 0) continue;  // gaps between words
+      const int dy = static_cast<int>(std::lround(std::sin(i * 0.7 + k) * 1.3));
+      c.set(x0 + size / 8 + i, ly + dy, ink);
+      if (i % 5 == 2) c.set(x0 + size / 8 + i, ly + dy - 2, ink);
+    }
+  }
   heart(c, cx + size / 3, cy + size / 5, std::max(2, size / 14), kRibbon);
 }
 

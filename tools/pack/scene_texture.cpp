@@ -258,8 +258,6 @@ void wallpaper(Canvas& c, int x, int y, int w, int h, Rgb wall, uint32_t seed) {
       if (std::abs(dx) <= 1 && std::abs(dy) <= 1 && (dx == 0 || dy == 0)) p = bud;
       else if ((std::abs(dx + 3) <= 1 && dy == 2) || (std::abs(dx - 3) <= 1 && dy == -2)) p = sprig;
       else if (dx == 0 && dy >= 2 && dy <= 5) p = sprig;
-      // Faint unevenness in the paper, as if hand printed.
-      if (fbm(px, py, 40, seed + 3) < 0.38) p = shadow_tone(p, 5);
       c.set(px, py, p);
     }
 }
