@@ -443,14 +443,41 @@ void dark_castle(Canvas& c, int cx, int base_y, int h) {
 }
 
 void cave_gate(Canvas& c, int cx, int base_y, int w, int h) {
+  // A gate of rough voussoirs round a dark passage that goes down into a faint violet light.
+  const int rim = std::max(3, w / 9);
+  auto arch = [=](int x, int y, double half_w, double height, double jitter) {
+    const double u = (x - cx) / half_w, v = (base_y - y) / height;
+    return v <= 1.0 - u * u * 0.45 + jitter && std::abs(u) <= 1.0 + jitter && y <= base_y;
+  };
+  const double spring = (w / 2.0 + h) / 2.0;
   fill_shape(
-      c, cx - w / 2, base_y - h, cx + w / 2, base_y,
+      c, cx - w / 2 - rim, base_y - h - rim, cx + w / 2 + rim, base_y,
+      [=](int x, int y) { return arch(x, y, w / 2.0 + rim, h + rim, (value_noise(x, y, 5, 331) - 0.5) * 0.05); },
       [=](int x, int y) {
-        double u = (x - cx) / (w / 2.0), v = (base_y - y) / static_cast<double>(h);
-        return v <= 1.0 - (u * u) * 0.45 && std::abs(u) <= 1.0;
+        if (arch(x, y, w / 2.0, h, 0)) {
+          // The passage: dark, the floor inside catching a little light far down.
+          const double v = (base_y - y) / static_cast<double>(h), u = (x - cx) / (w / 2.0);
+          Rgb p = mix(Rgb{54, 38, 78}, Rgb{22, 16, 40}, static_cast<int>(std::clamp(v * 1.3, 0.0, 1.0) * 256));
+          const double pool = std::hypot(u * 1.6, (v - 0.12) * 4.0);
+          if (pool < 1.0) p = mix(p, Rgb{120, 90, 170}, static_cast<int>((1 - pool) * 140));
+          const double lip = 1.0 - u * u * 0.45 - v;  // the shadow just inside the arch
+          if (lip < 0.06) p = Rgb{18, 14, 30};
+          return p;
+        }
+        // The voussoirs: blocks set round the arch, their joints pointing at its centre.
+        const double a = std::atan2(base_y - y - h * 0.15, (x - cx) * (h / (w / 2.0)) * 0.8);
+        const double pos = a * spring / (rim * 1.5);
+        const int block = static_cast<int>(std::floor(pos));
+        const double along = pos - block;
+        const Rgb stone = noise(block, 0, 333) % 3 == 0 ? Rgb{120, 108, 124} : noise(block, 0, 333) % 3 == 1 ? Rgb{104, 96, 116} : Rgb{132, 118, 128};
+        if (along < 0.08 || along > 0.94) return Rgb{52, 42, 60};
+        Rgb p = stone;
+        if (x < cx && along > 0.7) p = light_tone(stone, 18);
+        if (x >= cx && along < 0.3) p = shadow_tone(stone, 18);
+        if (value_noise(x, y, 3, 335) > 0.72) p = shadow_tone(p, 14);
+        return p;
       },
-      [=](int, int y) { return mix(Rgb{70, 50, 90}, Rgb{26, 20, 44}, (y - (base_y - h)) * 256 / std::max(1, h)); },
-      3, Rgb{50, 40, 50}, false);
+      2, Rgb{40, 32, 46}, false);
 }
 
 void table(Canvas& c, int x, int y, int w, int h) {

@@ -274,7 +274,9 @@ Canvas opg18() {  // not here either: the empty mountain top (at (200, 120))
   sky(c, 0, 0, z.w, z.h, Rgb{100, 150, 230}, Rgb{220, 226, 250}, 8);
   cloud(c, 300, 60, 30);
   cloud(c, 80, 130, 22);
-  poly(c, {{0, 290}, {150, 250}, {300, 256}, {z.w, 280}, {z.w, z.h}, {0, z.h}}, Rgb{230, 236, 244}, 2);
+  cloud_bank(c, 250, 18, Rgb{214, 220, 248}, 19);
+  far_peaks(c, 262, 50, Rgb{200, 210, 244}, 20);
+  snowfield(c, {{0, 290}, {150, 250}, {300, 256}, {z.w, 280}}, 21);
   totem_pole(c, 360, 290, 40, 170);
   ground_shadow(c, 190, 330, 60);
   draw_cat(c, 190, 330, 170, CatPose::Sit, Face::Sad);
@@ -310,7 +312,8 @@ Canvas opg15() {  // what is this? the gate of the last dungeon (at (120, 52))
   sky(c, 0, 0, z.w, z.h, Rgb{60, 40, 100}, Rgb{190, 120, 150}, 8);
   stars(c, 0, 0, z.w, 170, 50, 15);
   moon(c, 90, 70, 22);
-  poly(c, {{0, 270}, {z.w, 258}, {z.w, z.h}, {0, 428}}, Rgb{90, 80, 100}, 2);
+  far_peaks(c, 262, 60, Rgb{120, 90, 140}, 14);
+  rocky_ground(c, 270, 258, Rgb{96, 84, 104}, 15);
   dark_castle(c, 300, 272, 230);
   ground_shadow(c, 430, 418, 56);
   draw_cat(c, 430, 418, 150, CatPose::Sit, Face::Surprised, true);
@@ -324,9 +327,10 @@ Canvas opg16() {  // beyond here: the way into the last dungeon (at (144, 40))
   Canvas c(z.w, z.h);
   sky(c, 0, 0, z.w, z.h, Rgb{40, 30, 80}, Rgb{120, 80, 130}, 8);
   stars(c, 0, 0, z.w, 170, 40, 17);
-  poly(c, {{0, 270}, {z.w, 270}, {z.w, z.h}, {0, 440}}, Rgb{80, 70, 96}, 2);
+  far_peaks(c, 270, 70, Rgb{96, 72, 120}, 16);
+  rocky_ground(c, 270, 270, Rgb{86, 76, 100}, 17);
   cave_gate(c, 300, 280, 200, 230);
-  poly(c, {{272, 280}, {328, 280}, {420, 440}, {200, 440}}, Rgb{150, 130, 120}, 2);
+  trodden_path(c, 280, 272, 328, 440, 200, 420, Rgb{150, 130, 120}, 18);
   ground_shadow(c, 320, 428, 50);
   draw_cat(c, 320, 428, 140, CatPose::Sit, Face::Open);
   ground_shadow(c, 430, 428, 44);

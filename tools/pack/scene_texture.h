@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "pack/draw.h"
 #include "pack/image.h"
@@ -38,5 +40,19 @@ struct Lamp {
 void lamp_light(Canvas& c, const Lamp* lamps, int count, int darkness);
 // A wall torch: an iron bracket and a flickering flame, its top at (cx, cy).
 void wall_torch(Canvas& c, int cx, int cy, uint32_t seed);
+
+// --- land (scene_land.cpp) -----------------------------------------------------------------
+
+// Bare ground below the line from (0, left_y) to (width, right_y): strata that widen toward the
+// front, stones lit on their upper left with shadows to their lower right, dry tufts.
+void rocky_ground(Canvas& c, int left_y, int right_y, Rgb base, uint32_t seed);
+// A trodden path between two edges that widen from (top_l, top_r) at `y0` to (bot_l, bot_r) at
+// `y1`: worn earth with ruts, pebbles and ragged borders.
+void trodden_path(Canvas& c, int y0, int top_l, int top_r, int y1, int bot_l, int bot_r, Rgb base, uint32_t seed);
+// Snow lying below the line through `ridge` (x, y pairs, left to right): drifts with soft blue
+// shadows, a few rocks showing through and glints where the light catches.
+void snowfield(Canvas& c, const std::vector<std::pair<int, int>>& ridge, uint32_t seed);
+// A range of far peaks along `base_y`, pale with distance and capped with snow.
+void far_peaks(Canvas& c, int base_y, int height, Rgb haze, uint32_t seed);
 
 }  // namespace pack::scene
