@@ -258,7 +258,7 @@ Canvas opg14() {  // the totem mountain in the distance (at (120, 25))
   cloud(c, 430, 150, 40);
   cloud(c, 230, 60, 30);
   // The staff roll types its credit over the sky here, without a box: a big pale cloud under it.
-  cloud(c, 92, 140, 110);
+  cloud(c, 92, 160, 130);
   ground_shadow(c, 50, 448, 44);
   draw_cat(c, 50, 448, 110, CatPose::Sit, Face::Open);
   ground_shadow(c, 460, 448, 40);
@@ -357,6 +357,10 @@ Canvas nnnn03() {  // together again (at (132, 40))
   constexpr PictureFile z = PICTURE_NNNN03;
   Canvas c(z.w, z.h);
   sky(c, 0, 0, z.w, z.h, Rgb{250, 210, 230}, Rgb{250, 240, 210}, 8);
+  sunbeams(c, 0, 0, z.w, z.h, -60, -60, Rgb{255, 250, 230}, 62);
+  cloud_bank(c, 372, 26, Rgb{250, 232, 220}, 63);
+  hills(c, 392, 16, 420, Rgb{150, 200, 120}, 64);
+  grass(c, 0, 418, z.w, 22, Rgb{130, 190, 110}, 65);
   for (int k = 0; k < 9; ++k)
     heart(c, 250 + static_cast<int>(noise(k, 1, 61) % 240), 24 + static_cast<int>(noise(k, 2, 61) % 130),
           8 + k % 3 * 3, Rgb{250, 130, 160});
@@ -426,7 +430,10 @@ Canvas shop_half(int w, int h, bool right, bool second) {
 Canvas tufied01() {
   Canvas c(344, 480);
   sky(c, 0, 0, 344, 480, Rgb{250, 214, 160}, Rgb{250, 160, 150}, 8);
+  sunbeams(c, 0, 0, 344, 480, -40, -40, Rgb{255, 240, 200}, 80);
   stars(c, 0, 0, 344, 300, 20, 81);
+  cloud_bank(c, 400, 30, Rgb{250, 176, 156}, 84);
+  hills(c, 420, 14, 300, Rgb{150, 180, 110}, 85);
   draw_cat(c, 180, 440, 300, CatPose::Sit, Face::Happy);
   vignette(c, 50);
   frame_panel(c);
@@ -436,6 +443,10 @@ Canvas tufied01() {
 Canvas tufied02() {
   Canvas c(360, 360);
   sky(c, 0, 0, 360, 360, Rgb{180, 220, 250}, Rgb{236, 246, 255}, 6);
+  cloud(c, 70, 70, 34);
+  cloud(c, 290, 40, 22);
+  cloud_bank(c, 262, 20, Rgb{226, 240, 254}, 86);
+  hills(c, 286, 22, 260, Rgb{150, 200, 150}, 87);
   grass(c, 0, 290, 360, 70, Rgb{120, 196, 110}, 82);
   draw_tororo(c, 250, 340, 150, Face::Happy);
   draw_cat(c, 120, 340, 200, CatPose::Sit, Face::Wink);
@@ -457,6 +468,8 @@ Canvas tufied03() {
 Canvas tufied04() {  // a tower of friends
   Canvas c(96, 400);
   sky(c, 0, 0, 96, 400, Rgb{120, 160, 240}, Rgb{250, 220, 230}, 8);
+  cloud(c, 20, 110, 16);
+  cloud(c, 80, 250, 12);
   draw_karaage(c, 48, 396, 86, Face::Happy);
   draw_tororo(c, 48, 316, 82, Face::Happy);
   draw_lastboss(c, 48, 244, 80, Face::Happy);

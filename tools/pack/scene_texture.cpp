@@ -307,7 +307,7 @@ void puffs(Canvas& c, int cx, int cy, int w, int h, Rgb sky_col, uint32_t seed, 
       if (best < 0 || py > flat) continue;
       light -= std::clamp((py - (flat - h * 0.4)) / (h * 0.4), 0.0, 1.0) * 1.1;
       light += (value_noise(px, py, 3, seed + 12) - 0.5) * 0.3;
-      Rgb p = light > 0.55 ? lit : light > 0.0 ? white : light > -0.5 ? mid : light > -0.95 ? shade : under;
+      Rgb p = light > 0.62 ? lit : light > -0.45 ? white : light > -0.85 ? mid : light > -1.2 ? shade : under;
       c.set(px, py, p);
     }
 }
@@ -323,6 +323,20 @@ void cloud_bank(Canvas& c, int y, int h, Rgb sky_col, uint32_t seed) {
     puffs(c, x + w / 2, y - hh / 2, w, hh, sky_col, seed + k * 17, 120);
     x += w * 3 / 4;
   }
+}
+
+void sunbeams(Canvas& c, int x, int y, int w, int h, int ox, int oy, Rgb light, uint32_t seed) {
+  for (int j = y; j < y + h; ++j)
+    for (int i = x; i < x + w; ++i) {
+      const Rgb p = c.get(i, j);
+      if (p == Rgb{}) continue;
+      const double a = std::atan2(j - oy, i - ox);
+      const double ray = value_noise(a * 60, 0, 2.2, seed);  // some rays broad, some narrow
+      const double fade = std::clamp(1.0 - std::hypot(i - ox, j - oy) / (w + h), 0.0, 1.0);
+      const double level = (ray > 0.5 ? (ray - 0.5) * 6 : 0) * fade + kBayer[j & 3][i & 3] / 16.0 - 0.5;
+      const int band = std::clamp(static_cast<int>(level), 0, 2);
+      if (band) c.set(i, j, mix(p, light, band * 44));
+    }
 }
 
 void meadow_tufts(Canvas& c, int x, int y, int w, int h, uint32_t seed) {

@@ -30,6 +30,9 @@ void wallpaper(Canvas& c, int x, int y, int w, int h, Rgb wall, uint32_t seed);
 void cumulus(Canvas& c, int cx, int cy, int w, int h, Rgb sky_col, uint32_t seed);
 // A long low bank of cloud along the horizon, paler and flatter than the clouds above it.
 void cloud_bank(Canvas& c, int y, int h, Rgb sky_col, uint32_t seed);
+// Broad rays of light fanning from (ox, oy) over the rectangle, a faint warm lift in ordered
+// steps, as sunlight through haze.
+void sunbeams(Canvas& c, int x, int y, int w, int h, int ox, int oy, Rgb light, uint32_t seed);
 // Tufts of blades and a few flowers over grass in the rectangle, denser toward its bottom.
 void meadow_tufts(Canvas& c, int x, int y, int w, int h, uint32_t seed);
 // Light falling off from lamps: pixels beyond `reach` of every lamp sink toward a deep shade,
