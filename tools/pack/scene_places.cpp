@@ -504,7 +504,38 @@ void table(Canvas& c, int x, int y, int w, int h) {
 
 void handkerchief(Canvas& c, int cx, int cy, int size) {
   const int r = size / 2;
-  poly(c, {{cx - r, cy - r / 3}, {cx + r / 3, cy - r}, {cx + r, cy + r / 4}, {cx - r / 4, cy + r}}, Rgb{250, 200, 220}, 2);
+  const Rgb cloth{250, 200, 220};
+  const std::vector<std::pair<int, int>> corners{{cx - r, cy - r / 3}, {cx + r / 3, cy - r}, {cx + r, cy + r / 4}, {cx - r / 4, cy + r}};
+  // Soft creases where it was folded, lit on the side toward the light, and a lace hem.
+  fill_shape(
+      c, cx - r - 2, cy - r - 2, cx + r + 2, cy + r + 2,
+      [&](int x, int y) {
+        bool in = false;  // inside the quadrilateral, by crossings
+        for (size_t k = 0, j = corners.size() - 1; k < corners.size(); j = k++) {
+          const auto [ax, ay] = corners[k];
+          const auto [bx, by] = corners[j];
+          if ((ay > y) != (by > y) && x < (bx - ax) * (y - ay) / static_cast<double>(by - ay) + ax) in = !in;
+        }
+        return in;
+      },
+      [=](int x, int y) {
+        const double u = (x - cx) * 0.7 + (y - cy) * 0.7, v = (x - cx) * 0.7 - (y - cy) * 0.7;
+        const double crease = std::sin(u * 0.09 + value_noise(x, y, 18, 341) * 2.0);
+        Rgb p = crease > 0.6 ? light_tone(cloth, 18) : crease < -0.55 ? shadow_tone(cloth, 16) : cloth;
+        if (std::abs(v) < 1.2) p = shadow_tone(cloth, 12);  // the middle fold
+        return p;
+      },
+      2);
+  for (size_t k = 0; k < corners.size(); ++k) {  // lace: pale dots just inside the hem
+    const auto [ax, ay] = corners[k];
+    const auto [bx, by] = corners[(k + 1) % corners.size()];
+    const int steps = static_cast<int>(std::hypot(bx - ax, by - ay)) / 5;
+    for (int t = 1; t < steps; ++t) {
+      const int x = ax + (bx - ax) * t / steps + (cx - ax) / 12, y = ay + (by - ay) * t / steps + (cy - ay) / 12;
+      c.set(x, y, kWhite);
+      c.set(x + 1, y, kWhite);
+    }
+  }
   for (int k = -2; k <= 2; ++k) heart(c, cx + k * r / 4, cy + k * r / 8, std::max(2, r / 8), Rgb{230, 80, 120});
   // The embroidered initial corner.
   blob(c, cx - r / 2, cy + r / 4, std::max(2, r / 7), std::max(2, r / 7), Rgb{250, 220, 90}, 1);
@@ -529,13 +560,26 @@ void rice_ball(Canvas& c, int cx, int cy, int size) {
 }
 
 void bundle(Canvas& c, int cx, int cy, int size) {
-  blob(c, cx, cy, size / 2, size * 2 / 5, Rgb{90, 160, 110}, 2);
-  for (int y = cy - size / 3; y < cy + size / 3; y += 6)
-    for (int x = cx - size / 3; x < cx + size / 3; x += 6)
-      if (c.get(x, y) == Rgb{90, 160, 110}) c.set(x, y, kWhite);
-  blob(c, cx, cy - size * 2 / 5, size / 5, size / 7, Rgb{90, 160, 110}, 2);
-  blob(c, cx - size / 5, cy - size / 2, size / 7, size / 9, Rgb{90, 160, 110}, 2);
-  blob(c, cx + size / 5, cy - size / 2, size / 7, size / 9, Rgb{90, 160, 110}, 2);
+  // A wrapping cloth printed with scrolling vines, its ends tied in a knot on top.
+  const Rgb cloth{90, 160, 110}, vine{226, 240, 214};
+  fill_shape(
+      c, cx - size / 2, cy - size * 2 / 5, cx + size / 2, cy + size * 2 / 5,
+      [=](int x, int y) {
+        const double u = (x - cx) / (size / 2.0), v = (y - cy) / (size * 0.4);
+        return u * u + v * v <= 1.0 + (value_noise(x, y, 6, 351) - 0.5) * 0.08;
+      },
+      [=](int x, int y) {
+        // Spirals on a grid: a curl where the angle and the distance from the cell centre agree.
+        const int cell = std::max(8, size / 4);
+        const int gx = ((x - cx) % cell + cell) % cell - cell / 2, gy = ((y - cy) % cell + cell) % cell - cell / 2;
+        const double a = std::atan2(gy, gx), d = std::hypot(gx, gy);
+        const double curl = std::fmod(d - a * cell / 12.0 + 100 * cell, cell / 3.0);
+        return curl < 1.3 && d < cell / 2.2 && d > 1 ? vine : cloth;
+      },
+      2);
+  blob(c, cx, cy - size * 2 / 5, size / 5, size / 7, cloth, 2);
+  blob(c, cx - size / 5, cy - size / 2, size / 7, size / 9, cloth, 2);
+  blob(c, cx + size / 5, cy - size / 2, size / 7, size / 9, cloth, 2);
 }
 
 void letter(Canvas& c, int cx, int cy, int size) {
@@ -573,7 +617,18 @@ void letter(Canvas& c, int cx, int cy, int size) {
 }
 
 void board_game(Canvas& c, int x, int y, int w, int h) {
-  poly(c, {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}, Rgb{226, 180, 100}, 2, false);
+  const Rgb wood{226, 180, 100};
+  // Its shadow to the lower right, then the board, grained, with its lit edge.
+  for (int j = y + 3; j < y + h + 4; ++j)
+    for (int i = x + 4; i < x + w + 5; ++i) c.set(i, j, mix(c.get(i, j), Rgb{50, 30, 50}, 100));
+  fill_shape(
+      c, x, y, x + w, y + h, [](int, int) { return true; },
+      [=](int px, int py) {
+        const double g = value_noise(px * 0.3, py * 2.0, 3, 361);
+        return g > 0.7 ? shadow_tone(wood, 10) : g < 0.2 ? light_tone(wood, 10) : wood;
+      },
+      2, kLine, false);
+  c.fill_rect(x + 1, y + 1, w - 1, 1, light_tone(wood, 30));
   for (int k = 1; k < 6; ++k) {
     c.fill_rect(x + w * k / 6, y + 2, 1, h - 4, Rgb{120, 80, 40});
     c.fill_rect(x + 2, y + h * k / 6, w - 4, 1, Rgb{120, 80, 40});
@@ -581,8 +636,64 @@ void board_game(Canvas& c, int x, int y, int w, int h) {
   for (int k = 0; k < 5; ++k) {
     int px = x + w * (1 + static_cast<int>(noise(k, 1, 4) % 5)) / 6;
     int py = y + h * (1 + static_cast<int>(noise(k, 2, 4) % 5)) / 6;
-    poly(c, {{px - 5, py + 4}, {px, py - 6}, {px + 5, py + 4}}, k % 2 ? Rgb{250, 240, 220} : Rgb{200, 90, 80}, 1, false);
+    poly(c, {{px - 5, py + 4}, {px, py - 6}, {px + 5, py + 4}}, k % 2 ? Rgb{250, 240, 220} : Rgb{200, 90, 80}, 1, true);
   }
 }
 
-}  // namespace pack::scene
+void sofa(Canvas& c, int x0, int top, int x1, int floor_y, Rgb cloth) {
+  const int w = x1 - x0, arm = std::max(14, w / 13), seat_y = top + (floor_y - top) * 11 / 20;
+  // Its shadow on the floor, spreading to the right, away from the light.
+  for (int j = floor_y - 6; j < floor_y + 8; ++j)
+    for (int i = x0 - arm + 6; i < x1 + arm + 16; ++i) c.set(i, j, mix(c.get(i, j), Rgb{60, 36, 50}, j < floor_y + 2 ? 130 : 70));
+  // The back, tufted with buttons in a diamond pattern.
+  fill_shape(
+      c, x0, top, x1, seat_y + 6, [](int, int) { return true; },
+      [=](int x, int y) {
+        const int bx = (x - x0) % 36, by = (y - top) % 24;
+        const int row = (y - top) / 24, off = row % 2 ? 18 : 0;
+        const int dx = ((x - x0 + off) % 36) - 18, dy = by - 12;
+        Rgb p = cloth;
+        if (std::abs(dx) + std::abs(dy) < 3) p = shadow_tone(cloth, 30);  // the button's dimple
+        else if (std::abs(std::abs(dx) - std::abs(dy) * 1.5) < 1.0) p = shadow_tone(cloth, 12);  // tufting folds
+        else if (dx < 0 && dy < 0 && std::abs(dx) + std::abs(dy) < 14) p = light_tone(cloth, 10);
+        (void)bx;
+        if (y - top < 3) p = light_tone(cloth, 24);
+        return p;
+      },
+      2);
+  // Two seat cushions with rounded fronts.
+  const int mid = (x0 + x1) / 2;
+  for (int k = 0; k < 2; ++k) {
+    const int a = k ? mid : x0, b = k ? x1 : mid;
+    fill_shape(
+        c, a, seat_y, b, floor_y - 12,
+        [=](int x, int y) {
+          const double cr = 6;
+          const double ax = std::min(x - a, b - x), ay = std::min(y - seat_y, floor_y - 12 - y);
+          return !(ax < cr && ay < cr && std::hypot(cr - ax, cr - ay) > cr);
+        },
+        [=](int x, int y) {
+          const double t = (y - seat_y) / static_cast<double>(std::max(1, floor_y - 12 - seat_y));
+          Rgb p = t < 0.18 ? light_tone(cloth, 22) : t > 0.7 ? shadow_tone(cloth, 16) : cloth;
+          if (x - a < 4) p = light_tone(p, 8);
+          if (value_noise(x, y, 3, 371) > 0.8) p = shadow_tone(p, 6);
+          return p;
+        },
+        2);
+  }
+  // The base and its little feet.
+  c.fill_rect(x0, floor_y - 12, w, 8, kLine);
+  c.fill_rect(x0 + 2, floor_y - 11, w - 4, 5, shadow_tone(cloth, 26));
+  for (int fx : {x0 + 8, x1 - 16}) {
+    c.fill_rect(fx, floor_y - 5, 8, 6, kLine);
+    c.fill_rect(fx + 1, floor_y - 5, 6, 5, Rgb{150, 100, 66});
+  }
+  // Rolled arms at both ends.
+  for (int side = 0; side < 2; ++side) {
+    const int ax = side ? x1 : x0;
+    blob(c, ax, (top + floor_y) / 2 + 4, arm, (floor_y - top) / 2 - 4, cloth, 2);
+    fill_ellipse(c, ax, top + (floor_y - top) / 4, std::max(2, arm / 2), std::max(2, arm / 3), light_tone(cloth, 22));
+  }
+}
+
+}  // namespace pack::scene}  // namespace pack::scene

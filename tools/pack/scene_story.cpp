@@ -93,9 +93,7 @@ Canvas dungeon(int w, int h, int floor_y, Rgb stone, uint32_t seed, std::vector<
 Canvas opg01() {  // つふぃる asleep on ひなちゃん's lap
   Canvas c = house(428, 400, 300, kWallPink, false, 280);
   // A sofa.
-  poly(c, {{40, 190}, {330, 190}, {330, 310}, {40, 310}}, Rgb{150, 190, 230}, 2);
-  blob(c, 40, 250, 22, 60, Rgb{150, 190, 230}, 2);
-  blob(c, 330, 250, 22, 60, Rgb{150, 190, 230}, 2);
+  sofa(c, 40, 190, 330, 310, Rgb{150, 190, 230});
   draw_hina(c, 170, 300, 250, Face::Happy, true);
   draw_cat(c, 232, 252, 110, CatPose::Curl, Face::Sleep);
   heart(c, 310, 150, 10, Rgb{250, 120, 150});

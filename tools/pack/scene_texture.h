@@ -58,4 +58,10 @@ void snowfield(Canvas& c, const std::vector<std::pair<int, int>>& ridge, uint32_
 // A range of far peaks along `base_y`, pale with distance and capped with snow.
 void far_peaks(Canvas& c, int base_y, int height, Rgb haze, uint32_t seed);
 
+// --- props (scene_places.cpp) ----------------------------------------------------------------
+
+// A sofa seen from the front between x0 and x1: a buttoned back, seat cushions, rolled arms
+// and its shadow on the floor at `floor_y`.
+void sofa(Canvas& c, int x0, int top, int x1, int floor_y, Rgb cloth);
+
 }  // namespace pack::scene
