@@ -114,13 +114,12 @@ void snowfield(Canvas& c, const std::vector<std::pair<int, int>>& ridge, uint32_
   };
   for (int x = 0; x < w; ++x) {
     const double top = top_at(x);
-    const double slope = top_at(x + 4) - top_at(x - 4);
     for (int y = static_cast<int>(std::ceil(top)); y < h; ++y) {
       const double below = y - top;
       // Drifts: long soft waves across the slope, lit on the side facing the sun.
       const double drift = std::sin((y + value_noise(x, y, 40, seed + 1) * 40 + value_noise(x, y, 13, seed + 8) * 12) * 0.08 - x * 0.01);
       Rgb p = drift > 0.55 ? lit : drift < -0.6 ? shade : snow;
-      if (below < 12 && slope > 1.5) p = shade;  // the far side of the crest, away from the light
+      if (below > 2 && below < 5 + value_noise(x, 0, 7, seed + 9) * 4) p = shade;  // the crest's shadow on the slope
       if (below < 2) p = lit;
       if (value_noise(x, y, 3, seed + 2) > 0.83 && drift < 0) p = deep;
       c.set(x, y, p);

@@ -277,22 +277,57 @@ void stone_floor(Canvas& c, int x, int y, int w, int h, Rgb base, uint32_t seed)
 }
 
 void totem_pole(Canvas& c, int cx, int base_y, int w, int h) {
+  // Three painted carvings stacked on one log: each a rounded drum of grained wood with a heavy
+  // brow, carved eye sockets and a wide mouth, lit from the upper left.
   const Rgb cols[3] = {{200, 120, 70}, {90, 160, 200}, {220, 180, 70}};
   const int seg = h / 3;
   for (int k = 0; k < 3; ++k) {
-    int top = base_y - (k + 1) * seg;
-    poly(c, {{cx - w / 2, top}, {cx + w / 2, top}, {cx + w / 2, top + seg}, {cx - w / 2, top + seg}}, cols[k], 2);
-    // A carved face on every segment.
-    fill_ellipse(c, cx - w / 5, top + seg / 3, std::max(2, w / 8), std::max(2, seg / 8), kWhite);
-    fill_ellipse(c, cx + w / 5, top + seg / 3, std::max(2, w / 8), std::max(2, seg / 8), kWhite);
-    fill_ellipse(c, cx - w / 5, top + seg / 3, std::max(1, w / 16), std::max(1, seg / 14), kInk);
-    fill_ellipse(c, cx + w / 5, top + seg / 3, std::max(1, w / 16), std::max(1, seg / 14), kInk);
-    c.fill_rect(cx - w / 4, top + seg * 2 / 3, w / 2, std::max(2, seg / 10), kLine);
+    const int top = base_y - (k + 1) * seg, x0 = cx - w / 2, x1 = cx + w / 2;
+    const Rgb paint = cols[k];
+    fill_shape(
+        c, x0, top, x1, top + seg,
+        [=](int x, int y) {  // the drum bulges a little at its middle
+          const double t = (y - top) / static_cast<double>(std::max(1, seg));
+          return std::abs(x - cx) <= w / 2.0 - 1.5 + std::sin(t * 3.14159) * 1.5;
+        },
+        [=](int x, int y) {
+          const double u = (x - cx) / (w / 2.0), ly = y - top;
+          Rgb p = u < -0.55 ? light_tone(paint, 22) : u > 0.5 ? shadow_tone(paint, 24) : paint;
+          const double grain = value_noise(x * 3.0, y * 0.25, 3, 381 + k);
+          if (grain > 0.74) p = shadow_tone(p, 12);
+          else if (grain < 0.18) p = light_tone(p, 8);
+          const double ex = std::abs(std::abs(x - cx) - w / 4.5), ey = ly - seg * 0.38;
+          const int brow = static_cast<int>(seg * 0.22);
+          if (ly >= brow && ly < brow + 3 && std::abs(x - cx) < w * 0.44) p = ly == brow ? light_tone(paint, 34) : shadow_tone(paint, 30);
+          // Eye sockets: almond hollows, shaded at their upper edge, a pale eye and dark pupil inside.
+          const double er = std::max(2.0, w / 7.0), ery = std::max(2.0, seg / 8.0);
+          const double e = std::hypot(ex / er, ey / ery);
+          if (e < 1.0) {
+            p = ey < -ery * 0.45 ? shadow_tone(paint, 40) : kWhite;
+            if (std::hypot(ex / (er * 0.45), (ey - ery * 0.15) / (ery * 0.6)) < 1.0) p = kInk;
+          } else if (e < 1.35 && ey > 0) {
+            p = light_tone(paint, 26);  // the lit lower rim of the socket
+          }
+          // The mouth: a carved slot with a shaded top and a row of teeth.
+          const double my = ly - seg * 0.7;
+          if (std::abs(x - cx) < w * 0.3 && my >= 0 && my < std::max(3.0, seg * 0.12)) {
+            p = my < 1.5 ? Rgb{60, 40, 40} : (static_cast<int>(x - cx + 100) % 4 < 2 ? Rgb{240, 232, 214} : Rgb{90, 60, 50});
+          } else if (std::abs(x - cx) < w * 0.3 && my >= std::max(3.0, seg * 0.12) && my < std::max(3.0, seg * 0.12) + 2) {
+            p = light_tone(paint, 24);
+          }
+          if (ly < 2) p = shadow_tone(paint, 36);  // the groove between two carvings
+          return p;
+        },
+        2);
   }
-  poly(c, {{cx - w, base_y - 3 * seg + seg / 3}, {cx - w / 2, base_y - 3 * seg + seg / 2}, {cx - w / 2, base_y - 3 * seg + seg / 4}},
-       Rgb{230, 90, 80}, 2);
-  poly(c, {{cx + w, base_y - 3 * seg + seg / 3}, {cx + w / 2, base_y - 3 * seg + seg / 2}, {cx + w / 2, base_y - 3 * seg + seg / 4}},
-       Rgb{230, 90, 80}, 2);
+  // Wings spread from the top carving, grooved like feathers.
+  for (int side : {-1, 1}) {
+    const int ty = base_y - 3 * seg;
+    poly(c, {{cx + side * w, ty + seg / 3}, {cx + side * w / 2, ty + seg / 2}, {cx + side * w / 2, ty + seg / 4}}, Rgb{230, 90, 80}, 2);
+    for (int f = 1; f < 3; ++f)
+      draw_line(c, cx + side * (w / 2 + f * w / 7), ty + seg / 4 + f, cx + side * (w / 2 + f * w / 7), ty + seg / 2 - f,
+                shadow_tone(Rgb{230, 90, 80}, 28));
+  }
 }
 
 void totem_mountain(Canvas& c, int cx, int base_y, int h) {

@@ -23,6 +23,7 @@ Canvas house(int w, int h, int floor_y, Rgb wall, bool night, int win_x) {
 Canvas outdoors(int w, int h, int horizon, Rgb top, Rgb bottom, Rgb ground, uint32_t seed) {
   Canvas c(w, h);
   sky(c, 0, 0, w, horizon + 40, top, bottom, 8);
+  cirrus(c, 12, horizon / 2, 5, seed + 2);
   // A low bank of cloud along the horizon, half behind the far ridge.
   cloud_bank(c, horizon - 30, 16, mix(top, bottom, 200), seed + 3);
   // Depth: the farthest ridge pale and blue, a nearer one, then the meadow.
@@ -272,6 +273,7 @@ Canvas opg18() {  // not here either: the empty mountain top (at (200, 120))
   sky(c, 0, 0, z.w, z.h, Rgb{100, 150, 230}, Rgb{220, 226, 250}, 8);
   cloud(c, 300, 60, 30);
   cloud(c, 80, 130, 22);
+  cirrus(c, 16, 150, 6, 18);
   cloud_bank(c, 250, 18, Rgb{214, 220, 248}, 19);
   far_peaks(c, 262, 50, Rgb{200, 210, 244}, 20);
   snowfield(c, {{0, 290}, {150, 250}, {300, 256}, {z.w, 280}}, 21);
@@ -441,6 +443,7 @@ Canvas tufied01() {
 Canvas tufied02() {
   Canvas c(360, 360);
   sky(c, 0, 0, 360, 360, Rgb{180, 220, 250}, Rgb{236, 246, 255}, 6);
+  cirrus(c, 10, 120, 4, 88);
   cloud(c, 70, 70, 34);
   cloud(c, 290, 40, 22);
   cloud_bank(c, 262, 20, Rgb{226, 240, 254}, 86);

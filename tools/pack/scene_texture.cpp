@@ -339,6 +339,27 @@ void sunbeams(Canvas& c, int x, int y, int w, int h, int ox, int oy, Rgb light, 
     }
 }
 
+void cirrus(Canvas& c, int y0, int y1, int count, uint32_t seed) {
+  const int w = c.width();
+  for (int k = 0; k < count; ++k) {
+    const int len = 50 + static_cast<int>(noise(k, 1, seed) % 110);
+    const int sx = static_cast<int>(noise(k, 2, seed) % static_cast<uint32_t>(w + len)) - len / 2;
+    const int sy = y0 + static_cast<int>(noise(k, 3, seed) % static_cast<uint32_t>(std::max(1, y1 - y0)));
+    const double thick = 1.5 + unit(noise(k, 4, seed)) * 2.5;
+    for (int i = 0; i < len; ++i) {
+      const double t = i / static_cast<double>(len);
+      const double body = std::sin(t * 3.14159) * thick;  // thickest at the middle
+      const double centre = sy + std::sin(t * 2.4 + k) * 2 - t * 3;
+      for (int j = static_cast<int>(centre - body); j <= static_cast<int>(centre + body); ++j) {
+        const Rgb p = c.get(sx + i, j);
+        if (p == Rgb{}) continue;
+        const int lift = j < centre ? 96 : 60;  // lit above, thinner below
+        c.set(sx + i, j, mix(p, Rgb{250, 250, 252}, lift));
+      }
+    }
+  }
+}
+
 void meadow_tufts(Canvas& c, int x, int y, int w, int h, uint32_t seed) {
   const int step = 9;
   for (int gy = 0; gy < h; gy += step / 2 + 2)

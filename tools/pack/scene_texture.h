@@ -28,6 +28,8 @@ void floorboards(Canvas& c, int x, int y, int w, int h, Rgb wood, uint32_t seed)
 void wallpaper(Canvas& c, int x, int y, int w, int h, Rgb wall, uint32_t seed);
 // A cumulus cloud of jittered puffs: lit crowns at the upper left, a shaded flat base.
 void cumulus(Canvas& c, int cx, int cy, int w, int h, Rgb sky_col, uint32_t seed);
+// Thin wisps of high cloud drawn out across the sky between y0 and y1.
+void cirrus(Canvas& c, int y0, int y1, int count, uint32_t seed);
 // A long low bank of cloud along the horizon, paler and flatter than the clouds above it.
 void cloud_bank(Canvas& c, int y, int h, Rgb sky_col, uint32_t seed);
 // Broad rays of light fanning from (ox, oy) over the rectangle, a faint warm lift in ordered
