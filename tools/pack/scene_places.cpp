@@ -412,12 +412,20 @@ void castle_block(Canvas& c, int x0, int y0, int x1, int y1, Rgb wall) {
   fill_shape(
       c, x0, y0, x1, y1, [](int, int) { return true; },
       [=](int x, int y) {
-        const int course = (y - y0) / 7, off = course % 2 ? 7 : 0;
-        const int lx = (x - x0 + off) % 14, ly = (y - y0) % 7;
-        const uint32_t n = noise((x - x0 + off) / 14, course, 71);
-        Rgb stone = n % 3 == 0 ? shadow_tone(wall, 8) : n % 3 == 1 ? light_tone(wall, 6) : wall;
-        if (ly == 6 || lx == 13) return shadow_tone(wall, 30);
-        if (ly == 0) return light_tone(stone, 14);
+        // Courses of stones of uneven length, each its own tone, lit along the top.
+        const int course = (y - y0) / 7, ly = (y - y0) % 7;
+        int start = -static_cast<int>(noise(course, 0, 73) % 12), k = 0;
+        for (;; ++k) {
+          const int len = 8 + static_cast<int>(noise(course, k, 75) % 11);
+          if (x - x0 < start + len) break;
+          start += len;
+        }
+        const int lx = x - x0 - start;
+        const uint32_t n = noise(k, course, 71);
+        Rgb stone = n % 4 == 0 ? shadow_tone(wall, 9) : n % 4 == 1 ? light_tone(wall, 7) : n % 4 == 2 ? mix(wall, Rgb{120, 110, 150}, 30) : wall;
+        if (ly == 6 || lx == 0) return shadow_tone(wall, 30);
+        if (ly == 0 || lx == 1) return light_tone(stone, 14);
+        if (ly == 5) return shadow_tone(stone, 10);
         return stone;
       },
       2);
@@ -445,6 +453,7 @@ void castle_roof(Canvas& c, int x0, int x1, int eave_y, int peak_y, Rgb roof) {
 // A lit window with a rounded top and a dark frame.
 void castle_window(Canvas& c, int cx, int top, int w, int h) {
   const Rgb glow_col{250, 214, 96};
+  glow(c, cx, top + h / 2, w * 2, Rgb{255, 200, 110}, 56);  // lamplight spilling on the stone
   fill_shape(
       c, cx - w / 2, top, cx + w / 2, top + h,
       [=](int x, int y) {
