@@ -242,23 +242,29 @@ void floorboards(Canvas& c, int x, int y, int w, int h, Rgb wood, uint32_t seed)
 }
 
 void wallpaper(Canvas& c, int x, int y, int w, int h, Rgb wall, uint32_t seed) {
-  const Rgb stripe = shadow_tone(wall, 7), sprig = shadow_tone(wall, 12), bud = light_tone(wall, 14);
-  const int cw = 30, chh = 30;
+  const Rgb stripe = shadow_tone(wall, 8), petal = shadow_tone(wall, 15), heart_col = light_tone(wall, 40);
+  const Rgb leaf = mix(shadow_tone(wall, 12), Rgb{120, 160, 120}, 70), dot = shadow_tone(wall, 10);
+  const int cw = 32, chh = 32;
   for (int j = 0; j < h; ++j)
     for (int i = 0; i < w; ++i) {
-      const int px = x + i, py = y + j;
       Rgb p = wall;
       const int sx = i % (cw * 2);
       if (sx == 0 || sx == 3) p = stripe;
-      // Sprigs in a half-drop repeat, each turned a little its own way.
+      // Little flowers in a half-drop repeat, each turned a little its own way.
       const int col = i / cw, ox = i % cw, oy = (j + (col % 2) * chh / 2) % chh;
       const int row = (j + (col % 2) * chh / 2) / chh;
-      const int lean = static_cast<int>(noise(col, row, seed) % 3) - 1;
-      const int dx = ox - cw / 2 - lean * (oy - chh / 2) / 4, dy = oy - chh / 2;
-      if (std::abs(dx) <= 1 && std::abs(dy) <= 1 && (dx == 0 || dy == 0)) p = bud;
-      else if ((std::abs(dx + 3) <= 1 && dy == 2) || (std::abs(dx - 3) <= 1 && dy == -2)) p = sprig;
-      else if (dx == 0 && dy >= 2 && dy <= 5) p = sprig;
-      c.set(px, py, p);
+      const double turn = (static_cast<int>(noise(col, row, seed) % 5) - 2) * 0.25;
+      const double dx = ox - cw / 2.0 - 0.5, dy = oy - chh / 2.0 - 0.5;
+      const double rx = dx * std::cos(turn) - dy * std::sin(turn), ry = dx * std::sin(turn) + dy * std::cos(turn);
+      const double r = std::hypot(rx, ry), a = std::atan2(ry, rx);
+      if (r < 1.3) p = heart_col;
+      else if (r < 3.6 && std::cos(a * 5) > -0.2) p = petal;  // five round petals
+      else if (std::abs(ry - 5.5) < 1.0 && rx > -5 && rx < -1) p = leaf;
+      else if (std::abs(ry - 4.5) < 1.0 && rx > 1 && rx < 5) p = leaf;
+      // Between the flowers, pairs of dots.
+      const int qx = (i + cw / 2) % cw, qy = (j + chh / 2 + (col % 2) * chh / 2) % chh;
+      if ((qx == 15 || qx == 17) && qy >= 15 && qy <= 16) p = dot;
+      c.set(x + i, y + j, p);
     }
 }
 
