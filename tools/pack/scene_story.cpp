@@ -401,6 +401,8 @@ Canvas shop_half(int w, int h, bool right, bool second) {
     for (int i = 0; i < full_w; ++i) s.set(i, h - 90 + j, mix(s.get(i, h - 90 + j), Rgb{30, 24, 44}, 110 - j * 11));
   // A lantern's warm light over the stall, and a string of little flags across the wall, below
   // the corner where the greeting is typed.
+  const Lamp lantern{330, h - 300, 300};
+  lamp_light(s, &lantern, 1, 90);
   glow(s, 330, h - 300, 170, Rgb{255, 214, 140}, 80);
   const Rgb flags[] = {{230, 80, 90}, {250, 200, 80}, {90, 170, 230}, {120, 200, 110}};
   for (int k = 0; k < 14; ++k) {
