@@ -23,29 +23,37 @@ Canvas house(int w, int h, int floor_y, Rgb wall, bool night, int win_x) {
 Canvas outdoors(int w, int h, int horizon, Rgb top, Rgb bottom, Rgb ground, uint32_t seed) {
   Canvas c(w, h);
   sky(c, 0, 0, w, horizon + 40, top, bottom, 8);
+  // The sun stands beyond the upper left corner: the sky brightens toward it.
+  glow(c, 0, 0, w * 3 / 5, Rgb{255, 248, 226}, 70);
   cirrus(c, 12, horizon / 2, 5, seed + 2);
   // A low bank of cloud along the horizon, half behind the far ridge.
   cloud_bank(c, horizon - 30, 16, mix(top, bottom, 200), seed + 3);
   // Depth: the farthest ridge pale and blue, a nearer one, then the meadow.
   hills(c, horizon - 22, 34, w / 2 + 90, mix(ground, Rgb{176, 204, 236}, 190), seed + 9);
   hills(c, horizon, 40, w * 2 / 3 + 50, mix(ground, Rgb{150, 190, 230}, 110), seed);
-  // Round trees along the nearer ridge, small with the distance.
+  // Trees along the nearer ridge, small with the distance: crowns of leaf clusters on a trunk.
   for (int k = 0; k < 4; ++k) {
     const int x = static_cast<int>(noise(k, 7, seed) % static_cast<uint32_t>(w));
     const int size = 14 + static_cast<int>(noise(k, 8, seed) % 10);
     const Rgb leaf = mix(ground, Rgb{40, 90, 70}, 120), bark = mix(leaf, Rgb{110, 80, 70}, 150);
     const int r = size / 2, cy = horizon - 8 - r / 2;
-    // a clumped crown of three lobes on a short trunk, as one shape
+    const uint32_t ts = seed * 31 + static_cast<uint32_t>(k);
     fill_shape(
-        c, x - r - 4, cy - r - 2, x + r + 4, horizon - 2,
+        c, x - r - 4, cy - r - 4, x + r + 4, horizon - 2,
         [=](int px, int py) {
-          auto in = [&](int ex, int ey, int rr) { return (px - ex) * (px - ex) + (py - ey) * (py - ey) <= rr * rr; };
-          return in(x, cy - r / 3, r * 3 / 4) || in(x - r / 2, cy + r / 4, r * 2 / 3) || in(x + r / 2, cy + r / 5, r * 2 / 3) ||
+          const double d = std::hypot((px - x) / 1.1, py - (cy - r / 4)) / r;
+          return d < 0.95 + (value_noise(px, py, 3, ts) - 0.5) * 0.5 ||
                  (std::abs(px - x) <= std::max(1, r / 5) && py > cy && py <= horizon - 2);
         },
-        [=](int px, int py) { return py > cy + r * 2 / 3 && std::abs(px - x) <= std::max(1, r / 5) ? bark : leaf; }, 1);
+        [=](int px, int py) {
+          if (py > cy + r * 2 / 3 && std::abs(px - x) <= std::max(1, r / 5)) return bark;
+          const double lit = -((px - x) * 0.6 + (py - cy) * 0.8) / r + (value_noise(px, py, 2.5, ts + 1) - 0.5) * 0.8;
+          return lit > 0.45 ? light_tone(leaf, 22) : lit < -0.45 ? shadow_tone(leaf, 20) : leaf;
+        },
+        1);
   }
   hills(c, horizon + 30, 30, w / 2 + 30, ground, seed + 5);
+  meadow_tufts(c, 0, horizon + 44, w, h - horizon - 44, seed + 17);
   // Small flowers scattered over the near meadow, thicker toward the front.
   const Rgb petals[] = {{252, 236, 244}, {250, 200, 90}, {246, 150, 180}};
   for (int k = 0; k < w * (h - horizon) / 900; ++k) {
