@@ -16,6 +16,10 @@ const Rgb kWallPink{250, 222, 214}, kWallBlue{214, 226, 246};
 Canvas house(int w, int h, int floor_y, Rgb wall, bool night, int win_x) {
   Canvas c(w, h);
   room(c, floor_y, wall, 3);
+  if (night) {  // evening: a lamp above the room, its corners falling into shadow
+    const Lamp lamp{w / 2, -30, w * 9 / 10};
+    lamp_light(c, &lamp, 1, 80);
+  }
   if (win_x >= 0) window_frame(c, win_x, 40, 120, 100, night);
   return c;
 }
