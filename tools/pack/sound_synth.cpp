@@ -50,6 +50,51 @@ void add(Wave& into, const Wave& w, double at, double gain) {
   for (size_t i = 0; i < w.size(); ++i) into[first + i] += static_cast<float>(w[i] * gain);
 }
 
+Wave room(const Wave& dry, double wet, double decay, double tail) {
+  // A Schroeder reverberator: parallel damped combs for the tail, then two all-passes to thicken
+  // the echoes; the delays are mutually prime so no echo lines up into a flutter.
+  constexpr size_t COMBS[] = {397, 491, 547, 577};
+  constexpr size_t PASSES[] = {113, 37};
+  constexpr size_t PRE_DELAY = 161;  // about 7 ms: the nearest wall
+  const size_t tail_samples = samples_in(tail);
+  Wave out(dry.size() + tail_samples, 0.0f);
+  std::vector<std::vector<double>> comb_lines;
+  std::vector<double> comb_gain, comb_damp(std::size(COMBS), 0.0);
+  for (size_t d : COMBS) {
+    comb_lines.emplace_back(d, 0.0);
+    comb_gain.push_back(std::pow(10.0, -3.0 * static_cast<double>(d) / (decay * RATE)));
+  }
+  std::vector<std::vector<double>> pass_lines;
+  for (size_t d : PASSES) pass_lines.emplace_back(d, 0.0);
+  size_t n = 0;
+  for (size_t i = 0; i < out.size(); ++i, ++n) {
+    const double x = i >= PRE_DELAY && i - PRE_DELAY < dry.size() ? dry[i - PRE_DELAY] : 0.0;
+    double sum = 0;
+    for (size_t c = 0; c < comb_lines.size(); ++c) {
+      std::vector<double>& line = comb_lines[c];
+      double& slot = line[n % line.size()];
+      const double y = slot;
+      comb_damp[c] += 0.45 * (y - comb_damp[c]);  // walls swallow the highs first
+      slot = x + comb_gain[c] * comb_damp[c];
+      sum += y;
+    }
+    double y = sum / static_cast<double>(comb_lines.size());
+    for (std::vector<double>& line : pass_lines) {
+      double& slot = line[n % line.size()];
+      const double delayed = slot;
+      slot = y + 0.6 * delayed;
+      y = delayed - 0.6 * slot;
+    }
+    const double d = i < dry.size() ? dry[i] : 0.0;
+    out[i] = static_cast<float>(d + wet * y);
+  }
+  // The tail is let go gently rather than cut.
+  const size_t fade = tail_samples * 3 / 5;
+  for (size_t i = 0; i < fade; ++i)
+    out[out.size() - 1 - i] *= static_cast<float>(smooth_step(static_cast<double>(i), 0, static_cast<double>(fade)));
+  return out;
+}
+
 std::vector<uint8_t> to_wav_file(Wave w, double level) {
   const size_t fade = std::min(w.size() / 4, samples_in(0.004));
   for (size_t i = 0; i < fade; ++i) {

@@ -123,6 +123,10 @@ Wave render(double seconds, F f) {
 // Adds `w` into `into` from `at` seconds on, growing `into` as needed.
 void add(Wave& into, const Wave& w, double at, double gain = 1);
 
+// `dry` heard in a small room: a few early reflections and a short damped tail (`decay` seconds
+// to fall 60 dB), mixed in at `wet`. The result is `tail` seconds longer, fading out at its end.
+Wave room(const Wave& dry, double wet, double decay, double tail);
+
 // Short fades at both ends (no clicks), the peak brought to `level`, then 16-bit wave file bytes.
 std::vector<uint8_t> to_wav_file(Wave w, double level);
 
