@@ -5,22 +5,6 @@
 #include "audio/wav_file.h"
 
 namespace pack::sound {
-namespace {
-
-// The polynomial correction that takes the aliasing edge off a jump at phase 0.
-double blep(double phase, double dt) {
-  if (phase < dt) {
-    const double x = phase / dt;
-    return x + x - x * x - 1;
-  }
-  if (phase > 1 - dt) {
-    const double x = (phase - 1) / dt;
-    return x * x + x + x + 1;
-  }
-  return 0;
-}
-
-}  // namespace
 
 void Resonator::set(double freq, double bandwidth) {
   const double t = 1.0 / RATE;
@@ -36,12 +20,14 @@ void BandPass::set(double freq, double bandwidth) {
   g_ = (1 - r * r) / 2;
 }
 
-double saw(double phase, double dt) { return 1 - 2 * phase + blep(phase, dt); }
-
-double square(double phase, double dt, double duty) {
-  double shifted = phase + (1 - duty);
-  shifted -= std::floor(shifted);
-  return (phase < duty ? 1.0 : -1.0) + blep(phase, dt) - blep(shifted, dt);
+double soft_triangle(double phase, double freq, double limit) {
+  double sum = 0;
+  // A harmonic fades out over the last third below the limit, so a sweep never switches one off.
+  for (int k = 1; k * freq < limit && k <= 15; k += 2) {
+    const double fade = std::min(1.0, 3 * (1 - k * freq / limit));
+    sum += fade * (k % 4 == 1 ? 1.0 : -1.0) * std::sin(2 * PI * k * phase) / (k * k);
+  }
+  return sum * 8 / (PI * PI);
 }
 
 void add(Wave& into, const Wave& w, double at, double gain) {
@@ -96,6 +82,16 @@ Wave room(const Wave& dry, double wet, double decay, double tail) {
 }
 
 std::vector<uint8_t> to_wav_file(Wave w, double level) {
+  // A gentle high-pass at 20 Hz takes out any standing offset, which would thump at the start and
+  // the end of the sound.
+  const double keep = 1 - 2 * PI * 20 / RATE;
+  double last_in = 0, last_out = 0;
+  for (float& v : w) {
+    const double y = v - last_in + keep * last_out;
+    last_in = v;
+    last_out = y;
+    v = static_cast<float>(y);
+  }
   const size_t fade = std::min(w.size() / 4, samples_in(0.004));
   for (size_t i = 0; i < fade; ++i) {
     const float g = static_cast<float>(i) / static_cast<float>(fade);

@@ -88,10 +88,9 @@ class Phase {
 };
 
 inline double sine(double phase) { return std::sin(2 * PI * phase); }
-inline double triangle(double phase) { return 4 * std::fabs(phase - 0.5) - 1; }
-// A band-limited sawtooth (falling), phase in cycles, dt = frequency / rate.
-double saw(double phase, double dt);
-double square(double phase, double dt, double duty = 0.5);
+// A triangle built from its odd harmonics up to `limit` Hz, so a sweeping or high note does not
+// alias; phase in cycles.
+double soft_triangle(double phase, double freq, double limit = 7000);
 
 // Rises linearly over `attack`, then falls exponentially with time constant `decay`.
 inline double attack_decay(double t, double attack, double decay) {
