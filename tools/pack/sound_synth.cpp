@@ -36,6 +36,32 @@ void add(Wave& into, const Wave& w, double at, double gain) {
   for (size_t i = 0; i < w.size(); ++i) into[first + i] += static_cast<float>(w[i] * gain);
 }
 
+Wave level_out(const Wave& w, double threshold, double ratio) {
+  float peak = 0;
+  for (float v : w) peak = std::max(peak, std::fabs(v));
+  if (peak <= 0) return w;
+  const size_t ahead = samples_in(0.003);
+  const double release = std::exp(-1.0 / (0.06 * RATE)), attack = std::exp(-1.0 / (0.002 * RATE));
+  // The level follows the loudest sample coming up in the next few milliseconds, so the gain is
+  // already down when a loud mora arrives.
+  std::vector<double> level(w.size(), 0.0);
+  double env = 0;
+  for (size_t i = w.size(); i-- > 0;) {
+    const double a = std::fabs(w[i]) / peak;
+    env = a > env ? a : env * std::exp(-1.0 / (0.001 * RATE));
+    level[i] = env;
+  }
+  Wave out(w.size());
+  double smooth = 0;
+  for (size_t i = 0; i < w.size(); ++i) {
+    const double target = level[std::min(i + ahead, w.size() - 1)];
+    smooth = target > smooth ? attack * smooth + (1 - attack) * target : release * smooth + (1 - release) * target;
+    const double gain = smooth > threshold ? std::pow(smooth / threshold, 1 / ratio - 1) : 1.0;
+    out[i] = static_cast<float>(w[i] * gain);
+  }
+  return out;
+}
+
 Wave room(const Wave& dry, double wet, double decay, double tail) {
   // A Schroeder reverberator: parallel damped combs for the tail, then two all-passes to thicken
   // the echoes; the delays are mutually prime so no echo lines up into a flutter.

@@ -122,6 +122,10 @@ Wave render(double seconds, F f) {
 // Adds `w` into `into` from `at` seconds on, growing `into` as needed.
 void add(Wave& into, const Wave& w, double at, double gain = 1);
 
+// Evens out the loudness of `w`: whatever rises above `threshold` (a fraction of its peak) is
+// turned down by `ratio`, smoothly and a few milliseconds ahead, as a voice is levelled in a studio.
+Wave level_out(const Wave& w, double threshold, double ratio);
+
 // `dry` heard in a small room: a few early reflections and a short damped tail (`decay` seconds
 // to fall 60 dB), mixed in at `wet`. The result is `tail` seconds longer, fading out at its end.
 Wave room(const Wave& dry, double wet, double decay, double tail);

@@ -8,14 +8,14 @@ namespace pack::sound {
 namespace {
 
 constexpr Speaker SPEAKERS[] = {
-    // name       f0   tract rate  breath vibrato meow brightness range creak
-    {"cat", 560, 1.38, 8.5, 0.12, 0.022, 0.32, 4400, 1.35, 0.0},
-    {"cat_weak", 440, 1.36, 5.5, 0.38, 0.035, 0.16, 2600, 0.8, 0.25},
-    {"tororo", 330, 1.22, 7.0, 0.08, 0.03, 0.14, 2500, 1.2, 0.05},
-    {"shop", 128, 0.95, 8.0, 0.06, 0.012, 0.0, 3600, 1.0, 0.45},
-    {"hina", 285, 1.14, 8.0, 0.10, 0.02, 0.05, 3400, 1.15, 0.1},
-    {"mama", 215, 1.06, 7.0, 0.09, 0.015, 0.0, 3000, 0.9, 0.3},
-    {"boss", 92, 0.86, 6.0, 0.14, 0.02, 0.0, 2300, 0.7, 0.7},
+    // name       f0   tract rate  breath vibrato meow brightness range creak nasality
+    {"cat", 560, 1.38, 8.5, 0.12, 0.022, 0.32, 4400, 1.35, 0.0, 0.08},
+    {"cat_weak", 440, 1.36, 5.5, 0.38, 0.035, 0.16, 2600, 0.8, 0.25, 0.15},
+    {"tororo", 330, 1.22, 7.0, 0.08, 0.03, 0.14, 2500, 1.2, 0.05, 0.22},
+    {"shop", 128, 0.95, 8.0, 0.06, 0.012, 0.0, 3600, 1.0, 0.45, 0.1},
+    {"hina", 285, 1.14, 8.0, 0.10, 0.02, 0.05, 3400, 1.15, 0.1, 0.0},
+    {"mama", 215, 1.06, 7.0, 0.09, 0.015, 0.0, 3000, 0.9, 0.3, 0.0},
+    {"boss", 92, 0.86, 6.0, 0.14, 0.02, 0.0, 2300, 0.7, 0.7, 0.05},
 };
 
 struct Formants {
@@ -33,6 +33,15 @@ Formants vowel_formants(char v) {
   }
 }
 
+double vowel_loudness(char v) {
+  switch (v) {
+    case 'a': return 1.0;
+    case 'o': return 0.95;
+    case 'e': return 0.9;
+    default: return 0.82;  // i, u
+  }
+}
+
 // What the synthesizer aims for during one stretch of sound; it glides into each target.
 struct Segment {
   double seconds = 0;
@@ -45,6 +54,7 @@ struct Segment {
   double nasal = 0;       // how much of the upper spectrum the closed mouth swallows, 0 ... 1
   bool burst = false;     // the frication is a plosive's release: a sharp onset dying in milliseconds
   bool held = false;      // a long vowel: the only place where vibrato sets in
+  bool vowel = false;     // the body of a mora, which swells and eases off
   double pitch = 1, pitch_end = 1;  // pitch targets (multipliers of the speaker's) over the stretch
   double pitch_peak = 0;            // extra rise in the middle (meows, "~")
   double creak = 0, creak_end = 0;  // creaky voice over the stretch, 0 ... 1
@@ -137,6 +147,14 @@ bool voiceless_consonant(const std::string& c) {
 // The consonant part of a mora, added before its vowel; returns the seconds it took.
 double add_consonant(const std::string& c, const Formants& vowel, double k, const Segment& base,
                      std::vector<Segment>& out) {
+  // Where the tongue or lips close, the second formant points at the place's "locus": the
+  // vowel's formants swing out of it, which is most of what tells k from t from p.
+  const char place = c.empty() ? 0 : c[0];
+  double locus = vowel.f2;
+  if (place == 'p' || place == 'b' || place == 'm' || place == 'f' || place == 'w') locus = 900 * k;
+  if (place == 't' || place == 'd' || place == 'n' || place == 's' || place == 'z' || place == 'r') locus = 1800 * k;
+  if (place == 'k' || place == 'g') locus = vowel.f2 > 1800 * k ? 2400 * k : 1500 * k;
+  const Formants onset = {std::min(vowel.f1, 300 * k), locus + 0.45 * (vowel.f2 - locus), vowel.f3};
   auto seg = [&](double seconds) {
     Segment s = base;
     s.seconds = seconds;
@@ -153,7 +171,7 @@ double add_consonant(const std::string& c, const Formants& vowel, double k, cons
   auto closure = [&](double seconds, bool voiced) {
     Segment s = seg(seconds);
     s.ramp = 0.012;
-    s.f = scaled({250, vowel.f2 / k, vowel.f3 / k}, k);
+    s.f = {250 * k, onset.f2, onset.f3};
     s.voice = voiced ? 0.12 : 0;
     s.nasal = voiced ? 0.8 : 0;
     push(s);
@@ -161,7 +179,7 @@ double add_consonant(const std::string& c, const Formants& vowel, double k, cons
   auto burst = [&](double seconds, double freq, double width, double level) {
     Segment s = seg(seconds);
     s.ramp = 0.004;
-    s.f = vowel;
+    s.f = onset;
     s.frication = level;
     s.burst = true;
     s.fric_freq = freq * std::sqrt(k);
@@ -185,6 +203,12 @@ double add_consonant(const std::string& c, const Formants& vowel, double k, cons
     s.voice = 0.6;
     s.nasal = 0.85;
     push(s);
+    Segment release = seg(0.012);  // the mouth opens: formants leave the nasal for the vowel
+    release.ramp = 0.01;
+    release.f = {onset.f1, onset.f2, onset.f3};
+    release.voice = 0.75;
+    release.nasal = 0.3;
+    push(release);
   };
   auto glide_from = [&](double seconds, Formants from) {
     Segment s = seg(seconds);
@@ -196,7 +220,7 @@ double add_consonant(const std::string& c, const Formants& vowel, double k, cons
   auto breathy = [&](double seconds, double level) {
     Segment s = seg(seconds);
     s.ramp = 0.012;
-    s.f = vowel;
+    s.f = place == 'h' || place == 'f' ? vowel : onset;
     s.aspiration = level;
     push(s);
   };
@@ -306,6 +330,7 @@ std::vector<Segment> plan(const std::vector<Mora>& morae, uint32_t seed) {
       if (m.mark == '?') pitch_end = pitch * (1 + 0.3 * std::sqrt(range));
       if (m.mark == '~') peak += 0.22 * range, pitch_end = pitch * 1.02;
       const bool statement_end = last && m.mark != '?' && m.mark != '!';
+      if (statement_end && sp.meow > 0.2) peak += 0.08;  // the cat lilts even her plain endings
 
       Segment base;
       base.speaker = &sp;
@@ -338,7 +363,13 @@ std::vector<Segment> plan(const std::vector<Mora>& morae, uint32_t seed) {
       Segment v = base;
       v.seconds = std::max(0.045, total - used);
       v.f = vf;
-      v.voice = m.mark == '!' ? 1.2 : 1.0;
+      // Open vowels are louder than close ones; a phrase softens towards its end and a word's
+      // high morae stand out a little.
+      v.voice = vowel_loudness(m.vowel) * (m.mark == '!' ? 1.2 : 1.0) * (1 - 0.15 * x) *
+                (1 + (hill > 0 ? 0.06 : 0) + 0.04 * jitter.white());
+      v.vowel = true;
+      // Vowel after vowel: the tongue moves more slowly than a consonant snaps.
+      if (m.consonant.empty() && j > i) v.ramp = 0.05;
       v.pitch = pitch;
       v.pitch_end = pitch_end;
       v.pitch_peak = peak;
@@ -451,11 +482,11 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
         source_tone.set(sp.brightness * (0.45 + 0.55 * std::min(voice, 1.0)));
       }
       // Each vowel swells and eases off a little before the next mora, as syllables do.
-      if (s.voice >= 0.9) voice *= 1 - 0.22 * smooth_step(x, 0.65, 0.35);
+      if (s.vowel) voice *= 1 - 0.22 * smooth_step(x, 0.65, 0.35);
       const double asp = lerp(from.aspiration, s.aspiration);
       double frication = lerp(from.frication, s.frication);
       if (s.burst) frication = s.frication * std::min(1.0, t / 0.0008) * std::exp(-t / 0.006);
-      const double nasal = lerp(from.nasal, s.nasal);
+      const double nasal = std::max(lerp(from.nasal, s.nasal), sp.nasality);
       const double creak = s.creak + (s.creak_end - s.creak) * smooth_step(x, 0.3, 0.7);
       held_time = s.held && voice > 0.3 ? held_time + 1.0 / RATE : 0;
       // Pitch: the stretch's line from start to end with a rise and fall in the middle, glided,
@@ -510,7 +541,7 @@ Wave speak(std::string_view line, const Speaker& first_speaker, uint32_t seed, s
     error = "an empty line";
     return {};
   }
-  return room(render_segments(plan(morae, seed), seed), 0.15, 0.35, 0.14);
+  return room(level_out(render_segments(plan(morae, seed), seed), 0.3, 3), 0.15, 0.35, 0.14);
 }
 
 }  // namespace pack::sound

@@ -21,6 +21,7 @@ struct Speaker {
   double brightness;     // cutoff of the voice source at full voice, Hz
   double range;          // width of the intonation: 1 is an ordinary speaker
   double creak;          // how much the voice breaks into creak at the end of a phrase, 0 ... 1
+  double nasality;       // a voice that always speaks a little through the nose, 0 ... 1
 };
 
 // The speakers by name ("cat", "cat_weak", "tororo", "shop", "hina", "mama", "boss"); null if unknown.
