@@ -10,12 +10,12 @@ namespace {
 constexpr Speaker SPEAKERS[] = {
     // name       f0   tract rate  breath vibrato meow brightness range creak nasality
     {"cat", 560, 1.38, 8.5, 0.12, 0.022, 0.32, 4400, 1.35, 0.0, 0.08},
-    {"cat_weak", 440, 1.36, 5.5, 0.38, 0.035, 0.16, 2600, 0.8, 0.25, 0.15},
-    {"tororo", 330, 1.22, 7.0, 0.08, 0.03, 0.14, 2500, 1.2, 0.05, 0.22},
-    {"shop", 128, 0.95, 8.0, 0.06, 0.012, 0.0, 3600, 1.0, 0.45, 0.1},
-    {"hina", 285, 1.14, 8.0, 0.10, 0.02, 0.05, 3400, 1.15, 0.1, 0.0},
-    {"mama", 215, 1.06, 7.0, 0.09, 0.015, 0.0, 3000, 0.9, 0.3, 0.0},
-    {"boss", 92, 0.86, 6.0, 0.14, 0.02, 0.0, 2300, 0.7, 0.7, 0.05},
+    {"cat_weak", 440, 1.36, 5.5, 0.38, 0.035, 0.16, 2600, 0.9, 0.25, 0.15},
+    {"tororo", 330, 1.22, 7.0, 0.08, 0.03, 0.14, 2500, 1.3, 0.05, 0.22},
+    {"shop", 128, 0.95, 8.0, 0.06, 0.012, 0.0, 3600, 1.35, 0.45, 0.1},
+    {"hina", 285, 1.14, 8.0, 0.10, 0.02, 0.05, 3400, 1.3, 0.1, 0.0},
+    {"mama", 215, 1.06, 7.0, 0.09, 0.015, 0.0, 3000, 1.1, 0.3, 0.0},
+    {"boss", 92, 0.86, 6.0, 0.14, 0.02, 0.0, 2300, 0.85, 0.7, 0.05},
 };
 
 struct Formants {
@@ -312,22 +312,22 @@ std::vector<Segment> plan(const std::vector<Mora>& morae, uint32_t seed) {
         word_length = 2 + static_cast<size_t>(jitter.uniform() * 3);
       }
       const size_t in_word = j - word_start;
-      const double hill = in_word == 0 ? -0.05 : in_word + 1 < word_length ? 0.045 : -0.01;
+      const double hill = in_word == 0 ? -0.08 : in_word + 1 < word_length ? 0.07 : -0.02;
       const Mora& m = morae[j];
       const Speaker& sp = *m.speaker;
       const double k = sp.tract, range = sp.range;
       const double mora_seconds = 1.0 / sp.morae_per_second;
       const double x = count > 1 ? static_cast<double>(j - i) / static_cast<double>(count - 1) : 0;
       const bool last = j + 1 == end;
-      double pitch = (1 + range * (0.08 - 0.16 * x + (count > 2 ? hill : 0))) * (1 + 0.025 * range * jitter.white());
-      double pitch_end = last ? pitch * (1 - 0.1 * range) : pitch * (1 - 0.015 * range);
+      double pitch = (1 + range * (0.12 - 0.22 * x + (count > 2 ? hill : 0))) * (1 + 0.03 * range * jitter.white());
+      double pitch_end = last ? pitch * (1 - 0.14 * range) : pitch * (1 - 0.02 * range);
       double peak = 0;
       const bool meowish = !m.consonant.empty() && (m.consonant == "ny" || m.consonant == "my" ||
                                                     m.consonant == "m" || m.consonant == "n") &&
                            (m.vowel == 'a' || m.vowel == 'u' || m.vowel == 'o');
       if (meowish) peak = sp.meow * (m.lengthened ? 1.4 : 0.8);
-      if (m.mark == '!') pitch *= 1 + 0.12 * range, pitch_end = pitch * (1 - 0.12 * range);
-      if (m.mark == '?') pitch_end = pitch * (1 + 0.3 * std::sqrt(range));
+      if (m.mark == '!') pitch *= 1 + 0.22 * range, pitch_end = pitch * (1 - 0.18 * range);
+      if (m.mark == '?') pitch_end = pitch * (1 + 0.38 * std::sqrt(range));
       if (m.mark == '~') peak += 0.22 * range, pitch_end = pitch * 1.02;
       const bool statement_end = last && m.mark != '?' && m.mark != '!';
       if (statement_end && sp.meow > 0.2) peak += 0.08;  // the cat lilts even her plain endings
@@ -451,6 +451,7 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
   from.voice = from.aspiration = from.frication = 0;
   size_t n = 0;
   double wobble = 0;
+  std::array<double, 3> drift{};  // the tongue never holds a vowel perfectly still
   // The pitch follows its targets through two lags, so it glides from mora to mora as a voice does.
   const double lag = 1 - std::exp(-1.0 / (0.028 * RATE));
   double pitch_a = segs.empty() ? 1 : segs.front().pitch, pitch_b = pitch_a;
@@ -471,10 +472,12 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
       double voice = lerp(from.voice, s.voice);
       if (i % 16 == 0) {
         now.f = {lerp(from.f.f1, s.f.f1), lerp(from.f.f2, s.f.f2), lerp(from.f.f3, s.f.f3)};
+        for (double& d : drift) d += (noise.white() - d) * 0.02;
         const double k = sp.tract;
-        tract[0].set(now.f.f1, 90 * k);
-        tract[1].set(now.f.f2, 120 * k);
-        tract[2].set(std::min(now.f.f3, 9500.0), 170 * k);
+        // The drifts wander with a spread of about 0.06: a few per cent on each formant.
+        tract[0].set(now.f.f1 * (1 + 0.6 * drift[0]), 90 * k);
+        tract[1].set(now.f.f2 * (1 + 0.45 * drift[1]), 120 * k);
+        tract[2].set(std::min(now.f.f3 * (1 + 0.45 * drift[2]), 9500.0), 170 * k);
         tract[3].set(std::min(3600 * k, 9800.0), 260 * k);
         const double ff = std::min(lerp(from.fric_freq, s.fric_freq), 9500.0);
         const double fw = lerp(from.fric_width, s.fric_width);
@@ -492,13 +495,13 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
       // Pitch: the stretch's line from start to end with a rise and fall in the middle, glided,
       // then vibrato on held vowels, a slow random wander, the jitter of each cycle and the drop
       // of a creaky phrase end.
-      wobble += (noise.white() * 0.5 - wobble) * 0.002;
+      wobble += (noise.white() * 0.5 - wobble) * 0.0005;  // spread about 0.005, over a tenth of a second
       const double contour = (s.pitch + (s.pitch_end - s.pitch) * x) * (1 + s.pitch_peak * std::sin(PI * x));
       pitch_a += lag * (contour - pitch_a);
       pitch_b += lag * (pitch_a - pitch_b);
       const double vib_depth = sp.vibrato * smooth_step(held_time, 0.1, 0.2);
-      const double f0 = sp.f0 * pitch_b * (1 + vib_depth * sine(vibrato.step(5.4 + 0.6 * wobble))) *
-                        (1 + 0.02 * wobble) * (1 - 0.3 * creak) * jitter;
+      const double f0 = sp.f0 * pitch_b * (1 + vib_depth * sine(vibrato.step(5.4 + 60 * wobble))) *
+                        (1 + 3 * wobble) * (1 - 0.3 * creak) * jitter;
       const double p = phase.step(f0);
       if (p < last_phase) {
         jitter = 1 + (0.008 + 0.07 * creak) * noise.white();
