@@ -488,7 +488,7 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
       if (s.vowel) voice *= 1 - 0.22 * smooth_step(x, 0.65, 0.35);
       const double asp = lerp(from.aspiration, s.aspiration);
       double frication = lerp(from.frication, s.frication);
-      if (s.burst) frication = s.frication * std::min(1.0, t / 0.0008) * std::exp(-t / 0.006);
+      if (s.burst) frication = 0.7 * s.frication * std::min(1.0, t / 0.0008) * std::exp(-t / 0.006);
       const double nasal = std::max(lerp(from.nasal, s.nasal), sp.nasality);
       const double creak = s.creak + (s.creak_end - s.creak) * smooth_step(x, 0.3, 0.7);
       held_time = s.held && voice > 0.3 ? held_time + 1.0 / RATE : 0;
@@ -544,7 +544,12 @@ Wave speak(std::string_view line, const Speaker& first_speaker, uint32_t seed, s
     error = "an empty line";
     return {};
   }
-  return room(level_out(render_segments(plan(morae, seed), seed), 0.3, 3), 0.15, 0.35, 0.14);
+  Wave dry = render_segments(plan(morae, seed), seed);
+  // The closing breath fades to nothing, so the room's tail does not start on a cut.
+  const size_t fade = std::min(dry.size(), samples_in(0.06));
+  for (size_t i = 0; i < fade; ++i)
+    dry[dry.size() - 1 - i] *= static_cast<float>(smooth_step(static_cast<double>(i), 0, static_cast<double>(fade)));
+  return room(level_out(dry, 0.3, 3), 0.15, 0.35, 0.14);
 }
 
 }  // namespace pack::sound
