@@ -9,7 +9,7 @@ namespace {
 
 constexpr Speaker SPEAKERS[] = {
     // name       f0   tract rate  breath vibrato meow brightness range creak nasality
-    {"cat", 560, 1.38, 8.5, 0.12, 0.022, 0.32, 4400, 1.35, 0.0, 0.08},
+    {"cat", 530, 1.38, 8.5, 0.12, 0.022, 0.32, 4400, 1.35, 0.0, 0.08},
     {"cat_weak", 440, 1.36, 5.5, 0.38, 0.035, 0.16, 2600, 0.9, 0.25, 0.15},
     {"tororo", 330, 1.22, 7.0, 0.08, 0.03, 0.14, 2500, 1.3, 0.05, 0.22},
     {"shop", 128, 0.95, 8.0, 0.06, 0.012, 0.0, 3600, 1.35, 0.45, 0.1},
@@ -475,8 +475,11 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
         for (double& d : drift) d += (noise.white() - d) * 0.02;
         const double k = sp.tract;
         // The drifts wander with a spread of about 0.06: a few per cent on each formant.
-        tract[0].set(now.f.f1 * (1 + 0.6 * drift[0]), 90 * k);
-        tract[1].set(now.f.f2 * (1 + 0.45 * drift[1]), 120 * k);
+        // A high voice's harmonics lie far apart; narrow formants would make whichever one lands
+        // on a peak ring like a whistle, so the lowest two widen with the pitch.
+        const double wide = std::max(1.0, sp.f0 / 300);
+        tract[0].set(now.f.f1 * (1 + 0.6 * drift[0]), 90 * k * wide);
+        tract[1].set(now.f.f2 * (1 + 0.45 * drift[1]), 120 * k * std::sqrt(wide));
         tract[2].set(std::min(now.f.f3 * (1 + 0.45 * drift[2]), 9500.0), 170 * k);
         tract[3].set(std::min(3600 * k, 9800.0), 260 * k);
         const double ff = std::min(lerp(from.fric_freq, s.fric_freq), 9500.0);
