@@ -57,6 +57,7 @@ struct Segment {
   bool vowel = false;     // the body of a mora, which swells and eases off
   double pitch = 1, pitch_end = 1;  // pitch targets (multipliers of the speaker's) over the stretch
   double pitch_peak = 0;            // extra rise in the middle (meows, "~")
+  bool late = false;                // the move from pitch to pitch_end comes at the end (questions)
   double creak = 0, creak_end = 0;  // creaky voice over the stretch, 0 ... 1
   const Speaker* speaker = nullptr;
 };
@@ -327,7 +328,7 @@ std::vector<Segment> plan(const std::vector<Mora>& morae, uint32_t seed) {
                            (m.vowel == 'a' || m.vowel == 'u' || m.vowel == 'o');
       if (meowish) peak = sp.meow * (m.lengthened ? 1.4 : 0.8);
       if (m.mark == '!') pitch *= 1 + 0.22 * range, pitch_end = pitch * (1 - 0.18 * range);
-      if (m.mark == '?') pitch_end = pitch * (1 + 0.38 * std::sqrt(range));
+      if (m.mark == '?') pitch_end = pitch * (1 + 0.45 * std::sqrt(range));
       if (m.mark == '~') peak += 0.22 * range, pitch_end = pitch * 1.02;
       const bool statement_end = last && m.mark != '?' && m.mark != '!';
       if (statement_end && sp.meow > 0.2) peak += 0.08;  // the cat lilts even her plain endings
@@ -373,6 +374,7 @@ std::vector<Segment> plan(const std::vector<Mora>& morae, uint32_t seed) {
       v.pitch = pitch;
       v.pitch_end = pitch_end;
       v.pitch_peak = peak;
+      v.late = m.mark == '?';
       v.held = m.lengthened > 0;
       if (statement_end) v.creak_end = sp.creak;
       // A close vowel between voiceless consonants, or "su" at a phrase's end, is whispered.
@@ -499,7 +501,8 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
       // then vibrato on held vowels, a slow random wander, the jitter of each cycle and the drop
       // of a creaky phrase end.
       wobble += (noise.white() * 0.5 - wobble) * 0.0005;  // spread about 0.005, over a tenth of a second
-      const double contour = (s.pitch + (s.pitch_end - s.pitch) * x) * (1 + s.pitch_peak * std::sin(PI * x));
+      const double move = s.late ? smooth_step(x, 0.3, 0.7) : x;
+      const double contour = (s.pitch + (s.pitch_end - s.pitch) * move) * (1 + s.pitch_peak * std::sin(PI * x));
       pitch_a += lag * (contour - pitch_a);
       pitch_b += lag * (pitch_a - pitch_b);
       const double vib_depth = sp.vibrato * smooth_step(held_time, 0.1, 0.2);
