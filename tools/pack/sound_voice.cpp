@@ -351,7 +351,15 @@ std::vector<Segment> plan(const std::vector<Mora>& morae, uint32_t seed) {
       if (m.vowel == 'n') {
         Segment s = base;
         s.seconds = total;
-        s.f = scaled({260, 1300, 2400}, k);
+        // The syllabic nasal closes where the next consonant will: at the lips before p, b and m,
+        // behind the teeth before t, d, n, r, ts and ch, at the soft palate before k and g, and
+        // only half closes before a vowel or at the end.
+        const char next = j + 1 < end && !morae[j + 1].consonant.empty() ? morae[j + 1].consonant[0] : 0;
+        Formants place = {300, 1150, 2400};
+        if (next == 'p' || next == 'b' || next == 'm') place = {260, 1000, 2300};
+        if (next == 't' || next == 'd' || next == 'n' || next == 'r' || next == 'c') place = {260, 1700, 2600};
+        if (next == 'k' || next == 'g') place = {260, 2000, 2700};
+        s.f = scaled(place, k);
         s.voice = 0.6;
         s.nasal = 0.85;
         s.pitch_end = pitch_end;
@@ -418,6 +426,7 @@ std::vector<Segment> plan(const std::vector<Mora>& morae, uint32_t seed) {
     s.aspiration = 0.06;
     s.f = segs.back().f;
     s.pitch = s.pitch_end = segs.back().pitch_end;
+    s.creak = s.creak_end = segs.back().creak_end;
     s.speaker = segs.back().speaker;
     segs.push_back(s);
   }
