@@ -121,7 +121,7 @@ Wave pickup_chime() {  // snd008: two bright rising bell notes
   Wave out;
   add(out, ping(note(88), 0.2, 0.08), 0);
   add(out, ping(note(95), 0.3, 0.12), 0.07);
-  return out;
+  return room(out, 0.14, 0.5, 0.12);  // bells ring on a little in the room
 }
 
 Wave creaking_lid() {  // snd009: a wooden creak of irregular ticks through a box resonance
@@ -174,7 +174,7 @@ Wave magic_shimmer() {  // snd012: a rising sparkle arpeggio over a soft tremolo
         return 0.35 * sine(pad.step(note(84))) * (0.6 + 0.4 * sine(lfo.step(9))) * smooth_step(t, 0, 0.15) *
                (1 - smooth_step(t, 0.45, 0.3));
       }), 0);
-  return out;
+  return room(out, 0.14, 0.5, 0.12);  // bells ring on a little in the room
 }
 
 Wave gulp_sparkle() {  // snd013: two gulps, then a twinkle
@@ -187,7 +187,7 @@ Wave gulp_sparkle() {  // snd013: two gulps, then a twinkle
   }
   add(out, ping(note(93), 0.22, 0.06), 0.24, 0.5);
   add(out, ping(note(100), 0.2, 0.05), 0.3, 0.4);
-  return out;
+  return room(out, 0.14, 0.5, 0.12);  // bells ring on a little in the room
 }
 
 Wave tinkling_rain() {  // snd014: a cascade of high drops, thick at first, thinning out
@@ -199,7 +199,7 @@ Wave tinkling_rain() {  // snd014: a cascade of high drops, thick at first, thin
     const int key = scale[static_cast<int>(n.uniform() * 8) % 8];
     add(out, ping(note(key), 0.15, 0.035), at, 0.5 * (1 - at));
   }
-  return out;
+  return room(out, 0.14, 0.5, 0.12);  // bells ring on a little in the room
 }
 
 // A soft brass-like lead: a few sine harmonics whose upper ones bloom at the attack and settle,
