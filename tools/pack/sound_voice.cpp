@@ -42,6 +42,17 @@ double vowel_loudness(char v) {
   }
 }
 
+// Open vowels take a little longer to say than close ones.
+double vowel_length(char v) {
+  switch (v) {
+    case 'a': return 1.06;
+    case 'o': return 1.03;
+    case 'e': return 1.0;
+    case 'i': case 'u': return 0.93;
+    default: return 1.0;  // the syllabic nasal and the stop
+  }
+}
+
 // What the synthesizer aims for during one stretch of sound; it glides into each target.
 struct Segment {
   double seconds = 0;
@@ -339,7 +350,7 @@ std::vector<Segment> plan(const std::vector<Mora>& morae, uint32_t seed) {
       // Morae are not metronomic: each is a little longer or shorter, and the last of a phrase
       // is drawn out.
       const double total = mora_seconds * (1 + m.lengthened) * (m.mark == '!' ? 1.1 : 1.0) *
-                           (1 + 0.07 * jitter.white()) * (last ? 1.15 : 1.0);
+                           (1 + 0.07 * jitter.white()) * (last ? 1.15 : 1.0) * vowel_length(m.vowel);
       if (m.vowel == 'q') {
         Segment s = base;
         s.seconds = mora_seconds * 0.7;
