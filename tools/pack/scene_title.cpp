@@ -6,6 +6,7 @@
 #include "ids/pictures.h"
 #include "pack/scene_kit.h"
 #include "pack/scene_lettering.h"
+#include "pack/scene_texture.h"
 #include "pack/scene_pictures.h"
 
 namespace pack::scene {
@@ -238,81 +239,6 @@ Canvas tufiru02() {
   return c;
 }
 
-// Mortared rubble: courses of uneven height, stones of uneven width with clipped corners, each
-// a little lighter or darker than the next, lit on the top edge and shaded along the foot.
-void rubble_wall(Canvas& c, int x, int y, int w, int h, Rgb base, uint32_t seed) {
-  const Rgb mortar = darken(base, 55);
-  c.fill_rect(x, y, w, h, mortar);
-  int top = y, course = 0;
-  while (top < y + h) {
-    const int ch = 16 + static_cast<int>(noise(course, 0, seed) % 9);
-    int left = x - static_cast<int>(noise(course, 1, seed) % 30);
-    for (int k = 0; left < x + w; ++k) {
-      const int sw = 14 + static_cast<int>(noise(course, 10 + k, seed) % 40);
-      const int tone = static_cast<int>(noise(course, 40 + k, seed) % 5) - 2;
-      const Rgb face = tone < 0 ? darken(base, -6 * tone) : lighten(base, 5 * tone);
-      // Each stone sits a little high or low in its course and is worn round at the corners.
-      const int lift = static_cast<int>(noise(course, 70 + k, seed) % 5) - 2;
-      const int wear = 3 + static_cast<int>(noise(course, 75 + k, seed) % 4);
-      const int x0 = left + 1, x1 = left + sw - 2, y0 = top + 1 + std::max(0, lift), y1 = top + ch - 2 + std::min(0, lift);
-      for (int yy = y0; yy <= y1; ++yy)
-        for (int xx = x0; xx <= x1; ++xx) {
-          const int ex = std::min(xx - x0, x1 - xx), ey = std::min(yy - y0, y1 - yy);
-          if (ex * ex + ey * ey < wear * wear && ex < wear && ey < wear &&
-              (wear - ex) * (wear - ex) + (wear - ey) * (wear - ey) > wear * wear)
-            continue;  // worn corners
-          if (xx < x || xx >= x + w || yy < y || yy >= y + h) continue;
-          Rgb p = face;
-          if (yy == y0 || xx == x0) p = lighten(face, 14);
-          else if (yy >= y1 - 1 || xx == x1) p = darken(face, 18);
-          else if (noise(xx / 2, yy / 2, seed + 1) % 11 == 0) p = darken(face, 8);
-          c.set(xx, yy, p);
-        }
-      left += sw;
-    }
-    top += ch;
-    ++course;
-  }
-}
-
-// Flagstones seen from above at a slant: the courses grow taller toward the viewer and their
-// joints are staggered, each slab its own shade, with hairline cracks and loose grit.
-void flagstones(Canvas& c, int x, int y, int w, int h, Rgb base, uint32_t seed) {
-  const Rgb joint = darken(base, 38);
-  c.fill_rect(x, y, w, h, joint);
-  int top = y, course = 0;
-  while (top < y + h) {
-    const int ch = 14 + course * 8;
-    const int sw = 56 + course * 22;
-    int left = x - static_cast<int>(noise(course, 2, seed) % static_cast<uint32_t>(sw));
-    for (int k = 0; left < x + w; ++k) {
-      const int tone = static_cast<int>(noise(course, 60 + k, seed) % 5) - 2;
-      const Rgb face = tone < 0 ? darken(base, -5 * tone) : lighten(base, 4 * tone);
-      for (int yy = top + 1; yy < std::min(top + ch - 1, y + h); ++yy)
-        for (int xx = std::max(x, left + 1); xx < std::min(x + w, left + sw - 1); ++xx) {
-          Rgb p = face;
-          if (yy == top + 1) p = lighten(face, 12);
-          else if (yy == top + ch - 2) p = darken(face, 12);
-          else if (noise(xx, yy, seed + 3) % 23 == 0) p = lighten(face, 10);
-          c.set(xx, yy, p);
-        }
-      // A crack across some slabs.
-      if (noise(course, 80 + k, seed) % 3 == 0) {
-        int px = left + sw / 3 + static_cast<int>(noise(course, 90 + k, seed) % static_cast<uint32_t>(sw / 3));
-        int py = top + 2;
-        while (py < top + ch - 2) {
-          c.set(px, py, darken(face, 26));
-          ++py;
-          px += static_cast<int>(noise(px, py, seed + 5) % 3) - 1;
-        }
-      }
-      left += sw;
-    }
-    top += ch;
-    ++course;
-  }
-}
-
 // Darkness gathering toward the top: four steps toward `dark`, dithered at their borders.
 void fall_into_dark(Canvas& c, int y0, int y1, Rgb dark) {
   static const int kOrder[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
@@ -326,8 +252,8 @@ void fall_into_dark(Canvas& c, int y0, int y1, Rgb dark) {
 
 Canvas gameover() {
   Canvas c(352, 320);
-  // The dungeon's back wall of rubble, lost in the dark above, over a floor of flagstones.
-  rubble_wall(c, 0, 0, 352, 204, Rgb{86, 76, 112}, 91);
+  // The dungeon's back wall of dressed stone, lost in the dark above, over a floor of flagstones.
+  masonry(c, 0, 0, 352, 204, Rgb{86, 76, 112}, 91, 0);
   c.fill_rect(0, 200, 352, 4, Rgb{44, 36, 62});
   flagstones(c, 0, 204, 352, 116, Rgb{112, 102, 124}, 93);
   fall_into_dark(c, 60, 200, Rgb{26, 20, 46});
