@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 
 #include "pack/scene_kit.h"
 
@@ -117,13 +118,44 @@ void eye(Canvas& c, int x, int y, int rx, int ry, Face face, Rgb iris, bool left
     erx = rx * 3 / 4;
     ery = ry * 3 / 4;
   }
-  blob(c, x, y, erx + 1, ery + 1, kWhite, 2, false);
-  fill_ellipse(c, x, y + ery / 6, erx * 4 / 5, ery * 5 / 6, iris);
-  fill_ellipse(c, x, y + ery / 3, erx * 4 / 5, ery / 2, darken(iris, 25));
-  fill_ellipse(c, x, y + ery / 6, erx * 2 / 5, ery / 2, kInk);
-  fill_ellipse(c, x - erx / 3, y - ery / 3, std::max(1, erx / 3), std::max(1, ery / 4), kWhite);
-  c.set(x + erx / 3, y + ery / 3, kWhite);
-  fill_circle(c, x + erx / 3, y + ery / 3, std::max(1, erx / 6), kWhite);
+  if (erx < 5) {  // too small for a drawn eye: a round one with a glint
+    blob(c, x, y, erx + 1, ery + 1, kWhite, 2, false);
+    fill_ellipse(c, x, y + ery / 6, erx * 4 / 5, ery * 5 / 6, iris);
+    fill_ellipse(c, x, y + ery / 6, erx * 2 / 5, ery / 2, kInk);
+    fill_ellipse(c, x - erx / 3, y - ery / 3, std::max(1, erx / 3), std::max(1, ery / 4), kWhite);
+  } else {
+    // A drawn eye: the white a little pointed toward the outer corner and shaded below, the
+    // iris dark under the lid and glowing at its foot, a heavy upper lid that flicks out into a
+    // lash, and two glints toward the light.
+    const double ex = erx + 1, ey = ery + 1, o = left ? -1 : 1;
+    contour(c,
+            {{x, y - ey}, {x + o * ex * 0.9, y - ey * 0.72}, {x + o * ex * 1.04, y + ey * 0.05}, {x + o * ex * 0.78, y + ey * 0.8},
+             {x, y + ey}, {x - o * ex * 0.8, y + ey * 0.78}, {x - o * ex * 0.98, y}, {x - o * ex * 0.78, y - ey * 0.78}},
+            kWhite, std::max(1, lw / 2), kLine, true);
+    const double ix = x + o * erx * 0.06, iy = y + ery * 0.14, irx = erx * 0.8, iry = ery * 0.84;
+    const Rgb deep = shadow_tone(iris, 40), glow = light_tone(iris, 38);
+    contour(c,
+            {{ix, iy - iry}, {ix + irx * 0.8, iy - iry * 0.7}, {ix + irx, iy + iry * 0.1}, {ix + irx * 0.7, iy + iry * 0.78},
+             {ix, iy + iry}, {ix - irx * 0.72, iy + iry * 0.76}, {ix - irx, iy + iry * 0.05}, {ix - irx * 0.78, iy - iry * 0.72}},
+            [=](int, int py) {
+              const double t = (py - (iy - iry)) / (2 * iry);
+              return t < 0.34 ? deep : t > 0.72 ? glow : iris;
+            },
+            0, kLine, false);
+    contour(c,
+            {{ix, iy - iry * 0.52}, {ix + irx * 0.42, iy - iry * 0.1}, {ix + irx * 0.36, iy + iry * 0.4}, {ix, iy + iry * 0.56},
+             {ix - irx * 0.4, iy + iry * 0.36}, {ix - irx * 0.42, iy - iry * 0.12}},
+            kInk, 0, kLine, false);
+    // the upper lid, heaviest at the outer corner, ending in a small lash
+    stroke(c, {{x - o * ex * 0.95, y - ey * 0.45}, {x - o * ex * 0.5, y - ey * 1.02}, {x + o * ex * 0.3, y - ey * 1.05},
+               {x + o * ex * 0.92, y - ey * 0.66}, {x + o * ex * 1.22, y - ey * 0.86}},
+           std::max(1.0, lw * 0.5), std::max(2.0, lw * 1.5), kLine);
+    contour(c,
+            {{ix - irx * 0.74, iy - iry * 0.74}, {ix + irx * 0.02, iy - iry * 0.7}, {ix - irx * 0.04, iy - iry * 0.1},
+             {ix - irx * 0.66, iy - iry * 0.06}},
+            kWhite, 0, kLine, false);
+    fill_circle(c, static_cast<int>(ix + irx * 0.42), static_cast<int>(iy + iry * 0.42), std::max(1, erx / 7), kWhite);
+  }
   if (face == Face::Sad) {
     thick_line(c, x - erx, y - ery - lw * (left ? 0 : 2), x + erx, y - ery - lw * (left ? 2 : 0), lw, kLine);
     // A tear under the outer corner.
@@ -138,42 +170,62 @@ void blush(Canvas& c, int x, int y, int r) {
       if (i * i * 4 + j * j * 16 <= r * r * 4 && ((i + j) & 1) == 0) c.set(x + i, y + j, Rgb{250, 150, 160});
 }
 
+// Points given in the figure's own units around (ox, oy), turned to face the other way when
+// `m` is -1.
+Points at(double ox, double oy, Unit u, int m, std::initializer_list<std::pair<double, double>> pts) {
+  Points out;
+  for (auto [x, y] : pts) out.push_back({ox + m * x * u.u, oy + y * u.u});
+  return out;
+}
+
 void cat_head(Canvas& c, int hx, int hy, Unit u, Face face, bool mirror) {
   const int m = mirror ? -1 : 1;
-  // Ears: the left one orange, the right one cream with a pink inside.
-  auto ear = [&](int side, Rgb col) {
-    std::vector<std::pair<int, int>> e = {{hx + side * u(31), hy - u(6)}, {hx + side * u(27), hy - u(40)},
-                                          {hx + side * u(5), hy - u(22)}};
-    poly(c, e, col, std::max(2, u(2.2)));
-    std::vector<std::pair<int, int>> in = {{hx + side * u(26), hy - u(12)}, {hx + side * u(25), hy - u(32)},
-                                           {hx + side * u(12), hy - u(21)}};
-    poly(c, in, Rgb{246, 170, 180}, 0, false);
-  };
-  ear(-m, kPatch);
-  ear(m, kFur);
-  blob_patched(c, hx, hy, u(34), u(28), kFur, hx - m * u(22), hy - u(20), u(17), u(13), kPatch,
-               std::max(2, u(2.2)));
-  // Muzzle, lighter.
-  fill_ellipse(c, hx, hy + u(11), u(13), u(8), lighten(kFur, 40));
+  const int ow = std::max(2, u(2.2));
+  // One silhouette for the head and both ears: a flat crown, ears set wide, full cheeks that
+  // break into tufts of fur below the eyes, a soft jaw.
+  Points head = at(hx, hy, u, m,
+                   {{0, -26},   {9, -25.5},  {19, -30},   {27, -39},  {27, -39},  {30.5, -26}, {33, -14},
+                    {35.5, -2}, {40, 6},     {35, 8.5},   {38.5, 13}, {32, 15},   {27, 21},    {15, 26},
+                    {0, 27.5},  {-15, 26},   {-27, 21.5}, {-32, 16},  {-39, 14},  {-35, 9},    {-40.5, 5},
+                    {-36, -2},  {-33.5, -14},{-30.5, -26},{-27, -39}, {-27, -39}, {-18.5, -30},{-9, -25.5}});
+  const Rgb muzzle = lighten(kFur, 40);
+  contour(
+      c, head,
+      [=](int x, int y) {
+        const double X = m * (x - hx) / u.u, Y = (y - hy) / u.u;
+        // the orange patch over one ear and the brow, its edge wandering down to the cheek
+        if (X < -3 - (Y + 27) * 0.95 + 2.5 * std::sin(Y * 0.35)) return kPatch;
+        const double mx = X / 14.0, my = (Y - 11) / 9.0;
+        if (mx * mx + my * my < 1 + 0.12 * std::sin(X * 0.6)) return muzzle;
+        return kFur;
+      },
+      ow);
+  // Inner ears, pink, lit toward the centre.
+  for (int side : {-1, 1}) {
+    Points in = at(hx, hy, u, m * side, {{25, -34}, {25, -34}, {28, -19}, {21, -20}, {13, -24}});
+    contour(c, in, Rgb{246, 170, 180}, 0, kLine, true);
+  }
   eye(c, hx - u(14), hy + u(1), u(7.5), u(9), face, kEye, true);
   eye(c, hx + u(14), hy + u(1), u(7.5), u(9), face, kEye, false);
   blush(c, hx - u(24), hy + u(11), u(5));
   blush(c, hx + u(24), hy + u(11), u(5));
-  // Nose and mouth.
-  std::vector<std::pair<int, int>> nose = {{hx - u(3.5), hy + u(7)}, {hx + u(3.5), hy + u(7)}, {hx, hy + u(10.5)}};
-  poly(c, nose, kNose, 1, false);
-  const int lw = std::max(1, u(1.4));
+  // Nose and mouth: a soft rounded nose, a mouth drawn as one swelling stroke.
+  contour(c, at(hx, hy, u, 1, {{-3.8, 6.8}, {0, 6.2}, {3.8, 6.8}, {0.4, 10.5}, {-0.4, 10.5}}), kNose, 1, kLine, false);
+  const double lw = std::max(1.0, u.u * 1.4);
   if (face == Face::Surprised || face == Face::Sad) {
-    blob(c, hx, hy + u(16), u(3), u(3.5), Rgb{200, 80, 100}, lw, false);
+    contour(c, at(hx, hy, u, 1, {{-2.6, 13}, {0, 12.4}, {2.8, 13.4}, {3, 17}, {0, 19.5}, {-2.8, 17.5}}),
+            Rgb{200, 80, 100}, std::max(1, u(1.2)), kLine, false);
   } else {
-    arc(c, hx - u(3.5), hy + u(11.5), u(3.5), u(3), 0.0, 3.14159, lw, kLine);
-    arc(c, hx + u(3.5), hy + u(11.5), u(3.5), u(3), 0.0, 3.14159, lw, kLine);
+    stroke(c, at(hx, hy, u, 1, {{0, 10.5}, {-1.2, 13.6}, {-4, 14.4}, {-6.6, 12.2}}), lw * 0.6, lw * 1.2, kLine);
+    stroke(c, at(hx, hy, u, 1, {{0, 10.5}, {1.2, 13.6}, {4, 14.4}, {6.6, 12.2}}), lw * 0.6, lw * 1.2, kLine);
   }
-  // Whiskers.
-  for (int k = -1; k <= 1; ++k) {
-    draw_line(c, hx - u(22), hy + u(9) + k * u(3), hx - u(40), hy + u(6) + k * u(6), kLine);
-    draw_line(c, hx + u(22), hy + u(9) + k * u(3), hx + u(40), hy + u(6) + k * u(6), kLine);
-  }
+  // Whiskers, each a slight curve that thins toward its tip.
+  for (int k = -1; k <= 1; ++k)
+    for (int side : {-1, 1}) {
+      const double y0 = 9 + k * 3, y1 = 6 + k * 6.5;
+      stroke(c, at(hx, hy, u, side, {{22, y0}, {31, (y0 + y1) / 2 - 1}, {41, y1}}), 1, std::max(1.0, u.u * 1.1),
+             kLine);
+    }
 }
 
 void ribbon(Canvas& c, int x, int y, Unit u) {
@@ -191,7 +243,6 @@ void draw_cat(Canvas& c, int cx, int base, int s, CatPose pose, Face face, bool 
   Unit u{s / 100.0};
   const int m = mirror ? -1 : 1;
   const int ow = std::max(2, u(2.2));
-  auto fur = [](int, int) { return kFur; };
   if (pose == CatPose::Curl || pose == CatPose::Lie) {
     // Lying: a long body along the ground, the head at one end.
     const int by = base - u(20);
@@ -210,17 +261,39 @@ void draw_cat(Canvas& c, int cx, int base, int s, CatPose pose, Face face, bool 
   tail(c, {{{cx + m * u(16), base - u(10)}, {cx + m * u(50), base - u(8)}, {cx + m * u(50), base - u(40)},
             {cx + m * u(30), base - u(50)}}},
        u(6.5), u(4.2), kPatch, kFur, ow);
-  blob_patched(c, cx, base - u(22), u(26), u(23), kFur, cx + m * u(16), base - u(30), u(14), u(16), kPatch, ow);
-  fill_ellipse(c, cx, base - u(18), u(13), u(14), lighten(kFur, 40));
+  // A seated body narrow at the neck, full in the haunches; the chest fluff lighter, the back
+  // marked with orange.
+  Points body = at(cx, base, u, m,
+                   {{0, -44}, {14, -43}, {21, -37}, {25, -26}, {29.5, -14}, {28, -5}, {22, -0.5}, {0, 0.5},
+                    {-21, -0.5}, {-27, -5}, {-28.5, -15}, {-24, -27}, {-19.5, -38}, {-13, -43.5}});
+  contour(
+      c, body,
+      [=](int x, int y) {
+        const double X = m * (x - cx) / u.u, Y = (base - y) / u.u;
+        if (X > 9 + 0.35 * (Y - 20) + 2 * std::sin(Y * 0.4) && Y > 12) return kPatch;
+        const double fx = X / 13.0, fy = (Y - 20) / 15.0;
+        if (fx * fx + fy * fy < 1 + 0.15 * std::sin(X * 0.9 + Y * 0.3)) return lighten(kFur, 40);
+        return kFur;
+      },
+      ow);
+  // The chest fluff breaks its edge in a few soft points.
+  stroke(c, at(cx, base, u, m, {{-7, -32}, {-4, -28}, {-1, -31}, {2, -27}, {6, -31}}), 1, std::max(1.0, u.u),
+         shadow_tone(kFur, 22));
+  auto paw = [&](double px) {
+    contour(c, at(cx, base, u, 1, {{px - 9, -2}, {px - 8.5, -8}, {px - 3, -11}, {px + 4, -10.5}, {px + 9, -5}, {px + 8, -0.5},
+                                   {px, 0.5}}),
+            kFur, ow);
+    for (double t : {-3.0, 2.0}) stroke(c, at(cx, base, u, 1, {{px + t, -1}, {px + t + 0.5, -4}}), 1, 1, shadow_tone(kFur, 40));
+  };
   if (pose == CatPose::Raise) {
-    tube(c, {{cx - u(18), base - u(36)}, {cx - u(36), base - u(62)}}, u(7), fur, ow);
-    tube(c, {{cx + u(18), base - u(36)}, {cx + u(36), base - u(62)}}, u(7), fur, ow);
+    limb(c, at(cx, base, u, 1, {{-17, -37}, {-27, -48}, {-35, -62}}), u.u * 7.5, u.u * 6, kFur, ow);
+    limb(c, at(cx, base, u, 1, {{17, -37}, {27, -48}, {35, -62}}), u.u * 7.5, u.u * 6, kFur, ow);
   } else if (pose == CatPose::Walk) {
-    blob(c, cx - m * u(11), base - u(5), u(9), u(6), kFur, ow);
-    tube(c, {{cx + m * u(8), base - u(30)}, {cx + m * u(22), base - u(42)}}, u(6), fur, ow);
+    paw(-m * 11);
+    limb(c, at(cx, base, u, m, {{8, -30}, {15, -37}, {22, -42}}), u.u * 6.5, u.u * 5.5, kFur, ow);
   } else {
-    blob(c, cx - u(11), base - u(5), u(9), u(6), kFur, ow);
-    blob(c, cx + u(11), base - u(5), u(9), u(6), kFur, ow);
+    paw(-11);
+    paw(11);
   }
   cat_head(c, cx, hy, u, face, mirror);
   ribbon(c, cx, hy + u(30), u);

@@ -50,14 +50,25 @@ void fill_shape(Canvas& c, int x0, int y0, int x1, int y1, const Inside& inside,
         }
         c.set(x, y, col);
       } else if (ow > 0) {
-        // The line is one pixel heavier on the lower right, away from the light.
-        bool near = false;
-        for (int dy = -ow - 1; dy <= ow && !near; ++dy)
-          for (int dx = -ow - 1; dx <= ow && !near; ++dx) {
-            int reach_out = ow + (ow > 1 ? 1 : 0) + (dx < 0 && dy < 0 ? 1 : 0);
-            if (std::abs(dx) + std::abs(dy) <= reach_out && at(mx + dx, my + dy)) near = true;
+        // The line is thin on the edges turned to the light and heavy on those turned away, and
+        // takes a deep shade of the colour it borders (a selective outline): only on the shaded
+        // side does it come close to the full dark `ol`.
+        const int lit_w = std::max(1, ow - 1), shade_w = ow + 1;
+        int best = 1 << 30, bdx = 0, bdy = 0;
+        for (int dy = -shade_w; dy <= shade_w; ++dy)
+          for (int dx = -shade_w; dx <= shade_w; ++dx) {
+            if (!at(mx + dx, my + dy)) continue;
+            const int side = dx + dy;  // > 0: the shape lies to the lower right, the line is on its lit side
+            const int reach = side > 0 ? lit_w : side < 0 ? shade_w : ow;
+            const int d2 = dx * dx + dy * dy;
+            if (d2 <= reach * reach + reach - 1 && d2 < best) best = d2, bdx = dx, bdy = dy;
           }
-        if (near) c.set(x, y, ol);
+        if (best == 1 << 30) continue;
+        const Rgb next = colour(x + bdx, y + bdy);
+        const int side = bdx + bdy;
+        const bool outer = best > 2;  // the outer pixels of a heavy line stay darkest
+        const int pull = outer ? 40 : side > 0 ? 130 : side < 0 ? 70 : 100;
+        c.set(x, y, mix(ol, shadow_tone(next, 55), pull));
       }
     }
 }
@@ -114,6 +125,156 @@ void poly(Canvas& c, const std::vector<std::pair<int, int>>& pts, Rgb base, int 
   fill_shape(
       c, x0, y0, x1, y1, [&](int x, int y) { return in_polygon(pts, x + 0.5, y + 0.5); },
       [=](int, int) { return base; }, ow, kLine, shade);
+}
+
+namespace {
+
+// One Catmull-Rom piece from b to c, with a and d the points either side.
+std::pair<double, double> catmull(std::pair<double, double> a, std::pair<double, double> b,
+                                  std::pair<double, double> c, std::pair<double, double> d, double t) {
+  auto f = [t](double p0, double p1, double p2, double p3) {
+    return 0.5 * (2 * p1 + (-p0 + p2) * t + (2 * p0 - 5 * p1 + 4 * p2 - p3) * t * t +
+                  (-p0 + 3 * p1 - 3 * p2 + p3) * t * t * t);
+  };
+  return {f(a.first, b.first, c.first, d.first), f(a.second, b.second, c.second, d.second)};
+}
+
+// The smooth open curve through the points, its ends kept.
+Points smooth_open(const Points& pts, int per_segment) {
+  if (pts.size() < 3) return pts;
+  Points out;
+  const size_t n = pts.size();
+  for (size_t i = 0; i + 1 < n; ++i) {
+    auto a = pts[i == 0 ? 0 : i - 1], b = pts[i], c = pts[i + 1], d = pts[std::min(n - 1, i + 2)];
+    for (int k = 0; k < per_segment; ++k) out.push_back(catmull(a, b, c, d, static_cast<double>(k) / per_segment));
+  }
+  out.push_back(pts.back());
+  return out;
+}
+
+bool inside_points(const Points& pts, double x, double y) {
+  bool in = false;
+  for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+    double xi = pts[i].first, yi = pts[i].second, xj = pts[j].first, yj = pts[j].second;
+    if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) in = !in;
+  }
+  return in;
+}
+
+}  // namespace
+
+Points smooth_closed(const Points& pts, int per_segment) {
+  if (pts.size() < 3) return pts;
+  Points out;
+  const size_t n = pts.size();
+  for (size_t i = 0; i < n; ++i) {
+    auto a = pts[(i + n - 1) % n], b = pts[i], c = pts[(i + 1) % n], d = pts[(i + 2) % n];
+    for (int k = 0; k < per_segment; ++k) out.push_back(catmull(a, b, c, d, static_cast<double>(k) / per_segment));
+  }
+  return out;
+}
+
+void contour(Canvas& c, const Points& pts, const Colour& colour, int ow, Rgb ol, bool shade) {
+  if (pts.size() < 3) return;
+  const Points curve = smooth_closed(pts);
+  double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+  for (auto& p : curve) {
+    x0 = std::min(x0, p.first), x1 = std::max(x1, p.first);
+    y0 = std::min(y0, p.second), y1 = std::max(y1, p.second);
+  }
+  fill_shape(
+      c, static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), static_cast<int>(std::ceil(x1)),
+      static_cast<int>(std::ceil(y1)), [&](int x, int y) { return inside_points(curve, x + 0.5, y + 0.5); }, colour,
+      ow, ol, shade);
+}
+
+void contour(Canvas& c, const Points& pts, Rgb base, int ow, Rgb ol, bool shade) {
+  contour(c, pts, [base](int, int) { return base; }, ow, ol, shade);
+}
+
+namespace {
+
+// For each pixel, the nearest point of a tapering stroke that covers it: its place along the
+// stroke (0 ... 1), or -1 where the stroke does not reach.
+struct Taper {
+  Points curve;
+  std::vector<double> radius, along;
+  double at(double x, double y) const {
+    double best = 1e18, t = -1;
+    for (size_t i = 0; i + 1 < curve.size(); ++i) {
+      const double ax = curve[i].first, ay = curve[i].second, bx = curve[i + 1].first, by = curve[i + 1].second;
+      const double dx = bx - ax, dy = by - ay, l2 = dx * dx + dy * dy;
+      const double u = l2 > 0 ? std::clamp(((x - ax) * dx + (y - ay) * dy) / l2, 0.0, 1.0) : 0.0;
+      const double ex = x - ax - u * dx, ey = y - ay - u * dy, r = radius[i] + (radius[i + 1] - radius[i]) * u;
+      const double d = ex * ex + ey * ey;
+      if (d <= r * r && d - r * r < best) best = d - r * r, t = along[i] + (along[i + 1] - along[i]) * u;
+    }
+    return t;
+  }
+};
+
+Taper taper(const Points& pts, double r0, double r1) {
+  Taper tp;
+  tp.curve = smooth_open(pts, 8);
+  const size_t n = tp.curve.size();
+  for (size_t i = 0; i < n; ++i) {
+    const double t = n > 1 ? static_cast<double>(i) / (n - 1) : 0.0;
+    tp.along.push_back(t);
+    tp.radius.push_back(r0 + (r1 - r0) * t);
+  }
+  return tp;
+}
+
+}  // namespace
+
+void limb(Canvas& c, const Points& pts, double r0, double r1, const std::function<Rgb(double)>& colour, int ow,
+          Rgb ol) {
+  if (pts.empty()) return;
+  const Taper tp = taper(pts, r0, r1);
+  const double r = std::max(r0, r1) + 1;
+  double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+  for (auto& p : tp.curve) {
+    x0 = std::min(x0, p.first - r), x1 = std::max(x1, p.first + r);
+    y0 = std::min(y0, p.second - r), y1 = std::max(y1, p.second + r);
+  }
+  fill_shape(
+      c, static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1),
+      [&](int x, int y) { return tp.at(x + 0.5, y + 0.5) >= 0; },
+      [&](int x, int y) { return colour(std::max(0.0, tp.at(x + 0.5, y + 0.5))); }, ow, ol);
+}
+
+void limb(Canvas& c, const Points& pts, double r0, double r1, Rgb base, int ow, Rgb ol) {
+  limb(c, pts, r0, r1, [base](double) { return base; }, ow, ol);
+}
+
+void stroke(Canvas& c, const Points& pts, double w0, double w1, Rgb col) {
+  if (pts.empty()) return;
+  const Points curve = smooth_open(pts, 8);
+  double total = 0;
+  for (size_t i = 0; i + 1 < curve.size(); ++i)
+    total += std::hypot(curve[i + 1].first - curve[i].first, curve[i + 1].second - curve[i].second);
+  auto dab = [&](double px, double py, double t) {
+    const double r = (w0 + (w1 - w0) * std::sin(3.14159265 * t)) / 2.0;
+    const int ri = static_cast<int>(std::ceil(r)) + 1;
+    for (int y = static_cast<int>(std::floor(py)) - ri; y <= static_cast<int>(py) + ri; ++y)
+      for (int x = static_cast<int>(std::floor(px)) - ri; x <= static_cast<int>(px) + ri; ++x) {
+        const double dx = x + 0.5 - px, dy = y + 0.5 - py;
+        if (dx * dx + dy * dy <= std::max(0.3, r * r)) c.set(x, y, col);
+      }
+  };
+  double done = 0;
+  for (size_t i = 0; i + 1 < curve.size(); ++i) {
+    const double ax = curve[i].first, ay = curve[i].second, bx = curve[i + 1].first, by = curve[i + 1].second;
+    const double len = std::hypot(bx - ax, by - ay);
+    const int steps = std::max(1, static_cast<int>(std::ceil(len * 2)));
+    for (int k = 0; k < steps; ++k) {
+      const double f = static_cast<double>(k) / steps;
+      dab(ax + (bx - ax) * f, ay + (by - ay) * f, total > 0 ? (done + len * f) / total : 0);
+    }
+    done += len;
+  }
+  if (curve.size() == 1) dab(curve[0].first, curve[0].second, 0);
+  else dab(curve.back().first, curve.back().second, 1);
 }
 
 void thick_line(Canvas& c, int x0, int y0, int x1, int y1, int width, Rgb col) {
