@@ -164,10 +164,17 @@ void eye(Canvas& c, int x, int y, int rx, int ry, Face face, Rgb iris, bool left
   }
 }
 
+// Blushed cheeks: a soft oval tinted into the skin below, stronger at its heart.
 void blush(Canvas& c, int x, int y, int r) {
-  for (int j = -r / 2; j <= r / 2; ++j)
-    for (int i = -r; i <= r; ++i)
-      if (i * i * 4 + j * j * 16 <= r * r * 4 && ((i + j) & 1) == 0) c.set(x + i, y + j, Rgb{250, 150, 160});
+  const Rgb pink{246, 140, 156};
+  for (int j = -r / 2 - 1; j <= r / 2 + 1; ++j)
+    for (int i = -r - 1; i <= r + 1; ++i) {
+      const double d = (i * i) / double(r * r) + (j * j * 4) / double(r * r);
+      if (d > 1.0) continue;
+      const Rgb p = c.get(x + i, y + j);
+      if (p == Rgb{}) continue;
+      c.set(x + i, y + j, mix(p, pink, d < 0.4 ? 170 : 100));
+    }
 }
 
 // Points given in the figure's own units around (ox, oy), turned to face the other way when
@@ -175,6 +182,17 @@ void blush(Canvas& c, int x, int y, int r) {
 Points at(double ox, double oy, Unit u, int m, std::initializer_list<std::pair<double, double>> pts) {
   Points out;
   for (auto [x, y] : pts) out.push_back({ox + m * x * u.u, oy + y * u.u});
+  return out;
+}
+
+// The same points mirrored about the figure's centre line and run back, so that a left half
+// drawn by hand closes into a whole outline (slightly uneven where the half itself is).
+Points both_sides(double ox, double oy, Unit u, std::initializer_list<std::pair<double, double>> half) {
+  Points out;
+  std::vector<std::pair<double, double>> h(half);
+  for (auto [x, y] : h) out.push_back({ox + x * u.u, oy + y * u.u});
+  for (auto it = h.rbegin(); it != h.rend(); ++it)
+    if (it->first != 0) out.push_back({ox - it->first * u.u * 0.97, oy + it->second * u.u * 1.01});
   return out;
 }
 
@@ -286,8 +304,7 @@ void draw_cat(Canvas& c, int cx, int base, int s, CatPose pose, Face face, bool 
     for (double t : {-3.0, 2.0}) stroke(c, at(cx, base, u, 1, {{px + t, -1}, {px + t + 0.5, -4}}), 1, 1, shadow_tone(kFur, 40));
   };
   if (pose == CatPose::Raise) {
-    limb(c, at(cx, base, u, 1, {{-17, -37}, {-27, -48}, {-35, -62}}), u.u * 7.5, u.u * 6, kFur, ow);
-    limb(c, at(cx, base, u, 1, {{17, -37}, {27, -48}, {35, -62}}), u.u * 7.5, u.u * 6, kFur, ow);
+    // the raised paws are drawn after the head, beside the cheeks
   } else if (pose == CatPose::Walk) {
     paw(-m * 11);
     limb(c, at(cx, base, u, m, {{8, -30}, {15, -37}, {22, -42}}), u.u * 6.5, u.u * 5.5, kFur, ow);
@@ -297,56 +314,126 @@ void draw_cat(Canvas& c, int cx, int base, int s, CatPose pose, Face face, bool 
   }
   cat_head(c, cx, hy, u, face, mirror);
   ribbon(c, cx, hy + u(30), u);
+  if (pose == CatPose::Raise)
+    for (int side : {-1, 1}) {
+      limb(c, at(cx, base, u, side, {{20, -36}, {34, -46}, {42, -60}}), u.u * 7.5, u.u * 6.5, kFur, ow);
+      for (double t : {-2.5, 2.0})
+        stroke(c, at(cx, base, u, side, {{42 + t, -66}, {42 + t * 1.2, -63}}), 1, 1, shadow_tone(kFur, 40));
+    }
 }
+
+namespace {
+
+// A girl's or woman's head: the hair mass behind, an egg-shaped face, bangs whose lower edge
+// breaks into points, and a band of sheen across the crown on the lit side.
+struct HeadStyle {
+  Rgb skin, hair;
+  double width;  // half the face's width in units
+  int bang_points;
+  double hair_below;  // how far the hair behind falls below the eyes, in face widths
+};
+
+void person_head(Canvas& c, int hx, int hy, Unit u, int ow, const HeadStyle& st) {
+  const double w = st.width;
+  contour(c,
+          both_sides(hx, hy, u,
+                     {{0, -w * 1.22}, {-w * 0.62, -w * 1.12}, {-w * 1.08, -w * 0.7}, {-w * 1.28, -w * 0.05},
+                      {-w * 1.2, w * st.hair_below * 0.66}, {-w * 1.05, w * st.hair_below}, {-w * 0.82, w * st.hair_below * 0.56}}),
+          st.hair, ow);
+  contour(c,
+          both_sides(hx, hy, u,
+                     {{0, -w * 0.9}, {-w * 0.72, -w * 0.72}, {-w * 1.0, -w * 0.1}, {-w * 0.96, w * 0.42},
+                      {-w * 0.72, w * 0.86}, {-w * 0.35, w * 1.08}, {0, w * 1.13}}),
+          st.skin, std::max(1, ow - 1));
+  // Bangs: a cap of hair whose lower edge falls in uneven points over the brow.
+  // Each lock of the fringe has its own width and length, and all lean a little away from the
+  // parting on the lit side, as a brush would lay them.
+  static constexpr double kLock[][2] = {{0.0, 0.34}, {0.17, 0.62}, {0.31, 0.3}, {0.47, 0.58}, {0.55, 0.44},
+                                        {0.66, 0.66}, {0.8, 0.36}, {0.9, 0.6}, {1.0, 0.4}};
+  Points bangs;
+  bangs.push_back({hx - w * 1.1 * u.u, hy + w * 0.15 * u.u});
+  const int locks = std::min<int>(std::size(kLock), 2 * st.bang_points + 1);
+  for (int k = 0; k < locks; ++k) {
+    const double t = kLock[k][0] / kLock[locks - 1][0];
+    const double x = -w * 1.02 + t * w * 2.04;
+    bangs.push_back({hx + x * u.u, hy + (-w * kLock[k][1] + 0.3 * w * std::pow(std::abs(x) / w, 2.0)) * u.u});
+  }
+  bangs.push_back({hx + w * 1.1 * u.u, hy + w * 0.15 * u.u});
+  bangs.push_back({hx + w * 0.9 * u.u, hy - w * 0.95 * u.u});
+  bangs.push_back({hx, hy - w * 1.18 * u.u});
+  bangs.push_back({hx - w * 0.9 * u.u, hy - w * 0.95 * u.u});
+  contour(c, bangs, st.hair, std::max(1, ow - 1), kLine, false);
+  // The sheen: a broken band of light across the crown toward the upper left.
+  const Rgb shine = light_tone(st.hair, 45);
+  stroke(c, at(hx, hy, u, 1, {{-w * 0.95, -w * 0.45}, {-w * 0.72, -w * 0.8}, {-w * 0.35, -w * 0.98}}), 1,
+         std::max(2.0, u.u * w * 0.16), shine);
+  stroke(c, at(hx, hy, u, 1, {{-w * 0.18, -w * 1.04}, {w * 0.08, -w * 1.06}}), 1, std::max(1.5, u.u * w * 0.1), shine);
+}
+
+}  // namespace
 
 void draw_hina(Canvas& c, int cx, int base, int s, Face face, bool sitting) {
   Unit u{s / 100.0};
   const int ow = std::max(2, u(1.8));
-  const Rgb skin{255, 222, 196}, hair{132, 78, 44}, dress{240, 120, 150}, shoe{200, 60, 70};
+  const Rgb skin{255, 222, 196}, hair{132, 78, 44}, dress{240, 120, 150}, shoe{200, 60, 70}, tie{250, 210, 80};
   const int hy = base - u(sitting ? 60 : 74);
-  // Pigtails behind the head.
-  blob(c, cx - u(23), hy + u(6), u(8), u(12), hair, ow);
-  blob(c, cx + u(23), hy + u(6), u(8), u(12), hair, ow);
-  blob(c, cx - u(18), hy - u(4), u(4), u(4), Rgb{250, 210, 80}, ow);
-  blob(c, cx + u(18), hy - u(4), u(4), u(4), Rgb{250, 210, 80}, ow);
-  if (sitting) {
-    // Legs forward, the lap a long flat shape.
-    tube(c, {{cx - u(10), base - u(12)}, {cx + u(30), base - u(12)}}, u(8), [&](int, int) { return dress; }, ow);
-    blob(c, cx + u(40), base - u(6), u(6), u(6), shoe, ow);
-    poly(c, {{cx - u(11), hy + u(18)}, {cx + u(11), hy + u(18)}, {cx + u(18), base - u(16)}, {cx - u(18), base - u(16)}},
-         dress, ow);
-  } else {
-    tube(c, {{cx - u(6), base - u(24)}, {cx - u(6), base - u(5)}}, u(4), [&](int, int) { return skin; }, ow);
-    tube(c, {{cx + u(6), base - u(24)}, {cx + u(6), base - u(5)}}, u(4), [&](int, int) { return skin; }, ow);
-    blob(c, cx - u(7), base - u(3), u(6), u(3.5), shoe, ow);
-    blob(c, cx + u(7), base - u(3), u(6), u(3.5), shoe, ow);
-    poly(c, {{cx - u(10), hy + u(18)}, {cx + u(10), hy + u(18)}, {cx + u(22), base - u(20)}, {cx - u(22), base - u(20)}},
-         dress, ow);
-    for (int k : {-1, 1})  // soft pleats falling to the hem
-      thick_line(c, cx + k * u(5), hy + u(30), cx + k * u(9), base - u(22), std::max(1, u(1)), shadow_tone(dress, 16));
-    tube(c, {{cx - u(11), hy + u(24)}, {cx - u(20), hy + u(40)}}, u(4), [&](int, int) { return skin; }, ow);
-    tube(c, {{cx + u(11), hy + u(24)}, {cx + u(20), hy + u(40)}}, u(4), [&](int, int) { return skin; }, ow);
+  // Pigtails behind the head: locks that swell below the tie and taper to a curl.
+  for (int side : {-1, 1}) {
+    limb(c, at(cx, hy, u, side, {{17, -4}, {25, 2}, {28, 10}, {24, 19}, {27, 23}}), u.u * 7.5, u.u * 3, hair, ow);
+    stroke(c, at(cx, hy, u, side, {{25, 3}, {27, 9}}), 1, std::max(1.5, u.u * 2), light_tone(hair, 36));
   }
-  // A white collar.
-  blob(c, cx, hy + u(19), u(9), u(4), kWhite, ow, false);
-  blob(c, cx, hy - u(2), u(21), u(20), hair, ow);
-  blob(c, cx, hy + u(3), u(17), u(16), skin, 0);
-  // Bangs.
-  for (int k = -2; k <= 2; ++k)
-    fill_ellipse(c, cx + k * u(7), hy - u(11) + std::abs(k) * u(1), u(5), u(5), hair);
-  // the shine on her hair and pigtails, where the light from the upper left catches it
-  arc(c, cx, hy - u(2), u(16), u(16), 3.7, 4.3, std::max(1, u(2)), light_tone(hair, 42));
-  arc(c, cx, hy - u(2), u(16), u(16), 4.45, 4.7, std::max(1, u(2)), light_tone(hair, 42));
-  arc(c, cx - u(23), hy + u(6), u(5), u(8), 3.5, 4.2, std::max(1, u(1.5)), light_tone(hair, 36));
-  arc(c, cx + u(23), hy + u(6), u(5), u(8), 3.5, 4.2, std::max(1, u(1.5)), light_tone(hair, 36));
+  auto arm = [&](int side, std::initializer_list<std::pair<double, double>> pts) {
+    limb(c, at(cx, hy, u, side, pts), u.u * 4.6, u.u * 3.4, skin, ow);
+    const auto end = *(pts.end() - 1);
+    contour(c, at(cx, hy, u, side, {{end.first - 3.5, end.second}, {end.first + 0.5, end.second - 1.5},
+                                    {end.first + 4, end.second + 1.5}, {end.first + 2.5, end.second + 5},
+                                    {end.first - 2, end.second + 4.5}}),
+            skin, std::max(1, ow - 1));
+  };
+  if (sitting) {
+    // Legs forward, the lap a long flat shape under the skirt.
+    limb(c, at(cx, base, u, 1, {{-10, -12}, {10, -13}, {30, -11}}), u.u * 8.5, u.u * 7, dress, ow);
+    contour(c, at(cx, base, u, 1, {{34, -12}, {40, -13}, {46, -9}, {45, -1.5}, {36, -0.5}, {33, -5}}), shoe, ow);
+    contour(c,
+            at(cx, hy, u, 1,
+               {{-9, 17}, {9, 17}, {13, 24}, {14, 36}, {19, 44}, {14, 46}, {6, 44}, {-2, 46.5}, {-10, 44}, {-19, 45},
+                {-15, 36}, {-13, 24}}),
+            dress, ow);
+  } else {
+    for (int side : {-1, 1}) {
+      limb(c, at(cx, base, u, side, {{6, -25}, {6.5, -14}, {6, -6}}), u.u * 4.4, u.u * 3.6, skin, ow);
+      contour(c, at(cx, base, u, side, {{1.5, -5}, {7, -7}, {12.5, -4.5}, {13, -0.5}, {2, 0.5}}), shoe, ow);
+    }
+    // A dress narrow at the bodice, flaring into a hem that falls in soft waves.
+    contour(c,
+            both_sides(cx, hy, u,
+                       {{0, 17}, {-9, 17.5}, {-12.5, 23}, {-11, 34}, {-16, 44}, {-23.5, 54}, {-19, 56.5},
+                        {-13, 54.5}, {-7, 57}, {0, 55}}),
+            dress, ow);
+    for (int k : {-1, 1})  // soft folds falling to the hem
+      stroke(c, at(cx, hy, u, k, {{4, 36}, {6, 45}, {8.5, 54}}), 1, std::max(1.0, u.u * 1.6), shadow_tone(dress, 18));
+    stroke(c, at(cx, hy, u, 1, {{-8, 35}, {-12, 45}, {-15, 53}}), 1, std::max(1.0, u.u * 1.4), light_tone(dress, 28));
+    arm(-1, {{11, 22}, {16, 31}, {20, 40}});
+    arm(1, {{11, 22}, {16, 31}, {20, 40}});
+  }
+  // Puffed sleeves over the shoulders.
+  for (int side : {-1, 1})
+    contour(c, at(cx, hy, u, side, {{7, 18}, {13, 17}, {17, 21.5}, {16.5, 27}, {11, 27.5}, {8, 24}}), dress, ow);
+  // A white collar in two rounded flaps.
+  for (int side : {-1, 1})
+    contour(c, at(cx, hy, u, side, {{0, 17}, {7, 16.5}, {9.5, 20}, {5, 23.5}, {0.5, 21}}), kWhite, std::max(1, ow - 1));
+  person_head(c, cx, hy, u, ow, {skin, hair, 17, 4, 0.75});
+  for (int side : {-1, 1})
+    contour(c, at(cx, hy, u, side, {{19, -4}, {23, -6.5}, {25.5, -2}, {22, 1.5}}), tie, std::max(1, ow - 1));
   eye(c, cx - u(7), hy + u(4), u(3.5), u(4.5), face, Rgb{110, 70, 50}, true);
   eye(c, cx + u(7), hy + u(4), u(3.5), u(4.5), face, Rgb{110, 70, 50}, false);
-  blush(c, cx - u(12), hy + u(11), u(3));
-  blush(c, cx + u(12), hy + u(11), u(3));
+  blush(c, cx - u(11.5), hy + u(11), u(3));
+  blush(c, cx + u(11.5), hy + u(11), u(3));
   if (face == Face::Surprised)
-    blob(c, cx, hy + u(13), u(2), u(2.5), Rgb{200, 80, 100}, 1, false);
+    contour(c, at(cx, hy, u, 1, {{-1.8, 12}, {1.6, 11.6}, {2.2, 14.5}, {0, 16}, {-2, 14.6}}), Rgb{200, 80, 100}, 1,
+            kLine, false);
   else
-    arc(c, cx, hy + u(11), u(3.5), u(2.5), 0.2, 2.94, std::max(1, u(1.2)), kLine);
+    stroke(c, at(cx, hy, u, 1, {{-3.6, 11.2}, {-1.4, 12.9}, {1.2, 13}, {3.4, 11}}), 1, std::max(1.0, u.u * 1.3), kLine);
 }
 
 void draw_mother(Canvas& c, int cx, int base, int s, Face face) {
@@ -354,22 +441,32 @@ void draw_mother(Canvas& c, int cx, int base, int s, Face face) {
   const int ow = std::max(2, u(1.6));
   const Rgb skin{250, 218, 190}, hair{92, 52, 40}, dress{110, 150, 210}, apron{250, 246, 232};
   const int hy = base - u(84);
-  poly(c, {{cx - u(9), hy + u(12)}, {cx + u(9), hy + u(12)}, {cx + u(20), base - u(4)}, {cx - u(20), base - u(4)}},
-       dress, ow);
-  poly(c, {{cx - u(7), hy + u(24)}, {cx + u(7), hy + u(24)}, {cx + u(14), base - u(10)}, {cx - u(14), base - u(10)}},
-       apron, ow, false);
-  tube(c, {{cx - u(9), hy + u(16)}, {cx - u(15), hy + u(40)}}, u(3.5), [&](int, int) { return dress; }, ow);
-  tube(c, {{cx + u(9), hy + u(16)}, {cx + u(15), hy + u(40)}}, u(3.5), [&](int, int) { return dress; }, ow);
-  blob(c, cx, hy - u(12), u(6), u(5), hair, ow);
-  blob(c, cx, hy, u(12), u(12), hair, ow);
-  blob(c, cx, hy + u(2), u(10), u(10), skin, 0);
-  fill_ellipse(c, cx - u(4), hy - u(7), u(8), u(4), hair);
-  // the shine on her hair and bun, toward the light
-  arc(c, cx, hy, u(10), u(10), 3.55, 4.15, std::max(1, u(1.6)), light_tone(hair, 40));
-  arc(c, cx, hy - u(12), u(4), u(3), 3.5, 4.3, std::max(1, u(1.2)), light_tone(hair, 40));
+  // A bun on top, drawn first so the head overlaps its root.
+  contour(c, at(cx, hy, u, 1, {{-6.5, -11}, {-5, -17}, {0, -19}, {5.5, -17}, {6.5, -11.5}, {0, -9}}), hair, ow);
+  stroke(c, at(cx, hy, u, 1, {{-4, -14}, {-1.5, -17}}), 1, std::max(1.5, u.u * 1.4), light_tone(hair, 40));
+  // A long dress, the skirt widening to the floor with a hem that ripples slightly.
+  contour(c,
+          both_sides(cx, hy, u,
+                     {{0, 11}, {-7, 11.5}, {-10, 15}, {-9.5, 30}, {-12.5, 48}, {-17, 66}, {-21, 80.5}, {-14, 79.5},
+                      {-6, 81}, {0, 80}}),
+          dress, ow);
+  // The apron over it, with two folds.
+  contour(c,
+          both_sides(cx, hy, u, {{0, 23}, {-6.5, 23.5}, {-8, 38}, {-11.5, 60}, {-13, 73.5}, {-5, 74.5}, {0, 73.8}}),
+          apron, std::max(1, ow - 1), kLine, true);
+  stroke(c, at(cx, hy, u, 1, {{-3, 44}, {-4.5, 58}, {-6, 71}}), 1, std::max(1.0, u.u * 1.2), shadow_tone(apron, 16));
+  stroke(c, at(cx, hy, u, 1, {{4, 40}, {5.5, 56}, {6.5, 70}}), 1, std::max(1.0, u.u * 1.2), shadow_tone(apron, 16));
+  stroke(c, at(cx, hy, u, 1, {{-8, 29}, {0, 30}, {8, 29}}), 1, std::max(1.0, u.u * 1.2), shadow_tone(dress, 20));
+  // Sleeves that taper to the wrist, and the hands.
+  for (int side : {-1, 1}) {
+    limb(c, at(cx, hy, u, side, {{8.5, 15}, {12, 27}, {14.5, 39}}), u.u * 4.2, u.u * 2.8, dress, ow);
+    contour(c, at(cx, hy, u, side, {{12.5, 39.5}, {16.5, 39.5}, {17, 43.5}, {14.5, 45}, {12, 43}}), skin,
+            std::max(1, ow - 1));
+  }
+  person_head(c, cx, hy, u, ow, {skin, hair, 10.5, 3, 0.2});
   eye(c, cx - u(4.5), hy + u(2), u(2), u(2.5), face, Rgb{90, 60, 50}, true);
   eye(c, cx + u(4.5), hy + u(2), u(2), u(2.5), face, Rgb{90, 60, 50}, false);
-  arc(c, cx, hy + u(6), u(2.5), u(1.5), 0.2, 2.94, std::max(1, u(0.9)), kLine);
+  stroke(c, at(cx, hy, u, 1, {{-2.4, 6.2}, {0, 7.4}, {2.4, 6}}), 1, std::max(1.0, u.u * 0.9), kLine);
 }
 
 void draw_tororo(Canvas& c, int cx, int base, int s, Face face) {

@@ -10,6 +10,17 @@
 
 namespace pack::scene {
 
+namespace {
+
+// The shade of a material in shadow: cool violet for most, but skin, fur and warm cloth turn
+// toward a deep rose instead of grey, as painted shadows on warm colours do.
+Rgb form_shadow(Rgb col, int percent) {
+  if (col.r > col.b + 40 && col.r > col.g) return mix(darken(col, percent * 3 / 4), Rgb{170, 70, 110}, percent * 256 / 260);
+  return shadow_tone(col, percent);
+}
+
+}  // namespace
+
 void fill_shape(Canvas& c, int x0, int y0, int x1, int y1, const Inside& inside, const Colour& colour,
                 int ow, Rgb ol, bool shade) {
   x0 = std::max(x0, -ow);
@@ -40,13 +51,13 @@ void fill_shape(Canvas& c, int x0, int y0, int x1, int y1, const Inside& inside,
         if (shade) {
           double d = ((x - cx) / hw) * 0.55 + ((y - cy) / hh) * 0.8;
           if (!at(mx + 2, my + 2) || (!at(mx + 1, my) && !at(mx, my + 1)))
-            col = shadow_tone(col, 34);
+            col = form_shadow(col, 34);
           else if (!at(mx + reach, my + reach) || d > 0.8)
-            col = shadow_tone(col, 20);
+            col = form_shadow(col, 20);
           else if (!at(mx - lit, my - lit) || d < -0.78)
             col = light_tone(col, 30);
           else if (d > 0.45)
-            col = shadow_tone(col, 8);
+            col = form_shadow(col, 8);
         }
         c.set(x, y, col);
       } else if (ow > 0) {
