@@ -473,30 +473,38 @@ void draw_tororo(Canvas& c, int cx, int base, int s, Face face) {
   Unit u{s / 100.0};
   const int ow = std::max(2, u(2.5));
   // The same white fluff and blue eyes as the partner of the dungeon sheets.
-  const Rgb fluff{246, 244, 250};
+  const Rgb fluff{246, 244, 250}, foot{200, 190, 230};
   const int cy = base - u(44), r = u(42);
-  // Little feet, then the fluffy round body with a scalloped rim.
-  blob(c, cx - u(16), base - u(4), u(10), u(6), Rgb{200, 190, 230}, ow);
-  blob(c, cx + u(16), base - u(4), u(10), u(6), Rgb{200, 190, 230}, ow);
-  // A curl of fluff on the top.
-  tube(c, {{cx, cy - r + u(4)}, {cx + u(6), cy - r - u(10)}, {cx + u(14), cy - r - u(12)}}, u(5),
-       [&](int, int) { return fluff; }, ow);
+  for (int side : {-1, 1})
+    contour(c, at(cx, base, u, side, {{6, -3}, {10, -9}, {19, -10}, {26, -6}, {25, -0.5}, {12, 0.5}}), foot, ow);
+  // A curl of fluff on the top, thick at its root.
+  limb(c, at(cx, cy, u, 1, {{-1, -38}, {2, -48}, {9, -54}, {16, -52}, {17, -46}}), u.u * 6, u.u * 3, fluff, ow);
+  // The round body breaks into tufts of uneven size all round, fuller at the sides.
   fill_shape(
-      c, cx - r - u(6), cy - r - u(6), cx + r + u(6), cy + r + u(6),
+      c, cx - r - u(8), cy - r - u(8), cx + r + u(8), cy + r + u(8),
       [=](int x, int y) {
-        double dx = x - cx, dy = y - cy, a = std::atan2(dy, dx);
-        double rr = r + u(4) * std::fabs(std::sin(a * 7));
+        const double dx = x - cx, dy = (y - cy) * 1.04, a = std::atan2(dy, dx);
+        const double tuft = 0.65 * std::pow(std::fabs(std::sin(a * 6.5 + 0.4)), 0.6) +
+                            0.35 * std::fabs(std::sin(a * 10 + 1.3)) + 0.15 * std::cos(2 * a);
+        const double rr = r + u(4.5) * tuft;
         return dx * dx + dy * dy <= rr * rr;
       },
       [=](int, int) { return fluff; }, ow);
+  // Clumps of fluff on the body: short curved strokes, lighter above, cooler below.
+  const Rgb cool = shadow_tone(fluff, 22), warm = light_tone(fluff, 60);
+  stroke(c, at(cx, cy, u, 1, {{-30, -16}, {-24, -26}, {-14, -32}}), 1, std::max(2.0, u.u * 2.6), warm);
+  stroke(c, at(cx, cy, u, 1, {{18, 24}, {26, 18}, {31, 8}}), 1, std::max(2.0, u.u * 2.2), cool);
+  stroke(c, at(cx, cy, u, 1, {{-8, 34}, {2, 35}, {10, 32}}), 1, std::max(2.0, u.u * 2.2), cool);
+  stroke(c, at(cx, cy, u, 1, {{-33, 12}, {-31, 20}, {-25, 27}}), 1, std::max(1.5, u.u * 1.8), cool);
   eye(c, cx - u(14), cy - u(2), u(6), u(8), face, Rgb{60, 120, 200}, true);
   eye(c, cx + u(14), cy - u(2), u(6), u(8), face, Rgb{60, 120, 200}, false);
   blush(c, cx - u(24), cy + u(10), u(5));
   blush(c, cx + u(24), cy + u(10), u(5));
   if (face == Face::Surprised || face == Face::Sad)
-    blob(c, cx, cy + u(14), u(3), u(3.5), Rgb{200, 80, 100}, std::max(1, u(1.2)), false);
+    contour(c, at(cx, cy, u, 1, {{-2.8, 12}, {0, 11.2}, {3, 12.4}, {3.2, 16.5}, {0, 18.5}, {-3, 16.6}}),
+            Rgb{200, 80, 100}, std::max(1, u(1.2)), kLine, false);
   else
-    arc(c, cx, cy + u(10), u(5), u(4), 0.2, 2.94, std::max(1, u(1.5)), kLine);
+    stroke(c, at(cx, cy, u, 1, {{-5, 10}, {-2.5, 13.5}, {2.5, 13.8}, {5, 10.4}}), 1, std::max(1.0, u.u * 1.8), kLine);
 }
 
 void draw_karaage(Canvas& c, int cx, int base, int s, Face face) {
@@ -504,32 +512,46 @@ void draw_karaage(Canvas& c, int cx, int base, int s, Face face) {
   const int ow = std::max(2, u(2.2));
   const Rgb gold{222, 158, 70}, comb{226, 60, 60}, beak{250, 200, 60};
   const int cy = base - u(42);
-  blob(c, cx - u(14), base - u(4), u(9), u(5), beak, ow);
-  blob(c, cx + u(14), base - u(4), u(9), u(5), beak, ow);
-  // The comb on top, three bumps.
-  for (int k = -1; k <= 1; ++k) blob(c, cx + k * u(9), cy - u(38) - (k == 0 ? u(4) : 0), u(7), u(8), comb, ow);
-  // Crispy golden body: a round shape with a crumbly edge.
-  fill_shape(
-      c, cx - u(44), cy - u(40), cx + u(44), cy + u(42),
-      [=](int x, int y) {
-        double dx = (x - cx) / (u.u * 40.0), dy = (y - cy) / (u.u * 38.0);
-        double wob = 0.05 * ((noise(x / std::max(1, u(4)), y / std::max(1, u(4)), 7) & 255) / 255.0);
-        return dx * dx + dy * dy <= 1.0 + wob;
-      },
-      [=](int x, int y) {
-        return (noise(x / std::max(1, u(3)), y / std::max(1, u(3)), 11) & 7) == 0 ? lighten(gold, 25) : gold;
-      },
-      ow);
-  // A shop apron.
-  poly(c, {{cx - u(18), cy + u(4)}, {cx + u(18), cy + u(4)}, {cx + u(24), cy + u(36)}, {cx - u(24), cy + u(36)}},
-       kWhite, ow, false);
-  thick_line(c, cx - u(18), cy + u(6), cx - u(30), cy - u(4), std::max(2, u(2)), kWhite);
-  // Wings.
-  blob(c, cx - u(40), cy + u(6), u(9), u(14), darken(gold, 10), ow);
-  blob(c, cx + u(40), cy + u(6), u(9), u(14), darken(gold, 10), ow);
+  for (int side : {-1, 1})
+    contour(c, at(cx, base, u, side, {{6, -3}, {9, -8}, {15, -9}, {22, -5}, {21, -0.5}, {10, 0.5}}), beak, ow);
+  // The comb on top: three lobes of one shape, the middle one tallest.
+  contour(c,
+          at(cx, cy, u, 1,
+             {{-16, -34}, {-18, -42}, {-12, -47}, {-6, -43}, {-3, -51}, {4, -53}, {8, -46}, {13, -47}, {17, -41},
+              {14, -34}}),
+          comb, ow);
+  // A plump fried body, rounder below, whose edge is lumpy with batter.
+  Points body;
+  for (int k = 0; k < 26; ++k) {
+    const double a = 6.2831853 * k / 26 - 1.5708;
+    const double lump = (noise(k, 3, 17) % 100) / 100.0 * 2.6;
+    const double rx = 40 + lump + (std::sin(a) > 0 ? 2.5 * std::sin(a) : 0), ry = 38 + lump * 0.8;
+    body.push_back({cx + rx * std::cos(a) * u.u, cy + (ry * std::sin(a) + (std::sin(a) < 0 ? 2 * std::sin(a) : 0)) * u.u});
+  }
+  contour(c, body, gold, ow);
+  // Crisp batter: small light nubs round the lit edge, darker crevices below, the face kept clear.
+  for (int k = 0; k < 22; ++k) {
+    const double a = (noise(k, 5, 19) % 628) / 100.0, d = 0.55 + (noise(k, 6, 19) % 38) / 100.0;
+    const double x = cx + std::cos(a) * d * 36 * u.u, y = cy + std::sin(a) * d * 34 * u.u;
+    const bool lit = std::cos(a) + std::sin(a) < 0.2;
+    stroke(c, {{x, y}, {x + 2.5 * u.u, y - 0.8 * u.u}}, 1, std::max(1.5, u.u * 2.2),
+           lit ? light_tone(gold, 32) : shadow_tone(gold, 18));
+  }
+  // A shop apron with a pocket.
+  contour(c, at(cx, cy, u, 1, {{-17, 4}, {17, 4}, {19, 20}, {23.5, 35}, {0, 37.5}, {-23.5, 35}, {-19, 20}}), kWhite,
+          std::max(1, ow - 1));
+  stroke(c, at(cx, cy, u, 1, {{-8, 22}, {0, 23}, {8, 22}}), 1, std::max(1.0, u.u * 1.3), shadow_tone(kWhite, 22));
+  // Wings: each a rounded wing whose lower edge ends in three feather tips.
+  for (int side : {-1, 1})
+    contour(c,
+            at(cx, cy, u, side,
+               {{34, -6}, {41, -9}, {47, -2}, {49, 8}, {47, 16}, {44, 13.5}, {42, 19}, {38.5, 15}, {35.5, 19},
+                {33, 12}}),
+            darken(gold, 8), ow);
   eye(c, cx - u(13), cy - u(14), u(5), u(6.5), face, Rgb{70, 50, 40}, true);
   eye(c, cx + u(13), cy - u(14), u(5), u(6.5), face, Rgb{70, 50, 40}, false);
-  poly(c, {{cx - u(7), cy - u(5)}, {cx + u(7), cy - u(5)}, {cx, cy + u(5)}}, beak, ow);
+  contour(c, at(cx, cy, u, 1, {{-7.5, -5.5}, {0, -7}, {7.5, -5.5}, {1, 5}, {-1, 5}}), beak, ow);
+  stroke(c, at(cx, cy, u, 1, {{-5, -2.5}, {0, -1.5}, {5, -2.5}}), 1, std::max(1.0, u.u * 1.1), shadow_tone(beak, 35));
   blush(c, cx - u(22), cy - u(4), u(4));
   blush(c, cx + u(22), cy - u(4), u(4));
 }
@@ -539,20 +561,39 @@ void draw_lastboss(Canvas& c, int cx, int base, int s, Face face) {
   const int ow = std::max(2, u(2));
   const Rgb body{112, 74, 150}, cape{170, 40, 70}, horn{240, 226, 180};
   const int cy = base - u(46);
-  // Cape behind.
-  poly(c, {{cx - u(26), cy - u(20)}, {cx + u(26), cy - u(20)}, {cx + u(46), base}, {cx - u(46), base}}, cape, ow);
-  // Horns.
-  poly(c, {{cx - u(20), cy - u(30)}, {cx - u(36), cy - u(62)}, {cx - u(8), cy - u(38)}}, horn, ow);
-  poly(c, {{cx + u(20), cy - u(30)}, {cx + u(36), cy - u(62)}, {cx + u(8), cy - u(38)}}, horn, ow);
-  blob(c, cx - u(14), base - u(4), u(10), u(6), darken(body, 20), ow);
-  blob(c, cx + u(14), base - u(4), u(10), u(6), darken(body, 20), ow);
-  blob_patched(c, cx, cy, u(34), u(40), body, cx, cy + u(20), u(20), u(18), lighten(body, 30), ow);
-  // Big yellow eyes and a small fang.
+  // Cape behind, spreading to the floor in three folds.
+  contour(c,
+          both_sides(cx, cy, u, {{0, -22}, {-25, -21}, {-33, 0}, {-42, 30}, {-47, 46}, {-38, 44}, {-30, 46.5},
+                                {-20, 45}, {0, 46}}),
+          cape, ow);
+  for (int side : {-1, 1})
+    stroke(c, at(cx, cy, u, side, {{33, 10}, {37, 28}, {38, 43}}), 1, std::max(1.5, u.u * 2), shadow_tone(cape, 26));
+  // Horns that curve out and up from the brow, tapering to a point.
+  for (int side : {-1, 1})
+    limb(c, at(cx, cy, u, side, {{17, -31}, {27, -40}, {33, -52}, {34, -63}}), u.u * 7.5, u.u * 1.2,
+         [=](double t) { return t > 0.7 ? light_tone(horn, 30) : horn; }, ow);
+  for (int side : {-1, 1})
+    contour(c, at(cx, base, u, side, {{4, -3}, {7, -9}, {15, -10}, {23, -6}, {22, -0.5}, {10, 0.5}}), darken(body, 20), ow);
+  // A round body that sags a little to the sides, a pale belly in front.
+  const Rgb belly = lighten(body, 30);
+  contour(
+      c,
+      both_sides(cx, cy, u,
+                 {{0, -40}, {-15, -38.5}, {-27, -29}, {-33, -13}, {-35, 6}, {-36.5, 24}, {-31, 35.5}, {-18, 40},
+                  {0, 41}}),
+      [=](int x, int y) {
+        const double bx = (x - cx) / (20.0 * u.u), by = (y - cy - 20 * u.u) / (18.0 * u.u);
+        return bx * bx + by * by < 1 + 0.1 * std::sin(bx * 5) ? belly : body;
+      },
+      ow);
+  // Big yellow eyes under heavy brows, and a small fang.
   Rgb iris{250, 210, 60};
   eye(c, cx - u(13), cy - u(12), u(8), u(9), face, iris, true);
   eye(c, cx + u(13), cy - u(12), u(8), u(9), face, iris, false);
-  arc(c, cx, cy + u(4), u(10), u(6), 0.2, 2.94, std::max(2, u(1.6)), kLine);
-  poly(c, {{cx + u(3), cy + u(9)}, {cx + u(8), cy + u(9)}, {cx + u(5), cy + u(15)}}, kWhite, 1, false);
+  for (int side : {-1, 1})
+    stroke(c, at(cx, cy, u, side, {{5, -23}, {12, -25}, {21, -23.5}}), 1, std::max(2.0, u.u * 3), shadow_tone(body, 40));
+  stroke(c, at(cx, cy, u, 1, {{-10, 4}, {-5, 8.6}, {3, 9}, {10, 4.5}}), 1, std::max(2.0, u.u * 2.2), kLine);
+  contour(c, at(cx, cy, u, 1, {{2.5, 8.6}, {8, 8}, {6, 15}}), kWhite, 1, kLine, false);
   // A small crown.
   poly(c, {{cx - u(12), cy - u(36)}, {cx - u(12), cy - u(48)}, {cx - u(6), cy - u(42)}, {cx, cy - u(50)},
            {cx + u(6), cy - u(42)}, {cx + u(12), cy - u(48)}, {cx + u(12), cy - u(36)}},
