@@ -12,6 +12,16 @@ namespace pack::scene {
 
 namespace {
 
+// Even-odd test of a point against a closed outline.
+bool inside_points(const Points& pts, double x, double y) {
+  bool in = false;
+  for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+    double xi = pts[i].first, yi = pts[i].second, xj = pts[j].first, yj = pts[j].second;
+    if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) in = !in;
+  }
+  return in;
+}
+
 // The shade of a material in shadow: cool violet for most, but skin, fur and warm cloth turn
 // toward a deep rose instead of grey, as painted shadows on warm colours do.
 Rgb form_shadow(Rgb col, int percent) {
@@ -115,17 +125,9 @@ void blob_patched(Canvas& c, int cx, int cy, int rx, int ry, Rgb base, int px, i
       [=](int x, int y) { return in_ellipse(x, y, px, py, prx, pry) ? patch : base; }, ow);
 }
 
-static bool in_polygon(const std::vector<std::pair<int, int>>& pts, double x, double y) {
-  bool in = false;
-  for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
-    double xi = pts[i].first, yi = pts[i].second, xj = pts[j].first, yj = pts[j].second;
-    if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) in = !in;
-  }
-  return in;
-}
-
 void poly(Canvas& c, const std::vector<std::pair<int, int>>& pts, Rgb base, int ow, bool shade) {
   if (pts.size() < 3) return;
+  const Points corners(pts.begin(), pts.end());
   int x0 = pts[0].first, x1 = x0, y0 = pts[0].second, y1 = y0;
   for (auto& p : pts) {
     x0 = std::min(x0, p.first);
@@ -134,7 +136,7 @@ void poly(Canvas& c, const std::vector<std::pair<int, int>>& pts, Rgb base, int 
     y1 = std::max(y1, p.second);
   }
   fill_shape(
-      c, x0, y0, x1, y1, [&](int x, int y) { return in_polygon(pts, x + 0.5, y + 0.5); },
+      c, x0, y0, x1, y1, [&](int x, int y) { return inside_points(corners, x + 0.5, y + 0.5); },
       [=](int, int) { return base; }, ow, kLine, shade);
 }
 
@@ -163,14 +165,6 @@ Points smooth_open(const Points& pts, int per_segment) {
   return out;
 }
 
-bool inside_points(const Points& pts, double x, double y) {
-  bool in = false;
-  for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
-    double xi = pts[i].first, yi = pts[i].second, xj = pts[j].first, yj = pts[j].second;
-    if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) in = !in;
-  }
-  return in;
-}
 
 }  // namespace
 
