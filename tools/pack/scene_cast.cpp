@@ -14,30 +14,6 @@ struct Unit {
   int operator()(double v) const { return static_cast<int>(std::lround(v * u)); }
 };
 
-// A smooth stroke of circles along a polyline, shaded and outlined as one shape.
-void tube(Canvas& c, const std::vector<std::pair<int, int>>& pts, int r, const Colour& col, int ow = 2) {
-  int x0 = 1 << 20, y0 = 1 << 20, x1 = -(1 << 20), y1 = -(1 << 20);
-  for (auto& p : pts) {
-    x0 = std::min(x0, p.first - r);
-    y0 = std::min(y0, p.second - r);
-    x1 = std::max(x1, p.first + r);
-    y1 = std::max(y1, p.second + r);
-  }
-  fill_shape(
-      c, x0, y0, x1, y1,
-      [&](int x, int y) {
-        for (size_t i = 0; i + 1 < pts.size(); ++i) {
-          double ax = pts[i].first, ay = pts[i].second, bx = pts[i + 1].first, by = pts[i + 1].second;
-          double dx = bx - ax, dy = by - ay, l2 = dx * dx + dy * dy;
-          double t = l2 > 0 ? std::clamp(((x - ax) * dx + (y - ay) * dy) / l2, 0.0, 1.0) : 0.0;
-          double ex = x - ax - t * dx, ey = y - ay - t * dy;
-          if (ex * ex + ey * ey <= static_cast<double>(r) * r) return true;
-        }
-        return false;
-      },
-      col, ow);
-}
-
 // A smooth tail: a cubic curve from p0 to p3, thick at the root and thinner at the tip, whose
 // last quarter is `tip` coloured.
 void tail(Canvas& c, std::array<std::pair<double, double>, 4> p, double r0, double r1, Rgb body, Rgb tip,
@@ -248,11 +224,17 @@ void cat_head(Canvas& c, int hx, int hy, Unit u, Face face, bool mirror) {
 
 void ribbon(Canvas& c, int x, int y, Unit u) {
   const int ow = std::max(2, u(1.8));
-  poly(c, {{x, y}, {x - u(15), y - u(8)}, {x - u(15), y + u(8)}}, kRibbon, ow);
-  poly(c, {{x, y}, {x + u(15), y - u(8)}, {x + u(15), y + u(8)}}, kRibbon, ow);
-  poly(c, {{x - u(2), y + u(2)}, {x - u(8), y + u(16)}, {x - u(2), y + u(14)}}, darken(kRibbon, 15), ow);
-  poly(c, {{x + u(2), y + u(2)}, {x + u(8), y + u(16)}, {x + u(2), y + u(14)}}, darken(kRibbon, 15), ow);
-  blob(c, x, y, u(4.5), u(4.5), kRibbon, ow);
+  const Rgb deep = shadow_tone(kRibbon, 22);
+  // Two tails with notched ends, hanging a little apart, then two loops pinched at the knot,
+  // each with the fold line where the ribbon turns.
+  for (int side : {-1, 1}) {
+    contour(c, at(x, y, u, side, {{0.5, 2}, {4, 2.5}, {9.5, 15}, {6.5, 13}, {4.5, 16.5}, {0.5, 5}}), deep, ow);
+    contour(c, at(x, y, u, side, {{0, -1.5}, {7, -7}, {13.5, -8.5}, {16, -3}, {15, 4.5}, {11, 8}, {5, 5}, {0, 2}}),
+            kRibbon, ow);
+    stroke(c, at(x, y, u, side, {{4.5, -2}, {9, -3}, {12, 1}}), 1, std::max(1.0, u.u * 1.6), deep);
+  }
+  contour(c, at(x, y, u, 1, {{-3.6, -3.8}, {0, -4.6}, {3.8, -3.6}, {4.4, 1.5}, {2, 4.4}, {-2.5, 4.2}, {-4.4, 0.5}}),
+          kRibbon, ow);
 }
 
 }  // namespace
@@ -262,13 +244,28 @@ void draw_cat(Canvas& c, int cx, int base, int s, CatPose pose, Face face, bool 
   const int m = mirror ? -1 : 1;
   const int ow = std::max(2, u(2.2));
   if (pose == CatPose::Curl || pose == CatPose::Lie) {
-    // Lying: a long body along the ground, the head at one end.
-    const int by = base - u(20);
-    tube(c, {{cx + m * u(42), by}, {cx + m * u(58), by - u(14)}, {cx + m * u(62), by - u(30)}}, u(6),
-         [&](int x, int) { return std::abs(x - cx) > u(56) ? kFur : kPatch; }, ow);
-    blob_patched(c, cx + m * u(8), by, u(46), u(20), kFur, cx + m * u(20), by - u(12), u(22), u(12), kPatch, ow);
-    blob(c, cx - m * u(26), base - u(5), u(9), u(5), kFur, ow);
-    blob(c, cx - m * u(8), base - u(4), u(9), u(5), kFur, ow);
+    // Lying: a long loaf of a body along the ground, the head at the front end, the tail curled
+    // round behind the rump.
+    limb(c, at(cx, base, u, m, {{48, -10}, {60, -7}, {68, -14}, {67, -26}, {61, -31}}), u.u * 6.5, u.u * 4.5,
+         [](double t) { return t > 0.72 ? kFur : kPatch; }, ow);
+    contour(
+        c,
+        at(cx, base, u, m,
+           {{-32, -30}, {-14, -37.5}, {8, -38}, {30, -36.5}, {45, -32}, {54, -20}, {51, -6}, {40, -0.5}, {10, 0.5},
+            {-18, -0.5}, {-33, -8}, {-36, -18}}),
+        [=](int x, int y) {
+          const double X = m * (x - cx) / u.u, Y = (base - y) / u.u;
+          if (X > -6 && Y > 25 + 0.08 * X + 2.2 * std::sin(X * 0.28)) return kPatch;
+          if (X > 28 && Y > 14 + 1.5 * std::sin(Y * 0.5) && (X - 40) * (X - 40) + (Y - 20) * (Y - 20) < 150) return kPatch;
+          return kFur;
+        },
+        ow);
+    // the hind leg folded against the rump
+    stroke(c, at(cx, base, u, m, {{28, -4}, {30, -16}, {38, -24}, {47, -22}}), 1, std::max(1.5, u.u * 1.6),
+           shadow_tone(kFur, 30));
+    for (double px : {-30.0, -12.0})
+      contour(c, at(cx, base, u, m, {{px - 9, -2}, {px - 8, -8}, {px + 2, -9}, {px + 8, -5.5}, {px + 7.5, -0.5}, {px, 0.5}}),
+              kFur, ow);
     int hy = base - u(30);
     cat_head(c, cx - m * u(36), hy, u, face, mirror);
     ribbon(c, cx - m * u(10), base - u(22), Unit{u.u * 0.8});
@@ -391,14 +388,20 @@ void draw_hina(Canvas& c, int cx, int base, int s, Face face, bool sitting) {
             skin, std::max(1, ow - 1));
   };
   if (sitting) {
-    // Legs forward, the lap a long flat shape under the skirt.
-    limb(c, at(cx, base, u, 1, {{-10, -12}, {10, -13}, {30, -11}}), u.u * 8.5, u.u * 7, dress, ow);
-    contour(c, at(cx, base, u, 1, {{34, -12}, {40, -13}, {46, -9}, {45, -1.5}, {36, -0.5}, {33, -5}}), shoe, ow);
+    // Seen from the front on a seat: the shins hang from the knees, the skirt spreads over the
+    // lap to the knees.
+    for (int side : {-1, 1}) {
+      limb(c, at(cx, hy, u, side, {{7, 42}, {7.5, 50}, {7, 56}}), u.u * 4.4, u.u * 3.6, skin, ow);
+      contour(c, at(cx, hy, u, side, {{2.5, 56}, {8, 54}, {13.5, 56.5}, {13.5, 60}, {3, 60.5}}), shoe, ow);
+    }
     contour(c,
-            at(cx, hy, u, 1,
-               {{-9, 17}, {9, 17}, {13, 24}, {14, 36}, {19, 44}, {14, 46}, {6, 44}, {-2, 46.5}, {-10, 44}, {-19, 45},
-                {-15, 36}, {-13, 24}}),
+            both_sides(cx, hy, u,
+                       {{0, 17}, {-9, 17.5}, {-12.5, 23}, {-12, 32}, {-19, 38}, {-25, 44.5}, {-18, 46.5}, {-10, 45},
+                        {-3, 47}, {0, 46}}),
             dress, ow);
+    stroke(c, at(cx, hy, u, 1, {{-10, 36}, {-14, 41}, {-17, 45}}), 1, std::max(1.0, u.u * 1.4), light_tone(dress, 28));
+    arm(-1, {{11, 22}, {14, 29}, {12, 36}});
+    arm(1, {{11, 22}, {14, 29}, {12, 36}});
   } else {
     for (int side : {-1, 1}) {
       limb(c, at(cx, base, u, side, {{6, -25}, {6.5, -14}, {6, -6}}), u.u * 4.4, u.u * 3.6, skin, ow);
