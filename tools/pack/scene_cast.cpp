@@ -605,25 +605,58 @@ void draw_lastboss(Canvas& c, int cx, int base, int s, Face face) {
 
 void shop_stall(Canvas& c, int x, int y, int w, int h) {
   const int ow = 2;
-  // Striped awning, posts and a counter with goods.
-  const int aw = h / 5;
-  for (int i = 0; i < 8; ++i) {
-    Rgb col = i % 2 ? kWhite : Rgb{226, 70, 70};
-    int sx = x + w * i / 8, ex = x + w * (i + 1) / 8;
-    poly(c, {{sx, y}, {ex, y}, {ex, y + aw}, {sx, y + aw}}, col, 0);
-    fill_ellipse(c, (sx + ex) / 2, y + aw, (ex - sx) / 2, aw / 4, col);
+  const Rgb wood{170, 110, 60}, board{196, 134, 74}, red{226, 70, 70};
+  const int aw = h / 5, ty = y + h * 2 / 3;
+  // Posts of rough wood, a grain line down each.
+  for (int px : {x + 10, x + w - 10}) {
+    poly(c, {{px - 4, y + aw - 2}, {px + 4, y + aw - 2}, {px + 5, y + h - 1}, {px - 4, y + h - 1}}, wood, ow);
+    stroke(c, {{px - 1.0, y + aw + 8.0}, {px - 0.5, y + aw + 40.0}, {px - 1.5, ty - 6.0}}, 1, 1.5, shadow_tone(wood, 20));
   }
-  draw_rect(c, x, y, w, aw + aw / 4, kLine);
-  poly(c, {{x + 6, y + aw}, {x + 14, y + aw}, {x + 14, y + h}, {x + 6, y + h}}, Rgb{170, 110, 60}, ow);
-  poly(c, {{x + w - 14, y + aw}, {x + w - 6, y + aw}, {x + w - 6, y + h}, {x + w - 14, y + h}}, Rgb{170, 110, 60}, ow);
-  const int ty = y + h * 2 / 3;
-  poly(c, {{x, ty}, {x + w, ty}, {x + w, y + h}, {x, y + h}}, Rgb{196, 134, 74}, ow);
+  // The awning: stripes of cloth sagging a little between the posts, each ending in a rounded
+  // scallop, and the shade it throws on the wall below.
+  for (int k = 0; k < w - 8; ++k)
+    for (int j = 0; j < 10; ++j) {
+      const int px = x + 4 + k, py = y + aw + aw / 4 + j;
+      const Rgb p = c.get(px, py);
+      if (!(p == Rgb{})) c.set(px, py, mix(p, Rgb{40, 30, 60}, 90 - j * 8));
+    }
+  const int stripes = 8;
+  for (int i = 0; i < stripes; ++i) {
+    const double sx = x + static_cast<double>(w) * i / stripes, ex = x + static_cast<double>(w) * (i + 1) / stripes;
+    const double mid = (sx + ex) / 2, sag = 3 * std::sin(3.14159 * (mid - x) / w);
+    const Rgb col = i % 2 ? kWhite : red;
+    std::vector<std::pair<int, int>> cloth = {{static_cast<int>(sx), y}, {static_cast<int>(ex), y}};
+    for (int k = 0; k <= 8; ++k) {  // the scallop: half an ellipse under the stripe
+      const double a = 3.14159 * k / 8;
+      cloth.push_back({static_cast<int>(std::lround(mid + (ex - mid) * std::cos(a))),
+                       static_cast<int>(std::lround(y + aw + sag + aw / 3.5 * std::sin(a)))});
+    }
+    poly(c, cloth, col, 1);
+  }
+  stroke(c, {{x + 1.0, y + 1.0}, {x + w / 2.0, y + 0.5}, {x + w - 1.0, y + 1.0}}, 3, 3, light_tone(red, 30));
+  // The counter: three planks with a lit top board, seams between them and knots here and there.
+  poly(c, {{x + 1, ty + 2}, {x + w - 1, ty + 2}, {x + w - 1, y + h - 1}, {x + 1, y + h - 1}}, board, ow);
+  poly(c, {{x - 2, ty - 6}, {x + w + 2, ty - 6}, {x + w + 2, ty + 2}, {x - 2, ty + 2}}, light_tone(board, 22), ow);
+  for (int k = 1; k < 3; ++k) {
+    const int sy = ty + 2 + (y + h - ty - 2) * k / 3;
+    stroke(c, {{x + 3.0, static_cast<double>(sy)}, {x + w / 2.0, sy + 0.5}, {x + w - 3.0, static_cast<double>(sy)}}, 1.5, 2, shadow_tone(board, 26));
+  }
+  for (int k = 0; k < 3; ++k) {
+    const double kx = x + 20 + (noise(k, 1, 73) % static_cast<uint32_t>(w - 40)), ky = ty + 10 + k * (y + h - ty - 14) / 3.0;
+    stroke(c, {{kx, ky}, {kx + 5, ky + 0.5}}, 1, 2.5, shadow_tone(board, 18));
+  }
+  // Goods on the counter: a blue drink, a rice ball, a green herb pouch and another rice ball.
   for (int k = 0; k < 4; ++k) {
-    int gx = x + w * (2 * k + 1) / 8;
-    if (k % 2)
-      rice_ball(c, gx, ty - 10, 22);
-    else
-      blob(c, gx, ty - 10, 11, 9, k ? Rgb{120, 200, 120} : Rgb{130, 170, 240}, 2);
+    const double gx = x + w * (2 * k + 1) / 8.0, gy = ty - 6;
+    if (k % 2) {
+      rice_ball(c, static_cast<int>(gx), static_cast<int>(gy - 10), 22);
+    } else {
+      const Rgb col = k ? Rgb{120, 200, 120} : Rgb{130, 170, 240};
+      contour(c, {{gx - 3, gy - 22}, {gx + 3, gy - 22}, {gx + 3.5, gy - 15}, {gx + 10, gy - 9}, {gx + 9, gy - 1},
+                  {gx, gy + 0.5}, {gx - 9, gy - 1}, {gx - 10, gy - 9}, {gx - 3.5, gy - 15}},
+              col, ow);
+      stroke(c, {{gx - 6, gy - 10}, {gx - 4, gy - 13}}, 1.5, 2.5, light_tone(col, 60));
+    }
   }
 }
 
