@@ -311,7 +311,9 @@ void sky(Canvas& c, int x, int y, int w, int h, Rgb top, Rgb bottom, int steps) 
   for (int j = 0; j < h; ++j) {
     double t = h > 1 ? static_cast<double>(j) / (h - 1) * steps : 0;
     int band = static_cast<int>(t);
-    double frac = t - band;
+    // Flat bands of colour, as a painter lays a sky, each dithered into the next only over the
+    // last third of its height, not a gradient dithered all the way down.
+    const double frac = std::clamp((t - band - 0.66) / 0.34, 0.0, 1.0);
     for (int i = 0; i < w; ++i) {
       int b = band + (frac * 16 > bayer[(y + j) & 3][(x + i) & 3] ? 1 : 0);
       b = std::min(b, steps);
