@@ -61,7 +61,7 @@ void arc(Canvas& c, int cx, int cy, int rx, int ry, double a0, double a1, int wi
 }
 
 // One eye of the cast: big, round, with a highlight.
-void eye(Canvas& c, int x, int y, int rx, int ry, Face face, Rgb iris, bool left) {
+void eye(Canvas& c, int x, int y, int rx, int ry, Face face, Rgb iris, bool left, bool lash = true) {
   const double pi = 3.14159265;
   const int lw = std::max(2, rx / 3);
   switch (face) {
@@ -122,10 +122,11 @@ void eye(Canvas& c, int x, int y, int rx, int ry, Face face, Rgb iris, bool left
             {{ix, iy - iry * 0.52}, {ix + irx * 0.42, iy - iry * 0.1}, {ix + irx * 0.36, iy + iry * 0.4}, {ix, iy + iry * 0.56},
              {ix - irx * 0.4, iy + iry * 0.36}, {ix - irx * 0.42, iy - iry * 0.12}},
             kInk, 0, kLine, false);
-    // the upper lid, heaviest at the outer corner, ending in a small lash
-    stroke(c, {{x - o * ex * 0.95, y - ey * 0.45}, {x - o * ex * 0.5, y - ey * 1.02}, {x + o * ex * 0.3, y - ey * 1.05},
-               {x + o * ex * 0.92, y - ey * 0.66}, {x + o * ex * 1.22, y - ey * 0.86}},
-           std::max(1.0, lw * 0.5), std::max(2.0, lw * 1.5), kLine);
+    // the upper lid, heaviest at the outer corner, ending in a small lash where the face has one
+    Points lid = {{x - o * ex * 0.95, y - ey * 0.45}, {x - o * ex * 0.5, y - ey * 1.02}, {x + o * ex * 0.3, y - ey * 1.05},
+                  {x + o * ex * 0.92, y - ey * 0.66}};
+    if (lash) lid.push_back({x + o * ex * 1.22, y - ey * 0.86});
+    stroke(c, lid, std::max(1.0, lw * 0.5), std::max(2.0, lw * (lash ? 1.5 : 1.1)), kLine);
     contour(c,
             {{ix - irx * 0.74, iy - iry * 0.74}, {ix + irx * 0.02, iy - iry * 0.7}, {ix - irx * 0.04, iy - iry * 0.1},
              {ix - irx * 0.66, iy - iry * 0.06}},
@@ -551,8 +552,8 @@ void draw_karaage(Canvas& c, int cx, int base, int s, Face face) {
                {{34, -6}, {41, -9}, {47, -2}, {49, 8}, {47, 16}, {44, 13.5}, {42, 19}, {38.5, 15}, {35.5, 19},
                 {33, 12}}),
             darken(gold, 8), ow);
-  eye(c, cx - u(13), cy - u(14), u(5), u(6.5), face, Rgb{70, 50, 40}, true);
-  eye(c, cx + u(13), cy - u(14), u(5), u(6.5), face, Rgb{70, 50, 40}, false);
+  eye(c, cx - u(13), cy - u(14), u(5), u(6.5), face, Rgb{70, 50, 40}, true, false);
+  eye(c, cx + u(13), cy - u(14), u(5), u(6.5), face, Rgb{70, 50, 40}, false, false);
   contour(c, at(cx, cy, u, 1, {{-7.5, -5.5}, {0, -7}, {7.5, -5.5}, {1, 5}, {-1, 5}}), beak, ow);
   stroke(c, at(cx, cy, u, 1, {{-5, -2.5}, {0, -1.5}, {5, -2.5}}), 1, std::max(1.0, u.u * 1.1), shadow_tone(beak, 35));
   blush(c, cx - u(22), cy - u(4), u(4));
@@ -591,8 +592,8 @@ void draw_lastboss(Canvas& c, int cx, int base, int s, Face face) {
       ow);
   // Big yellow eyes under heavy brows, and a small fang.
   Rgb iris{250, 210, 60};
-  eye(c, cx - u(13), cy - u(12), u(8), u(9), face, iris, true);
-  eye(c, cx + u(13), cy - u(12), u(8), u(9), face, iris, false);
+  eye(c, cx - u(13), cy - u(12), u(8), u(9), face, iris, true, false);
+  eye(c, cx + u(13), cy - u(12), u(8), u(9), face, iris, false, false);
   for (int side : {-1, 1})
     stroke(c, at(cx, cy, u, side, {{5, -23}, {12, -25}, {21, -23.5}}), 1, std::max(2.0, u.u * 3), shadow_tone(body, 40));
   stroke(c, at(cx, cy, u, 1, {{-10, 4}, {-5, 8.6}, {3, 9}, {10, 4.5}}), 1, std::max(2.0, u.u * 2.2), kLine);

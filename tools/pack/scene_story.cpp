@@ -336,11 +336,13 @@ Canvas nnnn02() {  // ひなちゃん plays a board game with らすぼす (at (
   glow(c, 120, 150, 80, Rgb{255, 200, 120});
   c.fill_rect(117, 156, 6, 22, Rgb{120, 80, 50});
   blob(c, 120, 148, 7, 10, Rgb{250, 180, 60}, 2, false);
-  ground_shadow(c, 390, 400, 76);
-  draw_lastboss(c, 390, 400, 210, Face::Surprised);
-  ground_shadow(c, 262, 412, 50);
-  draw_hina(c, 262, 412, 150, Face::Happy, true);
-  board_game(c, 290, 362, 100, 46);
+  // The two sit close over the board on the right; the lines of the second page fall on the
+  // calm wall and floor to their left.
+  ground_shadow(c, 390, 404, 88);
+  draw_lastboss(c, 390, 404, 220, Face::Surprised);
+  ground_shadow(c, 292, 408, 54);
+  draw_hina(c, 292, 408, 170, Face::Happy, true);
+  board_game(c, 290, 366, 120, 48);
   vignette(c);
   frame_panel(c);
   return c;
