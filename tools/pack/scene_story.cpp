@@ -317,10 +317,10 @@ Canvas opg16() {  // beyond here: the way into the last dungeon (at (144, 40))
   poly(c, {{0, 270}, {z.w, 270}, {z.w, z.h}, {0, 440}}, Rgb{80, 70, 96}, 2);
   cave_gate(c, 300, 280, 200, 230);
   poly(c, {{272, 280}, {328, 280}, {420, 440}, {200, 440}}, Rgb{150, 130, 120}, 2);
-  ground_shadow(c, 320, 428, 50);
-  draw_cat(c, 320, 428, 140, CatPose::Sit, Face::Open);
-  ground_shadow(c, 430, 428, 44);
-  draw_tororo(c, 430, 428, 110, Face::Open);
+  ground_shadow(c, 336, 428, 50);
+  draw_cat(c, 336, 428, 140, CatPose::Sit, Face::Open);
+  ground_shadow(c, 438, 428, 44);
+  draw_tororo(c, 438, 428, 110, Face::Open);
   vignette(c);
   frame_panel(c);
   return c;
