@@ -59,14 +59,18 @@ void fill_shape(Canvas& c, int x0, int y0, int x1, int y1, const Inside& inside,
       if (at(mx, my)) {
         Rgb col = colour(x, y);
         if (shade) {
-          double d = ((x - cx) / hw) * 0.55 + ((y - cy) / hh) * 0.8;
+          // the cel boundaries bend gently, as a brush lays them, instead of running as
+          // straight diagonals across the shape
+          const double span = 6.2831853 / (hw + hh);
+          double d = ((x - cx) / hw) * 0.55 + ((y - cy) / hh) * 0.8 + 0.08 * std::sin((x + y) * span * 1.7 + hw) +
+                     0.05 * std::sin((x - y) * span * 2.3 + hh);
           if (!at(mx + 2, my + 2) || (!at(mx + 1, my) && !at(mx, my + 1)))
             col = form_shadow(col, 34);
           else if (!at(mx + reach, my + reach) || d > 0.8)
             col = form_shadow(col, 20);
           else if (!at(mx - lit, my - lit) || d < -0.78)
             col = light_tone(col, 30);
-          else if (d > 0.45)
+          else if (d > 0.45 || !at(mx + 2 * reach, my + 2 * reach))
             col = form_shadow(col, 8);
         }
         c.set(x, y, col);
