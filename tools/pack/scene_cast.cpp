@@ -370,7 +370,7 @@ void person_head(Canvas& c, int hx, int hy, Unit u, int ow, const HeadStyle& st)
 
 }  // namespace
 
-void draw_hina(Canvas& c, int cx, int base, int s, Face face, bool sitting) {
+void draw_hina(Canvas& c, int cx, int base, int s, Face face, bool sitting, bool wave) {
   Unit u{s / 100.0};
   const int ow = std::max(2, u(1.8));
   const Rgb skin{255, 222, 196}, hair{132, 78, 44}, dress{240, 120, 150}, shoe{200, 60, 70}, tie{250, 210, 80};
@@ -417,7 +417,7 @@ void draw_hina(Canvas& c, int cx, int base, int s, Face face, bool sitting) {
     for (int k : {-1, 1})  // soft folds falling to the hem
       stroke(c, at(cx, hy, u, k, {{4, 36}, {6, 45}, {8.5, 54}}), 1, std::max(1.0, u.u * 1.6), shadow_tone(dress, 18));
     stroke(c, at(cx, hy, u, 1, {{-8, 35}, {-12, 45}, {-15, 53}}), 1, std::max(1.0, u.u * 1.4), light_tone(dress, 28));
-    arm(-1, {{11, 22}, {16, 31}, {20, 40}});
+    if (!wave) arm(-1, {{11, 22}, {16, 31}, {20, 40}});
     arm(1, {{11, 22}, {16, 31}, {20, 40}});
   }
   // Puffed sleeves over the shoulders.
@@ -427,6 +427,7 @@ void draw_hina(Canvas& c, int cx, int base, int s, Face face, bool sitting) {
   for (int side : {-1, 1})
     contour(c, at(cx, hy, u, side, {{0, 17}, {7, 16.5}, {9.5, 20}, {5, 23.5}, {0.5, 21}}), kWhite, std::max(1, ow - 1));
   person_head(c, cx, hy, u, ow, {skin, hair, 17, 4, 0.75});
+  if (wave && !sitting) arm(-1, {{15, 25}, {25, 21}, {31, 9}});  // out from the sleeve, past the pigtail
   for (int side : {-1, 1})
     contour(c, at(cx, hy, u, side, {{19, -4}, {23, -6.5}, {25.5, -2}, {22, 1.5}}), tie, std::max(1, ow - 1));
   eye(c, cx - u(7), hy + u(4), u(3.5), u(4.5), face, Rgb{110, 70, 50}, true);

@@ -112,7 +112,8 @@ void board_game(Canvas& c, int x, int y, int w, int h);
 enum class Face { Open, Closed, Happy, Sad, Surprised, Dizzy, Sleep, Wink };
 enum class CatPose { Sit, Curl, Raise, Lie, Walk };
 void draw_cat(Canvas& c, int cx, int base, int s, CatPose pose, Face face, bool mirror = false);
-void draw_hina(Canvas& c, int cx, int base, int s, Face face, bool sitting = false);
+// `wave`: standing, she waves with the hand on the left of the picture.
+void draw_hina(Canvas& c, int cx, int base, int s, Face face, bool sitting = false, bool wave = false);
 void draw_mother(Canvas& c, int cx, int base, int s, Face face);
 void draw_tororo(Canvas& c, int cx, int base, int s, Face face);
 void draw_karaage(Canvas& c, int cx, int base, int s, Face face);

@@ -356,7 +356,7 @@ Canvas nnnn03() {  // together again (at (132, 40))
     heart(c, 250 + static_cast<int>(noise(k, 1, 61) % 240), 24 + static_cast<int>(noise(k, 2, 61) % 130),
           8 + k % 3 * 3, Rgb{250, 130, 160});
   ground_shadow(c, 370, 432, 80);
-  draw_hina(c, 370, 432, 330, Face::Happy, false);
+  draw_hina(c, 370, 432, 330, Face::Happy, false, true);
   ground_shadow(c, 140, 432, 70);
   draw_cat(c, 140, 432, 200, CatPose::Raise, Face::Happy);
   vignette(c, 50);
