@@ -441,7 +441,7 @@ void draw_hina(Canvas& c, int cx, int base, int s, Face face, bool sitting, bool
     stroke(c, at(cx, hy, u, 1, {{-3.6, 11.2}, {-1.4, 12.9}, {1.2, 13}, {3.4, 11}}), 1, std::max(1.0, u.u * 1.3), kLine);
 }
 
-void draw_mother(Canvas& c, int cx, int base, int s, Face face) {
+void draw_mother(Canvas& c, int cx, int base, int s, Face face, bool reach) {
   Unit u{s / 100.0};
   const int ow = std::max(2, u(1.6));
   const Rgb skin{250, 218, 190}, hair{92, 52, 40}, dress{110, 150, 210}, apron{250, 246, 232};
@@ -464,9 +464,18 @@ void draw_mother(Canvas& c, int cx, int base, int s, Face face) {
   stroke(c, at(cx, hy, u, 1, {{-8, 29}, {0, 30}, {8, 29}}), 1, std::max(1.0, u.u * 1.2), shadow_tone(dress, 20));
   // Sleeves that taper to the wrist, and the hands.
   for (int side : {-1, 1}) {
-    limb(c, at(cx, hy, u, side, {{8.5, 15}, {12, 27}, {14.5, 39}}), u.u * 4.2, u.u * 2.8, dress, ow);
-    contour(c, at(cx, hy, u, side, {{12.5, 39.5}, {16.5, 39.5}, {17, 43.5}, {14.5, 45}, {12, 43}}), skin,
-            std::max(1, ow - 1));
+    // reaching, the arms bend at the elbow and the hands meet out in front to the right
+    const double hx = reach ? (side > 0 ? 27 : 20) : 14.5, hy2 = reach ? (side > 0 ? 31 : 34) : 39;
+    if (reach)
+      limb(c, at(cx, hy, u, 1, {{side * 8.5, 15}, {side > 0 ? 13.0 : -4.0, 27}, {hx - 2, hy2}}), u.u * 4.2, u.u * 2.8,
+           dress, ow);
+    else
+      limb(c, at(cx, hy, u, side, {{8.5, 15}, {12, 27}, {hx, hy2}}), u.u * 4.2, u.u * 2.8, dress, ow);
+    const int hs = reach ? 1 : side;
+    const double hand_x = reach ? hx : hx - 2;
+    contour(c, at(cx, hy, u, hs, {{hand_x - 2, hy2 + 0.5}, {hand_x + 2, hy2}, {hand_x + 3, hy2 + 4}, {hand_x, hy2 + 6},
+                                  {hand_x - 2.5, hy2 + 4}}),
+            skin, std::max(1, ow - 1));
   }
   person_head(c, cx, hy, u, ow, {skin, hair, 10.5, 3, 0.2});
   eye(c, cx - u(4.5), hy + u(2), u(2), u(2.5), face, Rgb{90, 60, 50}, true);

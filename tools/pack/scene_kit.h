@@ -114,7 +114,8 @@ enum class CatPose { Sit, Curl, Raise, Lie, Walk };
 void draw_cat(Canvas& c, int cx, int base, int s, CatPose pose, Face face, bool mirror = false);
 // `wave`: standing, she waves with the hand on the left of the picture.
 void draw_hina(Canvas& c, int cx, int base, int s, Face face, bool sitting = false, bool wave = false);
-void draw_mother(Canvas& c, int cx, int base, int s, Face face);
+// `reach`: she reaches out to the right with both hands, as if tying something on.
+void draw_mother(Canvas& c, int cx, int base, int s, Face face, bool reach = false);
 void draw_tororo(Canvas& c, int cx, int base, int s, Face face);
 void draw_karaage(Canvas& c, int cx, int base, int s, Face face);
 void draw_lastboss(Canvas& c, int cx, int base, int s, Face face);

@@ -157,7 +157,7 @@ Canvas opg07_08(bool second) {
     bundle(c, 220, 300, 80);
     draw_cat(c, 330, 460, 140, CatPose::Sit, Face::Open, true);
   } else {  // she gives in and ties the bundle on the cat
-    draw_mother(c, 110, 470, 420, Face::Happy);
+    draw_mother(c, 110, 470, 420, Face::Happy, true);
     draw_cat(c, 270, 300, 200, CatPose::Raise, Face::Happy);
     bundle(c, 350, 220, 90);
     heart(c, 370, 80, 12, Rgb{250, 120, 150});
