@@ -50,14 +50,15 @@ void tail(Canvas& c, std::array<std::pair<double, double>, 4> p, double r0, doub
       [&](int x, int y) { return nearest(x, y) > n * 3 / 4 ? tip : body; }, ow);
 }
 
+// A curved stroke along part of an ellipse, thin at its ends and full in the middle, as a pen
+// line swells under pressure.
 void arc(Canvas& c, int cx, int cy, int rx, int ry, double a0, double a1, int width, Rgb col) {
-  const int n = 24;
-  for (int i = 0; i < n; ++i) {
-    double t0 = a0 + (a1 - a0) * i / n, t1 = a0 + (a1 - a0) * (i + 1) / n;
-    thick_line(c, cx + static_cast<int>(rx * std::cos(t0)), cy + static_cast<int>(ry * std::sin(t0)),
-               cx + static_cast<int>(rx * std::cos(t1)), cy + static_cast<int>(ry * std::sin(t1)), width,
-               col);
+  Points pts;
+  for (int i = 0; i <= 6; ++i) {
+    const double t = a0 + (a1 - a0) * i / 6;
+    pts.push_back({cx + rx * std::cos(t) + 0.5, cy + ry * std::sin(t) + 0.5});
   }
+  stroke(c, pts, std::max(1.0, width * 0.55), width * 1.3, col);
 }
 
 // One eye of the cast: big, round, with a highlight.
