@@ -126,7 +126,7 @@ void eye(Canvas& c, int x, int y, int rx, int ry, Face face, Rgb iris, bool left
     // the upper lid, heaviest at the outer corner, ending in a small lash where the face has one
     Points lid = {{x - o * ex * 0.95, y - ey * 0.45}, {x - o * ex * 0.5, y - ey * 1.02}, {x + o * ex * 0.3, y - ey * 1.05},
                   {x + o * ex * 0.92, y - ey * 0.66}};
-    if (lash) lid.push_back({x + o * ex * 1.22, y - ey * 0.86});
+    if (lash && face != Face::Sad) lid.push_back({x + o * ex * 1.22, y - ey * 0.86});
     stroke(c, lid, std::max(1.0, lw * 0.5), std::max(2.0, lw * (lash ? 1.5 : 1.1)), kLine);
     contour(c,
             {{ix - irx * 0.74, iy - iry * 0.74}, {ix + irx * 0.02, iy - iry * 0.7}, {ix - irx * 0.04, iy - iry * 0.1},
@@ -135,7 +135,10 @@ void eye(Canvas& c, int x, int y, int rx, int ry, Face face, Rgb iris, bool left
     fill_circle(c, static_cast<int>(ix + irx * 0.42), static_cast<int>(iy + iry * 0.42), std::max(1, erx / 7), kWhite);
   }
   if (face == Face::Sad) {
-    thick_line(c, x - erx, y - ery - lw * (left ? 0 : 2), x + erx, y - ery - lw * (left ? 2 : 0), lw, kLine);
+    // a worried brow, raised toward the middle of the face
+    const double o = left ? -1 : 1;
+    stroke(c, {{x + o * erx * 1.1, y - ery - lw * 0.8}, {x, y - ery - lw * 1.6}, {x - o * erx * 0.9, y - ery - lw * 3.2}},
+           std::max(1.0, lw * 0.5), lw * 1.2, kLine);
     // A tear under the outer corner.
     int tx = left ? x - erx : x + erx;
     fill_ellipse(c, tx, y + ery + lw * 2, lw, lw + 2, Rgb{140, 200, 250});
