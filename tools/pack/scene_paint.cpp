@@ -367,15 +367,19 @@ void vignette(Canvas& c, int strength) {
 }
 
 void ground_shadow(Canvas& c, int cx, int base, int rx) {
-  const int ry = std::max(3, rx / 5);
+  // The light comes from the upper left, so the shadow falls a little to the right of the feet:
+  // a dark core under the figure and a paler rim, its edge not quite a true ellipse.
+  const int ry = std::max(3, rx / 5), sx = cx + rx / 8;
   for (int y = base - ry; y <= base + ry; ++y)
-    for (int x = cx - rx; x <= cx + rx; ++x) {
-      double u = (x - cx) / static_cast<double>(rx), v = (y - base) / static_cast<double>(ry);
-      double d = u * u + v * v;
-      if (d > 1.0) continue;
+    for (int x = sx - rx - 2; x <= sx + rx + 2; ++x) {
+      const double u = (x - sx) / static_cast<double>(rx), v = (y - base) / static_cast<double>(ry);
+      const double edge = 1.0 + 0.06 * std::sin(u * 5.0 + rx) - (u > 0 ? 0.08 * u : 0.0);
+      const double d = u * u + v * v;
+      if (d > edge) continue;
       Rgb p = c.get(x, y);
       if (p == Rgb{}) continue;
-      c.set(x, y, mix(p, Rgb{40, 30, 60}, d < 0.45 ? 110 : 70));
+      const double core = (x - cx) * (x - cx) / (0.5 * rx * rx) + v * v;
+      c.set(x, y, mix(p, Rgb{40, 30, 60}, core < 0.5 ? 120 : d < 0.55 * edge ? 85 : 55));
     }
 }
 
