@@ -116,7 +116,11 @@ Canvas opg03() {  // one day she is gone, and a strange staircase has appeared
   Canvas c = house(500, 400, 250, kWallPink, true, 60);
   stair_hole(c, 330, 270, 150, 90);
   draw_cat(c, 140, 360, 150, CatPose::Sit, Face::Surprised);
-  for (int k = 0; k < 3; ++k) thick_line(c, 214 + k * 10, 180 - k * 12, 226 + k * 12, 170 - k * 14, 4, kLine);
+  for (int k = 0; k < 3; ++k) {  // startle marks radiating from above the cat's head, thinning at both ends
+    const double a = -1.15 + 0.42 * k, r0 = 26, r1 = 44 - 4 * (k == 1);
+    stroke(c, {{196 + r0 * std::cos(a), 196 + r0 * std::sin(a)}, {196 + r1 * std::cos(a), 196 + r1 * std::sin(a)}}, 1.5, 4.5,
+           kLine);
+  }
   calm_band(c, 8, 8, 484, 84);
   calm_band(c, 160, 360, 330, 32);
   vignette(c, 50);
@@ -140,7 +144,8 @@ Canvas opg05() {  // the cat meows at mother until she answers
   draw_mother(c, 100, 390, 370, Face::Surprised);
   draw_cat(c, 300, 318, 140, CatPose::Raise, Face::Surprised, true);
   for (int k = 0; k < 3; ++k) {
-    thick_line(c, 232 - k * 14, 200 - k * 20, 218 - k * 14, 190 - k * 20, 4, kLine);
+    stroke(c, {{232.0 - k * 14, 200.0 - k * 20}, {225.0 - k * 14, 195.5 - k * 20}, {218.0 - k * 14, 190.0 - k * 20}}, 1.5,
+           4.5, kLine);
     star(c, 360 - k * 22, 220 - k * 16, 6, Rgb{255, 220, 90});
   }
   calm_band(c, 184, 8, 224, 84);
