@@ -12,6 +12,13 @@ namespace pack::scene {
 
 namespace {
 
+// The threshold of a 2x2 ordered dither at a pixel, in 0 ... 1: the painted steps between two
+// tones go through sparse dots, a checker and dense dots, as hand dithering does.
+double dither_threshold(int x, int y) {
+  static constexpr int kOrder[2][2] = {{0, 2}, {3, 1}};
+  return (kOrder[y & 1][x & 1] + 0.5) / 4.0;
+}
+
 // Even-odd test of a point against a closed outline.
 bool inside_points(const Points& pts, double x, double y) {
   bool in = false;
@@ -310,7 +317,6 @@ void round_rect(Canvas& c, int x, int y, int w, int h, int r, Rgb col) {
 }
 
 void sky(Canvas& c, int x, int y, int w, int h, Rgb top, Rgb bottom, int steps) {
-  static const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
   steps = std::max(steps, 1);
   for (int j = 0; j < h; ++j) {
     double t = h > 1 ? static_cast<double>(j) / (h - 1) * steps : 0;
@@ -319,7 +325,7 @@ void sky(Canvas& c, int x, int y, int w, int h, Rgb top, Rgb bottom, int steps) 
     // last third of its height, not a gradient dithered all the way down.
     const double frac = std::clamp((t - band - 0.66) / 0.34, 0.0, 1.0);
     for (int i = 0; i < w; ++i) {
-      int b = band + (frac * 16 > bayer[(y + j) & 3][(x + i) & 3] ? 1 : 0);
+      int b = band + (frac > dither_threshold(x + i, y + j) ? 1 : 0);
       b = std::min(b, steps);
       c.set(x + i, y + j, mix(top, bottom, b * 256 / steps));
     }
@@ -331,7 +337,6 @@ void calm_band(Canvas& c, int x, int y, int w, int h, int strength) {
   // ordered steps, so it reads as shadow in the picture rather than as a box laid on it.
   const Rgb deep{34, 26, 62};
   const int reach = 26;
-  constexpr int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
   for (int j = y - reach; j < y + h + reach; ++j)
     for (int i = x - reach; i < x + w + reach; ++i) {
       Rgb p = c.get(i, j);
@@ -340,15 +345,11 @@ void calm_band(Canvas& c, int x, int y, int w, int h, int strength) {
       const double d = std::hypot(dx, dy) / reach;
       if (d >= 1) continue;
       const double f = 1 - d * d * (3 - 2 * d);
-      const double level = f * 6 + bayer[j & 3][i & 3] / 16.0 - 0.5;
+      const double level = f * 6 + dither_threshold(i, j) - 0.5;
       const int step = std::clamp(static_cast<int>(level), 0, 6);
       if (step) c.set(i, j, mix(p, deep, strength * step / 6));
     }
 }
-
-namespace {
-constexpr int kBayer4[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
-}  // namespace
 
 void vignette(Canvas& c, int strength) {
   const Rgb shade{36, 30, 70};
@@ -360,7 +361,7 @@ void vignette(Canvas& c, int strength) {
       double u = (x - hw) / hw, v = (y - hh) / hh;
       double d = std::max(0.0, std::sqrt(u * u * 0.8 + v * v) - 0.55) / 0.75;
       // Four bands, dithered at their borders.
-      double level = std::min(1.0, d) * 4 + kBayer4[y & 3][x & 3] / 16.0 - 0.5;
+      double level = std::min(1.0, d) * 4 + dither_threshold(x, y) - 0.5;
       int band = std::clamp(static_cast<int>(level), 0, 4);
       if (band) c.set(x, y, mix(p, shade, strength * band / 4));
     }
@@ -390,7 +391,7 @@ void glow(Canvas& c, int cx, int cy, int r, Rgb light, int strength) {
       if (d >= 1.0) continue;
       Rgb p = c.get(x, y);
       if (p == Rgb{}) continue;
-      double level = (1.0 - d) * 3 + kBayer4[y & 3][x & 3] / 16.0 - 0.5;
+      double level = (1.0 - d) * 3 + dither_threshold(x, y) - 0.5;
       int band = std::clamp(static_cast<int>(level), 0, 3);
       if (band) c.set(x, y, mix(p, light, strength * band / 3 * 256 / 256 / 2));
     }
