@@ -239,13 +239,14 @@ Canvas tufiru02() {
   return c;
 }
 
-// Darkness gathering toward the top: four steps toward `dark`, dithered at their borders.
+// Darkness gathering toward the top: four steps toward `dark`, dithered 2x2 at their borders as
+// the finished pictures are.
 void fall_into_dark(Canvas& c, int y0, int y1, Rgb dark) {
-  static const int kOrder[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+  static const int kOrder[2][2] = {{0, 2}, {3, 1}};
   for (int y = 0; y < y1; ++y)
     for (int x = 0; x < c.width(); ++x) {
       const double t = y < y0 ? 1.0 : 1.0 - double(y - y0) / (y1 - y0);
-      const int band = std::clamp(static_cast<int>(t * 4 + kOrder[y & 3][x & 3] / 16.0 - 0.5), 0, 4);
+      const int band = std::clamp(static_cast<int>(t * 4 + kOrder[y & 1][x & 1] / 4.0 - 0.375), 0, 4);
       if (band) c.set(x, y, mix(c.get(x, y), dark, 60 * band));
     }
 }
@@ -256,7 +257,7 @@ Canvas gameover() {
   masonry(c, 0, 0, 352, 204, Rgb{86, 76, 112}, 91, 0);
   c.fill_rect(0, 200, 352, 4, Rgb{44, 36, 62});
   flagstones(c, 0, 204, 352, 116, Rgb{112, 102, 124}, 93);
-  fall_into_dark(c, 60, 200, Rgb{26, 20, 46});
+  fall_into_dark(c, 70, 196, Rgb{26, 20, 46});
   // A pool of pale light on the floor where she lies, the rest falling into the dark.
   glow(c, 190, 262, 150, Rgb{220, 210, 255}, 70);
   ground_shadow(c, 196, 282, 86);
