@@ -8,8 +8,8 @@
 #include "base/random.h"
 #include "devtools/print_floor.h"
 #include "devtools/state_dump.h"
+#include "fresh_records.h"
 #include "item_tables_fixture.h"
-#include "state/play_task_state.h"
 
 namespace {
 
@@ -53,13 +53,12 @@ TEST(FloorCatalog, ParsesOnlyGoodRequests) {
 }
 
 TEST(StateDump, HoldsTheAdventureThenThePlayTaskThenTheScreen) {
+  fixture::reset_records();
   ASSERT_EQ(fixture::install(), "");
   print_floor_json(2, 5, 3);
   player.bag[0] = {21, 0, 1, 0};
-  play_task_state = PlayTaskState{};
   play_task_state.play_state = PLAY_DESCEND;
   std::string d = dump_state_json();
-  play_task_state = PlayTaskState{};
   // Each record's block in turn: the adventure's members, the play task's, the screen.
   size_t at = 0;
   for (const char* key : {"{\"player\":{\"hp\":", "\"bag\":[{\"kind\":21,\"modifier\":0,\"identified\":1,\"equipped\":0}",
