@@ -5,6 +5,7 @@
 
 #include "app/frame_loop.h"
 #include "app/tasks.h"
+#include "base/random.h"
 #include "devtools/start_option.h"
 #include "save/file_failures.h"
 #include "scenes/scene_state.h"
@@ -23,6 +24,7 @@ inline void reset_records() {
   file_failures = FileFailures{};
   devtools = DevtoolsState{};
   item_scratch = ItemScratch{};
+  random_generator = RandomGenerator{};
   reset_tasks();  // the task slots and the program record (the loaded frame speed stays)
 }
 
