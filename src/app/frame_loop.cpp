@@ -7,7 +7,6 @@
 
 namespace {
 
-uint32_t g_last_frame_time = 0;
 FrameObserver g_observer;
 std::function<bool()> g_between_turns;
 int g_exit_frames_left = -1;  // -1 until a signal asks to end in the middle of a turn
@@ -34,9 +33,6 @@ void set_exit_waits_for(std::function<bool()> between_turns) {
   g_exit_frames_left = -1;
 }
 
-uint32_t last_frame_time() { return g_last_frame_time; }
-void start_frame_clock(uint32_t now) { g_last_frame_time = now; }
-
 uint32_t frame_period_ms() {
   const int speed = program.frame_speed < 0 ? DEFAULT_FRAME_SPEED : program.frame_speed;
   return static_cast<uint32_t>(7 * speed / 4);
@@ -48,10 +44,10 @@ bool run_frame_pass() {
   const uint32_t period = frame_period_ms();
   // Give the processor away until the next frame is due instead of polling the clock; the
   // backend wakes early when an event arrives, and the check below decides as before.
-  if (const uint32_t before = b.ticks_ms(); !due(before, g_last_frame_time, period))
-    b.idle(g_last_frame_time + period + 1 - before);
+  if (const uint32_t before = b.ticks_ms(); !due(before, last_frame_time(), period))
+    b.idle(last_frame_time() + period + 1 - before);
   const uint32_t now = b.ticks_ms();
-  if (due(now, g_last_frame_time, period)) {
+  if (due(now, last_frame_time(), period)) {
     if (g_observer.before_input) g_observer.before_input(program.frame_counter);
     sample_input();
     InputMask mask = read_input();
@@ -64,7 +60,7 @@ bool run_frame_pass() {
     if (g_observer.input) set_frame_input(g_observer.input(program.frame_counter, mask));
     const uint64_t frame = program.frame_counter;
     frame_tick();
-    g_last_frame_time = now;
+    start_frame_clock(now);
     if (g_observer.after_frame) g_observer.after_frame(frame);
   }
   return should_end();
@@ -125,7 +121,7 @@ void load_frame_speed() {
 void reset_frame_loop() {
   reset_tasks();
   reset_input();
-  g_last_frame_time = 0;
+  start_frame_clock(0);
   g_observer = {};
   g_between_turns = {};
   g_exit_frames_left = -1;

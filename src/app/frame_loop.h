@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/frame_clock.h"
 #include "app/input.h"
 #include "app/tasks.h"
 #include "platform/files.h"
@@ -36,8 +37,6 @@ void run_frame_loop();
 // One pass: handles one event, idles until the next frame is due (or an event comes), runs
 // the frame if it is due. True when the loop should end.
 bool run_frame_pass();
-// Draws and discards one random number, then runs the tasks of slots 0 to 3.
-void frame_tick();
 
 // The first decoded byte of a "custom.dat" text (hex pairs, quoted strings, /comments/);
 // nothing when the text decodes to no byte at all.
@@ -48,10 +47,5 @@ void load_frame_speed();
 // floor(7 * frame_speed / 4) milliseconds; frame_speed is never negative once loaded.
 uint32_t frame_period_ms();
 
-uint32_t last_frame_time();
-// Sets the time of the last frame (the first install_task call starts the clock this way).
-void start_frame_clock(uint32_t now);
-// Empties the slots and arms the first installation again (tests).
-void reset_tasks();
 // Back to the start-up state (tests): empty slots, first installation pending, counters at 0.
 void reset_frame_loop();

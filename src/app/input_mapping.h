@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "app/input.h"
+#include "app/input_mask.h"
 #include "platform/platform.h"
 
 // The bits every key adds while it is down; several keys add up (Up + Right = KP9 = 0x03).

@@ -1,7 +1,7 @@
 // The frame loop's side of the input mask: probing joystick 0 once, sampling once per frame.
 #pragma once
 
-#include "app/input.h"
+#include "app/input_mask.h"
 
 // Decides once whether joystick 0 is in use (a device exists and its first reading succeeds).
 void probe_joystick();

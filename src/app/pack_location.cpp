@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "ids/pictures.h"
+#include "gfx/engine_assets.h"
 #include "platform/files.h"
 
 namespace {
@@ -57,7 +57,7 @@ PackLocation find_pack(const PackSearch& search,
 }
 
 std::string missing_pack_message(const PackLocation& location) {
-  std::string line = "no asset pack (fonts.bmp, custom.dat) found; looked in";
+  std::string line = std::string("no asset pack (") + PICTURE_FONTS.name + ", custom.dat) found; looked in";
   for (size_t i = 0; i < location.tried.size(); ++i)
     line += (i ? ", " : " ") + location.tried[i];
   return line + " (give one with --data DIR or PORUTIKA_DATA)";

@@ -1,6 +1,6 @@
 #include "app/tasks.h"
 
-#include "app/frame_loop.h"
+#include "app/frame_clock.h"
 #include "app/input_sampling.h"
 #include "base/random.h"
 #include "platform/platform.h"

@@ -9,6 +9,10 @@ constexpr int TASK_SLOTS = 4;
 
 void install_task(int slot, FrameTask task);
 FrameTask installed_task(int slot);
+// Draws and discards one random number, then runs the tasks of slots 0 to 3.
+void frame_tick();
+// Empties the slots and arms the first installation again (tests).
+void reset_tasks();
 
 // The frame speed used when "custom.dat" gives none.
 constexpr int8_t DEFAULT_FRAME_SPEED = 19;

@@ -4,11 +4,10 @@
 
 #include "base/random.h"
 #include "base/sine.h"
+#include "gfx/engine_assets.h"
 #include "gfx/surface.h"
 
 namespace {
-
-constexpr int SHEET = 1;
 
 // The record shared by the sparkle, picture, sprite, rain and fire effects: only one runs at a time.
 struct EffectRecord {
@@ -48,15 +47,15 @@ struct Explosion {
 
 int S(int k) { return sine_at(k); }
 
-void sprite32(int sx, int sy, int x, int y) { blit_keyed(x, y, SHEET, sx, sy, 32, 32); }
-void sprite16(int sx, int sy, int x, int y) { blit_keyed(x, y, SHEET, sx, sy, 16, 16); }
+void sprite32(int sx, int sy, int x, int y) { blit_keyed(x, y, SURFACE_EFFECTS_SHEET, sx, sy, 32, 32); }
+void sprite16(int sx, int sy, int x, int y) { blit_keyed(x, y, SURFACE_EFFECTS_SHEET, sx, sy, 16, 16); }
 
 }  // namespace
 
 void burst_start(int x, int y) { burst = {x, y, 0}; }
 
 int burst_step() {
-  blit_keyed(burst.x, burst.y, SHEET, 384 + 48 * burst.frame, 160, 48, 48);
+  blit_keyed(burst.x, burst.y, SURFACE_EFFECTS_SHEET, 384 + 48 * burst.frame, 160, 48, 48);
   return ++burst.frame;
 }
 
@@ -95,13 +94,16 @@ void picture_start(int cx, int cy, int row) {
 }
 
 int scan_step() {
-  for (int i = fx.counter % 2; i < 48; i += 2) blit_keyed(fx.cx, fx.cy + i, SHEET, 592, fx.row + i, 48, 1);
+  for (int i = fx.counter % 2; i < 48; i += 2)
+    blit_keyed(fx.cx, fx.cy + i, SURFACE_EFFECTS_SHEET, 592, fx.row + i, 48, 1);
   return ++fx.counter;
 }
 
 int wave_step() {
-  for (int i = 0; i < 48; ++i)
-    blit_keyed(fx.cx + 5 * S(39 * fx.counter + 21 * i) / 100, fx.cy + i, SHEET, 592, fx.row + i, 48, 1);
+  for (int i = 0; i < 48; ++i) {
+    const int x = fx.cx + 5 * S(39 * fx.counter + 21 * i) / 100;
+    blit_keyed(x, fx.cy + i, SURFACE_EFFECTS_SHEET, 592, fx.row + i, 48, 1);
+  }
   return ++fx.counter;
 }
 
@@ -182,7 +184,7 @@ void fire_start(int x, int y) {
 int fire_step() {
   int c = fx.counter;
   int fy = (c == 0 || c == 20) ? 208 : (c % 2 == 1 ? 304 : 256);
-  blit_keyed(fx.cx, fx.cy, SHEET, 480, fy, 48, 48);
+  blit_keyed(fx.cx, fx.cy, SURFACE_EFFECTS_SHEET, 480, fy, 48, 48);
   return ++fx.counter;
 }
 

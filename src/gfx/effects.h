@@ -1,5 +1,5 @@
 // The dungeon's short effect animations and its ambient sparks, explosions and deep-floor
-// particles. Every sprite comes from the tile sheet on surface 1; positions are screen pixels.
+// particles. Every sprite comes from the tile sheet on SURFACE_EFFECTS_SHEET; positions are screen pixels.
 // Each step draws one frame onto the back buffer and returns the effect's new counter.
 #pragma once
 

@@ -5,6 +5,7 @@
 
 #include "base/sine.h"
 #include "gfx/bitmap4.h"
+#include "gfx/engine_assets.h"
 #include "gfx/locked_area.h"
 #include "gfx/surface.h"
 
@@ -12,10 +13,11 @@ OwnedBuffer font_sheet;
 
 namespace {
 
-constexpr const char* FONT_FILE = "fonts.bmp";
+constexpr const char* FONT_FILE = PICTURE_FONTS.name;
 constexpr int CELL = 16;
 constexpr int SHEET_COLUMNS = 32;
 constexpr int SHEET_CELL_ROWS = 10;
+static_assert(PICTURE_FONTS.w == SHEET_COLUMNS * CELL && PICTURE_FONTS.h == SHEET_CELL_ROWS * CELL);
 constexpr int ADVANCE = 16;
 constexpr int LINE_PITCH = 24;
 constexpr int BLANK_CELL = 234;

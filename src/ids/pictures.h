@@ -5,10 +5,8 @@
 #include <span>
 #include <string_view>
 
-struct PictureFile {
-  const char* name;
-  int w, h;
-};
+#include "gfx/engine_assets.h"
+#include "platform/app_identity.h"
 
 // The endings use the largest size that keeps each picture on the screen where it is drawn.
 inline constexpr PictureFile PICTURE_SORIN{"sorin.opx", 256, 168};
@@ -134,6 +132,9 @@ inline constexpr PictureFile PICTURE_NFACE2{"nface2.opx", 124, 120};
 inline constexpr PictureFile PICTURE_NFACE3{"nface3.opx", 124, 120};
 inline constexpr PictureFile PICTURE_NFACE4{"nface4.opx", 124, 120};
 inline constexpr PictureFile PICTURE_NFACE5{"nface5.opx", 124, 120};
+// The cat's faces in the status bar, from full health down to the worst.
+inline constexpr PictureFile PICTURE_FACES[] = {PICTURE_NFACE1, PICTURE_NFACE2, PICTURE_NFACE3, PICTURE_NFACE4,
+                                                PICTURE_NFACE5};
 
 // Each floor theme's tiles and background pattern, by theme 1 ... 7 (index theme - 1).
 inline constexpr PictureFile PICTURE_FLOOR_TILES[] = {
@@ -144,9 +145,6 @@ inline constexpr PictureFile PICTURE_BACKGROUND_PATTERNS[] = {
     {"fish_001.opx", 120, 64}, {"fish_002.opx", 120, 64}, {"fish_003.opx", 120, 64}, {"fish_004.opx", 120, 64},
     {"fish_005.opx", 120, 64}, {"fish_006.opx", 120, 64}, {"fish_007.opx", 120, 64},
 };
-
-// The font sheet every text is drawn from, a 16-colour bitmap.
-inline constexpr PictureFile PICTURE_FONTS{"fonts.bmp", 512, 160};
 
 inline constexpr PictureFile kDungeonSheets[] = {
     PICTURE_PTNS01,
@@ -178,12 +176,21 @@ inline constexpr PictureFile kDungeonSheets[] = {
     PICTURE_NFACE5,
 };
 
+// The window's icon, a 32-bit bitmap with alpha drawn with the menu icons.
+inline constexpr PictureFile PICTURE_WINDOW_ICON{platform::WINDOW_ICON_FILE, 64, 64};
+
+// The ".opx" pictures, the 16-colour bitmaps (the font sheet among them) and the window icon.
+using PictureTable = std::span<const PictureFile>;
+inline constexpr PictureTable kOpxPictures[] = {kScenePictures, kDungeonSheets, PICTURE_FLOOR_TILES,
+                                                 PICTURE_BACKGROUND_PATTERNS};
+inline constexpr PictureTable kBitmapPictures[] = {kSceneBitmaps, PictureTable(&PICTURE_FONTS, 1)};
+
 // A picture by file name; {nullptr, 0, 0} when the game opens no picture of that name.
 constexpr PictureFile picture_file(std::string_view name) {
-  using Table = std::span<const PictureFile>;
-  for (Table table : {Table(kScenePictures), Table(kSceneBitmaps), Table(kDungeonSheets), Table(PICTURE_FLOOR_TILES),
-                      Table(PICTURE_BACKGROUND_PATTERNS), Table(&PICTURE_FONTS, 1)})
-    for (const PictureFile& p : table)
-      if (name == p.name) return p;
+  for (std::span<const PictureTable> tables : {std::span<const PictureTable>(kOpxPictures), std::span<const PictureTable>(kBitmapPictures)})
+    for (PictureTable table : tables)
+      for (const PictureFile& p : table)
+        if (name == p.name) return p;
+  if (name == PICTURE_WINDOW_ICON.name) return PICTURE_WINDOW_ICON;
   return {nullptr, 0, 0};
 }

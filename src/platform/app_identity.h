@@ -5,7 +5,7 @@
 namespace platform {
 
 constexpr const char* APP_ID = "org.porutika.Porutika";
-// A 64x64 32-bit BMP with alpha, the same art as the menu icons.
+// A 32-bit BMP with alpha, the same art as the menu icons; the picture manifest gives its size.
 constexpr const char* WINDOW_ICON_FILE = "window_icon.bmp";
 
 }  // namespace platform

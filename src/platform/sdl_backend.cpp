@@ -16,10 +16,6 @@
 
 namespace platform {
 
-int whole_scale_for(int w, int h) {
-  return std::max(1, std::min(w / SCREEN_WIDTH, h / SCREEN_HEIGHT));
-}
-
 namespace {
 
 const char* const kTitle = "ぽるてぃか";

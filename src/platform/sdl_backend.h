@@ -10,7 +10,4 @@ namespace platform {
 
 std::unique_ptr<Backend> make_sdl_backend();
 
-// The largest whole scale at which a 640x480 screen fits into w x h (at least 1).
-int whole_scale_for(int w, int h);
-
 }  // namespace platform

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "platform/sdl_backend.h"
+#include "platform/platform.h"
 
 namespace platform {
 
@@ -57,6 +57,10 @@ Uint32 native_32bit_format(SDL_Renderer* renderer) {
 }
 
 }  // namespace
+
+int whole_scale_for(int w, int h) {
+  return std::max(1, std::min(w / SCREEN_WIDTH, h / SCREEN_HEIGHT));
+}
 
 SDL_Rect screen_place(int w, int h) {
   int dw = SCREEN_WIDTH, dh = SCREEN_HEIGHT;

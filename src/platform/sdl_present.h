@@ -19,6 +19,9 @@
 
 namespace platform {
 
+// The largest whole scale at which a 640x480 screen fits into w x h (at least 1).
+int whole_scale_for(int w, int h);
+
 // Where a 640x480 screen goes in a w x h window: the largest whole scale that fits, centred;
 // a window smaller than the screen shows it shrunk to fit, keeping its shape.
 SDL_Rect screen_place(int w, int h);

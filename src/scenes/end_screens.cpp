@@ -29,9 +29,9 @@ void draw_end_cause() {
 
 // The ranking page's sheets and holders, shared by both ways in.
 void open_ranking_page() {
-  lock_surface(2);
+  lock_surface(RANKING_PAGE_SHEET);
   draw_image16_file(0, 0, PICTURE_TUFIRU02.name);
-  unlock_surface(2);
+  unlock_surface(RANKING_PAGE_SHEET);
   scene_machine.text_x = 48;
   scene_machine.text_y = 16;
   ranking_holder.reopen("ranking.dat");

@@ -13,6 +13,7 @@
 #include "ids/sounds.h"
 #include "save/book_file.h"
 #include "scenes/dungeon_entry.h"
+#include "scenes/end_screens.h"
 #include "scenes/scene_machine.h"
 #include "scenes/scene_state.h"
 #include "scenes/story_texts.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr int PICTURES = 4;  // the ending's picture with its typed text, or a captured screen
 constexpr int STRIPS = 30;
 constexpr int STAFF_ROLL_FIRST = 218;
 constexpr int STAFF_ROLL_LAST = 267;
@@ -30,19 +30,19 @@ bool confirm() { return (scene_machine.scene_edge & INPUT_A) != 0; }
 
 void base() {
   draw_background();
-  blit_keyed(0, 0, 3, 0, 0, SURFACE_WIDTH, SURFACE_HEIGHT);
+  blit_keyed(0, 0, END_VIEW_STASH, 0, 0, SURFACE_WIDTH, SURFACE_HEIGHT);
 }
 
 void full() {
   base();
-  blit_keyed(0, 0, PICTURES, 0, 0, SURFACE_WIDTH, SURFACE_HEIGHT);
+  blit_keyed(0, 0, ENDING_PICTURE_SHEET, 0, 0, SURFACE_WIDTH, SURFACE_HEIGHT);
 }
 
-void show_picture(const char* file, int x, int y) { load_picture(PICTURES, x, y, file, true); }
+void show_picture(const char* file, int x, int y) { load_picture(ENDING_PICTURE_SHEET, x, y, file, true); }
 
 void wipe_out(int next, const char* file, int x, int y) {
   base();
-  strip_hide(PICTURES, 0, 0, SURFACE_WIDTH, STRIPS, scene_machine.scene_counter);
+  strip_hide(ENDING_PICTURE_SHEET, 0, 0, SURFACE_WIDTH, STRIPS, scene_machine.scene_counter);
   scene_machine.scene_counter -= 1;
   if (scene_machine.scene_counter >= 0) return;
   scene_machine.scene_counter = 0;
@@ -53,7 +53,7 @@ void wipe_out(int next, const char* file, int x, int y) {
 void reveal(int next, const char* voice, int tx, int ty) {
   base();
   if (confirm()) scene_machine.scene_counter = 46;
-  strip_reveal(PICTURES, 0, 0, SURFACE_WIDTH, STRIPS, scene_machine.scene_counter);
+  strip_reveal(ENDING_PICTURE_SHEET, 0, 0, SURFACE_WIDTH, STRIPS, scene_machine.scene_counter);
   scene_machine.scene_counter += 1;
   if (scene_machine.scene_counter <= 47) return;
   scene_machine.scene_step = next;
@@ -69,12 +69,12 @@ void page(int next, const char* utf8, int line_start, int nx = -1, int ny = -1) 
   bool done;
   if (confirm()) {
     while (type_text_step(text, scene_machine.text_index, scene_machine.text_x,
-                          scene_machine.text_y, line_start, PICTURES, 1)) {
+                          scene_machine.text_y, line_start, ENDING_PICTURE_SHEET, 1)) {
     }
     done = true;
   } else {
     done = type_text_step(text, scene_machine.text_index, scene_machine.text_x,
-                          scene_machine.text_y, line_start, PICTURES, 1) == 0;
+                          scene_machine.text_y, line_start, ENDING_PICTURE_SHEET, 1) == 0;
   }
   if (!done) return;
   scene_machine.scene_step = next;
@@ -113,7 +113,7 @@ void prompt_to_page(int next, const char* voice, int tx, int ty) {
 bool hide(int next, const char* file = nullptr, int x = 0, int y = 0) {
   base();
   if (confirm()) scene_machine.scene_counter = 0;
-  strip_hide(PICTURES, 0, 0, SURFACE_WIDTH, STRIPS, scene_machine.scene_counter);
+  strip_hide(ENDING_PICTURE_SHEET, 0, 0, SURFACE_WIDTH, STRIPS, scene_machine.scene_counter);
   const int before = scene_machine.scene_counter--;
   if (before >= 0) return false;
   scene_machine.scene_counter = 0;
@@ -129,7 +129,7 @@ void begin_next_dungeon(int dungeon, int next) {
   if (!scene_machine.practice_run)
     set_book_bytes({{BOOK_COUNT + scene_machine.book_cursor, dungeon},
                     {scene_machine.book_cursor, BOOK_IN_PROGRESS}});
-  scene_machine.capture_request = PICTURES;
+  scene_machine.capture_request = ENDING_PICTURE_SHEET;
   scene_machine.scene_counter = 47;
   begin_adventure_floor();
   reset_sparks_and_explosions();
@@ -141,7 +141,7 @@ void begin_next_dungeon(int dungeon, int next) {
 void into_next_dungeon() {
   draw_background();
   draw_map_view();
-  strip_hide(PICTURES, 0, 0, SURFACE_WIDTH, STRIPS, scene_machine.scene_counter);
+  strip_hide(ENDING_PICTURE_SHEET, 0, 0, SURFACE_WIDTH, STRIPS, scene_machine.scene_counter);
   const int before = scene_machine.scene_counter--;
   if (before >= 0) return;
   show_floor_banner();
@@ -264,7 +264,7 @@ void ending3() {
     case 217:
       if (hide(STAFF_ROLL_FIRST)) {
         scene_machine.scene_counter = 47;
-        scene_machine.capture_request = PICTURES;
+        scene_machine.capture_request = ENDING_PICTURE_SHEET;
       }
       break;
     default: break;
@@ -291,7 +291,7 @@ constexpr CreditPage CREDIT_PAGES[12] = {
 // reveal it, type the credit, hold it. The machine then stays on the last page.
 void staff_roll() {
   tiled_backdrop(TITLE_TILES_SHEET, 360, 0, scene_machine.t120 - 119, scene_machine.t64 - 63);
-  blit_keyed(0, 0, PICTURES, 0, 0, SURFACE_WIDTH, SURFACE_HEIGHT);
+  blit_keyed(0, 0, ENDING_PICTURE_SHEET, 0, 0, SURFACE_WIDTH, SURFACE_HEIGHT);
   if (scene_machine.scene_step >= STAFF_ROLL_LAST) {
     // The roll ends on its last page; a press goes back to the title.
     if (scene_machine.scene_edge & (INPUT_A | INPUT_C)) {
@@ -305,7 +305,7 @@ void staff_roll() {
   const CreditPage& page = CREDIT_PAGES[p];
   switch (part) {
     case 0: {
-      strip_hide(PICTURES, 0, 0, SURFACE_WIDTH, STRIPS, scene_machine.scene_counter);
+      strip_hide(ENDING_PICTURE_SHEET, 0, 0, SURFACE_WIDTH, STRIPS, scene_machine.scene_counter);
       const int before = scene_machine.scene_counter--;
       if (before < 0) {
         scene_machine.scene_counter = 0;
@@ -315,7 +315,7 @@ void staff_roll() {
       break;
     }
     case 1:
-      strip_reveal(PICTURES, 0, 0, SURFACE_WIDTH, STRIPS, scene_machine.scene_counter);
+      strip_reveal(ENDING_PICTURE_SHEET, 0, 0, SURFACE_WIDTH, STRIPS, scene_machine.scene_counter);
       scene_machine.scene_counter += 1;
       if (scene_machine.scene_counter > 47) {
         scene_machine.text_x = page.text_x;
@@ -326,7 +326,7 @@ void staff_roll() {
       break;
     case 2:
       if (type_text_step(sj(story::CREDITS[p]), scene_machine.text_index, scene_machine.text_x,
-                         scene_machine.text_y, page.line_start, PICTURES, 0) == 0) {
+                         scene_machine.text_y, page.line_start, ENDING_PICTURE_SHEET, 0) == 0) {
         scene_machine.scene_counter = 0;
         scene_machine.scene_step += 1;
       }

@@ -22,6 +22,13 @@ constexpr const char* BANNER_FILE = PICTURE_VELUMAR.name;
 constexpr const char* SPRITES_FILE = PICTURE_OLVANTO.name;
 constexpr int TRAIL_COLUMN = 192;
 
+// The draw list's slots, drawn in this order every frame.
+constexpr int SLOT_FADE_IN = 0;  // the picture blended in; from step 9 on the slot holds the walker's trail
+constexpr int SLOT_TRAIL = 0;
+constexpr int SLOT_PICTURE = 1;  // the picture, opaque once it has faded in
+constexpr int SLOT_BANNER = 2;
+constexpr int SLOT_WALKER = 3;
+
 Buffer load_picture_bytes(const char* file) {
   auto image = load_image16(file);
   return image ? std::make_shared<std::vector<uint8_t>>(std::move(image->bytes)) : nullptr;
@@ -68,7 +75,7 @@ void step_walker(int s) {
 
 void animate(int s) {
   const int r = 8 * s - 72;
-  scene_machine.logo_draw_list.set_rect(2, scene_machine.logo_banner, 472 - r, 204, 312 - r, 0,
+  scene_machine.logo_draw_list.set_rect(SLOT_BANNER, scene_machine.logo_banner, 472 - r, 204, 312 - r, 0,
                                         r + 8, 72, DrawRoutine::Bitmap4Keyed, BANNER_FILE);
   if (s == 9) {
     scene_machine.walker_x = 492;
@@ -78,12 +85,12 @@ void animate(int s) {
   step_walker(s);
   if (s == 39) play_sound(VOICE_LOGO, SOUND_ASYNC);
   if (s == 48)
-    scene_machine.logo_draw_list.take(3);
+    scene_machine.logo_draw_list.take(SLOT_WALKER);
   else
-    scene_machine.logo_draw_list.set_rect(3, scene_machine.logo_sprites, scene_machine.walker_x,
+    scene_machine.logo_draw_list.set_rect(SLOT_WALKER, scene_machine.logo_sprites, scene_machine.walker_x,
                                           scene_machine.walker_y, scene_machine.walker_frame, 0, 32,
                                           32, DrawRoutine::Bitmap4Keyed, SPRITES_FILE);
-  scene_machine.logo_draw_list.set_rect(0, scene_machine.logo_sprites, bx, by, TRAIL_COLUMN, 0, 32,
+  scene_machine.logo_draw_list.set_rect(SLOT_TRAIL, scene_machine.logo_sprites, bx, by, TRAIL_COLUMN, 0, 32,
                                         32, DrawRoutine::Bitmap4Keyed, SPRITES_FILE);
 }
 
@@ -97,7 +104,7 @@ void logo_task() {
       break;
     case 1:
       scene_machine.logo_draw_list.clear();
-      scene_machine.logo_draw_list.set_short(0, scene_machine.logo_picture, LOGO_X, LOGO_Y,
+      scene_machine.logo_draw_list.set_short(SLOT_FADE_IN, scene_machine.logo_picture, LOGO_X, LOGO_Y,
                                              DrawRoutine::Image16Blend, PICTURE_FILE);
       break;
     case 2:
@@ -106,7 +113,7 @@ void logo_task() {
     case 4:
     case 6: draw_frame(); break;
     case 8:
-      scene_machine.logo_draw_list.set_short(1, scene_machine.logo_picture, LOGO_X, LOGO_Y,
+      scene_machine.logo_draw_list.set_short(SLOT_PICTURE, scene_machine.logo_picture, LOGO_X, LOGO_Y,
                                              DrawRoutine::Image16, PICTURE_FILE);
       draw_frame();
       scene_machine.logo_banner = load_bitmap_bytes(BANNER_FILE);

@@ -35,7 +35,7 @@ int opening_backdrop_y() { return -30 + 30 * sine_at(4 * scene_machine.t400) / 1
 
 void reveal(int x, int w, int next, const char* voice, int tx = -1, int ty = -1) {
   if (confirm()) scene_machine.scene_counter = 41;
-  strip_reveal(2, x, PICTURE_Y, w, PICTURE_STRIPS, scene_machine.scene_counter);
+  strip_reveal(OPENING_PAGE_SHEET, x, PICTURE_Y, w, PICTURE_STRIPS, scene_machine.scene_counter);
   scene_machine.scene_counter += 1;
   if (scene_machine.scene_counter < 42) return;
   scene_machine.scene_step = next;
@@ -60,13 +60,13 @@ bool type_page(const char* utf8, int line_start, int surface, int box) {
                         line_start, surface, box) == 0;
 }
 
-void draw_picture(int x, int w) { blit_keyed(x, PICTURE_Y, 2, 0, 0, w, PICTURE_ROWS); }
+void draw_picture(int x, int w) { blit_keyed(x, PICTURE_Y, OPENING_PAGE_SHEET, 0, 0, w, PICTURE_ROWS); }
 
-// A page on the picture of surface 2; the next page (if any) starts at (nx, ny).
+// A page typed onto the page's picture; the next page (if any) starts at (nx, ny).
 void page(int x, int w, const char* text, int line_start, int box, int next, int nx = -1,
           int ny = -1) {
   draw_picture(x, w);
-  if (!type_page(text, line_start, 2, box)) return;
+  if (!type_page(text, line_start, OPENING_PAGE_SHEET, box)) return;
   scene_machine.scene_step = next;
   if (nx >= 0) {
     scene_machine.text_x = nx;
@@ -86,40 +86,42 @@ void prompt(int x, int w, int next) {
 // True in the frame the hide ends.
 bool hide(int x, int w, int next, const char* picture) {
   if (confirm()) scene_machine.scene_counter = 0;
-  strip_hide(2, x, PICTURE_Y, w, PICTURE_STRIPS, scene_machine.scene_counter);
+  strip_hide(OPENING_PAGE_SHEET, x, PICTURE_Y, w, PICTURE_STRIPS, scene_machine.scene_counter);
   const int before = scene_machine.scene_counter--;
   if (before >= 0) return false;
   scene_machine.scene_step = next;
   scene_machine.scene_counter = 0;
-  if (picture) load_picture(2, 0, 0, picture);
+  if (picture) load_picture(OPENING_PAGE_SHEET, 0, 0, picture);
   return true;
 }
 
-// The opening tile is rewritten from the tile of surface 4 in a checkerboard of 20 x 16 cells,
+// The backdrop tile is rewritten from the spare sheet's tile in a checkerboard of 20 x 16 cells,
 // even cells growing from their left edge, odd ones from their right.
 void tile_change() {
   const int c = scene_machine.scene_counter;
   for (int r = 0; r < 4; ++r) {
     for (int k = 0; k < 6; ++k) {
       if ((r + k) % 2 == 0)
-        blit_between(2, 384 + 20 * k, 416 + 16 * r, 4, 20 * k, 16 * r, c + 1, 16);
+        blit_between(OPENING_PAGE_SHEET, 384 + 20 * k, 416 + 16 * r, OPENING_SPARE_SHEET, 20 * k, 16 * r,
+                     c + 1, 16);
       else
-        blit_between(2, 403 + 20 * k - c, 416 + 16 * r, 4, 19 + 20 * k - c, 16 * r, c + 1, 16);
+        blit_between(OPENING_PAGE_SHEET, 403 + 20 * k - c, 416 + 16 * r, OPENING_SPARE_SHEET, 19 + 20 * k - c,
+                     16 * r, c + 1, 16);
     }
   }
   scene_machine.scene_counter += 1;
   if (scene_machine.scene_counter < 20) return;
-  load_picture(2, 0, 0, PICTURE_N_OPG05.name);
+  load_picture(OPENING_PAGE_SHEET, 0, 0, PICTURE_N_OPG05.name);
   // The next picture is revealed from its first strip, as every other one is.
   scene_machine.scene_counter = 0;
   scene_machine.scene_step = 19;
 }
 
-// Surface 3's picture slides in from the top, pushing surface 4's down and out.
+// The slide-in sheet's picture comes in from the top, pushing the spare sheet's down and out.
 void push() {
   const int o = scene_machine.scene_counter;
-  if (o > 0) blit_keyed(104, 0, 3, 0, 480 - o, 432, o);
-  if (o < 480) blit_keyed(104, o, 4, 0, 0, 432, 480 - o);
+  if (o > 0) blit_keyed(104, 0, OPENING_SLIDE_IN_SHEET, 0, 480 - o, 432, o);
+  if (o < 480) blit_keyed(104, o, OPENING_SPARE_SHEET, 0, 0, 432, 480 - o);
   scene_machine.scene_counter += 8;
   if (o != 472) return;
   play_sound(VOICE_PROLO2_2, SOUND_ASYNC);
@@ -141,7 +143,7 @@ void entry() {
   if (a > 0) {
     for (int tx = ox; tx < SURFACE_WIDTH; tx += 120)
       for (int ty = oy; ty < SURFACE_HEIGHT; ty += 64)
-        blit_keyed_clipped(tx + 32 - a, ty + 32 - a, 2, 416 - a, 448 - a, 56 + 2 * a, 2 * a);
+        blit_keyed_clipped(tx + 32 - a, ty + 32 - a, OPENING_PAGE_SHEET, 416 - a, 448 - a, 56 + 2 * a, 2 * a);
   }
   if (scene_machine.scene_counter >= 1) {
     scene_machine.scene_counter -= 1;
@@ -161,7 +163,7 @@ void opening_frame() {
     entry();
     return;
   }
-  tiled_backdrop(2, 384, 416, scene_machine.t120 - 119, opening_backdrop_y());
+  tiled_backdrop(OPENING_PAGE_SHEET, 384, 416, scene_machine.t120 - 119, opening_backdrop_y());
   const auto& P = story::OPENING;
   switch (scene_machine.scene_step) {
     case 0:
@@ -200,13 +202,13 @@ void opening_frame() {
     case 22: prompt(112, 416, 23); break;
     case 23:
       if (hide(112, 416, 24, nullptr)) {
-        load_picture(3, 0, 0, PICTURE_N_OPG07.name);
-        load_picture(4, 0, 0, PICTURE_N_OPG08.name);
+        load_picture(OPENING_SLIDE_IN_SHEET, 0, 0, PICTURE_N_OPG07.name);
+        load_picture(OPENING_SPARE_SHEET, 0, 0, PICTURE_N_OPG08.name);
       }
       break;
     case 24:
       if (confirm()) scene_machine.scene_counter = 46;
-      strip_reveal(4, 104, 0, 432, 30, scene_machine.scene_counter);
+      strip_reveal(OPENING_SPARE_SHEET, 104, 0, 432, 30, scene_machine.scene_counter);
       scene_machine.scene_counter += 1;
       if (scene_machine.scene_counter > 46) {
         scene_machine.scene_counter = 0;
@@ -215,14 +217,14 @@ void opening_frame() {
       break;
     case 25: push(); break;
     case 26:
-      blit_keyed(104, 0, 3, 0, 0, 432, 480);
-      if (type_page(P[9], 32, 3, 1)) {
+      blit_keyed(104, 0, OPENING_SLIDE_IN_SHEET, 0, 0, 432, 480);
+      if (type_page(P[9], 32, OPENING_SLIDE_IN_SHEET, 1)) {
         scene_machine.scene_step = 27;
         scene_machine.text_index = 0;
       }
       break;
     case 27:
-      blit_keyed(104, 0, 3, 0, 0, 432, 480);
+      blit_keyed(104, 0, OPENING_SLIDE_IN_SHEET, 0, 0, 432, 480);
       draw_hit_space(scene_machine.t400, 1, 432);
       if (confirm()) {
         scene_machine.scene_counter = 47;
@@ -232,11 +234,11 @@ void opening_frame() {
       break;
     case 28: {
       if (confirm()) scene_machine.scene_counter = 0;
-      strip_hide(3, 104, 0, 432, 30, scene_machine.scene_counter);
+      strip_hide(OPENING_SLIDE_IN_SHEET, 104, 0, 432, 30, scene_machine.scene_counter);
       const int before = scene_machine.scene_counter--;
       if (before < 0) {
-        load_picture(2, 0, 0, PICTURE_N_OPG06.name);
-        load_picture(3, 0, 0, PICTURE_N_OPG09.name);
+        load_picture(OPENING_PAGE_SHEET, 0, 0, PICTURE_N_OPG06.name);
+        load_picture(OPENING_SLIDE_IN_SHEET, 0, 0, PICTURE_N_OPG09.name);
         scene_machine.scene_counter = 0;
         scene_machine.scene_step = 29;
       }
@@ -248,7 +250,7 @@ void opening_frame() {
     case 30: page(92, 456, P[10], 160, 1, 31); break;
     case 31:
       draw_picture(92, 456);
-      if ((scene_machine.text_index & 4) == 0) blit_keyed(160, 100, 3, 0, 0, 120, 88);
+      if ((scene_machine.text_index & 4) == 0) blit_keyed(160, 100, OPENING_SLIDE_IN_SHEET, 0, 0, 120, 88);
       draw_hit_space(scene_machine.t400, 1, 432);
       scene_machine.text_index += 1;
       if (confirm()) {

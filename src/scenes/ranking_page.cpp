@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int PAGE = 2;
 constexpr int LINE_HEIGHT = 24;
 constexpr int TEXT_LEFT = 48;
 
@@ -31,7 +30,7 @@ int next_text_byte() {
 void finish_line() {
   const RankEntry e = next_score_record(score_holder);
   static const char* const MARKS[3] = {"Ｔ", "Ｕ", "Ｖ"};
-  lock_surface(PAGE);
+  lock_surface(RANKING_PAGE_SHEET);
   if (e.dungeon >= 0 && e.dungeon <= 2) draw_text(320, scene_machine.text_y, sj(MARKS[e.dungeon]));
   draw_number(336, scene_machine.text_y, e.floor, 2);
   draw_number(384, scene_machine.text_y, e.score, 8);
@@ -41,7 +40,7 @@ void finish_line() {
     draw_number(0, scene_machine.text_y, r + 1, 2);
   else
     draw_number(16, scene_machine.text_y, r + 1, 1);
-  unlock_surface(PAGE);
+  unlock_surface(RANKING_PAGE_SHEET);
   scene_machine.text_x = TEXT_LEFT;
   scene_machine.text_y += LINE_HEIGHT;
 }
@@ -60,19 +59,19 @@ void type_next_character() {
   // the file, where the page has no line for a run that did not enter the ranking).
   if (scene_machine.text_x == TEXT_LEFT &&
       scene_machine.text_y / LINE_HEIGHT == scene_machine.new_rank && scene_machine.new_rank < 15) {
-    lock_surface(PAGE);
+    lock_surface(RANKING_PAGE_SHEET);
     blend_rect(0, scene_machine.text_y - 4, 540, 24, WINDOW_BLUE);
-    unlock_surface(PAGE);
+    unlock_surface(RANKING_PAGE_SHEET);
   }
   char glyph[3] = {static_cast<char>(c), 0, 0};
   if (is_lead_byte(c)) {
     const int d = next_text_byte();
     if (d > 0 && d != '\n') glyph[1] = static_cast<char>(d);
   }
-  lock_surface(PAGE);
+  lock_surface(RANKING_PAGE_SHEET);
   draw_text(scene_machine.text_x, scene_machine.text_y, glyph);
   scene_machine.text_x += 16;
-  unlock_surface(PAGE);
+  unlock_surface(RANKING_PAGE_SHEET);
 }
 
 }  // namespace
@@ -86,7 +85,7 @@ void ranking_input() {
     scene_machine.pending_ending = 0;
     scene_machine.scene_state = SCENE_ENDING;
     scene_machine.scene_counter = 47;
-    capture_screen(4);
+    capture_screen(ENDING_PICTURE_SHEET);
     load_floor_theme();
   } else {
     scene_machine.scene_state = SCENE_TITLE;
@@ -102,7 +101,7 @@ void ranking_input() {
 void ranking_frame() {
   type_next_character();
   tiled_backdrop(TITLE_TILES_SHEET, 480, 0, scene_machine.t120 - 119, -scene_machine.t64);
-  blit_keyed(50, 0, PAGE, 0, 0, 540, 480);
+  blit_keyed(50, 0, RANKING_PAGE_SHEET, 0, 0, 540, 480);
   if (scene_machine.wipe_surface != -1) {
     for (int j = 0; j < 30; ++j) {
       const int rows = std::min(16, 48 - j - scene_machine.ranking_wipe_counter);

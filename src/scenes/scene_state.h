@@ -38,8 +38,8 @@ struct SceneMachineState {
   int capture_request = -1;  // a surface to capture the frame into once shown, or -1
   int text_x = 0, text_y = 0, text_index = 0;
   // The game-over task's frame counter; the play task sets it to 0 before installing the task,
-  // with "gameover.opx" in surface 2 and "logo_g_o.opx" in surface 3, and the last dungeon frame
-  // in surface 1.
+  // with the game-over picture, the logo band and the last dungeon frame in their surfaces
+  // (scenes/end_screens.h).
   int game_over_frame = 0;
   // The ranking page and the endings (end_screens.cpp, ranking_page.cpp, endings.cpp).
   int new_rank = -1;

@@ -117,8 +117,8 @@ void start_book(int b) {
     return;
   }
   scene_machine.practice_run = false;
-  load_picture(2, 0, 0, PICTURE_N_OPG01.name);
-  load_picture(4, 0, 0, PICTURE_N_TITLE5.name);
+  load_picture(OPENING_PAGE_SHEET, 0, 0, PICTURE_N_OPG01.name);
+  load_picture(OPENING_SPARE_SHEET, 0, 0, PICTURE_N_TITLE5.name);
   player.dungeon = book_dungeon(b);
   if (s == BOOK_EMPTY) {
     scene_machine.scene_counter = 0;
@@ -147,7 +147,7 @@ void start_book(int b) {
 
 void draw_title_picture() {
   tiled_backdrop(TITLE_TILES_SHEET, 360, 0, scene_machine.t120 - 119, scene_machine.t64 - 63);
-  blit_keyed(140, 71, 1, 0, 0, 360, 322);
+  blit_keyed(140, 71, TITLE_TILES_SHEET, 0, 0, 360, 322);
   wavy_rows(TITLE_LOGO_SHEET, 0, 0, 600, 280, 20, 92, 8, 17 * scene_machine.t400, 9);
 }
 

@@ -12,7 +12,7 @@
 #include "platform/headless_backend.h"
 #include "platform/sound_mixer.h"
 #include "platform/toggle_keys.h"
-#include "platform/sdl_backend.h"
+#include "platform/sdl_present.h"
 
 using platform::Key;
 

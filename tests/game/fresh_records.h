@@ -3,7 +3,6 @@
 // (which also puts their unidentified names into the fresh adventure), so call it afterwards.
 #pragma once
 
-#include "app/frame_loop.h"
 #include "app/tasks.h"
 #include "base/random.h"
 #include "devtools/start_option.h"

@@ -21,8 +21,10 @@ struct Picture {
   uint16_t at(int x, int y) const { return px[static_cast<size_t>(y) * w + x]; }
 };
 
-// The picture when the file exists with exactly the expected size and length.
-Picture load_opx(const std::string& name, int w, int h) {
+// The picture when the file exists with exactly its manifest size and length.
+Picture load_opx(const PictureFile& picture) {
+  const std::string name = picture.name;
+  const int w = picture.w, h = picture.h;
   Picture p;
   auto file = read_pack_file(name);
   if (!file || file->size() < 4) {
@@ -57,12 +59,12 @@ struct Surface {
 
 Surface tile_sheet(int theme) {
   Surface s;
-  s.draw(load_opx(PICTURE_PTNS03.name, 544, 144), 0, 0);
-  s.draw(load_opx(PICTURE_PTNS04.name, 96, 144), 544, 0);
-  s.draw(load_opx(PICTURE_PTNS05.name, 256, 320), 384, 160);
-  s.draw(load_opx(PICTURE_PTNS01.name, 384, 320), 0, 160);
-  s.draw(load_opx(PICTURE_FLOOR_TILES[theme - 1].name, 240, 36), 0, 96);
-  s.draw(load_opx(PICTURE_BACKGROUND_PATTERNS[theme - 1].name, 120, 64), 240, 80);
+  s.draw(load_opx(PICTURE_PTNS03), 0, 0);
+  s.draw(load_opx(PICTURE_PTNS04), 544, 0);
+  s.draw(load_opx(PICTURE_PTNS05), 384, 160);
+  s.draw(load_opx(PICTURE_PTNS01), 0, 160);
+  s.draw(load_opx(PICTURE_FLOOR_TILES[theme - 1]), 0, 96);
+  s.draw(load_opx(PICTURE_BACKGROUND_PATTERNS[theme - 1]), 240, 80);
   return s;
 }
 
@@ -75,8 +77,8 @@ int keyed_pixels(const Surface& s, int x, int y, int w, int h) {
 
 TEST(DungeonArt, ThemeFilesAreFullyOpaque) {
   for (int theme = 1; theme <= 7; ++theme) {
-    Picture floor = load_opx(PICTURE_FLOOR_TILES[theme - 1].name, 240, 36);
-    Picture back = load_opx(PICTURE_BACKGROUND_PATTERNS[theme - 1].name, 120, 64);
+    Picture floor = load_opx(PICTURE_FLOOR_TILES[theme - 1]);
+    Picture back = load_opx(PICTURE_BACKGROUND_PATTERNS[theme - 1]);
     for (const Picture* p : {&floor, &back}) {
       int n = 0;
       for (uint16_t v : p->px) n += keyed(v);
@@ -145,13 +147,13 @@ TEST(DungeonArt, TheGaugeLeavesItsLowestRowsToTheFloorName) {
 }
 
 TEST(DungeonArt, FacesAreOpaqueInsideTheirFrame) {
-  for (int f = 1; f <= 5; ++f) {
-    Picture p = load_opx("nface" + std::to_string(f) + ".opx", 124, 120);
+  for (const PictureFile& face : PICTURE_FACES) {
+    Picture p = load_opx(face);
     if (p.w == 0) continue;
     int n = 0;
     for (int y = 8; y < 112; ++y)
       for (int x = 8; x < 116; ++x) n += keyed(p.at(x, y));
-    EXPECT_EQ(n, 0) << "nface" << f;
+    EXPECT_EQ(n, 0) << face.name;
   }
 }
 

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/app_identity.h"
+#include "ids/pictures.h"
 
 namespace pack {
 namespace {
@@ -176,7 +176,8 @@ Bytes encode_bmp_rgba(const std::vector<uint8_t>& rgba, int size) {
 void make_icons(Pack& p) {
   for (int size : ICON_SIZES)
     p.write("icon_" + std::to_string(size) + ".png", encode_png_rgba(draw_icon(size), size));
-  p.write(platform::WINDOW_ICON_FILE, encode_bmp_rgba(draw_icon(WINDOW_ICON_SIZE), WINDOW_ICON_SIZE));
+  static_assert(PICTURE_WINDOW_ICON.w == PICTURE_WINDOW_ICON.h);
+  p.write(PICTURE_WINDOW_ICON.name, encode_bmp_rgba(draw_icon(PICTURE_WINDOW_ICON.w), PICTURE_WINDOW_ICON.w));
 }
 
 }  // namespace pack

@@ -8,9 +8,9 @@
 
 namespace pack {
 
-// The menu icons' sizes (installed into the icon theme as icon_N.png) and the window icon's.
+// The menu icons' sizes (installed into the icon theme as icon_N.png); the window icon's is in the
+// picture manifest.
 constexpr int ICON_SIZES[] = {16, 22, 24, 32, 48, 64, 128, 256};
-constexpr int WINDOW_ICON_SIZE = 64;
 
 // size x size pixels, 4 bytes each (red, green, blue, alpha), rows from the top.
 std::vector<uint8_t> draw_icon(int size);

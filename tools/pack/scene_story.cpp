@@ -1,10 +1,12 @@
 // The story pictures: the opening, the three endings, the shop keeper's introduction and the
 // staff roll. Each leaves a calm, darker band where its pages are typed without a backing box.
 #include <cmath>
+#include <vector>
 
 #include "ids/pictures.h"
 #include "pack/scene_kit.h"
 #include "pack/scene_pictures.h"
+#include "pack/scene_texture.h"
 
 namespace pack::scene {
 namespace {
@@ -14,6 +16,10 @@ const Rgb kWallPink{250, 222, 214}, kWallBlue{214, 226, 246};
 Canvas house(int w, int h, int floor_y, Rgb wall, bool night, int win_x) {
   Canvas c(w, h);
   room(c, floor_y, wall, 3);
+  if (night) {  // evening: a lamp above the room, its corners falling into shadow
+    const Lamp lamp{w / 2, -30, w * 9 / 10};
+    lamp_light(c, &lamp, 1, 80);
+  }
   if (win_x >= 0) window_frame(c, win_x, 40, 120, 100, night);
   return c;
 }
@@ -21,26 +27,37 @@ Canvas house(int w, int h, int floor_y, Rgb wall, bool night, int win_x) {
 Canvas outdoors(int w, int h, int horizon, Rgb top, Rgb bottom, Rgb ground, uint32_t seed) {
   Canvas c(w, h);
   sky(c, 0, 0, w, horizon + 40, top, bottom, 8);
+  // The sun stands beyond the upper left corner: the sky brightens toward it.
+  glow(c, 0, 0, w * 3 / 5, Rgb{255, 248, 226}, 70);
+  cirrus(c, 12, horizon / 2, 5, seed + 2);
+  // A low bank of cloud along the horizon, half behind the far ridge.
+  cloud_bank(c, horizon - 30, 16, mix(top, bottom, 200), seed + 3);
   // Depth: the farthest ridge pale and blue, a nearer one, then the meadow.
   hills(c, horizon - 22, 34, w / 2 + 90, mix(ground, Rgb{176, 204, 236}, 190), seed + 9);
   hills(c, horizon, 40, w * 2 / 3 + 50, mix(ground, Rgb{150, 190, 230}, 110), seed);
-  // Round trees along the nearer ridge, small with the distance.
+  // Trees along the nearer ridge, small with the distance: crowns of leaf clusters on a trunk.
   for (int k = 0; k < 4; ++k) {
     const int x = static_cast<int>(noise(k, 7, seed) % static_cast<uint32_t>(w));
     const int size = 14 + static_cast<int>(noise(k, 8, seed) % 10);
     const Rgb leaf = mix(ground, Rgb{40, 90, 70}, 120), bark = mix(leaf, Rgb{110, 80, 70}, 150);
     const int r = size / 2, cy = horizon - 8 - r / 2;
-    // a clumped crown of three lobes on a short trunk, as one shape
+    const uint32_t ts = seed * 31 + static_cast<uint32_t>(k);
     fill_shape(
-        c, x - r - 4, cy - r - 2, x + r + 4, horizon - 2,
+        c, x - r - 4, cy - r - 4, x + r + 4, horizon - 2,
         [=](int px, int py) {
-          auto in = [&](int ex, int ey, int rr) { return (px - ex) * (px - ex) + (py - ey) * (py - ey) <= rr * rr; };
-          return in(x, cy - r / 3, r * 3 / 4) || in(x - r / 2, cy + r / 4, r * 2 / 3) || in(x + r / 2, cy + r / 5, r * 2 / 3) ||
+          const double d = std::hypot((px - x) / 1.1, py - (cy - r / 4)) / r;
+          return d < 0.95 + (value_noise(px, py, 3, ts) - 0.5) * 0.5 ||
                  (std::abs(px - x) <= std::max(1, r / 5) && py > cy && py <= horizon - 2);
         },
-        [=](int px, int py) { return py > cy + r * 2 / 3 && std::abs(px - x) <= std::max(1, r / 5) ? bark : leaf; }, 1);
+        [=](int px, int py) {
+          if (py > cy + r * 2 / 3 && std::abs(px - x) <= std::max(1, r / 5)) return bark;
+          const double lit = -((px - x) * 0.6 + (py - cy) * 0.8) / r + (value_noise(px, py, 2.5, ts + 1) - 0.5) * 0.8;
+          return lit > 0.45 ? light_tone(leaf, 22) : lit < -0.45 ? shadow_tone(leaf, 20) : leaf;
+        },
+        1);
   }
   hills(c, horizon + 30, 30, w / 2 + 30, ground, seed + 5);
+  meadow_tufts(c, 0, horizon + 44, w, h - horizon - 44, seed + 17);
   // Small flowers scattered over the near meadow, thicker toward the front.
   const Rgb petals[] = {{252, 236, 244}, {250, 200, 90}, {246, 150, 180}};
   for (int k = 0; k < w * (h - horizon) / 900; ++k) {
@@ -61,19 +78,25 @@ Canvas outdoors(int w, int h, int horizon, Rgb top, Rgb bottom, Rgb ground, uint
   return c;
 }
 
-Canvas dungeon(int w, int h, int floor_y, Rgb stone, uint32_t seed) {
+// A dungeon room lit by wall torches at the given places (by default at a sixth, a half and five
+// sixths of the width): stone courses, flagstones, and the dark closing in away from the flames.
+Canvas dungeon(int w, int h, int floor_y, Rgb stone, uint32_t seed, std::vector<int> torches = {}) {
   Canvas c(w, h);
-  stone_wall(c, 0, 0, w, floor_y, stone, seed);
-  stone_floor(c, 0, floor_y, w, h - floor_y, darken(stone, 12), seed + 1);
+  const bool cool = stone.b > stone.g;  // the last dungeon's violet stone grows little moss
+  masonry(c, 0, 0, w, floor_y, stone, seed, cool ? 70 : 170);
+  flagstones(c, 0, floor_y, w, h - floor_y, shadow_tone(stone, 12), seed + 1);
   // A contact shadow where the wall meets the floor.
   for (int j = 0; j < 10; ++j)
     for (int i = 0; i < w; ++i) c.set(i, floor_y + j, mix(c.get(i, floor_y + j), Rgb{30, 24, 44}, 120 - j * 12));
-  // Torches on the wall, each with a pool of warm light.
-  for (int x = w / 6; x < w; x += w / 3) {
-    glow(c, x, floor_y / 2 - 6, std::min(90, floor_y / 2 + 20), Rgb{255, 200, 120});
-    c.fill_rect(x - 3, floor_y / 2, 6, 22, Rgb{120, 80, 50});
-    blob(c, x, floor_y / 2 - 8, 7, 10, Rgb{250, 180, 60}, 2, false);
-    fill_ellipse(c, x, floor_y / 2 - 6, 3, 5, Rgb{255, 244, 170});
+  if (torches.empty())
+    for (int x = w / 6; x < w; x += w / 3) torches.push_back(x);
+  const int ty = floor_y / 2 - 14;
+  std::vector<Lamp> lamps;
+  for (int x : torches) lamps.push_back({x, ty + 4, std::max(w * 2 / 5, 220)});
+  lamp_light(c, lamps.data(), static_cast<int>(lamps.size()), 150);
+  for (int x : torches) {
+    glow(c, x, ty + 4, std::min(90, floor_y / 2 + 20), Rgb{255, 200, 120});
+    wall_torch(c, x, ty, seed + static_cast<uint32_t>(x));
   }
   return c;
 }
@@ -83,9 +106,7 @@ Canvas dungeon(int w, int h, int floor_y, Rgb stone, uint32_t seed) {
 Canvas opg01() {  // つふぃる asleep on ひなちゃん's lap
   Canvas c = house(428, 400, 300, kWallPink, false, 280);
   // A sofa.
-  poly(c, {{40, 190}, {330, 190}, {330, 310}, {40, 310}}, Rgb{150, 190, 230}, 2);
-  blob(c, 40, 250, 22, 60, Rgb{150, 190, 230}, 2);
-  blob(c, 330, 250, 22, 60, Rgb{150, 190, 230}, 2);
+  sofa(c, 40, 190, 330, 310, Rgb{150, 190, 230});
   draw_hina(c, 170, 300, 250, Face::Happy, true);
   draw_cat(c, 232, 252, 110, CatPose::Curl, Face::Sleep);
   heart(c, 310, 150, 10, Rgb{250, 120, 150});
@@ -248,7 +269,7 @@ Canvas opg14() {  // the totem mountain in the distance (at (120, 25))
   cloud(c, 430, 150, 40);
   cloud(c, 230, 60, 30);
   // The staff roll types its credit over the sky here, without a box: a big pale cloud under it.
-  cloud(c, 92, 140, 110);
+  cloud(c, 92, 160, 130);
   ground_shadow(c, 50, 448, 44);
   draw_cat(c, 50, 448, 110, CatPose::Sit, Face::Open);
   ground_shadow(c, 460, 448, 40);
@@ -264,7 +285,10 @@ Canvas opg18() {  // not here either: the empty mountain top (at (200, 120))
   sky(c, 0, 0, z.w, z.h, Rgb{100, 150, 230}, Rgb{220, 226, 250}, 8);
   cloud(c, 300, 60, 30);
   cloud(c, 80, 130, 22);
-  poly(c, {{0, 290}, {150, 250}, {300, 256}, {z.w, 280}, {z.w, z.h}, {0, z.h}}, Rgb{230, 236, 244}, 2);
+  cirrus(c, 16, 150, 6, 18);
+  cloud_bank(c, 250, 18, Rgb{214, 220, 248}, 19);
+  far_peaks(c, 262, 50, Rgb{200, 210, 244}, 20);
+  snowfield(c, {{0, 290}, {150, 250}, {300, 256}, {z.w, 280}}, 21);
   totem_pole(c, 360, 290, 40, 170);
   ground_shadow(c, 190, 330, 60);
   draw_cat(c, 190, 330, 170, CatPose::Sit, Face::Sad);
@@ -300,7 +324,8 @@ Canvas opg15() {  // what is this? the gate of the last dungeon (at (120, 52))
   sky(c, 0, 0, z.w, z.h, Rgb{60, 40, 100}, Rgb{190, 120, 150}, 8);
   stars(c, 0, 0, z.w, 170, 50, 15);
   moon(c, 90, 70, 22);
-  poly(c, {{0, 270}, {z.w, 258}, {z.w, z.h}, {0, 428}}, Rgb{90, 80, 100}, 2);
+  far_peaks(c, 262, 60, Rgb{120, 90, 140}, 14);
+  rocky_ground(c, 270, 258, Rgb{96, 84, 104}, 15);
   dark_castle(c, 300, 272, 230);
   ground_shadow(c, 430, 418, 56);
   draw_cat(c, 430, 418, 150, CatPose::Sit, Face::Surprised, true);
@@ -314,9 +339,10 @@ Canvas opg16() {  // beyond here: the way into the last dungeon (at (144, 40))
   Canvas c(z.w, z.h);
   sky(c, 0, 0, z.w, z.h, Rgb{40, 30, 80}, Rgb{120, 80, 130}, 8);
   stars(c, 0, 0, z.w, 170, 40, 17);
-  poly(c, {{0, 270}, {z.w, 270}, {z.w, z.h}, {0, 440}}, Rgb{80, 70, 96}, 2);
+  far_peaks(c, 270, 70, Rgb{96, 72, 120}, 16);
+  rocky_ground(c, 270, 270, Rgb{86, 76, 100}, 17);
   cave_gate(c, 300, 280, 200, 230);
-  poly(c, {{272, 280}, {328, 280}, {420, 440}, {200, 440}}, Rgb{150, 130, 120}, 2);
+  trodden_path(c, 280, 272, 328, 440, 200, 420, Rgb{150, 130, 120}, 18);
   ground_shadow(c, 320, 428, 50);
   draw_cat(c, 320, 428, 140, CatPose::Sit, Face::Open);
   ground_shadow(c, 430, 428, 44);
@@ -328,14 +354,7 @@ Canvas opg16() {  // beyond here: the way into the last dungeon (at (144, 40))
 
 Canvas nnnn02() {  // ひなちゃん plays a board game with らすぼす (at (160, 60))
   constexpr PictureFile z = PICTURE_NNNN02;
-  Canvas c(z.w, z.h);
-  stone_wall(c, 0, 0, z.w, 250, Rgb{110, 90, 130}, 51);
-  stone_floor(c, 0, 250, z.w, 170, Rgb{90, 76, 110}, 52);
-  for (int j = 0; j < 10; ++j)
-    for (int i = 0; i < z.w; ++i) c.set(i, 250 + j, mix(c.get(i, 250 + j), Rgb{30, 24, 44}, 120 - j * 12));
-  glow(c, 120, 150, 80, Rgb{255, 200, 120});
-  c.fill_rect(117, 156, 6, 22, Rgb{120, 80, 50});
-  blob(c, 120, 148, 7, 10, Rgb{250, 180, 60}, 2, false);
+  Canvas c = dungeon(z.w, z.h, 250, Rgb{110, 90, 130}, 51, {120});
   ground_shadow(c, 390, 400, 76);
   draw_lastboss(c, 390, 400, 210, Face::Surprised);
   ground_shadow(c, 262, 412, 50);
@@ -350,6 +369,10 @@ Canvas nnnn03() {  // together again (at (132, 40))
   constexpr PictureFile z = PICTURE_NNNN03;
   Canvas c(z.w, z.h);
   sky(c, 0, 0, z.w, z.h, Rgb{250, 210, 230}, Rgb{250, 240, 210}, 8);
+  sunbeams(c, 0, 0, z.w, z.h, -60, -60, Rgb{255, 250, 230}, 62);
+  cloud_bank(c, 372, 26, Rgb{250, 232, 220}, 63);
+  hills(c, 392, 16, 420, Rgb{150, 200, 120}, 64);
+  grass(c, 0, 418, z.w, 22, Rgb{130, 190, 110}, 65);
   for (int k = 0; k < 9; ++k)
     heart(c, 250 + static_cast<int>(noise(k, 1, 61) % 240), 24 + static_cast<int>(noise(k, 2, 61) % 130),
           8 + k % 3 * 3, Rgb{250, 130, 160});
@@ -390,6 +413,8 @@ Canvas shop_half(int w, int h, bool right, bool second) {
     for (int i = 0; i < full_w; ++i) s.set(i, h - 90 + j, mix(s.get(i, h - 90 + j), Rgb{30, 24, 44}, 110 - j * 11));
   // A lantern's warm light over the stall, and a string of little flags across the wall, below
   // the corner where the greeting is typed.
+  const Lamp lantern{330, h - 300, 300};
+  lamp_light(s, &lantern, 1, 90);
   glow(s, 330, h - 300, 170, Rgb{255, 214, 140}, 80);
   const Rgb flags[] = {{230, 80, 90}, {250, 200, 80}, {90, 170, 230}, {120, 200, 110}};
   for (int k = 0; k < 14; ++k) {
@@ -419,7 +444,10 @@ Canvas shop_half(int w, int h, bool right, bool second) {
 Canvas tufied01() {
   Canvas c(344, 480);
   sky(c, 0, 0, 344, 480, Rgb{250, 214, 160}, Rgb{250, 160, 150}, 8);
+  sunbeams(c, 0, 0, 344, 480, -40, -40, Rgb{255, 240, 200}, 80);
   stars(c, 0, 0, 344, 300, 20, 81);
+  cloud_bank(c, 400, 30, Rgb{250, 176, 156}, 84);
+  hills(c, 420, 14, 300, Rgb{150, 180, 110}, 85);
   draw_cat(c, 180, 440, 300, CatPose::Sit, Face::Happy);
   vignette(c, 50);
   frame_panel(c);
@@ -429,6 +457,11 @@ Canvas tufied01() {
 Canvas tufied02() {
   Canvas c(360, 360);
   sky(c, 0, 0, 360, 360, Rgb{180, 220, 250}, Rgb{236, 246, 255}, 6);
+  cirrus(c, 10, 120, 4, 88);
+  cloud(c, 70, 70, 34);
+  cloud(c, 290, 40, 22);
+  cloud_bank(c, 262, 20, Rgb{226, 240, 254}, 86);
+  hills(c, 286, 22, 260, Rgb{150, 200, 150}, 87);
   grass(c, 0, 290, 360, 70, Rgb{120, 196, 110}, 82);
   draw_tororo(c, 250, 340, 150, Face::Happy);
   draw_cat(c, 120, 340, 200, CatPose::Sit, Face::Wink);
@@ -450,6 +483,8 @@ Canvas tufied03() {
 Canvas tufied04() {  // a tower of friends
   Canvas c(96, 400);
   sky(c, 0, 0, 96, 400, Rgb{120, 160, 240}, Rgb{250, 220, 230}, 8);
+  cloud(c, 20, 110, 16);
+  cloud(c, 80, 250, 12);
   draw_karaage(c, 48, 396, 86, Face::Happy);
   draw_tororo(c, 48, 316, 82, Face::Happy);
   draw_lastboss(c, 48, 244, 80, Face::Happy);

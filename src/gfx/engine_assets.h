@@ -1,0 +1,15 @@
+// The picture and the surface the engine draws from by itself. The game's picture manifest and
+// surface roles take these over, so that each is named once.
+#pragma once
+
+// A picture file the game opens: its name in the pack and its size in pixels.
+struct PictureFile {
+  const char* name;
+  int w, h;
+};
+
+// The font sheet every text is drawn from, a 16-colour bitmap.
+inline constexpr PictureFile PICTURE_FONTS{"fonts.bmp", 512, 160};
+
+// The off-screen surface the effects take their sprites from; the game keeps its tile sheet there.
+constexpr int SURFACE_EFFECTS_SHEET = 1;
