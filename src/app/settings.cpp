@@ -186,11 +186,12 @@ void follow_settings(const platform::Preferences& now) {
   // Only what changed is taken over, so that a --scale or --fullscreen of this run alone is not
   // written down unless the player changes that setting himself.
   platform::Preferences values = settings_state.file.values;
-  if (now.scale != settings_state.shown.scale) values.scale = now.scale;
-  if (now.fullscreen != settings_state.shown.fullscreen) values.fullscreen = now.fullscreen;
-  if (now.music_volume != settings_state.shown.music_volume) values.music_volume = now.music_volume;
-  if (now.effect_volume != settings_state.shown.effect_volume) values.effect_volume = now.effect_volume;
-  if (now.mute != settings_state.shown.mute) values.mute = now.mute;
+  const platform::Preferences& was = settings_state.shown;
+  if (now.scale != was.scale) values.scale = now.scale;
+  if (now.fullscreen != was.fullscreen) values.fullscreen = now.fullscreen;
+  if (now.music_volume != was.music_volume) values.music_volume = now.music_volume;
+  if (now.effect_volume != was.effect_volume) values.effect_volume = now.effect_volume;
+  if (now.mute != was.mute) values.mute = now.mute;
   settings_state.shown = now;
   if (values == settings_state.file.values || settings_state.dir.empty()) return;
   const std::string text = settings_text(settings_state.file, values);

@@ -27,6 +27,7 @@ struct DataTable {
   bool has_data() const { return length >= 0; }
   const uint8_t* table_data() const { return bytes.data(); }
 };
+
 // The description table: the data plus the string starts (entry 0 at the start of the data, one
 // more after every NUL, the last one just past the data).
 struct TextTable {
