@@ -1,49 +1,21 @@
 #include "gfx/effects.h"
 
-#include <memory>
-
 #include "base/random.h"
 #include "base/sine.h"
 #include "gfx/engine_assets.h"
 #include "gfx/surface.h"
 
+EffectsState effects;
+
 namespace {
 
-// The record shared by the sparkle, picture, sprite, rain and fire effects: only one runs at a time.
-struct EffectRecord {
-  int cx = 0, cy = 0;
-  int counter = 0;
-  int row = 0;
-  int sx = 0, sy = 0;
-} fx;
-
-struct Burst {
-  int x = 0, y = 0, frame = 0;
-} burst;
-
-struct Rain {
-  static constexpr int DROPS = 50;
-  std::unique_ptr<int[]> x, y, cell;
-  int sx[2] = {0, 0}, sy[2] = {0, 0};
-  int frames = 0;
-} rain;
-
-constexpr int PARTICLES = 80;
-struct Particle {
-  int x = 0, y = 0, phase = 0;
-} particles[PARTICLES];
-
-constexpr int SPARKS = 80;
-struct Spark {
-  int x = 0, y = 0, phase = -1;
-} sparks[SPARKS];
-int spark_timer = -1;
-
-constexpr int EXPLOSIONS = 5;
-constexpr int EXPLOSION_FREE = 22;
-struct Explosion {
-  int cx = 0, cy = 0, counter = EXPLOSION_FREE;
-} explosions[EXPLOSIONS];
+// Short names for the parts of the record each effect works on.
+auto& fx = effects.fx;
+auto& burst = effects.burst;
+auto& rain = effects.rain;
+using Rain = EffectsState::Rain;
+constexpr int EXPLOSIONS = EffectsState::EXPLOSIONS;
+constexpr int EXPLOSION_FREE = EffectsState::EXPLOSION_FREE;
 
 int S(int k) { return sine_at(k); }
 
@@ -127,9 +99,7 @@ int hop_step() {
 }
 
 void rain_start(int sx0, int sy0, int sx1, int sy1) {
-  rain.x.reset(new int[Rain::DROPS]);
-  rain.y.reset(new int[Rain::DROPS]);
-  rain.cell.reset(new int[Rain::DROPS]);
+  rain.running = true;
   for (int i = 0; i < Rain::DROPS; ++i) {
     rain.x[i] = next_random() % 624;
     rain.y[i] = -(next_random() % 464);
@@ -142,14 +112,10 @@ void rain_start(int sx0, int sy0, int sx1, int sy1) {
   rain.frames = 0;
 }
 
-void rain_stop() {
-  rain.x.reset();
-  rain.y.reset();
-  rain.cell.reset();
-}
+void rain_stop() { rain.running = false; }
 
 int rain_step() {
-  if (!rain.x) return 0;
+  if (!rain.running) return 0;
   bool live = false;
   for (int i = 0; i < Rain::DROPS; ++i) {
     if (rain.cell[i] < 0) continue;  // a drop that died
@@ -189,28 +155,28 @@ int fire_step() {
 }
 
 void sparks_start(int frames) {
-  for (auto& s : sparks)
+  for (auto& s : effects.sparks)
     if (s.phase < 0) s.phase = -1 - (next_random() % 8);
-  spark_timer = frames;
+  effects.spark_timer = frames;
 }
 
 void explosion_start(int cx, int cy) {
   int slot = -1;
   for (int i = 0; i < EXPLOSIONS; ++i)
-    if (explosions[i].counter == EXPLOSION_FREE) {
+    if (effects.explosions[i].counter == EXPLOSION_FREE) {
       slot = i;
       break;
     }
   if (slot < 0) {
     slot = 0;
     for (int i = 1; i < EXPLOSIONS; ++i)
-      if (explosions[i].counter > explosions[slot].counter) slot = i;
+      if (effects.explosions[i].counter > effects.explosions[slot].counter) slot = i;
   }
-  explosions[slot] = {cx, cy, 0};
+  effects.explosions[slot] = {cx, cy, 0};
 }
 
 void reset_particles() {
-  for (auto& p : particles) {
+  for (auto& p : effects.particles) {
     p.phase = next_random() % 4;
     p.x = next_random() % 624;
     p.y = next_random() % 464;
@@ -218,14 +184,14 @@ void reset_particles() {
 }
 
 void reset_sparks_and_explosions() {
-  for (auto& s : sparks) s.phase = -1;
-  for (auto& e : explosions) e.counter = EXPLOSION_FREE;
+  for (auto& s : effects.sparks) s.phase = -1;
+  for (auto& e : effects.explosions) e.counter = EXPLOSION_FREE;
 }
 
 void ambient_step() {
-  if (spark_timer != -1) {
-    for (auto& s : sparks) {
-      if (spark_timer >= 4) {
+  if (effects.spark_timer != -1) {
+    for (auto& s : effects.sparks) {
+      if (effects.spark_timer >= 4) {
         if (s.phase >= 0) sprite16(272 + 16 * (s.phase % 2), 48 + 16 * (s.phase / 2), s.x, s.y);
         s.phase = s.phase == 3 ? 0 : s.phase + 1;
         if (s.phase == 0) {
@@ -237,9 +203,9 @@ void ambient_step() {
         s.phase = s.phase == 3 ? -1 : s.phase + 1;
       }
     }
-    spark_timer -= 1;
+    effects.spark_timer -= 1;
   }
-  for (auto& e : explosions) {
+  for (auto& e : effects.explosions) {
     int d = e.counter;
     if (d >= EXPLOSION_FREE) continue;
     for (int k = 0; k < 80; ++k) {
@@ -261,7 +227,7 @@ void ambient_step() {
 void particles_step(int floor) {
   if (floor <= 25) return;
   static constexpr int P[4] = {480, 496, 512, 496};
-  for (auto& p : particles) {
+  for (auto& p : effects.particles) {
     p.x += 8;
     p.y += 8;
     p.phase += 1;
@@ -278,12 +244,4 @@ void particles_step(int floor) {
       p.phase = next_random() % 4;
     }
   }
-}
-
-EffectsSnapshot effects_snapshot() {
-  EffectsSnapshot s{};
-  s.spark_timer = spark_timer;
-  for (int i = 0; i < EXPLOSIONS; ++i) s.explosion_counters[i] = explosions[i].counter;
-  s.rain_running = static_cast<bool>(rain.x);
-  return s;
 }

@@ -45,6 +45,7 @@ class Effects : public ::testing::Test {
   void SetUp() override {
     fill_sine_table();
     reset_surfaces();
+    effects = EffectsState{};
     clear_back();
   }
 };
@@ -98,7 +99,7 @@ TEST_F(Effects, RainLastsAtLeastFiftyFramesThenEnds) {
   while (rain_step() == 1) ++frames;
   EXPECT_GE(frames, 50);
   EXPECT_LT(frames, 90);
-  EXPECT_FALSE(effects_snapshot().rain_running);
+  EXPECT_FALSE(effects.rain.running);
 }
 
 TEST_F(Effects, SixthExplosionTakesTheOldestSlot) {
@@ -109,9 +110,8 @@ TEST_F(Effects, SixthExplosionTakesTheOldestSlot) {
   }
   // Counters are now 5, 4, 3, 2, 1: the first slot is the oldest.
   explosion_start(300, 200);
-  auto s = effects_snapshot();
-  EXPECT_EQ(s.explosion_counters[0], 0);
-  EXPECT_EQ(s.explosion_counters[1], 4);
+  EXPECT_EQ(effects.explosions[0].counter, 0);
+  EXPECT_EQ(effects.explosions[1].counter, 4);
 }
 
 TEST_F(Effects, ParticlesOnlyFromFloor26) {
@@ -131,5 +131,5 @@ TEST_F(Effects, SparksRestartUntilTheFadeOut) {
   reset_sparks_and_explosions();
   sparks_start(40);
   for (int i = 0; i < 41; ++i) ambient_step();
-  EXPECT_EQ(effects_snapshot().spark_timer, -1);
+  EXPECT_EQ(effects.spark_timer, -1);
 }

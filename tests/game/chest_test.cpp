@@ -67,10 +67,7 @@ TEST_F(Chests, TheExplosionHurtsByTheChestTier) {
     EXPECT_LE(m.hp, 100 - 4);
     EXPECT_EQ(cause(), "たからばこのわなでたおれる");
   }
-  EXPECT_GT(effects_snapshot().spark_timer, 0);
-  // Let the sparks run out so that no later test starts with them.
-  while (effects_snapshot().spark_timer != -1) ambient_step();
-  reset_sparks_and_explosions();
+  EXPECT_GT(effects.spark_timer, 0);
 }
 
 TEST_F(Chests, TheSleepingGasAddsTwoHundred) {

@@ -72,9 +72,6 @@ class FloorStart : public testing::Test {
     fixture::reset_records();
     ASSERT_EQ(fixture::install(), "");
     reset_surfaces();
-    // Sparks an earlier test left running: a new adventure clears their sprites but not their
-    // timer, so only their remaining frames end them.
-    while (effects_snapshot().spark_timer != -1) ambient_step();
   }
   void TearDown() override {
     platform::set_data_dir(previous_dir_);
@@ -231,7 +228,7 @@ TEST_F(FloorStart, ANewAdventureStartsOnTheEntranceWithFreshState) {
   EXPECT_EQ(play_task_state.last_region, 0);
   EXPECT_EQ(play_task_state.pages_pending, 0);
   EXPECT_EQ(play_task_state.pages_used, 0);
-  EXPECT_EQ(effects_snapshot().spark_timer, -1);
+  EXPECT_EQ(effects.spark_timer, -1);
 }
 
 TEST_F(FloorStart, GoingDownKeepsTheCatAndPartnerAndStartsTheIntro) {

@@ -6,6 +6,7 @@
 #include "app/tasks.h"
 #include "base/random.h"
 #include "devtools/start_option.h"
+#include "gfx/effects.h"
 #include "save/file_failures.h"
 #include "scenes/scene_state.h"
 #include "state/adventure.h"
@@ -24,6 +25,7 @@ inline void reset_records() {
   devtools = DevtoolsState{};
   item_scratch = ItemScratch{};
   random_generator = RandomGenerator{};
+  effects = EffectsState{};
   reset_tasks();  // the task slots and the program record (the loaded frame speed stays)
 }
 

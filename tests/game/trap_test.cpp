@@ -44,7 +44,7 @@ TEST_F(Traps, AMineShowsItselfAndOnlyFiresTwoTimesInThree) {
     EXPECT_EQ(player.hp, 1);
   }
   EXPECT_EQ(message(), "じらいをふんだ！");
-  EXPECT_EQ(effects_snapshot().explosion_counters[0], 0);
+  EXPECT_EQ(effects.explosions[0].counter, 0);
 }
 
 TEST_F(Traps, SleepingGasAddsAHundredUpToSixHundred) {
