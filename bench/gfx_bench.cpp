@@ -137,7 +137,7 @@ std::vector<uint8_t> synthetic_font() {
 
 void BM_TextLine20(benchmark::State& state) {
   fill_sine_table();
-  font_sheet.adopt(synthetic_font());
+  engine_files.font_sheet.adopt(synthetic_font());
   const char* line = sj("つふぃるはダンジョンのおくへすすんだ！");  // 20 characters
   lock_surface(SURFACE_BACK);
   for (auto _ : state) {
@@ -145,7 +145,7 @@ void BM_TextLine20(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
   unlock_surface(SURFACE_BACK);
-  font_sheet.release();
+  engine_files.font_sheet.release();
 }
 BENCHMARK(BM_TextLine20);
 

@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       draw_bitmap4(r[0], r[1], bytes, r[2], r[3], r[4], r[5]);
       draw_bitmap4_keyed(r[0], r[1], bytes, r[2], r[3], r[4], r[5]);
     }
-    font_sheet.adopt(bytes);
+    engine_files.font_sheet.adopt(bytes);
     draw_text(8, 8, line);
     draw_text(600, 470, line);
     draw_menu_text(0, 100, line, 3, 1);
@@ -37,6 +37,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     draw_text_masked(16, 300, line, 7);
     unlock_surface(SURFACE_BACK);
   }
-  font_sheet.release();
+  engine_files.font_sheet.release();
   return 0;
 }

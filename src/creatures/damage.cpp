@@ -22,7 +22,7 @@ int damage_creature(int slot, int amount, int camera_x, int camera_y) {
   add_page_format(sj("%sはたおれた"), c.name);
   // Only the cat learns from these deaths; the partner gains nothing.
   player.experience += c.experience;
-  add_page_format(sj("%sのけいけんちをてにいれた"), format_fullwidth(c.experience));
+  add_page_format(sj("%sのけいけんちをてにいれた"), format_fullwidth(c.experience).c_str());
   check_cat_level();
   check_door_fallen(slot + 2);
   return 0;

@@ -164,7 +164,7 @@ int affect_creature(int occupant, int kind, int power) {
       // An item table with a negative power heals as power 0 would.
       const int p = std::max(0, power);
       message(sj("%sは%sかいふくした"), c.name,
-              format_fullwidth(heal(c, p + next_random() % (p + 1))));
+              format_fullwidth(heal(c, p + next_random() % (p + 1))).c_str());
       sparkles(160);
       return PLAY_FX_GATHER;
     }
@@ -207,7 +207,7 @@ int affect_creature(int occupant, int kind, int power) {
       return PLAY_FX_WAVE;
     case KIND_FULL_HEALING_DRINK:
       message(sj("%sは%sかいふくした"), c.name,
-              format_fullwidth(heal(c, 65536 + next_random() % 65537)));
+              format_fullwidth(heal(c, 65536 + next_random() % 65537)).c_str());
       sparkles(160);
       return PLAY_FX_RING;
     default:  // 37

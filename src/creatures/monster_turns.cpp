@@ -53,7 +53,7 @@ void drain_poison(int slot) {
   add_page_format(sj("%sはたおれた"), c.name);
   check_door_fallen(slot + OCCUPANT_FIRST_CREATURE);
   player.experience += c.experience;
-  add_page_format(sj("%sのけいけんちをてにいれた"), format_fullwidth(c.experience));
+  add_page_format(sj("%sのけいけんちをてにいれた"), format_fullwidth(c.experience).c_str());
   check_cat_level();
 }
 

@@ -186,7 +186,7 @@ class MapPainter {
       if (n.screen_x < 0 || n.screen_x > SURFACE_WIDTH - n.width - 1) continue;
       if (n.screen_y < 0 || n.screen_y > 463) continue;
       lock_surface(SURFACE_BACK);
-      draw_text(n.screen_x, n.screen_y, format_fullwidth(n.value));
+      draw_text(n.screen_x, n.screen_y, format_fullwidth(n.value).c_str());
       n.age += 1;
       n.screen_y -= 4;
       unlock_surface(SURFACE_BACK);

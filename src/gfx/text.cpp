@@ -9,8 +9,6 @@
 #include "gfx/locked_area.h"
 #include "gfx/surface.h"
 
-OwnedBuffer font_sheet;
-
 namespace {
 
 constexpr const char* FONT_FILE = PICTURE_FONTS.name;
@@ -51,7 +49,7 @@ struct Sheet {
 
 Sheet current_sheet() {
   Sheet s;
-  const std::vector<uint8_t>* file = font_sheet.get();
+  const std::vector<uint8_t>* file = engine_files.font_sheet.get();
   if (file == nullptr || !parse_bitmap4(*file, s.bmp)) return s;
   bitmap4_colours(s.bmp, display_is_565, s.colours);
   s.ok = true;
@@ -111,10 +109,10 @@ bool load_font_sheet() {
     std::fprintf(stderr, "porutika: %s %s; the game cannot draw its text and stops\n", FONT_FILE, why);
     return false;
   };
-  if (!font_sheet.load_bitmap(FONT_FILE)) return stop("is missing or unreadable");
+  if (!engine_files.font_sheet.load_bitmap(FONT_FILE)) return stop("is missing or unreadable");
   Bitmap4 bmp;
   const char* problem = nullptr;
-  if (!parse_bitmap4(*font_sheet.get(), bmp, &problem)) return stop("is not a 16-colour bitmap");
+  if (!parse_bitmap4(*engine_files.font_sheet.get(), bmp, &problem)) return stop("is not a 16-colour bitmap");
   if (bmp.columns < SHEET_COLUMNS * CELL || bmp.rows < SHEET_CELL_ROWS * CELL)
     return stop("is smaller than 32 x 10 cells of 16 x 16");
   return true;
@@ -189,9 +187,7 @@ void draw_number(int x, int y, int value, int digits) {
   }
 }
 
-const char* format_fullwidth(int value) {
-  // Ten digits at most, two bytes each, and the zero byte.
-  static char buffer[2 * 10 + 1];
+std::string format_fullwidth(int value) {
   char digits[10];
   int n = 0;
   // A negative value (never shown by the game) is written as its magnitude.
@@ -200,11 +196,11 @@ const char* format_fullwidth(int value) {
     digits[n++] = static_cast<char>(v % 10);
     v /= 10;
   } while (v != 0 && n < 10);
-  int at = 0;
+  std::string text;
+  text.reserve(2 * n);
   while (n > 0) {
-    buffer[at++] = static_cast<char>(0x82);
-    buffer[at++] = static_cast<char>(0x4F + digits[--n]);
+    text += static_cast<char>(0x82);
+    text += static_cast<char>(0x4F + digits[--n]);
   }
-  buffer[at] = 0;
-  return buffer;
+  return text;
 }

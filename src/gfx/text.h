@@ -2,12 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
-#include "gfx/image.h"
+#include "gfx/engine_files.h"
 
-extern OwnedBuffer font_sheet;
-
-// Loads "fonts.bmp" into font_sheet; false (and a line on stderr) when it is missing or unusable.
+// Loads "fonts.bmp" into engine_files.font_sheet; false (and a line on stderr) when it is missing or unusable.
 bool load_font_sheet();
 
 int glyph_index(uint16_t code);
@@ -18,8 +17,8 @@ void draw_menu_text(int x, int y, const char* text, int counter, int selected);
 void draw_text_wrapped(int x, int y, const char* text, int per_line);
 void draw_text_masked(int x, int y, const char* text, int per_line);
 void draw_number(int x, int y, int value, int digits);
-// Full-width decimal digits in one static buffer that the next call overwrites.
-const char* format_fullwidth(int value);
+// Full-width decimal digits, Shift_JIS.
+std::string format_fullwidth(int value);
 
 // The translucent blue of every text window.
 constexpr uint16_t WINDOW_BLUE = 4895;

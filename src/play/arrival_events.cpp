@@ -42,7 +42,7 @@ void pick_up_money(int x, int y, int magnitude) {
   const int amount = (next_random() % 10 + 10) * magnitude;
   player.money += amount;
   char text[MESSAGE_TEXT_SIZE];
-  std::snprintf(text, sizeof text, "%s%s", format_fullwidth(amount), sj("Ｋひろった"));
+  std::snprintf(text, sizeof text, "%s%s", format_fullwidth(amount).c_str(), sj("Ｋひろった"));
   show_message(40, text);
   play_sound(SOUND_PICKUP, SOUND_ASYNC);
 }
@@ -91,7 +91,7 @@ void pick_up(unsigned word, bool dash) {
     carried.modifier = std::min(carried.modifier + magnitude, MISSILES_MAX);
     std::snprintf(text, sizeof text, "%s%s", item_kind(kind).name.data(), sj("Ｍ"));
     std::snprintf(text + std::strlen(text), sizeof text - std::strlen(text), "%s%s",
-                  format_fullwidth(magnitude), sj("Ｎをひろった"));
+                  format_fullwidth(magnitude).c_str(), sj("Ｎをひろった"));
     show_message(40, text);
     sort_bag();
     play_sound(SOUND_PICKUP, SOUND_ASYNC);

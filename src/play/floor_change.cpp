@@ -37,11 +37,9 @@ void black_bands(Rows rows) {
 }
 
 void compose_floor_banner() {
-  char digits[8];
-  std::snprintf(digits, sizeof digits, "%s", format_fullwidth((player.floor / 10) % 10));
   std::snprintf(play_task_state.floor_banner_text, sizeof play_task_state.floor_banner_text,
-                "%s%s%s%s", dungeon_name(player.dungeon), digits,
-                format_fullwidth(player.floor % 10), sj("かい"));
+                "%s%s%s%s", dungeon_name(player.dungeon), format_fullwidth((player.floor / 10) % 10).c_str(),
+                format_fullwidth(player.floor % 10).c_str(), sj("かい"));
 }
 
 // The line "つふぃるー、" leads into on two floors of the last dungeon, or nullptr.
@@ -57,7 +55,7 @@ const char* take_fall_damage(char* line, size_t size) {
   note_end_cause(sj("おとしあなにおちる"));
   const int damage = next_random() % 5 + 5;
   player.hp = std::max(player.hp - damage, 0);
-  fill_format(line, size, sj("%sのダメージ"), format_fullwidth(damage));
+  fill_format(line, size, sj("%sのダメージ"), format_fullwidth(damage).c_str());
   return line;
 }
 

@@ -20,7 +20,7 @@ void show_floor_banner() {
                                          "ラストダンジョン%sかい"};
   const int d = std::clamp(player.dungeon, 0, 2);
   char banner[64];
-  fill_format(banner, sizeof banner, sj(FORMATS[d]), format_fullwidth(player.floor));
+  fill_format(banner, sizeof banner, sj(FORMATS[d]), format_fullwidth(player.floor).c_str());
   show_banner(banner);
 }
 

@@ -1,7 +1,5 @@
 #include "state/damage_numbers.h"
 
-#include <cstring>
-
 #include "base/random.h"
 #include "gfx/text.h"
 #include "state/play_task_state.h"
@@ -15,7 +13,7 @@ void add_damage_number(int amount, int x, int y, int camera_x, int camera_y, int
     }
   }
   if (!entry) entry = &play_task_state.damage_numbers[next_random() % DAMAGE_NUMBERS];
-  const int length = static_cast<int>(std::strlen(format_fullwidth(amount)));
+  const int length = static_cast<int>(format_fullwidth(amount).size());
   entry->value = amount;
   entry->age = 0;
   entry->width = 8 * length;

@@ -53,7 +53,7 @@ class Text : public gfxtest::Surfaces {
     ASSERT_TRUE(load_font_sheet());
   }
   void TearDown() override {
-    font_sheet.release();
+    engine_files.font_sheet.release();
     Surfaces::TearDown();
   }
   static int pixels_of_one_cell() { return 9 + 16 + 15; }
@@ -173,7 +173,7 @@ TEST_F(Text, BrokenFontSheets) {
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("stops"), std::string::npos) << "every time, not only the first: " << said;
   }
-  EXPECT_TRUE(font_sheet.empty());
+  EXPECT_TRUE(engine_files.font_sheet.empty());
   reset_surfaces();
   draw_text(0, 0, sj("あム"));
   draw_number(0, 0, 5, 2);

@@ -1,0 +1,3 @@
+#include "gfx/engine_files.h"
+
+EngineFiles engine_files;

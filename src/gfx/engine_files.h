@@ -1,0 +1,11 @@
+// What the engine reads from the pack by itself: loaded once at start-up, kept for the program's
+// whole run, never saved.
+#pragma once
+
+#include "gfx/image.h"
+
+struct EngineFiles {
+  // "fonts.bmp", every text is drawn from it (see load_font_sheet).
+  OwnedBuffer font_sheet;
+};
+extern EngineFiles engine_files;
