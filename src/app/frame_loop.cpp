@@ -5,11 +5,9 @@
 #include "app/input_sampling.h"
 #include "platform/platform.h"
 
-namespace {
+FrameLoopState frame_loop_state;
 
-FrameObserver g_observer;
-std::function<bool()> g_between_turns;
-int g_exit_frames_left = -1;  // -1 until a signal asks to end in the middle of a turn
+namespace {
 
 bool due(uint32_t now, uint32_t last, uint32_t period) {
   // Unsigned, as the millisecond timer is: a wrapped timer (now < last) runs a frame at once.
@@ -17,20 +15,21 @@ bool due(uint32_t now, uint32_t last, uint32_t period) {
 }
 
 bool should_end() {
-  if (program.quit_requested || (g_observer.stop && g_observer.stop())) return true;
+  auto& loop = frame_loop_state;
+  if (program.quit_requested || (loop.observer.stop && loop.observer.stop())) return true;
   if (!platform::backend().termination_requested()) return false;
-  if (!g_between_turns || g_between_turns()) return true;
-  if (g_exit_frames_left < 0) g_exit_frames_left = EXIT_WAIT_FRAMES;
-  return g_exit_frames_left == 0;
+  if (!loop.between_turns || loop.between_turns()) return true;
+  if (loop.exit_frames_left < 0) loop.exit_frames_left = EXIT_WAIT_FRAMES;
+  return loop.exit_frames_left == 0;
 }
 
 }  // namespace
 
-void set_frame_observer(FrameObserver observer) { g_observer = std::move(observer); }
+void set_frame_observer(FrameObserver observer) { frame_loop_state.observer = std::move(observer); }
 
 void set_exit_waits_for(std::function<bool()> between_turns) {
-  g_between_turns = std::move(between_turns);
-  g_exit_frames_left = -1;
+  frame_loop_state.between_turns = std::move(between_turns);
+  frame_loop_state.exit_frames_left = -1;
 }
 
 uint32_t frame_period_ms() {
@@ -40,28 +39,29 @@ uint32_t frame_period_ms() {
 
 bool run_frame_pass() {
   auto& b = platform::backend();
+  auto& loop = frame_loop_state;
   b.pump_one_event();
   const uint32_t period = frame_period_ms();
   // Give the processor away until the next frame is due instead of polling the clock; the
   // backend wakes early when an event arrives, and the check below decides as before.
-  if (const uint32_t before = b.ticks_ms(); !due(before, last_frame_time(), period))
-    b.idle(last_frame_time() + period + 1 - before);
+  if (const uint32_t before = b.ticks_ms(); !due(before, loop.last_frame_time, period))
+    b.idle(loop.last_frame_time + period + 1 - before);
   const uint32_t now = b.ticks_ms();
-  if (due(now, last_frame_time(), period)) {
-    if (g_observer.before_input) g_observer.before_input(program.frame_counter);
+  if (due(now, loop.last_frame_time, period)) {
+    if (loop.observer.before_input) loop.observer.before_input(program.frame_counter);
     sample_input();
     InputMask mask = read_input();
-    if (g_exit_frames_left > 0) {
+    if (loop.exit_frames_left > 0) {
       // Finishing the turn only: no key may start another.
       mask = 0;
       set_frame_input(0);
-      --g_exit_frames_left;
+      --loop.exit_frames_left;
     }
-    if (g_observer.input) set_frame_input(g_observer.input(program.frame_counter, mask));
+    if (loop.observer.input) set_frame_input(loop.observer.input(program.frame_counter, mask));
     const uint64_t frame = program.frame_counter;
     frame_tick();
-    start_frame_clock(now);
-    if (g_observer.after_frame) g_observer.after_frame(frame);
+    loop.last_frame_time = now;
+    if (loop.observer.after_frame) loop.observer.after_frame(frame);
   }
   return should_end();
 }
@@ -121,9 +121,6 @@ void load_frame_speed() {
 void reset_frame_loop() {
   reset_tasks();
   reset_input();
-  start_frame_clock(0);
-  g_observer = {};
-  g_between_turns = {};
-  g_exit_frames_left = -1;
+  frame_loop_state = FrameLoopState{};
   program.frame_speed = DEFAULT_FRAME_SPEED;
 }

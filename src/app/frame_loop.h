@@ -6,24 +6,11 @@
 #include <functional>
 #include <optional>
 
-#include "app/frame_clock.h"
+#include "app/frame_loop_state.h"
 #include "app/input.h"
 #include "app/tasks.h"
 #include "platform/files.h"
 
-// What the program hangs around the loop: scripted keys, recordings, screenshots, dumps and
-// the --frames limit. Every member may be empty.
-struct FrameObserver {
-  // Before the input of frame `frame` is sampled (scripted keys are set here).
-  std::function<void(uint64_t frame)> before_input;
-  // After sampling: returns the mask the frame really uses (a replay substitutes its own; a
-  // recording writes it down).
-  std::function<InputMask(uint64_t frame, InputMask sampled)> input;
-  // After the tasks of frame `frame` ran.
-  std::function<void(uint64_t frame)> after_frame;
-  // True when the loop should end now (checked at the end of every pass).
-  std::function<bool()> stop;
-};
 void set_frame_observer(FrameObserver observer);
 
 // After SIGINT or SIGTERM the loop runs on until `between_turns` holds, with no keys held and for
@@ -47,5 +34,6 @@ void load_frame_speed();
 // floor(7 * frame_speed / 4) milliseconds; frame_speed is never negative once loaded.
 uint32_t frame_period_ms();
 
-// Back to the start-up state (tests): empty slots, first installation pending, counters at 0.
+// Back to the start-up state (tests): empty slots, first installation pending, counters at 0,
+// no observer, the default frame speed.
 void reset_frame_loop();

@@ -2,10 +2,25 @@
 #pragma once
 
 #include "app/input_mask.h"
+#include "platform/platform.h"
+
+// The sampled input, for the program's whole run; never saved.
+struct InputState {
+  // Decided by probe_joystick; a joystick not in use is still read, its mask ignored.
+  bool joystick_in_use = false;
+  // The last successful reading of joystick 0.
+  platform::JoystickReading joystick{};
+  InputMask keyboard_mask = 0;
+  InputMask joystick_mask = 0;
+  // The mask this frame uses (what read_input gives).
+  InputMask frame_mask = 0;
+  // What read_input_edge returned last.
+  InputMask last_edge = 0;
+};
+extern InputState input_state;
 
 // Decides once whether joystick 0 is in use (a device exists and its first reading succeeds).
 void probe_joystick();
-bool joystick_in_use();
 // Reads joystick 0 (kept on failure), then the keyboard, and fixes this frame's mask.
 void sample_input();
 // Replaces this frame's mask (a replay feeds its recorded masks this way).

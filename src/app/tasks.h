@@ -1,17 +1,27 @@
 // Frame tasks: every screen is a function that draws one frame and installs its successor.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 using FrameTask = void (*)();
 
 constexpr int TASK_SLOTS = 4;
 
+// The installed frame tasks, for the program's whole run; never saved.
+struct TaskTable {
+  std::array<FrameTask, TASK_SLOTS> slots{};
+  // The first install_task empties the slots, probes the joystick and starts the frame clock.
+  bool first_installation = true;
+};
+extern TaskTable task_table;
+
 void install_task(int slot, FrameTask task);
 FrameTask installed_task(int slot);
 // Draws and discards one random number, then runs the tasks of slots 0 to 3.
 void frame_tick();
-// Empties the slots and arms the first installation again (tests).
+// Empties the slots, arms the first installation again and starts the program record afresh,
+// keeping the loaded frame speed (tests).
 void reset_tasks();
 
 // The frame speed used when "custom.dat" gives none.

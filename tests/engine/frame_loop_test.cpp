@@ -63,18 +63,18 @@ TEST_F(FrameLoop, SpeedThirtyTwoRunsFramesAtLeast57msApart) {
   EXPECT_EQ(frame_period_ms(), 56u);
   backend->set_time(1000);
   install_task(0, counting_task);
-  EXPECT_EQ(last_frame_time(), 1000u);
+  EXPECT_EQ(frame_loop_state.last_frame_time, 1000u);
   pass_at(1056);
   EXPECT_TRUE(g_calls.empty());
   EXPECT_EQ(backend->idle_requested_ms(), 1u) << "idles until the frame is due";
   pass_at(1057);
   EXPECT_EQ(g_calls.size(), 1u);
-  EXPECT_EQ(last_frame_time(), 1057u);
+  EXPECT_EQ(frame_loop_state.last_frame_time, 1057u);
   pass_at(1113);
   EXPECT_EQ(g_calls.size(), 1u);
   pass_at(1200);
   EXPECT_EQ(g_calls.size(), 2u);
-  EXPECT_EQ(last_frame_time(), 1200u) << "a late frame restarts the pacing, nothing is made up";
+  EXPECT_EQ(frame_loop_state.last_frame_time, 1200u) << "a late frame restarts the pacing, nothing is made up";
 }
 
 TEST_F(FrameLoop, SpeedZeroRunsAFrameWheneverTheClockMoved) {
@@ -94,7 +94,7 @@ TEST_F(FrameLoop, AWrappedTimerRunsAFrameAtOnce) {
   install_task(0, counting_task);
   pass_at(5);
   EXPECT_EQ(g_calls.size(), 1u);
-  EXPECT_EQ(last_frame_time(), 5u);
+  EXPECT_EQ(frame_loop_state.last_frame_time, 5u);
   pass_at(61);
   EXPECT_EQ(g_calls.size(), 1u);
 }
@@ -129,7 +129,7 @@ TEST_F(FrameLoop, JoystickIsInUseOnlyWhenTheFirstReadingAtInstallationSucceeds) 
   platform::JoystickReading right{65535, 32767, 0};
   backend->set_joystick(1, right, false);
   install_task(0, input_task);
-  EXPECT_FALSE(joystick_in_use());
+  EXPECT_FALSE(input_state.joystick_in_use);
   backend->set_joystick(1, right, true);
   run_frame_pass();
   EXPECT_EQ(g_held.back(), 0) << "a joystick that failed at the probe stays ignored";
@@ -137,7 +137,7 @@ TEST_F(FrameLoop, JoystickIsInUseOnlyWhenTheFirstReadingAtInstallationSucceeds) 
   reset_frame_loop();
   backend->set_joystick(1, right, true);
   install_task(0, input_task);
-  EXPECT_TRUE(joystick_in_use());
+  EXPECT_TRUE(input_state.joystick_in_use);
   run_frame_pass();
   EXPECT_EQ(g_held.back(), INPUT_RIGHT);
   backend->set_joystick(1, {0, 0, 0}, false);

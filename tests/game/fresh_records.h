@@ -3,6 +3,8 @@
 // (which also puts their unidentified names into the fresh adventure), so call it afterwards.
 #pragma once
 
+#include "app/frame_loop_state.h"
+#include "app/input_sampling.h"
 #include "app/tasks.h"
 #include "base/random.h"
 #include "devtools/start_option.h"
@@ -26,7 +28,10 @@ inline void reset_records() {
   item_scratch = ItemScratch{};
   random_generator = RandomGenerator{};
   effects = EffectsState{};
-  reset_tasks();  // the task slots and the program record (the loaded frame speed stays)
+  program = ProgramState{.frame_speed = program.frame_speed};  // a loaded setting, it stays
+  task_table = TaskTable{};
+  frame_loop_state = FrameLoopState{};
+  input_state = InputState{};
 }
 
 }  // namespace fixture
