@@ -3,6 +3,7 @@
 // mini-map and gauges, and the one-line message.
 #pragma once
 
+#include "app/frame_loop.h"
 #include "base/random.h"
 #include "dungeon/floor_start.h"
 #include "dungeon/map_view.h"
@@ -21,6 +22,7 @@ namespace bench {
 inline bool prepare_floor(const char* pack_dir) {
   platform::set_data_dir(pack_dir);
   if (!load_item_tables().empty() || !load_font_sheet()) return false;
+  load_frame_speed();
   seed_random(1);
   player.dungeon = 0;
   begin_adventure_floor();
@@ -40,7 +42,7 @@ inline uint16_t draw_dungeon_frame() {
 
 // The frame period in seconds: 7/4 of the frame speed byte in milliseconds.
 inline double frame_period() {
-  const int speed = custom_frame_speed();
+  const int speed = program.frame_speed;
   return speed > 0 ? 7.0 * speed / 4.0 / 1000.0 : 0.033;
 }
 

@@ -119,7 +119,6 @@ std::string install_item_tables(DataTable items, DataTable subnames, DataTable d
   loaded.roll_columns = static_cast<int8_t>(roll.bytes[0]);
   loaded.roll_tiers = static_cast<int8_t>(roll.bytes[1]);
   loaded.roll = std::move(roll);
-  loaded.frame_speed = static_cast<int8_t>(custom.bytes[0]);
   pack_tables = std::move(loaded);
   std::copy_n(subnames.bytes.begin(), SUBNAME_TABLE_BYTES, unidentified_names.begin());
   terminate_subname_records();
@@ -176,8 +175,6 @@ int stock_magnitude(int row, int column) {
   if (column >= 0 && column < columns) return roll_row(row)[columns + column];
   return 0;
 }
-
-int8_t custom_frame_speed() { return pack_tables.frame_speed; }
 
 namespace {
 

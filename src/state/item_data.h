@@ -1,6 +1,7 @@
 // What the game knows about item kinds, read once at start-up from the data files: "item.dat"
 // (names, categories, powers, prices), "itemsubn.dat" (unidentified names), "itemdoc.dat"
-// (descriptions), "itemexis.dat" (the item roll table) and "custom.dat" (the frame speed).
+// (descriptions) and "itemexis.dat" (the item roll table); "custom.dat" must hold the frame speed
+// byte (the frame loop reads it, see load_frame_speed).
 // Every lookup stays inside the decoded data whatever the files hold; a pack whose tables are
 // shorter than the game indexes is refused at start-up by load_item_tables.
 #pragma once
@@ -69,9 +70,6 @@ int roll_tier_count();
 // nearest row.
 int stock_kind(int row, int column);
 int stock_magnitude(int row, int column);
-
-// Byte 0 of "custom.dat", signed; the frame speed.
-int8_t custom_frame_speed();
 
 // Fixed per category: the bag glyph, the four command words (Shift_JIS) and the bag order.
 const char* category_glyph(int category);

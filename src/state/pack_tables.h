@@ -1,7 +1,7 @@
 // What was loaded from the pack's data files at start-up: the item kinds of "item.dat", the
-// descriptions of "itemdoc.dat", the item roll table of "itemexis.dat" and the frame speed byte
-// of "custom.dat" ("itemsubn.dat" goes into the adventure's unidentified names). Lives for the
-// program; replaced whole by load_item_tables (and by the tests' fixture tables); not saved.
+// descriptions of "itemdoc.dat" and the item roll table of "itemexis.dat" ("itemsubn.dat" goes
+// into the adventure's unidentified names; the frame speed of "custom.dat" is the program
+// record's, see load_frame_speed). Lives for the program; replaced whole by load_item_tables (and by the tests' fixture tables); not saved.
 #pragma once
 
 #include <array>
@@ -40,6 +40,5 @@ struct PackTables {
   TextTable descriptions;
   DataTable roll;  // the roll table's bytes: the column and tier counts, then the rows
   int roll_columns = 0, roll_tiers = 0;
-  int8_t frame_speed = 0;
 };
 extern PackTables pack_tables;

@@ -57,7 +57,6 @@ TEST(ItemTables, FixtureIsAcceptedAndLookupsStayInside) {
   EXPECT_EQ(stock_kind(0, 11), 53);
   EXPECT_EQ(stock_magnitude(0, 11), 0);
   EXPECT_EQ(stock_kind(50, 0), 36);  // beyond the last tier reads the last tier
-  EXPECT_EQ(custom_frame_speed(), 0x13);
   struct Case {
     int floor, tier;
   } tiers[] = {{1, 1}, {5, 1}, {6, 2}, {14, 3}, {31, 7}, {99, 7}, {0, 1}, {-20, 1}};
