@@ -54,6 +54,8 @@ void arrow_shape(Canvas& c, double cx, double cy, double ux, double uy, double l
 
 // Object and item pictures, 48 x 48 on the colour key, by object kind group.
 Canvas item_picture(int kind);
+// The nine window-frame tiles as one 48 x 48 box (the sheet holds it at (432, 96)).
+Canvas window_frame();
 // The whole sheets.
 Canvas make_ptns03();
 Canvas make_ptns04();

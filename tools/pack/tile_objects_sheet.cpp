@@ -216,39 +216,6 @@ Canvas gauge(bool full) {
   return c;
 }
 
-// Nine window-frame tiles cut from one 48 x 48 framed box; every pixel depends only on its
-// distance to the box's edges and on which edge is nearest, so the edge tiles repeat seamlessly.
-// The rim is bevelled for a light from the top left: lit on the top and left edges, shaded on
-// the bottom and right, with an inner shadow under the lit edges.
-Canvas window_frame() {
-  Canvas c(48, 48);
-  const Rgb inside{30, 46, 124};
-  const Rgb rim_lit{255, 244, 218}, rim{236, 214, 172}, rim_dark{186, 140, 100}, groove{150, 100, 70};
-  for (int y = 0; y < 48; ++y)
-    for (int x = 0; x < 48; ++x) {
-      int dx = std::min(x, 47 - x), dy = std::min(y, 47 - y);
-      int d = std::min(dx, dy);
-      if (dx < 4 && dy < 4) {  // rounded corners
-        double r = std::hypot(4 - dx, 4 - dy);
-        if (r > 4.6) continue;
-        d = std::min(d, static_cast<int>(std::lround(std::max(0.0, 4 - r))));
-      }
-      // Lit when the nearest edge is the top or the left one.
-      const bool lit = (dy <= dx) ? y < 24 : x < 24;
-      Rgb col;
-      if (d == 0) col = OUTLINE;
-      else if (d == 1) col = lit ? rim_lit : rim;
-      else if (d == 2) col = lit ? rim : rim_dark;
-      else if (d == 3) col = groove;
-      else if (d == 4) col = lit ? Rgb{16, 24, 70} : Rgb{24, 36, 100};
-      else if (d == 5 && lit) col = Rgb{24, 36, 104};
-      else if ((x + y) % 8 == 0 || (x - y + 48) % 8 == 0) col = Rgb{34, 52, 132};  // a faint woven lattice
-      else col = inside;
-      c.set(x, y, col);
-    }
-  return c;
-}
-
 }  // namespace
 
 Canvas make_ptns03() {
