@@ -27,6 +27,17 @@ inline constexpr Rgb INK{16, 12, 20};  // the darkest opaque colour (pure black 
 inline constexpr Rgb GOLD{244, 200, 60};
 inline constexpr Rgb GOLD_SHADE{196, 140, 30};
 inline constexpr Rgb SHADOW{54, 46, 60};
+// The brass moulding of the windows and the gauge panel, from its lit face to its groove.
+inline constexpr Rgb BRASS_OUTLINE{44, 26, 30};
+inline constexpr Rgb BRASS_LIGHT{255, 240, 186};
+inline constexpr Rgb BRASS{228, 184, 96};
+inline constexpr Rgb BRASS_MID{200, 148, 66};
+inline constexpr Rgb BRASS_DEEP{150, 98, 46};
+inline constexpr Rgb BRASS_GROOVE{112, 70, 40};
+inline constexpr Rgb BRASS_INNER{26, 18, 44};  // the dark line where the moulding meets the inside
+// The colour of a brass moulding `width` pixels wide at distance d (0 = outside) from the panel's
+// edge; `lit` for the top and left edges. Wide mouldings carry a groove down their middle.
+Rgb brass_moulding(int d, int width, bool lit);
 
 // A filled ellipse with a darker lower-right rim and a highlight at the upper left.
 void shaded_ellipse(Canvas& c, int cx, int cy, int rx, int ry, Rgb base);

@@ -28,8 +28,8 @@ void panel(Canvas& c, Rgb back) {
         if (r > 6.5) continue;
         d = std::min(d, static_cast<int>(std::lround(std::max(0.0, 6 - r))));
       }
-      Rgb col = d <= 1 ? OUTLINE : d <= 4 ? FUR : d == 5 ? PATCH_SHADE
-                                                         : mix(lighten(back, 25), back, y * 256 / H);
+      const bool lit = dy <= dx ? y < H / 2 : x < W / 2;
+      Rgb col = d < 6 ? brass_moulding(d, 6, lit) : mix(lighten(back, 25), back, y * 256 / H);
       c.set(x, y, col);
     }
 }
@@ -204,8 +204,7 @@ Canvas make_face(int bracket) {
     for (int x = 0; x < W; ++x) {
       int dx = std::min(x, W - 1 - x), dy = H - 1 - y;
       if (std::min(dx, dy) <= 5 && !(c.get(x, y) == Rgb{})) {
-        int d = std::min(dx, dy);
-        c.set(x, y, d <= 1 ? OUTLINE : d <= 4 ? FUR : PATCH_SHADE);
+        c.set(x, y, brass_moulding(std::min(dx, dy), 6, dy < dx ? false : x < W / 2));
       }
     }
   return c;

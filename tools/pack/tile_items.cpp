@@ -1,5 +1,6 @@
 // The 48 x 48 pictures of the objects lying on the floor: features, items and traps. Each one
 // stands with its foot near row 44, since the map draws it 39 px above the cell's last sub-row.
+#include <algorithm>
 #include <cmath>
 
 #include "pack/tile_art.h"
@@ -205,17 +206,65 @@ Canvas entrance() {
   return finished(c, 0);
 }
 
+// A stairwell let into the floor: a rim of dressed stone blocks around an opening whose steps
+// run down away from the viewer, each deeper step narrower and darker. The light comes from the
+// upper left, so the opening's right wall is lit, its left wall is in shade and casts a shadow
+// across the left end of every tread.
 Canvas stairs() {
   Canvas c = blank();
-  fill_polygon(c, {{4, 20}, {44, 20}, {46, 46}, {2, 46}}, STONE_DARK);
-  fill_polygon(c, {{7, 22}, {41, 22}, {42, 44}, {6, 44}}, Rgb{30, 24, 44});
-  for (int k = 0; k < 4; ++k) {
-    int y = 38 - 6 * k;
-    Rgb top = mix(Rgb{210, 206, 220}, Rgb{60, 56, 84}, k * 70);
-    c.fill_rect(8 + k, y, 32 - 2 * k, 3, top);
-    c.fill_rect(8 + k, y + 3, 32 - 2 * k, 2, darken(top, 35));
-  }
-  c.fill_rect(4, 20, 40, 2, lighten(STONE, 20));
+  constexpr int x0 = 3, x1 = 44, y0 = 15, y1 = 45;  // the rim's outer box
+  constexpr int ox0 = 8, ox1 = 39, oy0 = 19, oy1 = 41;  // the opening
+  const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+  const Rgb stone{164, 158, 172}, stone_lit{204, 200, 210}, stone_shade{112, 106, 128},
+      mortar{82, 76, 96}, dark{22, 18, 34};
+  auto depth_tone = [&](Rgb col, int x, int y, int depth256) {
+    // Darken toward the bottom of the well through an ordered dither between two steps of shade.
+    const int level = depth256 * 4 / 256, frac = (depth256 * 4) % 256;
+    const int t = std::min(4, level + (frac / 16 > bayer[y % 4][x % 4] ? 1 : 0));
+    return mix(col, dark, t * 56);
+  };
+  // The rim: courses of blocks 4 rows high, joints staggered course by course.
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x) {
+      if ((x == x0 || x == x1) && (y == y0 || y == y1)) continue;  // rounded corners
+      const int course = (y - y0) / 4, row = (y - y0) % 4;
+      const int shift = (course % 2) * 5 + static_cast<int>(noise(course, 0, 71) % 3);
+      const int col_in = (x - x0 + shift) % 9;
+      const int block = (x - x0 + shift) / 9;
+      Rgb col = mix(stone, stone_shade, static_cast<int>(noise(block, course, 72) % 70));
+      if (row == 0) col = mix(col, stone_lit, 170);
+      if (row == 3 || col_in == 8) col = mortar;
+      else if (col_in == 0) col = mix(col, stone_lit, 110);
+      if (noise(x, y, 73) % 23 == 0 && row != 0) col = stone_shade;  // chips and pits
+      c.set(x, y, col);
+    }
+  // The opening's back wall and side walls, then the steps.
+  constexpr int steps = 4;
+  for (int y = oy0; y <= oy1; ++y)
+    for (int x = ox0; x <= ox1; ++x) {
+      const int from_top = y - oy0;
+      // The side walls lean in toward the bottom of the well (the upper rows are the deepest).
+      const int inset = (oy1 - y) / 5;
+      const int depth = 256 - from_top * 256 / (oy1 - oy0 + 1);
+      Rgb col;
+      if (x < ox0 + 2 + inset) col = mix(stone_shade, dark, std::min(256, depth + 60));
+      else if (x > ox1 - 2 - inset) col = mix(stone, dark, depth * 3 / 4);
+      else {
+        // Which step: the nearest (lowest) is the broadest; each step is one tone darker.
+        const int k = std::min(steps - 1, (oy1 - y) * steps / (oy1 - oy0 + 1));
+        const int h = (oy1 - oy0 + 1) / steps;
+        const int r = y - (oy1 - (k + 1) * h + 1);  // row within the step: tread, then riser
+        Rgb base = r < h - 2 ? stone_lit : r == h - 2 ? stone_shade : mix(stone_shade, dark, 110);
+        if (r == 0) base = lighten(stone_lit, 18);
+        if (x < ox0 + 5 + inset && r < h - 2) base = stone;  // the left wall's shadow on the tread
+        col = mix(base, dark, k * 44);
+        if (k == steps - 1) col = depth_tone(col, x, y, 256 - r * 48);  // the last into the dark
+      }
+      c.set(x, y, col);
+    }
+  // The lip of the opening: a dark line along its top edge where the floor drops away.
+  for (int x = ox0; x <= ox1; ++x) c.set(x, oy0, dark);
+  for (int y = oy0; y <= oy1; ++y) c.set(ox0, y, mix(dark, stone_shade, 60));
   return finished(c, 0);
 }
 

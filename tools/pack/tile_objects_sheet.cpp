@@ -154,11 +154,11 @@ Rgb panel_pixel(int x, int y) {
   if (dx < 3 && dy < 3 && (3 - dx) * (3 - dx) + (3 - dy) * (3 - dy) > 10) return Rgb{};
   int d = std::min(dx, dy);
   if (dx < 3 && dy < 3) d = std::min(d, 3 - static_cast<int>(std::lround(std::hypot(3 - dx, 3 - dy))) + 0);
-  if (d <= 0) return OUTLINE;
-  if (d == 1) return Rgb{250, 236, 210};
-  if (d == 2) return Rgb{200, 150, 110};
+  // The same brass moulding as the windows, lit from the top left.
+  const bool lit = dy <= dx ? y < h / 2 : x < w / 2;
+  if (d < 4) return brass_moulding(d, 4, lit);
   // inner shadow along the top and left, a faint lighter floor of the panel at the bottom
-  if (y <= 3 || x <= 3) return Rgb{22, 30, 70};
+  if (y <= 4 || x <= 4) return Rgb{22, 30, 70};
   return mix(Rgb{40, 54, 112}, Rgb{30, 40, 92}, y * 256 / h);
 }
 

@@ -13,15 +13,7 @@ namespace pack::tiles {
 namespace {
 
 constexpr int kBox = 48;
-
-// The brass moulding, outside in, for an edge the light falls on and for one turned away.
-constexpr Rgb kRimOutline{44, 26, 30};
-constexpr Rgb kBrassLight{255, 240, 186};
-constexpr Rgb kBrass{228, 184, 96};
-constexpr Rgb kBrassMid{200, 148, 66};
-constexpr Rgb kBrassDeep{150, 98, 46};
-constexpr Rgb kBrassGroove{112, 70, 40};
-constexpr Rgb kInnerLine{26, 18, 44};
+constexpr int kRim = 7;  // the moulding's width; list texts begin 12 pixels in
 
 // The cloth: a deep blue twill, three close tones picked by a diagonal rib and a little grain.
 constexpr Rgb kCloth{32, 44, 116};
@@ -36,17 +28,6 @@ Rgb cloth(int x, int y) {
   if (rib == 0) return grain < 3 ? kCloth : kClothLight;
   if (rib == 2 && grain < 6) return kClothDark;
   return kCloth;
-}
-
-// The rim at distance d from the outer edge; `lit` for the top and left edges.
-bool rim(int d, bool lit, Rgb& out) {
-  static const Rgb lit_band[] = {kRimOutline, kBrassLight, kBrass, kBrassGroove, kBrass, kBrassMid, kInnerLine};
-  static const Rgb dark_band[] = {kRimOutline, kBrass, kBrassMid, kBrassGroove, kBrassMid, kBrassDeep, kInnerLine};
-  if (d < 7) {
-    out = lit ? lit_band[d] : dark_band[d];
-    return true;
-  }
-  return false;
 }
 
 // A corner piece in the corner's own frame (u across from the outer side edge, v down from the
@@ -76,9 +57,9 @@ bool corner_pixel(int u, int v, int sx, int sy, Rgb& out) {
   const bool toward = !same(lu, 0) || !same(0, lv);
   const bool away = !same(-lu, 0) || !same(0, -lv);
   switch (p) {
-    case Part::Outline: out = kRimOutline; break;
-    case Part::Plate: out = toward ? kBrassLight : away ? kBrassDeep : kBrass; break;
-    case Part::Bezel: out = toward ? kBrassDeep : away ? kBrassLight : kBrassMid; break;
+    case Part::Outline: out = BRASS_OUTLINE; break;
+    case Part::Plate: out = toward ? BRASS_LIGHT : away ? BRASS_DEEP : BRASS; break;
+    case Part::Bezel: out = toward ? BRASS_DEEP : away ? BRASS_LIGHT : BRASS_MID; break;
     case Part::Ruby: {
       const double su = (u - 5.5) * -lu, sv = (v - 5.5) * -lv;  // > 0 away from the light
       const double shade = su + sv;
@@ -108,15 +89,15 @@ Canvas window_frame() {
       }
       const int d = std::min(dx, dy);
       const bool lit = dy <= dx ? y < kBox / 2 : x < kBox / 2;
-      if (rim(d, lit, col)) {
-        c.set(x, y, col);
+      if (d < kRim) {
+        c.set(x, y, brass_moulding(d, kRim, lit));
         continue;
       }
       col = cloth(x, y);
       // The moulding stands proud: it casts a soft shadow onto the cloth below the top edge and
       // right of the left one; the cloth catches a little light along the bottom and right.
-      if ((y < kBox / 2 && dy == 7) || (x < kBox / 2 && dx == 7)) col = mix(col, kInnerLine, 150);
-      else if ((y < kBox / 2 && dy == 8) || (x < kBox / 2 && dx == 8)) col = mix(col, kInnerLine, 70);
+      if ((y < kBox / 2 && dy == 7) || (x < kBox / 2 && dx == 7)) col = mix(col, BRASS_INNER, 150);
+      else if ((y < kBox / 2 && dy == 8) || (x < kBox / 2 && dx == 8)) col = mix(col, BRASS_INNER, 70);
       else if ((y >= kBox / 2 && dy == 7) || (x >= kBox / 2 && dx == 7)) col = mix(col, kClothLight, 160);
       c.set(x, y, col);
     }
