@@ -310,22 +310,36 @@ Canvas handkerchief() {
   return finished(c, 0);
 }
 
+// A slab let into the floor, seen from above and a little in front: a top face with chamfered
+// corners and a lit back edge, a darker front face two pixels thick, and a worn, speckled surface.
 Canvas floor_plate(Rgb col) {
   Canvas c = blank();
-  fill_ellipse(c, 24, 38, 18, 7, darken(col, 30));
-  fill_ellipse(c, 24, 37, 17, 6, col);
+  constexpr int x0 = 6, x1 = 41, y0 = 30, y1 = 40, front = 3;
+  for (int y = y0; y <= y1 + front; ++y)
+    for (int x = x0; x <= x1; ++x) {
+      const int cut = std::max({0, 3 - (y - y0), 3 - (y1 + front - y)});  // chamfered corners
+      if (x < x0 + cut || x > x1 - cut) continue;
+      Rgb tone = col;
+      if (y > y1) tone = shadow_tone(col, y == y1 + 1 ? 28 : 40);  // the front face
+      else if (y == y0 || x == x0 + cut) tone = light_tone(col, 22);  // the lit back and left edges
+      else if (x == x1 - cut) tone = shadow_tone(col, 14);
+      else {
+        const uint32_t n = noise(x, y, static_cast<uint32_t>(col.r * 7 + col.b));
+        if (n % 11 == 0) tone = shadow_tone(col, 12);
+        else if (n % 17 == 0) tone = light_tone(col, 10);
+      }
+      c.set(x, y, tone);
+    }
   return c;
 }
 
 Canvas mine() {
   Canvas c = floor_plate(Rgb{150, 156, 170});
-  fill_ellipse(c, 24, 36, 11, 4, Rgb{110, 116, 130});
-  for (int i = 0; i < 6; ++i) {
-    double t = i * M_PI / 3;
-    c.set(24 + static_cast<int>(14 * std::cos(t)), 37 + static_cast<int>(5 * std::sin(t)), INK);
-  }
-  fill_ellipse(c, 24, 34, 5, 3, Rgb{200, 30, 40});
-  fill_ellipse(c, 23, 33, 2, 1, Rgb{255, 140, 140});
+  // a domed steel housing bolted to the slab, its red trigger on top
+  for (int bx : {10, 37}) c.set(bx, 35, Rgb{84, 88, 104});
+  shaded_ellipse(c, 24, 35, 10, 4, Rgb{112, 120, 142});
+  shaded_ellipse(c, 24, 33, 5, 3, Rgb{214, 40, 52});
+  c.set(23, 32, Rgb{255, 170, 160});
   return finished(c, 0);
 }
 
@@ -334,8 +348,8 @@ Canvas gas_vent(Rgb gas) {
   for (int x = 12; x <= 36; x += 4) draw_line(c, x, 34, x, 40, Rgb{70, 66, 84});
   const int bubbles[][3] = {{16, 26, 4}, {26, 22, 5}, {33, 28, 3}, {21, 15, 3}, {31, 12, 2}};
   for (auto& b : bubbles) {
-    fill_circle(c, b[0], b[1], b[2], gas);
-    c.set(b[0] - b[2] / 2, b[1] - b[2] / 2, WHITE);
+    shaded_ellipse(c, b[0], b[1], b[2], b[2], gas);
+    c.set(b[0] - b[2] / 2, b[1] - b[2] / 2, light_tone(gas, 60));
   }
   return finished(c, 0);
 }
