@@ -162,14 +162,27 @@ Rgb panel_pixel(int x, int y) {
   return mix(Rgb{40, 54, 112}, Rgb{30, 40, 92}, y * 256 / h);
 }
 
+// The fish's outline: a slender body deepest a third of the way back, a pointed snout, a narrow
+// tail stock and a forked tail, with a small fin on the back and one under the belly.
+double fish_half_depth(int x, bool upper) {
+  const double t = (x - 10) / 114.0;
+  if (t <= 0 || t > 1) return -1;
+  const double depth = (upper ? 10.5 : 11.5) * std::pow(std::sin(M_PI * std::pow(t, 0.62)), 0.75);
+  return std::max(depth, 2.5 * t);
+}
+
 bool in_fish(int x, int y) {
-  double dx = (x - 72) / 60.0, dy = (y - kFishY) / 12.0;
-  if (dx * dx + dy * dy <= 1.0) return true;
-  // the tail
-  if (x >= 124 && x <= 150) {
-    double spread = (x - 124) * 0.55;
-    return std::abs(y - kFishY) <= spread && std::abs(y - kFishY) <= 13;
+  const int dy = y - kFishY;
+  if (x >= 124 && x <= 150) {  // the forked tail
+    const double spread = 2.5 + (x - 124) * 0.5;
+    const double notch = (x - 136) * 0.75;
+    return std::abs(dy) <= std::min(spread, 13.0) && std::abs(dy) >= notch;
   }
+  const double h = fish_half_depth(x, dy < 0);
+  if (h < 0) return false;
+  if (std::abs(dy) <= h) return true;
+  if (dy < 0 && x >= 86 && x <= 100) return -dy <= fish_half_depth(x, true) + (100 - x) * 0.3;  // back fin
+  if (dy > 0 && x >= 94 && x <= 104) return dy <= fish_half_depth(x, false) + (104 - x) * 0.25;  // belly fin
   return false;
 }
 
@@ -177,41 +190,53 @@ Canvas gauge(bool full) {
   Canvas c(kGaugeW, 42);
   for (int y = 0; y < 42; ++y)
     for (int x = 0; x < kGaugeW; ++x) c.set(x, y, panel_pixel(x, y));
-  const Rgb back{80, 140, 214}, belly{232, 240, 250}, stripe{50, 96, 170};
+  const Rgb back{70, 128, 204}, back_dark{40, 78, 150}, band{150, 196, 236}, belly{236, 242, 250};
+  const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
   for (int y = 3; y < kPanelH - 3; ++y)
     for (int x = 6; x < 154; ++x) {
       if (!in_fish(x, y)) continue;
       bool edge = !in_fish(x - 1, y) || !in_fish(x + 1, y) || !in_fish(x, y - 1) ||
                   !in_fish(x, y + 1);
-      if (full) {
-        Rgb col = y < kFishY ? back : belly;
-        if (y < kFishY - 3 && ((x + y / 2) % 9) < 2) col = stripe;
-        if (y == kFishY || y == kFishY + 1) col = mix(back, belly, 128);
-        if (y >= kFishY + 7) col = mix(belly, Rgb{170, 190, 220}, 140);  // shaded belly
-        c.set(x, y, edge ? OUTLINE : col);
-      } else {
+      if (!full) {
         c.set(x, y, edge ? Rgb{110, 120, 160} : Rgb{26, 34, 76});
+        continue;
       }
+      // Dark along the back, blue, then a silver band along the flank and a white belly; the
+      // tones meet through an ordered dither, and the lower belly turns a little away from the light.
+      const double up = fish_half_depth(std::min(x, 123), true), down = fish_half_depth(std::min(x, 123), false);
+      const double v = y < kFishY ? -(kFishY - y) / std::max(up, 1.0) : (y - kFishY) / std::max(down, 1.0);
+      const int stage = static_cast<int>(std::floor((v + 1.0) * 6.0 * 16.0));  // 0 .. 191 over the depth
+      const int level = std::clamp((stage + bayer[y % 4][x % 4]) / 16, 0, 12);
+      Rgb col = level <= 1 ? back_dark : level <= 4 ? back : level <= 6 ? band : belly;
+      if (level >= 11) col = mix(belly, Rgb{176, 192, 222}, 150);
+      if (x >= 124 || (y < kFishY && -v > 1.0)) col = level <= 3 ? back_dark : back;  // the tail and fins
+      c.set(x, y, edge ? OUTLINE : col);
     }
   if (full) {
-    fill_circle(c, 25, 14, 4, WHITE);
-    fill_circle(c, 26, 14, 2, INK);
-    c.set(25, 13, WHITE);
-    draw_line(c, 37, 7, 40, 27, darken(back, 30));
-    fill_ellipse(c, 62, 9, 12, 2, lighten(back, 40));
+    fill_circle(c, 23, 15, 3, WHITE);
+    fill_circle(c, 24, 15, 2, INK);
+    c.set(23, 14, WHITE);
+    // the gill cover: a curve behind the eye
+    for (int y = 9; y <= 25; ++y) {
+      const int x = 34 + static_cast<int>(std::lround(2.5 * std::sin((y - 9) * M_PI / 16)));
+      if (in_fish(x, y) && in_fish(x, y - 1) && in_fish(x, y + 1)) c.set(x, y, darken(back, 30));
+    }
+    // a wet shine along the back
+    for (int x = 44; x <= 84; ++x) c.set(x, kFishY - 6 + (x > 64 ? 1 : 0), lighten(back, 45));
   } else {
     const Rgb bone{236, 232, 220};
     thick_line(c, 38, kFishY, 126, kFishY, 1, bone);
-    for (int x = 48; x <= 120; x += 9) {
-      draw_line(c, x, kFishY, x + 4, kFishY - 9, bone);
-      draw_line(c, x, kFishY, x + 4, kFishY + 9, bone);
+    for (int x = 48; x <= 120; x += 9) {  // ribs reaching most of the way to the skin
+      const int up = static_cast<int>(fish_half_depth(x + 4, true)) - 2;
+      const int down = static_cast<int>(fish_half_depth(x + 4, false)) - 2;
+      draw_line(c, x, kFishY, x + 4, kFishY - up, bone);
+      draw_line(c, x, kFishY, x + 4, kFishY + down, bone);
     }
     draw_ellipse(c, 25, kFishY - 1, 11, 9, bone);
     fill_circle(c, 23, kFishY - 3, 3, bone);
     c.set(23, kFishY - 3, INK);
-    draw_line(c, 126, kFishY, 146, kFishY - 10, bone);
-    draw_line(c, 126, kFishY, 146, kFishY + 10, bone);
-    draw_line(c, 146, kFishY - 10, 146, kFishY + 10, bone);
+    draw_line(c, 126, kFishY, 147, kFishY - 11, bone);  // the two spines of the forked tail
+    draw_line(c, 126, kFishY, 147, kFishY + 11, bone);
   }
   return c;
 }
