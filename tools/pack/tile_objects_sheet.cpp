@@ -106,13 +106,36 @@ Canvas spark(int k) {
   return c;
 }
 
+// Stars circling a fallen creature's head: a tilted ring, its far half thin and dim behind, its
+// near half thick and bright in front, three stars riding it at different depths.
 Canvas defeated_mark() {
   Canvas c(48, 32);
-  draw_ellipse(c, 24, 18, 18, 6, Rgb{255, 230, 120});
-  draw_ellipse(c, 24, 18, 17, 5, Rgb{255, 200, 80});
-  star(c, 8, 18, 5, 2, 5, Rgb{255, 240, 110});
-  star(c, 30, 11, 5, 2, 5, Rgb{255, 240, 110});
-  star(c, 38, 23, 4, 1.6, 5, Rgb{255, 240, 110});
+  const Rgb near_ring{255, 214, 90}, near_lit{255, 246, 190}, far_ring{196, 140, 60};
+  auto ring_point = [](double t) {
+    return std::pair<double, double>{24 + 17 * std::cos(t), 18 + 5.5 * std::sin(t) - 1.8 * std::cos(t)};
+  };
+  for (int i = 0; i < 240; ++i) {
+    const double t = i * 2 * M_PI / 240;
+    auto [x, y] = ring_point(t);
+    const int px = static_cast<int>(std::lround(x)), py = static_cast<int>(std::lround(y));
+    if (std::sin(t) < 0) {
+      c.set(px, py, far_ring);
+    } else {
+      c.set(px, py, near_ring);
+      c.set(px, py + 1, std::cos(t) < -0.2 ? mix(near_ring, far_ring, 120) : near_ring);
+      if (std::abs(std::cos(t)) < 0.5) c.set(px, py, near_lit);  // the light catches the front
+    }
+  }
+  const double star_at[] = {0.45 * M_PI, 1.35 * M_PI, 1.95 * M_PI};
+  const double size[] = {6.0, 4.6, 5.0};
+  for (int k = 0; k < 3; ++k) {
+    auto [x, y] = ring_point(star_at[k]);
+    const bool front = std::sin(star_at[k]) > 0;
+    const Rgb body = front ? Rgb{255, 232, 96} : Rgb{226, 178, 70};
+    star(c, x, y - 1, size[k], size[k] * 0.42, 5, shadow_tone(body, 20));
+    star(c, x - 0.6, y - 1.6, size[k] * 0.72, size[k] * 0.3, 5, body);
+    c.set(static_cast<int>(std::lround(x - 1)), static_cast<int>(std::lround(y - 2)), near_lit);
+  }
   outline(c, OUTLINE);
   return c;
 }
