@@ -182,21 +182,65 @@ void paw(Canvas& c, int cx, int cy, Rgb col) {
   for (int i = -1; i <= 1; ++i) fill_circle(c, cx + 4 * i, cy - 3 - (i == 0 ? 1 : 0), 1, col);
 }
 
+// A heater shield: a steel rim around a blue field that is lit on its left half and darkens
+// toward the point, a gold paw on it, rivets at the shoulders and a shine across the upper left.
 Canvas shield() {
   Canvas c = blank();
-  fill_polygon(c, {{8, 14}, {40, 14}, {40, 28}, {24, 45}, {8, 28}}, STEEL_DARK);
-  fill_polygon(c, {{10, 16}, {38, 16}, {38, 27}, {24, 42}, {10, 27}}, Rgb{70, 112, 206});
-  fill_polygon(c, {{10, 16}, {24, 16}, {24, 42}, {10, 27}}, Rgb{96, 140, 226});
-  paw(c, 24, 27, GOLD);
-  c.fill_rect(11, 17, 8, 1, WHITE);
+  constexpr int cx = 24, top = 13, shoulder = 27, point = 45;
+  auto half_width = [&](int y) -> double {
+    if (y < top || y > point) return -1;
+    if (y <= shoulder) return 16.0;
+    return 16.0 * (1 - std::pow((y - shoulder) / double(point - shoulder), 1.7));
+  };
+  auto inside = [&](int x, int y) {
+    const double w = half_width(y);
+    return w >= 0 && std::abs(x - cx + 0.5) <= w + (y == top && std::abs(x - cx) > 13 ? -1 : 0);
+  };
+  const Rgb field{70, 112, 206};
+  for (int y = top; y <= point; ++y)
+    for (int x = 0; x < 48; ++x) {
+      if (!inside(x, y)) continue;
+      // distance to the nearest edge (up to 4) and whether that edge faces the light
+      int d = 5;
+      bool lit_edge = false;
+      for (int k = 1; k <= 4 && d == 5; ++k)
+        for (auto [ox, oy] : {std::pair{-k, 0}, {0, -k}, {k, 0}, {0, k}, {k, k}, {-k, k}})
+          if (!inside(x + ox, y + oy)) {
+            d = k;
+            lit_edge = ox < 0 || oy < 0;
+            break;
+          }
+      Rgb col;
+      if (d == 1) col = lit_edge ? light_tone(STEEL, 10) : STEEL_DARK;
+      else if (d == 2) col = lit_edge ? STEEL : shadow_tone(STEEL_DARK, 20);
+      else {
+        col = x < cx ? light_tone(field, 16) : field;
+        if (d == 3 && lit_edge) col = shadow_tone(col, 24);       // the rim's shadow on the field
+        else if (d <= 4 && !lit_edge) col = shadow_tone(col, 20);  // the field curving away
+        if (x == cx - 1 && d > 2) col = light_tone(field, 30);     // the ridge down the middle
+      }
+      c.set(x, y, col);
+    }
+  for (int i = 0; i < 7; ++i) c.set(13 + i, 17, light_tone(field, 50));  // the shine
+  for (int i = 0; i < 3; ++i) c.set(13, 18 + i, light_tone(field, 40));
+  paw(c, cx, 29, shadow_tone(GOLD, 30));
+  paw(c, cx - 1, 28, GOLD);
+  for (auto [rx, ry] : {std::pair{11, 16}, {36, 16}, {12, 31}, {35, 31}}) c.set(rx, ry, WHITE);
   return finished(c);
 }
 
 Canvas entrance() {
   Canvas c = blank();
-  fill_ellipse(c, 24, 38, 20, 8, Rgb{90, 150, 210});
-  fill_ellipse(c, 24, 38, 17, 6, Rgb{150, 210, 246});
-  fill_ellipse(c, 24, 38, 12, 4, Rgb{210, 240, 255});
+  // A pool of light on the floor, brightest at its heart; its tones meet through a dither.
+  const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+  const Rgb glow[] = {{80, 138, 206}, {120, 182, 234}, {170, 222, 250}, {224, 246, 255}};
+  for (int y = 28; y <= 47; ++y)
+    for (int x = 2; x < 46; ++x) {
+      const double r = std::hypot((x - 24) / 20.5, (y - 38) / 8.5);
+      if (r > 1.0) continue;
+      const int level = static_cast<int>((1.0 - r) * 4.6 * 16 + bayer[y % 4][x % 4]) / 16;
+      c.set(x, y, glow[std::clamp(level, 0, 3)]);
+    }
   // an upward arrow: the way back
   fill_polygon(c, {{24, 14}, {33, 24}, {28, 24}, {28, 36}, {20, 36}, {20, 24}, {15, 24}},
                Rgb{255, 250, 220});
