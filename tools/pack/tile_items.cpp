@@ -151,17 +151,33 @@ Canvas scroll() {
   return finished(c, 16);
 }
 
+// A gold band seen from above at a slant, shaded as a round wire lit from the upper left, with a
+// cut blue stone set on top.
 Canvas ring() {
   Canvas c = blank();
-  fill_ellipse(c, 24, 36, 12, 8, GOLD_SHADE);
-  fill_ellipse(c, 24, 35, 12, 7, GOLD);
-  fill_ellipse(c, 24, 36, 8, 4, Rgb{});
-  fill_ellipse(c, 24, 35, 8, 4, Rgb{});
-  for (int x = 14; x < 22; ++x) c.set(x, 30 + (x - 14) / 4, lighten(GOLD, 50));
-  // the gem
-  fill_polygon(c, {{24, 18}, {31, 24}, {24, 30}, {17, 24}}, Rgb{70, 140, 230});
-  fill_polygon(c, {{24, 19}, {29, 24}, {24, 24}}, Rgb{150, 200, 250});
-  c.set(22, 22, WHITE);
+  constexpr double cx = 24, cy = 35.5, rx = 10.5, ry = 6.5, wire = 2.2;
+  for (int y = 24; y < 46; ++y)
+    for (int x = 8; x < 40; ++x) {
+      // the distance from the band's centre line, measured across the wire
+      const double ex = (x + 0.5 - cx) / rx, ey = (y + 0.5 - cy) / ry;
+      const double r = std::hypot(ex, ey);
+      const double across = (r - 1.0) * (rx * std::abs(ex) + ry * std::abs(ey)) / std::max(std::abs(ex) + std::abs(ey), 0.01);
+      if (std::abs(across) > wire) continue;
+      // the wire's light: its outer side faces the light on the upper left of the ring, its inner
+      // side on the lower right
+      const double side = across / wire;  // -1 inner ... 1 outer
+      const double facing = -(ex + ey) / std::max(r, 0.01) * side;
+      Rgb col = facing > 0.45 ? lighten(GOLD, 45) : facing > -0.1 ? GOLD : facing > -0.55 ? GOLD_SHADE : shadow_tone(GOLD_SHADE, 24);
+      c.set(x, y, col);
+    }
+  // the stone: a table on top and four facets, lit from the upper left
+  const Rgb gem{70, 140, 230};
+  fill_polygon(c, {{24, 17}, {31, 23}, {24, 30}, {17, 23}}, shadow_tone(gem, 20));
+  fill_polygon(c, {{24, 17}, {31, 23}, {24, 23}, {17, 23}}, gem);
+  fill_polygon(c, {{24, 17}, {24, 23}, {17, 23}}, light_tone(gem, 30));
+  fill_polygon(c, {{24, 23}, {31, 23}, {24, 30}}, shadow_tone(gem, 36));
+  c.set(21, 21, WHITE);
+  c.set(22, 20, WHITE);
   return finished(c);
 }
 
