@@ -38,6 +38,10 @@ inline constexpr Rgb BRASS_INNER{26, 18, 44};  // the dark line where the mouldi
 // The colour of a brass moulding `width` pixels wide at distance d (0 = outside) from the panel's
 // edge; `lit` for the top and left edges. Wide mouldings carry a groove down their middle.
 Rgb brass_moulding(int d, int width, bool lit);
+// The ruby-set brass plate on a panel's corner, 11 x 11: (u, v) count from the corner's outer
+// edges and (sx, sy) give the screen directions they run in (1 right or down, -1 left or up), so
+// the plate is lit from the top left at every corner. False where the plate leaves the pixel alone.
+bool brass_corner_pixel(int u, int v, int sx, int sy, Rgb& out);
 
 // A filled ellipse with a darker lower-right rim and a highlight at the upper left.
 void shaded_ellipse(Canvas& c, int cx, int cy, int rx, int ry, Rgb base);

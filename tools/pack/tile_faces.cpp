@@ -29,7 +29,12 @@ void panel(Canvas& c, Rgb back) {
         d = std::min(d, static_cast<int>(std::lround(std::max(0.0, 6 - r))));
       }
       const bool lit = dy <= dx ? y < H / 2 : x < W / 2;
-      Rgb col = d < 6 ? brass_moulding(d, 6, lit) : mix(lighten(back, 25), back, y * 256 / H);
+      // The backdrop: lightest toward the upper left, where the light comes from, in three
+      // close tones that meet through an ordered dither instead of a smooth ramp.
+      static const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+      const int fall = (x + 2 * y) * 2 * 16 / (W + 2 * H);
+      const int tone = std::min(2, (fall + bayer[y % 4][x % 4]) / 16);
+      Rgb col = d < 6 ? brass_moulding(d, 6, lit) : tone == 0 ? lighten(back, 28) : tone == 1 ? lighten(back, 12) : back;
       c.set(x, y, col);
     }
 }
@@ -206,6 +211,12 @@ Canvas make_face(int bracket) {
       if (std::min(dx, dy) <= 5 && !(c.get(x, y) == Rgb{})) {
         c.set(x, y, brass_moulding(std::min(dx, dy), 6, dy < dx ? false : x < W / 2));
       }
+    }
+  for (int y = 0; y < H; ++y)  // the corner plates, as on the windows
+    for (int x = 0; x < W; ++x) {
+      const int u = std::min(x, W - 1 - x), v = std::min(y, H - 1 - y);
+      Rgb col;
+      if (u + v > 0 && brass_corner_pixel(u, v, x < W / 2 ? 1 : -1, y < H / 2 ? 1 : -1, col)) c.set(x, y, col);
     }
   return c;
 }

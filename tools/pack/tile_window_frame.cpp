@@ -45,9 +45,9 @@ Part corner_part(int u, int v) {
   return Part::None;
 }
 
-// The corner piece, shaded for a light from the top left in screen terms whichever corner it is:
-// (sx, sy) turn the corner frame's axes into screen directions.
-bool corner_pixel(int u, int v, int sx, int sy, Rgb& out) {
+}  // namespace
+
+bool brass_corner_pixel(int u, int v, int sx, int sy, Rgb& out) {
   const Part p = corner_part(u, v);
   if (p == Part::None) return false;
   // How much this pixel faces the light: the part's neighbour toward the light (up-left on the
@@ -72,8 +72,6 @@ bool corner_pixel(int u, int v, int sx, int sy, Rgb& out) {
   return true;
 }
 
-}  // namespace
-
 Canvas window_frame() {
   Canvas c(kBox, kBox);
   for (int y = 0; y < kBox; ++y)
@@ -82,7 +80,7 @@ Canvas window_frame() {
       // A corner piece first, then the one-pixel round-off of the outer corner.
       const int sx = x < kBox / 2 ? 1 : -1, sy = y < kBox / 2 ? 1 : -1;
       Rgb col;
-      if (dx < 16 && dy < 16 && corner_pixel(dx, dy, sx, sy, col)) {
+      if (dx < 16 && dy < 16 && brass_corner_pixel(dx, dy, sx, sy, col)) {
         if (dx + dy == 0) continue;  // the see-through tip of each corner
         c.set(x, y, col);
         continue;
