@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include "data_pack_access.h"
+#include "ids/pictures.h"
 
 using packtest::Bytes;
 using packtest::le16;
@@ -47,22 +48,23 @@ TEST(IconArt, EveryMenuSizeIsTheCatOnATransparentGround) {
 }
 
 TEST(IconArt, TheWindowIconIsTheMenuIconOfItsSize) {
-  auto bmp = read_pack_file("window_icon.bmp");
-  auto png = read_pack_file("icon_64.png");
+  const int side = PICTURE_WINDOW_ICON.w;
+  auto bmp = read_pack_file(PICTURE_WINDOW_ICON.name);
+  auto png = read_pack_file("icon_" + std::to_string(PICTURE_WINDOW_ICON.w) + ".png");
   if (!bmp || !png) GTEST_SKIP() << "the asset pack has not been built";
-  ASSERT_GE(bmp->size(), 122u + 64 * 64 * 4);
-  EXPECT_EQ(le32(*bmp, 18), 64u);
-  EXPECT_EQ(le32(*bmp, 22), 64u);
+  ASSERT_GE(bmp->size(), 122u + static_cast<size_t>(side) * side * 4);
+  EXPECT_EQ(le32(*bmp, 18), static_cast<uint32_t>(side));
+  EXPECT_EQ(le32(*bmp, 22), static_cast<uint32_t>(side));
   EXPECT_EQ(le16(*bmp, 28), 32u);
   EXPECT_EQ(le32(*bmp, 30), 3u) << "bit fields, so that the fourth byte is alpha";
   EXPECT_EQ(le32(*bmp, 66), 0xFF000000u) << "the alpha mask";
   const Rgba menu = decode_png(*png);
-  ASSERT_EQ(menu.w, 64);
+  ASSERT_EQ(menu.w, side);
   const uint32_t offset = le32(*bmp, 10);
-  for (int y = 0; y < 64; ++y)
-    for (int x = 0; x < 64; ++x) {
-      const uint8_t* b = bmp->data() + offset + (static_cast<size_t>(63 - y) * 64 + x) * 4;
-      const uint8_t* m = menu.px.data() + (static_cast<size_t>(y) * 64 + x) * 4;
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) {
+      const uint8_t* b = bmp->data() + offset + (static_cast<size_t>(side - 1 - y) * side + x) * 4;
+      const uint8_t* m = menu.px.data() + (static_cast<size_t>(y) * side + x) * 4;
       ASSERT_EQ((std::array<int, 4>{b[2], b[1], b[0], b[3]}), (std::array<int, 4>{m[0], m[1], m[2], m[3]}))
           << x << "," << y;
     }

@@ -61,6 +61,24 @@ int peak_of(const std::vector<int16_t>& samples) {
   return peak;
 }
 
+// A wave that starts or stops away from zero, or sits on an offset, clicks as it starts and as
+// it is cut off by the next one.
+TEST(PackSounds, EveryWaveStartsAndEndsInSilenceWithoutOffset) {
+  for (const char* name : kWaveFiles) {
+    SCOPED_TRACE(name);
+    const Bytes file = read_pack_file(name);
+    auto pcm = audio::decode_wav(file.data(), file.size());
+    ASSERT_TRUE(pcm);
+    const std::vector<int16_t>& s = pcm->samples;
+    ASSERT_GE(s.size(), 2u);
+    EXPECT_LE(std::abs(s.front()), 330) << "first sample";
+    EXPECT_LE(std::abs(s.back()), 330) << "last sample";
+    double sum = 0;
+    for (int16_t v : s) sum += v;
+    EXPECT_LE(std::fabs(sum / static_cast<double>(s.size())), 100.0) << "mean";
+  }
+}
+
 // About 1 dB below full scale: the most a sound may reach on its own or over the jingle.
 constexpr int kHeadroomPeak = 29200;
 

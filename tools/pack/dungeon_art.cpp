@@ -18,8 +18,8 @@ void make_dungeon_art(Pack& p) {
     p.write_picture(PICTURE_FLOOR_TILES[theme - 1].name, tiles::make_floor_tiles(theme));
     p.write_picture(PICTURE_BACKGROUND_PATTERNS[theme - 1].name, tiles::make_background_pattern(theme));
   }
-  const PictureFile faces[] = {PICTURE_NFACE1, PICTURE_NFACE2, PICTURE_NFACE3, PICTURE_NFACE4, PICTURE_NFACE5};
-  for (int face = 1; face <= 5; ++face) p.write_picture(faces[face - 1].name, tiles::make_face(face));
+  int face = 1;
+  for (const PictureFile& file : PICTURE_FACES) p.write_picture(file.name, tiles::make_face(face++));
   make_creature_sheets(p);
 }
 

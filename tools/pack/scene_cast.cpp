@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 
 #include "pack/scene_kit.h"
 
@@ -12,30 +13,6 @@ struct Unit {
   double u;
   int operator()(double v) const { return static_cast<int>(std::lround(v * u)); }
 };
-
-// A smooth stroke of circles along a polyline, shaded and outlined as one shape.
-void tube(Canvas& c, const std::vector<std::pair<int, int>>& pts, int r, const Colour& col, int ow = 2) {
-  int x0 = 1 << 20, y0 = 1 << 20, x1 = -(1 << 20), y1 = -(1 << 20);
-  for (auto& p : pts) {
-    x0 = std::min(x0, p.first - r);
-    y0 = std::min(y0, p.second - r);
-    x1 = std::max(x1, p.first + r);
-    y1 = std::max(y1, p.second + r);
-  }
-  fill_shape(
-      c, x0, y0, x1, y1,
-      [&](int x, int y) {
-        for (size_t i = 0; i + 1 < pts.size(); ++i) {
-          double ax = pts[i].first, ay = pts[i].second, bx = pts[i + 1].first, by = pts[i + 1].second;
-          double dx = bx - ax, dy = by - ay, l2 = dx * dx + dy * dy;
-          double t = l2 > 0 ? std::clamp(((x - ax) * dx + (y - ay) * dy) / l2, 0.0, 1.0) : 0.0;
-          double ex = x - ax - t * dx, ey = y - ay - t * dy;
-          if (ex * ex + ey * ey <= static_cast<double>(r) * r) return true;
-        }
-        return false;
-      },
-      col, ow);
-}
 
 // A smooth tail: a cubic curve from p0 to p3, thick at the root and thinner at the tip, whose
 // last quarter is `tip` coloured.
@@ -73,18 +50,19 @@ void tail(Canvas& c, std::array<std::pair<double, double>, 4> p, double r0, doub
       [&](int x, int y) { return nearest(x, y) > n * 3 / 4 ? tip : body; }, ow);
 }
 
+// A curved stroke along part of an ellipse, thin at its ends and full in the middle, as a pen
+// line swells under pressure.
 void arc(Canvas& c, int cx, int cy, int rx, int ry, double a0, double a1, int width, Rgb col) {
-  const int n = 24;
-  for (int i = 0; i < n; ++i) {
-    double t0 = a0 + (a1 - a0) * i / n, t1 = a0 + (a1 - a0) * (i + 1) / n;
-    thick_line(c, cx + static_cast<int>(rx * std::cos(t0)), cy + static_cast<int>(ry * std::sin(t0)),
-               cx + static_cast<int>(rx * std::cos(t1)), cy + static_cast<int>(ry * std::sin(t1)), width,
-               col);
+  Points pts;
+  for (int i = 0; i <= 6; ++i) {
+    const double t = a0 + (a1 - a0) * i / 6;
+    pts.push_back({cx + rx * std::cos(t) + 0.5, cy + ry * std::sin(t) + 0.5});
   }
+  stroke(c, pts, std::max(1.0, width * 0.55), width * 1.3, col);
 }
 
 // One eye of the cast: big, round, with a highlight.
-void eye(Canvas& c, int x, int y, int rx, int ry, Face face, Rgb iris, bool left) {
+void eye(Canvas& c, int x, int y, int rx, int ry, Face face, Rgb iris, bool left, bool lash = true) {
   const double pi = 3.14159265;
   const int lw = std::max(2, rx / 3);
   switch (face) {
@@ -117,72 +95,151 @@ void eye(Canvas& c, int x, int y, int rx, int ry, Face face, Rgb iris, bool left
     erx = rx * 3 / 4;
     ery = ry * 3 / 4;
   }
-  blob(c, x, y, erx + 1, ery + 1, kWhite, 2, false);
-  fill_ellipse(c, x, y + ery / 6, erx * 4 / 5, ery * 5 / 6, iris);
-  fill_ellipse(c, x, y + ery / 3, erx * 4 / 5, ery / 2, darken(iris, 25));
-  fill_ellipse(c, x, y + ery / 6, erx * 2 / 5, ery / 2, kInk);
-  fill_ellipse(c, x - erx / 3, y - ery / 3, std::max(1, erx / 3), std::max(1, ery / 4), kWhite);
-  c.set(x + erx / 3, y + ery / 3, kWhite);
-  fill_circle(c, x + erx / 3, y + ery / 3, std::max(1, erx / 6), kWhite);
+  if (erx < 5) {  // too small for a drawn eye: a round one with a glint
+    blob(c, x, y, erx + 1, ery + 1, kWhite, 2, false);
+    fill_ellipse(c, x, y + ery / 6, erx * 4 / 5, ery * 5 / 6, iris);
+    fill_ellipse(c, x, y + ery / 6, erx * 2 / 5, ery / 2, kInk);
+    fill_ellipse(c, x - erx / 3, y - ery / 3, std::max(1, erx / 3), std::max(1, ery / 4), kWhite);
+  } else {
+    // A drawn eye: the white a little pointed toward the outer corner and shaded below, the
+    // iris dark under the lid and glowing at its foot, a heavy upper lid that flicks out into a
+    // lash, and two glints toward the light.
+    const double ex = erx + 1, ey = ery + 1, o = left ? -1 : 1;
+    contour(c,
+            {{x, y - ey}, {x + o * ex * 0.9, y - ey * 0.72}, {x + o * ex * 1.04, y + ey * 0.05}, {x + o * ex * 0.78, y + ey * 0.8},
+             {x, y + ey}, {x - o * ex * 0.8, y + ey * 0.78}, {x - o * ex * 0.98, y}, {x - o * ex * 0.78, y - ey * 0.78}},
+            kWhite, std::max(1, lw / 2), kLine, true);
+    const double ix = x + o * erx * 0.06, iy = y + ery * 0.14, irx = erx * 0.8, iry = ery * 0.84;
+    const Rgb deep = shadow_tone(iris, 40), glow = light_tone(iris, 38);
+    contour(c,
+            {{ix, iy - iry}, {ix + irx * 0.8, iy - iry * 0.7}, {ix + irx, iy + iry * 0.1}, {ix + irx * 0.7, iy + iry * 0.78},
+             {ix, iy + iry}, {ix - irx * 0.72, iy + iry * 0.76}, {ix - irx, iy + iry * 0.05}, {ix - irx * 0.78, iy - iry * 0.72}},
+            [=](int, int py) {
+              const double t = (py - (iy - iry)) / (2 * iry);
+              return t < 0.34 ? deep : t > 0.72 ? glow : iris;
+            },
+            0, kLine, false);
+    contour(c,
+            {{ix, iy - iry * 0.52}, {ix + irx * 0.42, iy - iry * 0.1}, {ix + irx * 0.36, iy + iry * 0.4}, {ix, iy + iry * 0.56},
+             {ix - irx * 0.4, iy + iry * 0.36}, {ix - irx * 0.42, iy - iry * 0.12}},
+            kInk, 0, kLine, false);
+    // the upper lid, heaviest at the outer corner, ending in a small lash where the face has one
+    Points lid = {{x - o * ex * 0.95, y - ey * 0.45}, {x - o * ex * 0.5, y - ey * 1.02}, {x + o * ex * 0.3, y - ey * 1.05},
+                  {x + o * ex * 0.92, y - ey * 0.66}};
+    if (lash && face != Face::Sad) lid.push_back({x + o * ex * 1.22, y - ey * 0.86});
+    stroke(c, lid, std::max(1.0, lw * 0.5), std::max(2.0, lw * (lash ? 1.5 : 1.1)), kLine);
+    contour(c,
+            {{ix - irx * 0.74, iy - iry * 0.74}, {ix + irx * 0.02, iy - iry * 0.7}, {ix - irx * 0.04, iy - iry * 0.1},
+             {ix - irx * 0.66, iy - iry * 0.06}},
+            kWhite, 0, kLine, false);
+    fill_circle(c, static_cast<int>(ix + irx * 0.42), static_cast<int>(iy + iry * 0.42), std::max(1, erx / 7), kWhite);
+  }
   if (face == Face::Sad) {
-    thick_line(c, x - erx, y - ery - lw * (left ? 0 : 2), x + erx, y - ery - lw * (left ? 2 : 0), lw, kLine);
+    // a worried brow, raised toward the middle of the face
+    const double o = left ? -1 : 1;
+    stroke(c, {{x + o * erx * 1.1, y - ery - lw * 0.8}, {x, y - ery - lw * 1.6}, {x - o * erx * 0.9, y - ery - lw * 3.2}},
+           std::max(1.0, lw * 0.5), lw * 1.2, kLine);
     // A tear under the outer corner.
     int tx = left ? x - erx : x + erx;
     fill_ellipse(c, tx, y + ery + lw * 2, lw, lw + 2, Rgb{140, 200, 250});
   }
 }
 
+// Blushed cheeks: a soft oval tinted into the skin below, stronger at its heart.
 void blush(Canvas& c, int x, int y, int r) {
-  for (int j = -r / 2; j <= r / 2; ++j)
-    for (int i = -r; i <= r; ++i)
-      if (i * i * 4 + j * j * 16 <= r * r * 4 && ((i + j) & 1) == 0) c.set(x + i, y + j, Rgb{250, 150, 160});
+  const Rgb pink{246, 140, 156};
+  for (int j = -r / 2 - 1; j <= r / 2 + 1; ++j)
+    for (int i = -r - 1; i <= r + 1; ++i) {
+      const double d = (i * i) / double(r * r) + (j * j * 4) / double(r * r);
+      if (d > 1.0) continue;
+      const Rgb p = c.get(x + i, y + j);
+      if (p == Rgb{}) continue;
+      c.set(x + i, y + j, mix(p, pink, d < 0.4 ? 170 : 100));
+    }
+}
+
+// Points given in the figure's own units around (ox, oy), turned to face the other way when
+// `m` is -1.
+Points at(double ox, double oy, Unit u, int m, std::initializer_list<std::pair<double, double>> pts) {
+  Points out;
+  for (auto [x, y] : pts) out.push_back({ox + m * x * u.u, oy + y * u.u});
+  return out;
+}
+
+// The same points mirrored about the figure's centre line and run back, so that a left half
+// drawn by hand closes into a whole outline (slightly uneven where the half itself is).
+Points both_sides(double ox, double oy, Unit u, std::initializer_list<std::pair<double, double>> half) {
+  Points out;
+  std::vector<std::pair<double, double>> h(half);
+  for (auto [x, y] : h) out.push_back({ox + x * u.u, oy + y * u.u});
+  for (auto it = h.rbegin(); it != h.rend(); ++it)
+    if (it->first != 0) out.push_back({ox - it->first * u.u * 0.97, oy + it->second * u.u * 1.01});
+  return out;
 }
 
 void cat_head(Canvas& c, int hx, int hy, Unit u, Face face, bool mirror) {
   const int m = mirror ? -1 : 1;
-  // Ears: the left one orange, the right one cream with a pink inside.
-  auto ear = [&](int side, Rgb col) {
-    std::vector<std::pair<int, int>> e = {{hx + side * u(31), hy - u(6)}, {hx + side * u(27), hy - u(40)},
-                                          {hx + side * u(5), hy - u(22)}};
-    poly(c, e, col, std::max(2, u(2.2)));
-    std::vector<std::pair<int, int>> in = {{hx + side * u(26), hy - u(12)}, {hx + side * u(25), hy - u(32)},
-                                           {hx + side * u(12), hy - u(21)}};
-    poly(c, in, Rgb{246, 170, 180}, 0, false);
-  };
-  ear(-m, kPatch);
-  ear(m, kFur);
-  blob_patched(c, hx, hy, u(34), u(28), kFur, hx - m * u(22), hy - u(20), u(17), u(13), kPatch,
-               std::max(2, u(2.2)));
-  // Muzzle, lighter.
-  fill_ellipse(c, hx, hy + u(11), u(13), u(8), lighten(kFur, 40));
+  const int ow = std::max(2, u(2.2));
+  // One silhouette for the head and both ears: a flat crown, ears set wide, full cheeks that
+  // break into tufts of fur below the eyes, a soft jaw.
+  Points head = at(hx, hy, u, m,
+                   {{0, -26},   {9, -25.5},  {19, -30},   {27, -39},  {27, -39},  {30.5, -26}, {33, -14},
+                    {35.5, -2}, {40, 6},     {35, 8.5},   {38.5, 13}, {32, 15},   {27, 21},    {15, 26},
+                    {0, 27.5},  {-15, 26},   {-27, 21.5}, {-32, 16},  {-39, 14},  {-35, 9},    {-40.5, 5},
+                    {-36, -2},  {-33.5, -14},{-30.5, -26},{-27, -39}, {-27, -39}, {-18.5, -30},{-9, -25.5}});
+  const Rgb muzzle = lighten(kFur, 40);
+  contour(
+      c, head,
+      [=](int x, int y) {
+        const double X = m * (x - hx) / u.u, Y = (y - hy) / u.u;
+        // the orange patch over one ear and the brow, its edge wandering down to the cheek
+        if (X < -3 - (Y + 27) * 0.95 + 2.5 * std::sin(Y * 0.35)) return kPatch;
+        const double mx = X / 14.0, my = (Y - 11) / 9.0;
+        if (mx * mx + my * my < 1 + 0.12 * std::sin(X * 0.6)) return muzzle;
+        return kFur;
+      },
+      ow);
+  // Inner ears, pink, lit toward the centre.
+  for (int side : {-1, 1}) {
+    Points in = at(hx, hy, u, m * side, {{25, -34}, {25, -34}, {28, -19}, {21, -20}, {13, -24}});
+    contour(c, in, Rgb{246, 170, 180}, 0, kLine, true);
+  }
   eye(c, hx - u(14), hy + u(1), u(7.5), u(9), face, kEye, true);
   eye(c, hx + u(14), hy + u(1), u(7.5), u(9), face, kEye, false);
   blush(c, hx - u(24), hy + u(11), u(5));
   blush(c, hx + u(24), hy + u(11), u(5));
-  // Nose and mouth.
-  std::vector<std::pair<int, int>> nose = {{hx - u(3.5), hy + u(7)}, {hx + u(3.5), hy + u(7)}, {hx, hy + u(10.5)}};
-  poly(c, nose, kNose, 1, false);
-  const int lw = std::max(1, u(1.4));
+  // Nose and mouth: a soft rounded nose, a mouth drawn as one swelling stroke.
+  contour(c, at(hx, hy, u, 1, {{-3.8, 6.8}, {0, 6.2}, {3.8, 6.8}, {0.4, 10.5}, {-0.4, 10.5}}), kNose, 1, kLine, false);
+  const double lw = std::max(1.0, u.u * 1.4);
   if (face == Face::Surprised || face == Face::Sad) {
-    blob(c, hx, hy + u(16), u(3), u(3.5), Rgb{200, 80, 100}, lw, false);
+    contour(c, at(hx, hy, u, 1, {{-2.6, 13}, {0, 12.4}, {2.8, 13.4}, {3, 17}, {0, 19.5}, {-2.8, 17.5}}),
+            Rgb{200, 80, 100}, std::max(1, u(1.2)), kLine, false);
   } else {
-    arc(c, hx - u(3.5), hy + u(11.5), u(3.5), u(3), 0.0, 3.14159, lw, kLine);
-    arc(c, hx + u(3.5), hy + u(11.5), u(3.5), u(3), 0.0, 3.14159, lw, kLine);
+    stroke(c, at(hx, hy, u, 1, {{0, 10.5}, {-1.2, 13.6}, {-4, 14.4}, {-6.6, 12.2}}), lw * 0.6, lw * 1.2, kLine);
+    stroke(c, at(hx, hy, u, 1, {{0, 10.5}, {1.2, 13.6}, {4, 14.4}, {6.6, 12.2}}), lw * 0.6, lw * 1.2, kLine);
   }
-  // Whiskers.
-  for (int k = -1; k <= 1; ++k) {
-    draw_line(c, hx - u(22), hy + u(9) + k * u(3), hx - u(40), hy + u(6) + k * u(6), kLine);
-    draw_line(c, hx + u(22), hy + u(9) + k * u(3), hx + u(40), hy + u(6) + k * u(6), kLine);
-  }
+  // Whiskers, each a slight curve that thins toward its tip.
+  for (int k = -1; k <= 1; ++k)
+    for (int side : {-1, 1}) {
+      const double y0 = 9 + k * 3, y1 = 6 + k * 6.5;
+      stroke(c, at(hx, hy, u, side, {{22, y0}, {31, (y0 + y1) / 2 - 1}, {41, y1}}), 1, std::max(1.0, u.u * 1.1),
+             kLine);
+    }
 }
 
 void ribbon(Canvas& c, int x, int y, Unit u) {
   const int ow = std::max(2, u(1.8));
-  poly(c, {{x, y}, {x - u(15), y - u(8)}, {x - u(15), y + u(8)}}, kRibbon, ow);
-  poly(c, {{x, y}, {x + u(15), y - u(8)}, {x + u(15), y + u(8)}}, kRibbon, ow);
-  poly(c, {{x - u(2), y + u(2)}, {x - u(8), y + u(16)}, {x - u(2), y + u(14)}}, darken(kRibbon, 15), ow);
-  poly(c, {{x + u(2), y + u(2)}, {x + u(8), y + u(16)}, {x + u(2), y + u(14)}}, darken(kRibbon, 15), ow);
-  blob(c, x, y, u(4.5), u(4.5), kRibbon, ow);
+  const Rgb deep = shadow_tone(kRibbon, 22);
+  // Two tails with notched ends, hanging a little apart, then two loops pinched at the knot,
+  // each with the fold line where the ribbon turns.
+  for (int side : {-1, 1}) {
+    contour(c, at(x, y, u, side, {{0.5, 2}, {4, 2.5}, {9.5, 15}, {6.5, 13}, {4.5, 16.5}, {0.5, 5}}), deep, ow);
+    contour(c, at(x, y, u, side, {{0, -1.5}, {7, -7}, {13.5, -8.5}, {16, -3}, {15, 4.5}, {11, 8}, {5, 5}, {0, 2}}),
+            kRibbon, ow);
+    stroke(c, at(x, y, u, side, {{4.5, -2}, {9, -3}, {12, 1}}), 1, std::max(1.0, u.u * 1.6), deep);
+  }
+  contour(c, at(x, y, u, 1, {{-3.6, -3.8}, {0, -4.6}, {3.8, -3.6}, {4.4, 1.5}, {2, 4.4}, {-2.5, 4.2}, {-4.4, 0.5}}),
+          kRibbon, ow);
 }
 
 }  // namespace
@@ -191,15 +248,29 @@ void draw_cat(Canvas& c, int cx, int base, int s, CatPose pose, Face face, bool 
   Unit u{s / 100.0};
   const int m = mirror ? -1 : 1;
   const int ow = std::max(2, u(2.2));
-  auto fur = [](int, int) { return kFur; };
   if (pose == CatPose::Curl || pose == CatPose::Lie) {
-    // Lying: a long body along the ground, the head at one end.
-    const int by = base - u(20);
-    tube(c, {{cx + m * u(42), by}, {cx + m * u(58), by - u(14)}, {cx + m * u(62), by - u(30)}}, u(6),
-         [&](int x, int) { return std::abs(x - cx) > u(56) ? kFur : kPatch; }, ow);
-    blob_patched(c, cx + m * u(8), by, u(46), u(20), kFur, cx + m * u(20), by - u(12), u(22), u(12), kPatch, ow);
-    blob(c, cx - m * u(26), base - u(5), u(9), u(5), kFur, ow);
-    blob(c, cx - m * u(8), base - u(4), u(9), u(5), kFur, ow);
+    // Lying: a long loaf of a body along the ground, the head at the front end, the tail curled
+    // round behind the rump.
+    limb(c, at(cx, base, u, m, {{48, -10}, {60, -7}, {68, -14}, {67, -26}, {61, -31}}), u.u * 6.5, u.u * 4.5,
+         [](double t) { return t > 0.72 ? kFur : kPatch; }, ow);
+    contour(
+        c,
+        at(cx, base, u, m,
+           {{-32, -30}, {-14, -37.5}, {8, -38}, {30, -36.5}, {45, -32}, {54, -20}, {51, -6}, {40, -0.5}, {10, 0.5},
+            {-18, -0.5}, {-33, -8}, {-36, -18}}),
+        [=](int x, int y) {
+          const double X = m * (x - cx) / u.u, Y = (base - y) / u.u;
+          if (X > -6 && Y > 25 + 0.08 * X + 2.2 * std::sin(X * 0.28)) return kPatch;
+          if (X > 28 && Y > 14 + 1.5 * std::sin(Y * 0.5) && (X - 40) * (X - 40) + (Y - 20) * (Y - 20) < 150) return kPatch;
+          return kFur;
+        },
+        ow);
+    // the hind leg folded against the rump
+    stroke(c, at(cx, base, u, m, {{28, -4}, {30, -16}, {38, -24}, {47, -22}}), 1, std::max(1.5, u.u * 1.6),
+           shadow_tone(kFur, 30));
+    for (double px : {-30.0, -12.0})
+      contour(c, at(cx, base, u, m, {{px - 9, -2}, {px - 8, -8}, {px + 2, -9}, {px + 8, -5.5}, {px + 7.5, -0.5}, {px, 0.5}}),
+              kFur, ow);
     int hy = base - u(30);
     cat_head(c, cx - m * u(36), hy, u, face, mirror);
     ribbon(c, cx - m * u(10), base - u(22), Unit{u.u * 0.8});
@@ -210,123 +281,248 @@ void draw_cat(Canvas& c, int cx, int base, int s, CatPose pose, Face face, bool 
   tail(c, {{{cx + m * u(16), base - u(10)}, {cx + m * u(50), base - u(8)}, {cx + m * u(50), base - u(40)},
             {cx + m * u(30), base - u(50)}}},
        u(6.5), u(4.2), kPatch, kFur, ow);
-  blob_patched(c, cx, base - u(22), u(26), u(23), kFur, cx + m * u(16), base - u(30), u(14), u(16), kPatch, ow);
-  fill_ellipse(c, cx, base - u(18), u(13), u(14), lighten(kFur, 40));
+  // A seated body narrow at the neck, full in the haunches; the chest fluff lighter, the back
+  // marked with orange.
+  Points body = at(cx, base, u, m,
+                   {{0, -44}, {14, -43}, {21, -37}, {25, -26}, {29.5, -14}, {28, -5}, {22, -0.5}, {0, 0.5},
+                    {-21, -0.5}, {-27, -5}, {-28.5, -15}, {-24, -27}, {-19.5, -38}, {-13, -43.5}});
+  contour(
+      c, body,
+      [=](int x, int y) {
+        const double X = m * (x - cx) / u.u, Y = (base - y) / u.u;
+        if (X > 9 + 0.35 * (Y - 20) + 2 * std::sin(Y * 0.4) && Y > 12) return kPatch;
+        const double fx = X / 13.0, fy = (Y - 20) / 15.0;
+        if (fx * fx + fy * fy < 1 + 0.15 * std::sin(X * 0.9 + Y * 0.3)) return lighten(kFur, 40);
+        return kFur;
+      },
+      ow);
+  // The chest fluff breaks its edge in a few soft points.
+  stroke(c, at(cx, base, u, m, {{-7, -32}, {-4, -28}, {-1, -31}, {2, -27}, {6, -31}}), 1, std::max(1.0, u.u),
+         shadow_tone(kFur, 22));
+  auto paw = [&](double px) {
+    contour(c, at(cx, base, u, 1, {{px - 9, -2}, {px - 8.5, -8}, {px - 3, -11}, {px + 4, -10.5}, {px + 9, -5}, {px + 8, -0.5},
+                                   {px, 0.5}}),
+            kFur, ow);
+    for (double t : {-3.0, 2.0}) stroke(c, at(cx, base, u, 1, {{px + t, -1}, {px + t + 0.5, -4}}), 1, 1, shadow_tone(kFur, 40));
+  };
   if (pose == CatPose::Raise) {
-    tube(c, {{cx - u(18), base - u(36)}, {cx - u(36), base - u(62)}}, u(7), fur, ow);
-    tube(c, {{cx + u(18), base - u(36)}, {cx + u(36), base - u(62)}}, u(7), fur, ow);
+    // the raised paws are drawn after the head, beside the cheeks
   } else if (pose == CatPose::Walk) {
-    blob(c, cx - m * u(11), base - u(5), u(9), u(6), kFur, ow);
-    tube(c, {{cx + m * u(8), base - u(30)}, {cx + m * u(22), base - u(42)}}, u(6), fur, ow);
+    paw(-m * 11);
+    limb(c, at(cx, base, u, m, {{8, -30}, {15, -37}, {22, -42}}), u.u * 6.5, u.u * 5.5, kFur, ow);
   } else {
-    blob(c, cx - u(11), base - u(5), u(9), u(6), kFur, ow);
-    blob(c, cx + u(11), base - u(5), u(9), u(6), kFur, ow);
+    paw(-11);
+    paw(11);
   }
   cat_head(c, cx, hy, u, face, mirror);
   ribbon(c, cx, hy + u(30), u);
+  if (pose == CatPose::Raise)
+    for (int side : {-1, 1}) {
+      limb(c, at(cx, base, u, side, {{20, -36}, {34, -46}, {42, -60}}), u.u * 7.5, u.u * 6.5, kFur, ow);
+      for (double t : {-2.5, 2.0})
+        stroke(c, at(cx, base, u, side, {{42 + t, -66}, {42 + t * 1.2, -63}}), 1, 1, shadow_tone(kFur, 40));
+    }
 }
 
-void draw_hina(Canvas& c, int cx, int base, int s, Face face, bool sitting) {
+namespace {
+
+// A girl's or woman's head: the hair mass behind, an egg-shaped face, bangs whose lower edge
+// breaks into points, and a band of sheen across the crown on the lit side.
+struct HeadStyle {
+  Rgb skin, hair;
+  double width;  // half the face's width in units
+  int bang_points;
+  double hair_below;  // how far the hair behind falls below the eyes, in face widths
+};
+
+void person_head(Canvas& c, int hx, int hy, Unit u, int ow, const HeadStyle& st) {
+  const double w = st.width;
+  contour(c,
+          both_sides(hx, hy, u,
+                     {{0, -w * 1.22}, {-w * 0.62, -w * 1.12}, {-w * 1.08, -w * 0.7}, {-w * 1.28, -w * 0.05},
+                      {-w * 1.2, w * st.hair_below * 0.66}, {-w * 1.05, w * st.hair_below}, {-w * 0.82, w * st.hair_below * 0.56}}),
+          st.hair, ow);
+  contour(c,
+          both_sides(hx, hy, u,
+                     {{0, -w * 0.9}, {-w * 0.72, -w * 0.72}, {-w * 1.0, -w * 0.1}, {-w * 0.96, w * 0.42},
+                      {-w * 0.72, w * 0.86}, {-w * 0.35, w * 1.08}, {0, w * 1.13}}),
+          st.skin, std::max(1, ow - 1));
+  // Bangs: a cap of hair whose lower edge falls in uneven points over the brow.
+  // Each lock of the fringe has its own width and length, and all lean a little away from the
+  // parting on the lit side, as a brush would lay them.
+  static constexpr double kLock[][2] = {{0.0, 0.34}, {0.17, 0.62}, {0.31, 0.3}, {0.47, 0.58}, {0.55, 0.44},
+                                        {0.66, 0.66}, {0.8, 0.36}, {0.9, 0.6}, {1.0, 0.4}};
+  Points bangs;
+  bangs.push_back({hx - w * 1.1 * u.u, hy + w * 0.15 * u.u});
+  const int locks = std::min<int>(std::size(kLock), 2 * st.bang_points + 1);
+  for (int k = 0; k < locks; ++k) {
+    const double t = kLock[k][0] / kLock[locks - 1][0];
+    const double x = -w * 1.02 + t * w * 2.04;
+    bangs.push_back({hx + x * u.u, hy + (-w * kLock[k][1] + 0.3 * w * std::pow(std::abs(x) / w, 2.0)) * u.u});
+  }
+  bangs.push_back({hx + w * 1.1 * u.u, hy + w * 0.15 * u.u});
+  bangs.push_back({hx + w * 0.9 * u.u, hy - w * 0.95 * u.u});
+  bangs.push_back({hx, hy - w * 1.18 * u.u});
+  bangs.push_back({hx - w * 0.9 * u.u, hy - w * 0.95 * u.u});
+  contour(c, bangs, st.hair, std::max(1, ow - 1), kLine, false);
+  // The sheen: a broken band of light across the crown toward the upper left.
+  const Rgb shine = light_tone(st.hair, 45);
+  stroke(c, at(hx, hy, u, 1, {{-w * 0.95, -w * 0.45}, {-w * 0.72, -w * 0.8}, {-w * 0.35, -w * 0.98}}), 1,
+         std::max(2.0, u.u * w * 0.16), shine);
+  stroke(c, at(hx, hy, u, 1, {{-w * 0.18, -w * 1.04}, {w * 0.08, -w * 1.06}}), 1, std::max(1.5, u.u * w * 0.1), shine);
+}
+
+}  // namespace
+
+void draw_hina(Canvas& c, int cx, int base, int s, Face face, bool sitting, bool wave) {
   Unit u{s / 100.0};
   const int ow = std::max(2, u(1.8));
-  const Rgb skin{255, 222, 196}, hair{132, 78, 44}, dress{240, 120, 150}, shoe{200, 60, 70};
+  const Rgb skin{255, 222, 196}, hair{132, 78, 44}, dress{240, 120, 150}, shoe{200, 60, 70}, tie{250, 210, 80};
   const int hy = base - u(sitting ? 60 : 74);
-  // Pigtails behind the head.
-  blob(c, cx - u(23), hy + u(6), u(8), u(12), hair, ow);
-  blob(c, cx + u(23), hy + u(6), u(8), u(12), hair, ow);
-  blob(c, cx - u(18), hy - u(4), u(4), u(4), Rgb{250, 210, 80}, ow);
-  blob(c, cx + u(18), hy - u(4), u(4), u(4), Rgb{250, 210, 80}, ow);
-  if (sitting) {
-    // Legs forward, the lap a long flat shape.
-    tube(c, {{cx - u(10), base - u(12)}, {cx + u(30), base - u(12)}}, u(8), [&](int, int) { return dress; }, ow);
-    blob(c, cx + u(40), base - u(6), u(6), u(6), shoe, ow);
-    poly(c, {{cx - u(11), hy + u(18)}, {cx + u(11), hy + u(18)}, {cx + u(18), base - u(16)}, {cx - u(18), base - u(16)}},
-         dress, ow);
-  } else {
-    tube(c, {{cx - u(6), base - u(24)}, {cx - u(6), base - u(5)}}, u(4), [&](int, int) { return skin; }, ow);
-    tube(c, {{cx + u(6), base - u(24)}, {cx + u(6), base - u(5)}}, u(4), [&](int, int) { return skin; }, ow);
-    blob(c, cx - u(7), base - u(3), u(6), u(3.5), shoe, ow);
-    blob(c, cx + u(7), base - u(3), u(6), u(3.5), shoe, ow);
-    poly(c, {{cx - u(10), hy + u(18)}, {cx + u(10), hy + u(18)}, {cx + u(22), base - u(20)}, {cx - u(22), base - u(20)}},
-         dress, ow);
-    for (int k : {-1, 1})  // soft pleats falling to the hem
-      thick_line(c, cx + k * u(5), hy + u(30), cx + k * u(9), base - u(22), std::max(1, u(1)), shadow_tone(dress, 16));
-    tube(c, {{cx - u(11), hy + u(24)}, {cx - u(20), hy + u(40)}}, u(4), [&](int, int) { return skin; }, ow);
-    tube(c, {{cx + u(11), hy + u(24)}, {cx + u(20), hy + u(40)}}, u(4), [&](int, int) { return skin; }, ow);
+  // Pigtails behind the head: locks that swell below the tie and taper to a curl.
+  for (int side : {-1, 1}) {
+    limb(c, at(cx, hy, u, side, {{17, -4}, {25, 2}, {28, 10}, {24, 19}, {27, 23}}), u.u * 7.5, u.u * 3, hair, ow);
+    stroke(c, at(cx, hy, u, side, {{25, 3}, {27, 9}}), 1, std::max(1.5, u.u * 2), light_tone(hair, 36));
   }
-  // A white collar.
-  blob(c, cx, hy + u(19), u(9), u(4), kWhite, ow, false);
-  blob(c, cx, hy - u(2), u(21), u(20), hair, ow);
-  blob(c, cx, hy + u(3), u(17), u(16), skin, 0);
-  // Bangs.
-  for (int k = -2; k <= 2; ++k)
-    fill_ellipse(c, cx + k * u(7), hy - u(11) + std::abs(k) * u(1), u(5), u(5), hair);
-  // the shine on her hair and pigtails, where the light from the upper left catches it
-  arc(c, cx, hy - u(2), u(16), u(16), 3.7, 4.3, std::max(1, u(2)), light_tone(hair, 42));
-  arc(c, cx, hy - u(2), u(16), u(16), 4.45, 4.7, std::max(1, u(2)), light_tone(hair, 42));
-  arc(c, cx - u(23), hy + u(6), u(5), u(8), 3.5, 4.2, std::max(1, u(1.5)), light_tone(hair, 36));
-  arc(c, cx + u(23), hy + u(6), u(5), u(8), 3.5, 4.2, std::max(1, u(1.5)), light_tone(hair, 36));
+  auto arm = [&](int side, std::initializer_list<std::pair<double, double>> pts) {
+    limb(c, at(cx, hy, u, side, pts), u.u * 4.6, u.u * 3.4, skin, ow);
+    const auto end = *(pts.end() - 1);
+    contour(c, at(cx, hy, u, side, {{end.first - 3.5, end.second}, {end.first + 0.5, end.second - 1.5},
+                                    {end.first + 4, end.second + 1.5}, {end.first + 2.5, end.second + 5},
+                                    {end.first - 2, end.second + 4.5}}),
+            skin, std::max(1, ow - 1));
+  };
+  if (sitting) {
+    // Seen from the front on a seat: the shins hang from the knees, the skirt spreads over the
+    // lap to the knees.
+    for (int side : {-1, 1}) {
+      limb(c, at(cx, hy, u, side, {{7, 42}, {7.5, 50}, {7, 56}}), u.u * 4.4, u.u * 3.6, skin, ow);
+      contour(c, at(cx, hy, u, side, {{2.5, 56}, {8, 54}, {13.5, 56.5}, {13.5, 60}, {3, 60.5}}), shoe, ow);
+    }
+    contour(c,
+            both_sides(cx, hy, u,
+                       {{0, 17}, {-9, 17.5}, {-12.5, 23}, {-12, 32}, {-19, 38}, {-25, 44.5}, {-18, 46.5}, {-10, 45},
+                        {-3, 47}, {0, 46}}),
+            dress, ow);
+    stroke(c, at(cx, hy, u, 1, {{-10, 36}, {-14, 41}, {-17, 45}}), 1, std::max(1.0, u.u * 1.4), light_tone(dress, 28));
+    arm(-1, {{11, 22}, {14, 29}, {12, 36}});
+    arm(1, {{11, 22}, {14, 29}, {12, 36}});
+  } else {
+    for (int side : {-1, 1}) {
+      limb(c, at(cx, base, u, side, {{6, -25}, {6.5, -14}, {6, -6}}), u.u * 4.4, u.u * 3.6, skin, ow);
+      contour(c, at(cx, base, u, side, {{1.5, -5}, {7, -7}, {12.5, -4.5}, {13, -0.5}, {2, 0.5}}), shoe, ow);
+    }
+    // A dress narrow at the bodice, flaring into a hem that falls in soft waves.
+    contour(c,
+            both_sides(cx, hy, u,
+                       {{0, 17}, {-9, 17.5}, {-12.5, 23}, {-11, 34}, {-16, 44}, {-23.5, 54}, {-19, 56.5},
+                        {-13, 54.5}, {-7, 57}, {0, 55}}),
+            dress, ow);
+    for (int k : {-1, 1})  // soft folds falling to the hem
+      stroke(c, at(cx, hy, u, k, {{4, 36}, {6, 45}, {8.5, 54}}), 1, std::max(1.0, u.u * 1.6), shadow_tone(dress, 18));
+    stroke(c, at(cx, hy, u, 1, {{-8, 35}, {-12, 45}, {-15, 53}}), 1, std::max(1.0, u.u * 1.4), light_tone(dress, 28));
+    if (!wave) arm(-1, {{11, 22}, {16, 31}, {20, 40}});
+    arm(1, {{11, 22}, {16, 31}, {20, 40}});
+  }
+  // Puffed sleeves over the shoulders.
+  for (int side : {-1, 1})
+    contour(c, at(cx, hy, u, side, {{7, 18}, {13, 17}, {17, 21.5}, {16.5, 27}, {11, 27.5}, {8, 24}}), dress, ow);
+  // A white collar in two rounded flaps.
+  for (int side : {-1, 1})
+    contour(c, at(cx, hy, u, side, {{0, 17}, {7, 16.5}, {9.5, 20}, {5, 23.5}, {0.5, 21}}), kWhite, std::max(1, ow - 1));
+  person_head(c, cx, hy, u, ow, {skin, hair, 17, 4, 0.75});
+  if (wave && !sitting) arm(-1, {{15, 25}, {25, 21}, {31, 9}});  // out from the sleeve, past the pigtail
+  for (int side : {-1, 1})
+    contour(c, at(cx, hy, u, side, {{19, -4}, {23, -6.5}, {25.5, -2}, {22, 1.5}}), tie, std::max(1, ow - 1));
   eye(c, cx - u(7), hy + u(4), u(3.5), u(4.5), face, Rgb{110, 70, 50}, true);
   eye(c, cx + u(7), hy + u(4), u(3.5), u(4.5), face, Rgb{110, 70, 50}, false);
-  blush(c, cx - u(12), hy + u(11), u(3));
-  blush(c, cx + u(12), hy + u(11), u(3));
+  blush(c, cx - u(11.5), hy + u(11), u(3));
+  blush(c, cx + u(11.5), hy + u(11), u(3));
   if (face == Face::Surprised)
-    blob(c, cx, hy + u(13), u(2), u(2.5), Rgb{200, 80, 100}, 1, false);
+    contour(c, at(cx, hy, u, 1, {{-1.8, 12}, {1.6, 11.6}, {2.2, 14.5}, {0, 16}, {-2, 14.6}}), Rgb{200, 80, 100}, 1,
+            kLine, false);
   else
-    arc(c, cx, hy + u(11), u(3.5), u(2.5), 0.2, 2.94, std::max(1, u(1.2)), kLine);
+    stroke(c, at(cx, hy, u, 1, {{-3.6, 11.2}, {-1.4, 12.9}, {1.2, 13}, {3.4, 11}}), 1, std::max(1.0, u.u * 1.3), kLine);
 }
 
-void draw_mother(Canvas& c, int cx, int base, int s, Face face) {
+void draw_mother(Canvas& c, int cx, int base, int s, Face face, bool reach) {
   Unit u{s / 100.0};
   const int ow = std::max(2, u(1.6));
   const Rgb skin{250, 218, 190}, hair{92, 52, 40}, dress{110, 150, 210}, apron{250, 246, 232};
   const int hy = base - u(84);
-  poly(c, {{cx - u(9), hy + u(12)}, {cx + u(9), hy + u(12)}, {cx + u(20), base - u(4)}, {cx - u(20), base - u(4)}},
-       dress, ow);
-  poly(c, {{cx - u(7), hy + u(24)}, {cx + u(7), hy + u(24)}, {cx + u(14), base - u(10)}, {cx - u(14), base - u(10)}},
-       apron, ow, false);
-  tube(c, {{cx - u(9), hy + u(16)}, {cx - u(15), hy + u(40)}}, u(3.5), [&](int, int) { return dress; }, ow);
-  tube(c, {{cx + u(9), hy + u(16)}, {cx + u(15), hy + u(40)}}, u(3.5), [&](int, int) { return dress; }, ow);
-  blob(c, cx, hy - u(12), u(6), u(5), hair, ow);
-  blob(c, cx, hy, u(12), u(12), hair, ow);
-  blob(c, cx, hy + u(2), u(10), u(10), skin, 0);
-  fill_ellipse(c, cx - u(4), hy - u(7), u(8), u(4), hair);
-  // the shine on her hair and bun, toward the light
-  arc(c, cx, hy, u(10), u(10), 3.55, 4.15, std::max(1, u(1.6)), light_tone(hair, 40));
-  arc(c, cx, hy - u(12), u(4), u(3), 3.5, 4.3, std::max(1, u(1.2)), light_tone(hair, 40));
+  // A bun on top, drawn first so the head overlaps its root.
+  contour(c, at(cx, hy, u, 1, {{-6.5, -11}, {-5, -17}, {0, -19}, {5.5, -17}, {6.5, -11.5}, {0, -9}}), hair, ow);
+  stroke(c, at(cx, hy, u, 1, {{-4, -14}, {-1.5, -17}}), 1, std::max(1.5, u.u * 1.4), light_tone(hair, 40));
+  // A long dress, the skirt widening to the floor with a hem that ripples slightly.
+  contour(c,
+          both_sides(cx, hy, u,
+                     {{0, 11}, {-7, 11.5}, {-10, 15}, {-9.5, 30}, {-12.5, 48}, {-17, 66}, {-21, 80.5}, {-14, 79.5},
+                      {-6, 81}, {0, 80}}),
+          dress, ow);
+  // The apron over it, with two folds.
+  contour(c,
+          both_sides(cx, hy, u, {{0, 23}, {-6.5, 23.5}, {-8, 38}, {-11.5, 60}, {-13, 73.5}, {-5, 74.5}, {0, 73.8}}),
+          apron, std::max(1, ow - 1), kLine, true);
+  stroke(c, at(cx, hy, u, 1, {{-3, 44}, {-4.5, 58}, {-6, 71}}), 1, std::max(1.0, u.u * 1.2), shadow_tone(apron, 16));
+  stroke(c, at(cx, hy, u, 1, {{4, 40}, {5.5, 56}, {6.5, 70}}), 1, std::max(1.0, u.u * 1.2), shadow_tone(apron, 16));
+  stroke(c, at(cx, hy, u, 1, {{-8, 29}, {0, 30}, {8, 29}}), 1, std::max(1.0, u.u * 1.2), shadow_tone(dress, 20));
+  // Sleeves that taper to the wrist, and the hands.
+  for (int side : {-1, 1}) {
+    // reaching, the arms bend at the elbow and the hands meet out in front to the right
+    const double hx = reach ? (side > 0 ? 27 : 20) : 14.5, hy2 = reach ? (side > 0 ? 31 : 34) : 39;
+    if (reach)
+      limb(c, at(cx, hy, u, 1, {{side * 8.5, 15}, {side > 0 ? 13.0 : -4.0, 27}, {hx - 2, hy2}}), u.u * 4.2, u.u * 2.8,
+           dress, ow);
+    else
+      limb(c, at(cx, hy, u, side, {{8.5, 15}, {12, 27}, {hx, hy2}}), u.u * 4.2, u.u * 2.8, dress, ow);
+    const int hs = reach ? 1 : side;
+    const double hand_x = reach ? hx : hx - 2;
+    contour(c, at(cx, hy, u, hs, {{hand_x - 2, hy2 + 0.5}, {hand_x + 2, hy2}, {hand_x + 3, hy2 + 4}, {hand_x, hy2 + 6},
+                                  {hand_x - 2.5, hy2 + 4}}),
+            skin, std::max(1, ow - 1));
+  }
+  person_head(c, cx, hy, u, ow, {skin, hair, 10.5, 3, 0.2});
   eye(c, cx - u(4.5), hy + u(2), u(2), u(2.5), face, Rgb{90, 60, 50}, true);
   eye(c, cx + u(4.5), hy + u(2), u(2), u(2.5), face, Rgb{90, 60, 50}, false);
-  arc(c, cx, hy + u(6), u(2.5), u(1.5), 0.2, 2.94, std::max(1, u(0.9)), kLine);
+  stroke(c, at(cx, hy, u, 1, {{-2.4, 6.2}, {0, 7.4}, {2.4, 6}}), 1, std::max(1.0, u.u * 0.9), kLine);
 }
 
 void draw_tororo(Canvas& c, int cx, int base, int s, Face face) {
   Unit u{s / 100.0};
   const int ow = std::max(2, u(2.5));
   // The same white fluff and blue eyes as the partner of the dungeon sheets.
-  const Rgb fluff{246, 244, 250};
+  const Rgb fluff{246, 244, 250}, foot{200, 190, 230};
   const int cy = base - u(44), r = u(42);
-  // Little feet, then the fluffy round body with a scalloped rim.
-  blob(c, cx - u(16), base - u(4), u(10), u(6), Rgb{200, 190, 230}, ow);
-  blob(c, cx + u(16), base - u(4), u(10), u(6), Rgb{200, 190, 230}, ow);
-  // A curl of fluff on the top.
-  tube(c, {{cx, cy - r + u(4)}, {cx + u(6), cy - r - u(10)}, {cx + u(14), cy - r - u(12)}}, u(5),
-       [&](int, int) { return fluff; }, ow);
+  for (int side : {-1, 1})
+    contour(c, at(cx, base, u, side, {{6, -3}, {10, -9}, {19, -10}, {26, -6}, {25, -0.5}, {12, 0.5}}), foot, ow);
+  // A curl of fluff on the top, thick at its root.
+  limb(c, at(cx, cy, u, 1, {{-1, -38}, {2, -48}, {9, -54}, {16, -52}, {17, -46}}), u.u * 6, u.u * 3, fluff, ow);
+  // The round body breaks into tufts of uneven size all round, fuller at the sides.
   fill_shape(
-      c, cx - r - u(6), cy - r - u(6), cx + r + u(6), cy + r + u(6),
+      c, cx - r - u(8), cy - r - u(8), cx + r + u(8), cy + r + u(8),
       [=](int x, int y) {
-        double dx = x - cx, dy = y - cy, a = std::atan2(dy, dx);
-        double rr = r + u(4) * std::fabs(std::sin(a * 7));
+        const double dx = x - cx, dy = (y - cy) * 1.04, a = std::atan2(dy, dx);
+        const double tuft = 0.65 * std::pow(std::fabs(std::sin(a * 6.5 + 0.4)), 0.6) +
+                            0.35 * std::fabs(std::sin(a * 10 + 1.3)) + 0.15 * std::cos(2 * a);
+        const double rr = r + u(4.5) * tuft;
         return dx * dx + dy * dy <= rr * rr;
       },
       [=](int, int) { return fluff; }, ow);
+  // Clumps of fluff on the body: short curved strokes, lighter above, cooler below.
+  const Rgb cool = shadow_tone(fluff, 22), warm = light_tone(fluff, 60);
+  stroke(c, at(cx, cy, u, 1, {{-30, -16}, {-24, -26}, {-14, -32}}), 1, std::max(2.0, u.u * 2.6), warm);
+  stroke(c, at(cx, cy, u, 1, {{18, 24}, {26, 18}, {31, 8}}), 1, std::max(2.0, u.u * 2.2), cool);
+  stroke(c, at(cx, cy, u, 1, {{-8, 34}, {2, 35}, {10, 32}}), 1, std::max(2.0, u.u * 2.2), cool);
+  stroke(c, at(cx, cy, u, 1, {{-33, 12}, {-31, 20}, {-25, 27}}), 1, std::max(1.5, u.u * 1.8), cool);
   eye(c, cx - u(14), cy - u(2), u(6), u(8), face, Rgb{60, 120, 200}, true);
   eye(c, cx + u(14), cy - u(2), u(6), u(8), face, Rgb{60, 120, 200}, false);
   blush(c, cx - u(24), cy + u(10), u(5));
   blush(c, cx + u(24), cy + u(10), u(5));
   if (face == Face::Surprised || face == Face::Sad)
-    blob(c, cx, cy + u(14), u(3), u(3.5), Rgb{200, 80, 100}, std::max(1, u(1.2)), false);
+    contour(c, at(cx, cy, u, 1, {{-2.8, 12}, {0, 11.2}, {3, 12.4}, {3.2, 16.5}, {0, 18.5}, {-3, 16.6}}),
+            Rgb{200, 80, 100}, std::max(1, u(1.2)), kLine, false);
   else
-    arc(c, cx, cy + u(10), u(5), u(4), 0.2, 2.94, std::max(1, u(1.5)), kLine);
+    stroke(c, at(cx, cy, u, 1, {{-5, 10}, {-2.5, 13.5}, {2.5, 13.8}, {5, 10.4}}), 1, std::max(1.0, u.u * 1.8), kLine);
 }
 
 void draw_karaage(Canvas& c, int cx, int base, int s, Face face) {
@@ -334,32 +530,46 @@ void draw_karaage(Canvas& c, int cx, int base, int s, Face face) {
   const int ow = std::max(2, u(2.2));
   const Rgb gold{222, 158, 70}, comb{226, 60, 60}, beak{250, 200, 60};
   const int cy = base - u(42);
-  blob(c, cx - u(14), base - u(4), u(9), u(5), beak, ow);
-  blob(c, cx + u(14), base - u(4), u(9), u(5), beak, ow);
-  // The comb on top, three bumps.
-  for (int k = -1; k <= 1; ++k) blob(c, cx + k * u(9), cy - u(38) - (k == 0 ? u(4) : 0), u(7), u(8), comb, ow);
-  // Crispy golden body: a round shape with a crumbly edge.
-  fill_shape(
-      c, cx - u(44), cy - u(40), cx + u(44), cy + u(42),
-      [=](int x, int y) {
-        double dx = (x - cx) / (u.u * 40.0), dy = (y - cy) / (u.u * 38.0);
-        double wob = 0.05 * ((noise(x / std::max(1, u(4)), y / std::max(1, u(4)), 7) & 255) / 255.0);
-        return dx * dx + dy * dy <= 1.0 + wob;
-      },
-      [=](int x, int y) {
-        return (noise(x / std::max(1, u(3)), y / std::max(1, u(3)), 11) & 7) == 0 ? lighten(gold, 25) : gold;
-      },
-      ow);
-  // A shop apron.
-  poly(c, {{cx - u(18), cy + u(4)}, {cx + u(18), cy + u(4)}, {cx + u(24), cy + u(36)}, {cx - u(24), cy + u(36)}},
-       kWhite, ow, false);
-  thick_line(c, cx - u(18), cy + u(6), cx - u(30), cy - u(4), std::max(2, u(2)), kWhite);
-  // Wings.
-  blob(c, cx - u(40), cy + u(6), u(9), u(14), darken(gold, 10), ow);
-  blob(c, cx + u(40), cy + u(6), u(9), u(14), darken(gold, 10), ow);
-  eye(c, cx - u(13), cy - u(14), u(5), u(6.5), face, Rgb{70, 50, 40}, true);
-  eye(c, cx + u(13), cy - u(14), u(5), u(6.5), face, Rgb{70, 50, 40}, false);
-  poly(c, {{cx - u(7), cy - u(5)}, {cx + u(7), cy - u(5)}, {cx, cy + u(5)}}, beak, ow);
+  for (int side : {-1, 1})
+    contour(c, at(cx, base, u, side, {{6, -3}, {9, -8}, {15, -9}, {22, -5}, {21, -0.5}, {10, 0.5}}), beak, ow);
+  // The comb on top: three lobes of one shape, the middle one tallest.
+  contour(c,
+          at(cx, cy, u, 1,
+             {{-16, -34}, {-18, -42}, {-12, -47}, {-6, -43}, {-3, -51}, {4, -53}, {8, -46}, {13, -47}, {17, -41},
+              {14, -34}}),
+          comb, ow);
+  // A plump fried body, rounder below, whose edge is lumpy with batter.
+  Points body;
+  for (int k = 0; k < 26; ++k) {
+    const double a = 6.2831853 * k / 26 - 1.5708;
+    const double lump = (noise(k, 3, 17) % 100) / 100.0 * 2.6;
+    const double rx = 40 + lump + (std::sin(a) > 0 ? 2.5 * std::sin(a) : 0), ry = 38 + lump * 0.8;
+    body.push_back({cx + rx * std::cos(a) * u.u, cy + (ry * std::sin(a) + (std::sin(a) < 0 ? 2 * std::sin(a) : 0)) * u.u});
+  }
+  contour(c, body, gold, ow);
+  // Crisp batter: small light nubs round the lit edge, darker crevices below, the face kept clear.
+  for (int k = 0; k < 22; ++k) {
+    const double a = (noise(k, 5, 19) % 628) / 100.0, d = 0.55 + (noise(k, 6, 19) % 38) / 100.0;
+    const double x = cx + std::cos(a) * d * 36 * u.u, y = cy + std::sin(a) * d * 34 * u.u;
+    const bool lit = std::cos(a) + std::sin(a) < 0.2;
+    stroke(c, {{x, y}, {x + 2.5 * u.u, y - 0.8 * u.u}}, 1, std::max(1.5, u.u * 2.2),
+           lit ? light_tone(gold, 32) : shadow_tone(gold, 18));
+  }
+  // A shop apron with a pocket.
+  contour(c, at(cx, cy, u, 1, {{-17, 4}, {17, 4}, {19, 20}, {23.5, 35}, {0, 37.5}, {-23.5, 35}, {-19, 20}}), kWhite,
+          std::max(1, ow - 1));
+  stroke(c, at(cx, cy, u, 1, {{-8, 22}, {0, 23}, {8, 22}}), 1, std::max(1.0, u.u * 1.3), shadow_tone(kWhite, 22));
+  // Wings: each a rounded wing whose lower edge ends in three feather tips.
+  for (int side : {-1, 1})
+    contour(c,
+            at(cx, cy, u, side,
+               {{34, -6}, {41, -9}, {47, -2}, {49, 8}, {47, 16}, {44, 13.5}, {42, 19}, {38.5, 15}, {35.5, 19},
+                {33, 12}}),
+            darken(gold, 8), ow);
+  eye(c, cx - u(13), cy - u(14), u(5), u(6.5), face, Rgb{70, 50, 40}, true, false);
+  eye(c, cx + u(13), cy - u(14), u(5), u(6.5), face, Rgb{70, 50, 40}, false, false);
+  contour(c, at(cx, cy, u, 1, {{-7.5, -5.5}, {0, -7}, {7.5, -5.5}, {1, 5}, {-1, 5}}), beak, ow);
+  stroke(c, at(cx, cy, u, 1, {{-5, -2.5}, {0, -1.5}, {5, -2.5}}), 1, std::max(1.0, u.u * 1.1), shadow_tone(beak, 35));
   blush(c, cx - u(22), cy - u(4), u(4));
   blush(c, cx + u(22), cy - u(4), u(4));
 }
@@ -369,20 +579,39 @@ void draw_lastboss(Canvas& c, int cx, int base, int s, Face face) {
   const int ow = std::max(2, u(2));
   const Rgb body{112, 74, 150}, cape{170, 40, 70}, horn{240, 226, 180};
   const int cy = base - u(46);
-  // Cape behind.
-  poly(c, {{cx - u(26), cy - u(20)}, {cx + u(26), cy - u(20)}, {cx + u(46), base}, {cx - u(46), base}}, cape, ow);
-  // Horns.
-  poly(c, {{cx - u(20), cy - u(30)}, {cx - u(36), cy - u(62)}, {cx - u(8), cy - u(38)}}, horn, ow);
-  poly(c, {{cx + u(20), cy - u(30)}, {cx + u(36), cy - u(62)}, {cx + u(8), cy - u(38)}}, horn, ow);
-  blob(c, cx - u(14), base - u(4), u(10), u(6), darken(body, 20), ow);
-  blob(c, cx + u(14), base - u(4), u(10), u(6), darken(body, 20), ow);
-  blob_patched(c, cx, cy, u(34), u(40), body, cx, cy + u(20), u(20), u(18), lighten(body, 30), ow);
-  // Big yellow eyes and a small fang.
+  // Cape behind, spreading to the floor in three folds.
+  contour(c,
+          both_sides(cx, cy, u, {{0, -22}, {-25, -21}, {-33, 0}, {-42, 30}, {-47, 46}, {-38, 44}, {-30, 46.5},
+                                {-20, 45}, {0, 46}}),
+          cape, ow);
+  for (int side : {-1, 1})
+    stroke(c, at(cx, cy, u, side, {{33, 10}, {37, 28}, {38, 43}}), 1, std::max(1.5, u.u * 2), shadow_tone(cape, 26));
+  // Horns that curve out and up from the brow, tapering to a point.
+  for (int side : {-1, 1})
+    limb(c, at(cx, cy, u, side, {{17, -31}, {27, -40}, {33, -52}, {34, -63}}), u.u * 7.5, u.u * 1.2,
+         [=](double t) { return t > 0.7 ? light_tone(horn, 30) : horn; }, ow);
+  for (int side : {-1, 1})
+    contour(c, at(cx, base, u, side, {{4, -3}, {7, -9}, {15, -10}, {23, -6}, {22, -0.5}, {10, 0.5}}), darken(body, 20), ow);
+  // A round body that sags a little to the sides, a pale belly in front.
+  const Rgb belly = lighten(body, 30);
+  contour(
+      c,
+      both_sides(cx, cy, u,
+                 {{0, -40}, {-15, -38.5}, {-27, -29}, {-33, -13}, {-35, 6}, {-36.5, 24}, {-31, 35.5}, {-18, 40},
+                  {0, 41}}),
+      [=](int x, int y) {
+        const double bx = (x - cx) / (20.0 * u.u), by = (y - cy - 20 * u.u) / (18.0 * u.u);
+        return bx * bx + by * by < 1 + 0.1 * std::sin(bx * 5) ? belly : body;
+      },
+      ow);
+  // Big yellow eyes under heavy brows, and a small fang.
   Rgb iris{250, 210, 60};
-  eye(c, cx - u(13), cy - u(12), u(8), u(9), face, iris, true);
-  eye(c, cx + u(13), cy - u(12), u(8), u(9), face, iris, false);
-  arc(c, cx, cy + u(4), u(10), u(6), 0.2, 2.94, std::max(2, u(1.6)), kLine);
-  poly(c, {{cx + u(3), cy + u(9)}, {cx + u(8), cy + u(9)}, {cx + u(5), cy + u(15)}}, kWhite, 1, false);
+  eye(c, cx - u(13), cy - u(12), u(8), u(9), face, iris, true, false);
+  eye(c, cx + u(13), cy - u(12), u(8), u(9), face, iris, false, false);
+  for (int side : {-1, 1})
+    stroke(c, at(cx, cy, u, side, {{5, -23}, {12, -25}, {21, -23.5}}), 1, std::max(2.0, u.u * 3), shadow_tone(body, 40));
+  stroke(c, at(cx, cy, u, 1, {{-10, 4}, {-5, 8.6}, {3, 9}, {10, 4.5}}), 1, std::max(2.0, u.u * 2.2), kLine);
+  contour(c, at(cx, cy, u, 1, {{2.5, 8.6}, {8, 8}, {6, 15}}), kWhite, 1, kLine, false);
   // A small crown.
   poly(c, {{cx - u(12), cy - u(36)}, {cx - u(12), cy - u(48)}, {cx - u(6), cy - u(42)}, {cx, cy - u(50)},
            {cx + u(6), cy - u(42)}, {cx + u(12), cy - u(48)}, {cx + u(12), cy - u(36)}},
@@ -391,25 +620,58 @@ void draw_lastboss(Canvas& c, int cx, int base, int s, Face face) {
 
 void shop_stall(Canvas& c, int x, int y, int w, int h) {
   const int ow = 2;
-  // Striped awning, posts and a counter with goods.
-  const int aw = h / 5;
-  for (int i = 0; i < 8; ++i) {
-    Rgb col = i % 2 ? kWhite : Rgb{226, 70, 70};
-    int sx = x + w * i / 8, ex = x + w * (i + 1) / 8;
-    poly(c, {{sx, y}, {ex, y}, {ex, y + aw}, {sx, y + aw}}, col, 0);
-    fill_ellipse(c, (sx + ex) / 2, y + aw, (ex - sx) / 2, aw / 4, col);
+  const Rgb wood{170, 110, 60}, board{196, 134, 74}, red{226, 70, 70};
+  const int aw = h / 5, ty = y + h * 2 / 3;
+  // Posts of rough wood, a grain line down each.
+  for (int px : {x + 10, x + w - 10}) {
+    poly(c, {{px - 4, y + aw - 2}, {px + 4, y + aw - 2}, {px + 5, y + h - 1}, {px - 4, y + h - 1}}, wood, ow);
+    stroke(c, {{px - 1.0, y + aw + 8.0}, {px - 0.5, y + aw + 40.0}, {px - 1.5, ty - 6.0}}, 1, 1.5, shadow_tone(wood, 20));
   }
-  draw_rect(c, x, y, w, aw + aw / 4, kLine);
-  poly(c, {{x + 6, y + aw}, {x + 14, y + aw}, {x + 14, y + h}, {x + 6, y + h}}, Rgb{170, 110, 60}, ow);
-  poly(c, {{x + w - 14, y + aw}, {x + w - 6, y + aw}, {x + w - 6, y + h}, {x + w - 14, y + h}}, Rgb{170, 110, 60}, ow);
-  const int ty = y + h * 2 / 3;
-  poly(c, {{x, ty}, {x + w, ty}, {x + w, y + h}, {x, y + h}}, Rgb{196, 134, 74}, ow);
+  // The awning: stripes of cloth sagging a little between the posts, each ending in a rounded
+  // scallop, and the shade it throws on the wall below.
+  for (int k = 0; k < w - 8; ++k)
+    for (int j = 0; j < 10; ++j) {
+      const int px = x + 4 + k, py = y + aw + aw / 4 + j;
+      const Rgb p = c.get(px, py);
+      if (!(p == Rgb{})) c.set(px, py, mix(p, Rgb{40, 30, 60}, 90 - j * 8));
+    }
+  const int stripes = 8;
+  for (int i = 0; i < stripes; ++i) {
+    const double sx = x + static_cast<double>(w) * i / stripes, ex = x + static_cast<double>(w) * (i + 1) / stripes;
+    const double mid = (sx + ex) / 2, sag = 3 * std::sin(3.14159 * (mid - x) / w);
+    const Rgb col = i % 2 ? kWhite : red;
+    std::vector<std::pair<int, int>> cloth = {{static_cast<int>(sx), y}, {static_cast<int>(ex), y}};
+    for (int k = 0; k <= 8; ++k) {  // the scallop: half an ellipse under the stripe
+      const double a = 3.14159 * k / 8;
+      cloth.push_back({static_cast<int>(std::lround(mid + (ex - mid) * std::cos(a))),
+                       static_cast<int>(std::lround(y + aw + sag + aw / 3.5 * std::sin(a)))});
+    }
+    poly(c, cloth, col, 1);
+  }
+  stroke(c, {{x + 1.0, y + 1.0}, {x + w / 2.0, y + 0.5}, {x + w - 1.0, y + 1.0}}, 3, 3, light_tone(red, 30));
+  // The counter: three planks with a lit top board, seams between them and knots here and there.
+  poly(c, {{x + 1, ty + 2}, {x + w - 1, ty + 2}, {x + w - 1, y + h - 1}, {x + 1, y + h - 1}}, board, ow);
+  poly(c, {{x - 2, ty - 6}, {x + w + 2, ty - 6}, {x + w + 2, ty + 2}, {x - 2, ty + 2}}, light_tone(board, 22), ow);
+  for (int k = 1; k < 3; ++k) {
+    const int sy = ty + 2 + (y + h - ty - 2) * k / 3;
+    stroke(c, {{x + 3.0, static_cast<double>(sy)}, {x + w / 2.0, sy + 0.5}, {x + w - 3.0, static_cast<double>(sy)}}, 1.5, 2, shadow_tone(board, 26));
+  }
+  for (int k = 0; k < 3; ++k) {
+    const double kx = x + 20 + (noise(k, 1, 73) % static_cast<uint32_t>(w - 40)), ky = ty + 10 + k * (y + h - ty - 14) / 3.0;
+    stroke(c, {{kx, ky}, {kx + 5, ky + 0.5}}, 1, 2.5, shadow_tone(board, 18));
+  }
+  // Goods on the counter: a blue drink, a rice ball, a green herb pouch and another rice ball.
   for (int k = 0; k < 4; ++k) {
-    int gx = x + w * (2 * k + 1) / 8;
-    if (k % 2)
-      rice_ball(c, gx, ty - 10, 22);
-    else
-      blob(c, gx, ty - 10, 11, 9, k ? Rgb{120, 200, 120} : Rgb{130, 170, 240}, 2);
+    const double gx = x + w * (2 * k + 1) / 8.0, gy = ty - 6;
+    if (k % 2) {
+      rice_ball(c, static_cast<int>(gx), static_cast<int>(gy - 10), 22);
+    } else {
+      const Rgb col = k ? Rgb{120, 200, 120} : Rgb{130, 170, 240};
+      contour(c, {{gx - 3, gy - 22}, {gx + 3, gy - 22}, {gx + 3.5, gy - 15}, {gx + 10, gy - 9}, {gx + 9, gy - 1},
+                  {gx, gy + 0.5}, {gx - 9, gy - 1}, {gx - 10, gy - 9}, {gx - 3.5, gy - 15}},
+              col, ow);
+      stroke(c, {{gx - 6, gy - 10}, {gx - 4, gy - 13}}, 1.5, 2.5, light_tone(col, 60));
+    }
   }
 }
 

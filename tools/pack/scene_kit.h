@@ -39,6 +39,22 @@ void blob_patched(Canvas& c, int cx, int cy, int rx, int ry, Rgb base, int px, i
 void poly(Canvas& c, const std::vector<std::pair<int, int>>& pts, Rgb base, int ow = 2,
           bool shade = true);
 void thick_line(Canvas& c, int x0, int y0, int x1, int y1, int width, Rgb col);
+// A silhouette drawn point by point: a closed smooth curve through `pts` (a point given twice
+// makes a corner), filled, shaded and outlined as fill_shape does.
+using Points = std::vector<std::pair<double, double>>;
+Points smooth_closed(const Points& pts, int per_segment = 8);
+void contour(Canvas& c, const Points& pts, const Colour& colour, int ow = 2, Rgb ol = kLine, bool shade = true);
+void contour(Canvas& c, const Points& pts, Rgb base, int ow = 2, Rgb ol = kLine, bool shade = true);
+// A limb, lock of hair or tail: a stroke along the smooth curve through `pts` whose radius
+// tapers from r0 at the first point to r1 at the last; `colour` gets the stroke's position
+// (0 at the root, 1 at the tip).
+void limb(Canvas& c, const Points& pts, double r0, double r1, const std::function<Rgb(double)>& colour,
+          int ow = 2, Rgb ol = kLine);
+void limb(Canvas& c, const Points& pts, double r0, double r1, Rgb base, int ow = 2, Rgb ol = kLine);
+// A hand-drawn stroke without outline (brows, mouths, folds): along the smooth curve through
+// `pts`, `w0` wide at its ends swelling to `w1` in the middle.
+void stroke(Canvas& c, const Points& pts, double w0, double w1, Rgb col);
+
 // A rounded rectangle, filled flat.
 void round_rect(Canvas& c, int x, int y, int w, int h, int r, Rgb col);
 // Vertical gradient dithered with a 4x4 ordered pattern between `steps` bands.
@@ -96,8 +112,10 @@ void board_game(Canvas& c, int x, int y, int w, int h);
 enum class Face { Open, Closed, Happy, Sad, Surprised, Dizzy, Sleep, Wink };
 enum class CatPose { Sit, Curl, Raise, Lie, Walk };
 void draw_cat(Canvas& c, int cx, int base, int s, CatPose pose, Face face, bool mirror = false);
-void draw_hina(Canvas& c, int cx, int base, int s, Face face, bool sitting = false);
-void draw_mother(Canvas& c, int cx, int base, int s, Face face);
+// `wave`: standing, she waves with the hand on the left of the picture.
+void draw_hina(Canvas& c, int cx, int base, int s, Face face, bool sitting = false, bool wave = false);
+// `reach`: she reaches out to the right with both hands, as if tying something on.
+void draw_mother(Canvas& c, int cx, int base, int s, Face face, bool reach = false);
 void draw_tororo(Canvas& c, int cx, int base, int s, Face face);
 void draw_karaage(Canvas& c, int cx, int base, int s, Face face);
 void draw_lastboss(Canvas& c, int cx, int base, int s, Face face);

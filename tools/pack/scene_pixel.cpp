@@ -34,6 +34,34 @@ Canvas lit_outline(const Canvas& c) {
   return out;
 }
 
+// A pixel that shares its colour with none of its eight neighbours reads as noise, unless it
+// stands out strongly (a star, a glint): the quiet ones take the colour most of their four
+// neighbours have. Dithered steps keep their diagonal partners and so are left alone.
+void clear_lone_pixels(Canvas& c) {
+  const Canvas before = c;
+  for (int y = 1; y + 1 < c.height(); ++y)
+    for (int x = 1; x + 1 < c.width(); ++x) {
+      const Rgb p = before.get(x, y);
+      if (is_key(p)) continue;
+      bool alone = true;
+      for (int dy = -1; dy <= 1 && alone; ++dy)
+        for (int dx = -1; dx <= 1 && alone; ++dx)
+          if ((dx || dy) && before.get(x + dx, y + dy) == p) alone = false;
+      if (!alone) continue;
+      const Rgb n4[4] = {before.get(x - 1, y), before.get(x + 1, y), before.get(x, y - 1), before.get(x, y + 1)};
+      int best = -1, best_count = 1;
+      for (int i = 0; i < 4; ++i) {
+        int count = 0;
+        for (int j = 0; j < 4; ++j) count += n4[j] == n4[i];
+        if (count > best_count && !is_key(n4[i])) best_count = count, best = i;
+      }
+      if (best < 0) continue;
+      const Rgb q = n4[best];
+      const int dr = p.r - q.r, dg = p.g - q.g, db = p.b - q.b;
+      if (3 * dr * dr + 4 * dg * dg + 2 * db * db < 9 * 36 * 36) c.set(x, y, q);
+    }
+}
+
 }  // namespace
 
 std::vector<Rgb> pixel_palette(const Canvas& picture, int colours) {
@@ -91,13 +119,15 @@ std::vector<Rgb> pixel_palette(const Canvas& picture, int colours) {
 
 void pixel_finish(Canvas& c, const std::vector<Rgb>& palette) {
   c = lit_outline(c);
-  static constexpr int BAYER[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+  // A 2x2 ordered pattern: between two entries a gradient steps through sparse dots, a checker
+  // and dense dots, as hand dithering does, never the lines and crosses a 4x4 matrix leaves.
+  static constexpr int BAYER[2][2] = {{0, 2}, {3, 1}};
   constexpr int kSpread = 12;  // dithers a gradient between neighbouring entries, leaves flat areas flat
   for (int y = 0; y < c.height(); ++y)
     for (int x = 0; x < c.width(); ++x) {
       Rgb p = c.get(x, y);
       if (is_key(p)) continue;
-      int d = (BAYER[y % 4][x % 4] * 2 - 15) * kSpread / 30;
+      int d = (BAYER[y % 2][x % 2] * 2 - 3) * kSpread / 6;
       int r = p.r + d, g = p.g + d, b = p.b + d;
       Rgb best = palette[0];
       long best_d = 1L << 40;
@@ -108,6 +138,7 @@ void pixel_finish(Canvas& c, const std::vector<Rgb>& palette) {
       }
       c.set(x, y, best);
     }
+  clear_lone_pixels(c);
 }
 
 void pixel_finish(Canvas& c, int colours) { pixel_finish(c, pixel_palette(c, colours)); }

@@ -137,7 +137,11 @@ Canvas opg03() {  // one day she is gone, and a strange staircase has appeared
   Canvas c = house(500, 400, 250, kWallPink, true, 60);
   stair_hole(c, 330, 270, 150, 90);
   draw_cat(c, 140, 360, 150, CatPose::Sit, Face::Surprised);
-  for (int k = 0; k < 3; ++k) thick_line(c, 214 + k * 10, 180 - k * 12, 226 + k * 12, 170 - k * 14, 4, kLine);
+  for (int k = 0; k < 3; ++k) {  // startle marks radiating from above the cat's head, thinning at both ends
+    const double a = -1.15 + 0.42 * k, r0 = 26, r1 = 44 - 4 * (k == 1);
+    stroke(c, {{196 + r0 * std::cos(a), 196 + r0 * std::sin(a)}, {196 + r1 * std::cos(a), 196 + r1 * std::sin(a)}}, 1.5, 4.5,
+           kLine);
+  }
   calm_band(c, 8, 8, 484, 84);
   calm_band(c, 160, 360, 330, 32);
   vignette(c, 50);
@@ -161,7 +165,8 @@ Canvas opg05() {  // the cat meows at mother until she answers
   draw_mother(c, 100, 390, 370, Face::Surprised);
   draw_cat(c, 300, 318, 140, CatPose::Raise, Face::Surprised, true);
   for (int k = 0; k < 3; ++k) {
-    thick_line(c, 232 - k * 14, 200 - k * 20, 218 - k * 14, 190 - k * 20, 4, kLine);
+    stroke(c, {{232.0 - k * 14, 200.0 - k * 20}, {225.0 - k * 14, 195.5 - k * 20}, {218.0 - k * 14, 190.0 - k * 20}}, 1.5,
+           4.5, kLine);
     star(c, 360 - k * 22, 220 - k * 16, 6, Rgb{255, 220, 90});
   }
   calm_band(c, 184, 8, 224, 84);
@@ -178,7 +183,7 @@ Canvas opg07_08(bool second) {
     bundle(c, 220, 300, 80);
     draw_cat(c, 330, 460, 140, CatPose::Sit, Face::Open, true);
   } else {  // she gives in and ties the bundle on the cat
-    draw_mother(c, 110, 470, 420, Face::Happy);
+    draw_mother(c, 110, 470, 420, Face::Happy, true);
     draw_cat(c, 270, 300, 200, CatPose::Raise, Face::Happy);
     bundle(c, 350, 220, 90);
     heart(c, 370, 80, 12, Rgb{250, 120, 150});
@@ -343,10 +348,10 @@ Canvas opg16() {  // beyond here: the way into the last dungeon (at (144, 40))
   rocky_ground(c, 270, 270, Rgb{86, 76, 100}, 17);
   cave_gate(c, 300, 280, 200, 230);
   trodden_path(c, 280, 272, 328, 440, 200, 420, Rgb{150, 130, 120}, 18);
-  ground_shadow(c, 320, 428, 50);
-  draw_cat(c, 320, 428, 140, CatPose::Sit, Face::Open);
-  ground_shadow(c, 430, 428, 44);
-  draw_tororo(c, 430, 428, 110, Face::Open);
+  ground_shadow(c, 336, 428, 50);
+  draw_cat(c, 336, 428, 140, CatPose::Sit, Face::Open);
+  ground_shadow(c, 438, 428, 44);
+  draw_tororo(c, 438, 428, 110, Face::Open);
   vignette(c);
   frame_panel(c);
   return c;
@@ -355,11 +360,13 @@ Canvas opg16() {  // beyond here: the way into the last dungeon (at (144, 40))
 Canvas nnnn02() {  // ひなちゃん plays a board game with らすぼす (at (160, 60))
   constexpr PictureFile z = PICTURE_NNNN02;
   Canvas c = dungeon(z.w, z.h, 250, Rgb{110, 90, 130}, 51, {120});
-  ground_shadow(c, 390, 400, 76);
-  draw_lastboss(c, 390, 400, 210, Face::Surprised);
-  ground_shadow(c, 262, 412, 50);
-  draw_hina(c, 262, 412, 150, Face::Happy, true);
-  board_game(c, 290, 362, 100, 46);
+  // The two sit close over the board on the right; the lines of the second page fall on the
+  // calm wall and floor to their left.
+  ground_shadow(c, 390, 404, 88);
+  draw_lastboss(c, 390, 404, 220, Face::Surprised);
+  ground_shadow(c, 292, 408, 54);
+  draw_hina(c, 292, 408, 170, Face::Happy, true);
+  board_game(c, 290, 366, 120, 48);
   vignette(c);
   frame_panel(c);
   return c;
@@ -377,7 +384,7 @@ Canvas nnnn03() {  // together again (at (132, 40))
     heart(c, 250 + static_cast<int>(noise(k, 1, 61) % 240), 24 + static_cast<int>(noise(k, 2, 61) % 130),
           8 + k % 3 * 3, Rgb{250, 130, 160});
   ground_shadow(c, 370, 432, 80);
-  draw_hina(c, 370, 432, 330, Face::Happy, false);
+  draw_hina(c, 370, 432, 330, Face::Happy, false, true);
   ground_shadow(c, 140, 432, 70);
   draw_cat(c, 140, 432, 200, CatPose::Raise, Face::Happy);
   vignette(c, 50);

@@ -18,7 +18,8 @@ Wave ping(double freq, double seconds, double decay) {
   Phase a, b;
   return render(seconds, [&](double t) {
     const double end_fade = 1 - smooth_step(t, seconds - 0.03, 0.03);
-    return end_fade * attack_decay(t, 0.002, decay) *
+    // The strike eases in over 3 ms: fast enough to ring, too slow to click.
+    return end_fade * smooth_step(t, 0, 0.003) * std::exp(-t / decay) *
            (sine(a.step(freq)) + 0.3 * sine(b.step(freq * 2.76)) * std::exp(-t * 30));
   });
 }
@@ -35,7 +36,8 @@ Wave gas_hiss() {  // snd001: gas escaping, swelling then thinning out
     const double w = n.white();
     // A soft swell and a long tail, with the uneven puffs of a real leak.
     wander += (flutter.white() - wander) * 0.004;
-    const double env = smooth_step(t, 0, 0.14) * std::exp(-std::max(0.0, t - 0.18) * 4.5) * (1 + 0.35 * wander);
+    const double env = smooth_step(t, 0, 0.14) * std::exp(-std::max(0.0, t - 0.18) * 4.5) * (1 + 0.35 * wander) *
+                       (1 - smooth_step(t, 0.55, 0.25));
     return env * soft.run(hi.run(w) + 0.25 * lo.run(w) * std::exp(-t * 4));
   });
 }
@@ -46,7 +48,7 @@ Wave eerie_warble() {  // snd002: a pop, then a wobbling rise
     double s = attack_decay(t, 0.001, 0.03) * sine(pop.step(glide(t, 900, 200, 0.05)));
     const double f = glide(t, 280, 720, 0.5) * (1 + 0.08 * sine(lfo.step(13)));
     const double p = warble.step(f);
-    s += smooth_step(t, 0.03, 0.05) * (1 - smooth_step(t, 0.35, 0.2)) * 0.6 * (sine(p) + 0.4 * triangle(p));
+    s += smooth_step(t, 0.03, 0.05) * (1 - smooth_step(t, 0.35, 0.2)) * 0.6 * (sine(p) + 0.4 * soft_triangle(p, f));
     return s;
   });
 }
@@ -109,7 +111,7 @@ Wave stairs_down() {  // snd007: four footsteps, each a little lower, going down
     const double f = 170 - 22 * i;
     add(out, render(0.12, [&](double t) {
           return sine(knock.step(glide(t, f * 1.3, f, 0.03))) * attack_decay(t, 0.002, 0.035) +
-                 0.5 * scuff.run(n.white()) * attack_decay(t, 0.001, 0.02);
+                 0.5 * scuff.run(n.white()) * attack_decay(t, 0.003, 0.02);
         }), 0.13 * i, 1.0 - 0.12 * i);
   }
   return out;
@@ -119,7 +121,7 @@ Wave pickup_chime() {  // snd008: two bright rising bell notes
   Wave out;
   add(out, ping(note(88), 0.2, 0.08), 0);
   add(out, ping(note(95), 0.3, 0.12), 0.07);
-  return out;
+  return room(out, 0.14, 0.5, 0.12);  // bells ring on a little in the room
 }
 
 Wave creaking_lid() {  // snd009: a wooden creak of irregular ticks through a box resonance
@@ -172,7 +174,7 @@ Wave magic_shimmer() {  // snd012: a rising sparkle arpeggio over a soft tremolo
         return 0.35 * sine(pad.step(note(84))) * (0.6 + 0.4 * sine(lfo.step(9))) * smooth_step(t, 0, 0.15) *
                (1 - smooth_step(t, 0.45, 0.3));
       }), 0);
-  return out;
+  return room(out, 0.14, 0.5, 0.12);  // bells ring on a little in the room
 }
 
 Wave gulp_sparkle() {  // snd013: two gulps, then a twinkle
@@ -185,7 +187,7 @@ Wave gulp_sparkle() {  // snd013: two gulps, then a twinkle
   }
   add(out, ping(note(93), 0.22, 0.06), 0.24, 0.5);
   add(out, ping(note(100), 0.2, 0.05), 0.3, 0.4);
-  return out;
+  return room(out, 0.14, 0.5, 0.12);  // bells ring on a little in the room
 }
 
 Wave tinkling_rain() {  // snd014: a cascade of high drops, thick at first, thinning out
@@ -197,30 +199,36 @@ Wave tinkling_rain() {  // snd014: a cascade of high drops, thick at first, thin
     const int key = scale[static_cast<int>(n.uniform() * 8) % 8];
     add(out, ping(note(key), 0.15, 0.035), at, 0.5 * (1 - at));
   }
-  return out;
+  return room(out, 0.14, 0.5, 0.12);  // bells ring on a little in the room
 }
 
-Wave level_up() {  // 22as057: a quick rising arpeggio and a held bright chord, about a second
+// A soft brass-like lead: a few sine harmonics whose upper ones bloom at the attack and settle,
+// with a slow vibrato creeping into a held note.
+Wave soft_lead(double freq, double seconds, double release) {
+  constexpr double HARMONICS[] = {1, 0.5, 0.3, 0.18, 0.1, 0.06};
+  Phase p, vib;
+  return render(seconds, [&, freq, seconds, release](double t) {
+    const double env = smooth_step(t, 0, 0.02) * (0.8 + 0.2 * std::exp(-t * 8)) *
+                       (1 - smooth_step(t, seconds - release, release));
+    const double bloom = 0.55 + 0.45 * std::exp(-t * 9);
+    const double ph = p.step(freq * (1 + 0.004 * smooth_step(t, 0.2, 0.15) * sine(vib.step(5.5))));
+    double s = 0, weight = 1;
+    for (size_t h = 0; h < std::size(HARMONICS) && (h + 1) * freq < 9000; ++h, weight *= bloom)
+      s += HARMONICS[h] * weight * sine(ph * static_cast<double>(h + 1));
+    return env * s;
+  });
+}
+
+Wave level_up() {  // 22as057: a quick rising arpeggio onto a held bright chord, about a second
   Wave out;
-  // A soft horn: triangle and a filtered saw with a gentle swell, and a bell on top.
-  auto horn = [](double freq, double seconds) {
-    Phase a, b, c;
-    LowPass mellow, warm;
-    mellow.set(1800);
-    warm.set(3200);
-    return render(seconds, [&, freq](double t) {
-      const double env = smooth_step(t, 0, 0.025) * (0.75 + 0.25 * std::exp(-t * 6)) *
-                         (1 - smooth_step(t, seconds - 0.18, 0.18));
-      const double p = a.step(freq), q = b.step(freq * 1.004);
-      const double body = 0.65 * triangle(p) + 0.35 * mellow.run(saw(q, freq / RATE));
-      const double bell = 0.25 * sine(c.step(freq * 2)) * std::exp(-t * 9);
-      return env * warm.run(body + bell) * 0.5;
-    });
-  };
-  const int run[] = {72, 76, 79, 84};
-  for (int i = 0; i < 4; ++i) add(out, horn(note(run[i]), 0.16), 0.09 * i);
-  for (int key : {84, 88, 91}) add(out, horn(note(key), 0.66), 0.38, 0.55);
-  return out;
+  const int run[] = {72, 76, 79};
+  for (int i = 0; i < 3; ++i) add(out, soft_lead(note(run[i]), 0.15, 0.08), 0.075 * i, 0.8);
+  add(out, soft_lead(note(84), 0.62, 0.3), 0.225);
+  for (int key : {76, 79}) add(out, soft_lead(note(key), 0.6, 0.3), 0.235, 0.45);
+  add(out, soft_lead(note(60), 0.6, 0.3), 0.235, 0.35);
+  add(out, ping(note(96), 0.3, 0.09), 0.24, 0.22);
+  add(out, ping(note(100), 0.3, 0.08), 0.3, 0.18);
+  return room(out, 0.2, 0.6, 0.18);
 }
 
 struct Effect {

@@ -5,22 +5,6 @@
 #include "audio/wav_file.h"
 
 namespace pack::sound {
-namespace {
-
-// The polynomial correction that takes the aliasing edge off a jump at phase 0.
-double blep(double phase, double dt) {
-  if (phase < dt) {
-    const double x = phase / dt;
-    return x + x - x * x - 1;
-  }
-  if (phase > 1 - dt) {
-    const double x = (phase - 1) / dt;
-    return x * x + x + x + 1;
-  }
-  return 0;
-}
-
-}  // namespace
 
 void Resonator::set(double freq, double bandwidth) {
   const double t = 1.0 / RATE;
@@ -36,12 +20,14 @@ void BandPass::set(double freq, double bandwidth) {
   g_ = (1 - r * r) / 2;
 }
 
-double saw(double phase, double dt) { return 1 - 2 * phase + blep(phase, dt); }
-
-double square(double phase, double dt, double duty) {
-  double shifted = phase + (1 - duty);
-  shifted -= std::floor(shifted);
-  return (phase < duty ? 1.0 : -1.0) + blep(phase, dt) - blep(shifted, dt);
+double soft_triangle(double phase, double freq, double limit) {
+  double sum = 0;
+  // A harmonic fades out over the last third below the limit, so a sweep never switches one off.
+  for (int k = 1; k * freq < limit && k <= 15; k += 2) {
+    const double fade = std::min(1.0, 3 * (1 - k * freq / limit));
+    sum += fade * (k % 4 == 1 ? 1.0 : -1.0) * std::sin(2 * PI * k * phase) / (k * k);
+  }
+  return sum * 8 / (PI * PI);
 }
 
 void add(Wave& into, const Wave& w, double at, double gain) {
@@ -50,7 +36,88 @@ void add(Wave& into, const Wave& w, double at, double gain) {
   for (size_t i = 0; i < w.size(); ++i) into[first + i] += static_cast<float>(w[i] * gain);
 }
 
+Wave level_out(const Wave& w, double threshold, double ratio) {
+  float peak = 0;
+  for (float v : w) peak = std::max(peak, std::fabs(v));
+  if (peak <= 0) return w;
+  const size_t ahead = samples_in(0.003);
+  const double release = std::exp(-1.0 / (0.06 * RATE)), attack = std::exp(-1.0 / (0.002 * RATE));
+  // The level follows the loudest sample coming up in the next few milliseconds, so the gain is
+  // already down when a loud mora arrives.
+  std::vector<double> level(w.size(), 0.0);
+  double env = 0;
+  for (size_t i = w.size(); i-- > 0;) {
+    const double a = std::fabs(w[i]) / peak;
+    env = a > env ? a : env * std::exp(-1.0 / (0.001 * RATE));
+    level[i] = env;
+  }
+  Wave out(w.size());
+  double smooth = 0;
+  for (size_t i = 0; i < w.size(); ++i) {
+    const double target = level[std::min(i + ahead, w.size() - 1)];
+    smooth = target > smooth ? attack * smooth + (1 - attack) * target : release * smooth + (1 - release) * target;
+    const double gain = smooth > threshold ? std::pow(smooth / threshold, 1 / ratio - 1) : 1.0;
+    out[i] = static_cast<float>(w[i] * gain);
+  }
+  return out;
+}
+
+Wave room(const Wave& dry, double wet, double decay, double tail) {
+  // A Schroeder reverberator: parallel damped combs for the tail, then two all-passes to thicken
+  // the echoes; the delays are mutually prime so no echo lines up into a flutter.
+  constexpr size_t COMBS[] = {397, 491, 547, 577};
+  constexpr size_t PASSES[] = {113, 37};
+  constexpr size_t PRE_DELAY = 161;  // about 7 ms: the nearest wall
+  const size_t tail_samples = samples_in(tail);
+  Wave out(dry.size() + tail_samples, 0.0f);
+  std::vector<std::vector<double>> comb_lines;
+  std::vector<double> comb_gain, comb_damp(std::size(COMBS), 0.0);
+  for (size_t d : COMBS) {
+    comb_lines.emplace_back(d, 0.0);
+    comb_gain.push_back(std::pow(10.0, -3.0 * static_cast<double>(d) / (decay * RATE)));
+  }
+  std::vector<std::vector<double>> pass_lines;
+  for (size_t d : PASSES) pass_lines.emplace_back(d, 0.0);
+  size_t n = 0;
+  for (size_t i = 0; i < out.size(); ++i, ++n) {
+    const double x = i >= PRE_DELAY && i - PRE_DELAY < dry.size() ? dry[i - PRE_DELAY] : 0.0;
+    double sum = 0;
+    for (size_t c = 0; c < comb_lines.size(); ++c) {
+      std::vector<double>& line = comb_lines[c];
+      double& slot = line[n % line.size()];
+      const double y = slot;
+      comb_damp[c] += 0.45 * (y - comb_damp[c]);  // walls swallow the highs first
+      slot = x + comb_gain[c] * comb_damp[c];
+      sum += y;
+    }
+    double y = sum / static_cast<double>(comb_lines.size());
+    for (std::vector<double>& line : pass_lines) {
+      double& slot = line[n % line.size()];
+      const double delayed = slot;
+      slot = y + 0.6 * delayed;
+      y = delayed - 0.6 * slot;
+    }
+    const double d = i < dry.size() ? dry[i] : 0.0;
+    out[i] = static_cast<float>(d + wet * y);
+  }
+  // The tail is let go gently rather than cut.
+  const size_t fade = tail_samples * 3 / 5;
+  for (size_t i = 0; i < fade; ++i)
+    out[out.size() - 1 - i] *= static_cast<float>(smooth_step(static_cast<double>(i), 0, static_cast<double>(fade)));
+  return out;
+}
+
 std::vector<uint8_t> to_wav_file(Wave w, double level) {
+  // A gentle high-pass at 20 Hz takes out any standing offset, which would thump at the start and
+  // the end of the sound.
+  const double keep = 1 - 2 * PI * 20 / RATE;
+  double last_in = 0, last_out = 0;
+  for (float& v : w) {
+    const double y = v - last_in + keep * last_out;
+    last_in = v;
+    last_out = y;
+    v = static_cast<float>(y);
+  }
   const size_t fade = std::min(w.size() / 4, samples_in(0.004));
   for (size_t i = 0; i < fade; ++i) {
     const float g = static_cast<float>(i) / static_cast<float>(fade);

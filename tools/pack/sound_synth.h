@@ -88,10 +88,9 @@ class Phase {
 };
 
 inline double sine(double phase) { return std::sin(2 * PI * phase); }
-inline double triangle(double phase) { return 4 * std::fabs(phase - 0.5) - 1; }
-// A band-limited sawtooth (falling), phase in cycles, dt = frequency / rate.
-double saw(double phase, double dt);
-double square(double phase, double dt, double duty = 0.5);
+// A triangle built from its odd harmonics up to `limit` Hz, so a sweeping or high note does not
+// alias; phase in cycles.
+double soft_triangle(double phase, double freq, double limit = 7000);
 
 // Rises linearly over `attack`, then falls exponentially with time constant `decay`.
 inline double attack_decay(double t, double attack, double decay) {
@@ -122,6 +121,14 @@ Wave render(double seconds, F f) {
 
 // Adds `w` into `into` from `at` seconds on, growing `into` as needed.
 void add(Wave& into, const Wave& w, double at, double gain = 1);
+
+// Evens out the loudness of `w`: whatever rises above `threshold` (a fraction of its peak) is
+// turned down by `ratio`, smoothly and a few milliseconds ahead, as a voice is levelled in a studio.
+Wave level_out(const Wave& w, double threshold, double ratio);
+
+// `dry` heard in a small room: a few early reflections and a short damped tail (`decay` seconds
+// to fall 60 dB), mixed in at `wet`. The result is `tail` seconds longer, fading out at its end.
+Wave room(const Wave& dry, double wet, double decay, double tail);
 
 // Short fades at both ends (no clicks), the peak brought to `level`, then 16-bit wave file bytes.
 std::vector<uint8_t> to_wav_file(Wave w, double level);

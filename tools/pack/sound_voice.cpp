@@ -8,14 +8,14 @@ namespace pack::sound {
 namespace {
 
 constexpr Speaker SPEAKERS[] = {
-    // name       f0   tract rate  breath vibrato meow brightness
-    {"cat", 560, 1.38, 8.5, 0.10, 0.025, 0.30, 4200},
-    {"cat_weak", 440, 1.36, 5.5, 0.35, 0.045, 0.12, 2600},
-    {"tororo", 330, 1.22, 7.0, 0.06, 0.06, 0.12, 2300},
-    {"shop", 128, 0.95, 8.0, 0.05, 0.012, 0.0, 3800},
-    {"hina", 285, 1.14, 8.0, 0.08, 0.02, 0.05, 3300},
-    {"mama", 215, 1.06, 7.0, 0.07, 0.015, 0.0, 3000},
-    {"boss", 92, 0.86, 6.0, 0.12, 0.03, 0.0, 2400},
+    // name       f0   tract rate  breath vibrato meow brightness range creak nasality
+    {"cat", 530, 1.38, 8.5, 0.12, 0.022, 0.32, 4400, 1.35, 0.0, 0.08},
+    {"cat_weak", 440, 1.36, 5.5, 0.38, 0.035, 0.16, 2600, 0.9, 0.25, 0.15},
+    {"tororo", 330, 1.22, 7.0, 0.08, 0.03, 0.14, 2500, 1.3, 0.05, 0.22},
+    {"shop", 128, 0.95, 8.0, 0.06, 0.012, 0.0, 3600, 1.35, 0.45, 0.1},
+    {"hina", 285, 1.14, 8.0, 0.10, 0.02, 0.05, 3400, 1.3, 0.1, 0.0},
+    {"mama", 215, 1.06, 7.0, 0.09, 0.015, 0.0, 3000, 1.1, 0.3, 0.0},
+    {"boss", 92, 0.86, 6.0, 0.14, 0.02, 0.0, 2300, 0.85, 0.7, 0.05},
 };
 
 struct Formants {
@@ -33,17 +33,43 @@ Formants vowel_formants(char v) {
   }
 }
 
+double vowel_loudness(char v) {
+  switch (v) {
+    case 'a': return 1.0;
+    case 'o': return 0.95;
+    case 'e': return 0.9;
+    default: return 0.82;  // i, u
+  }
+}
+
+// Open vowels take a little longer to say than close ones.
+double vowel_length(char v) {
+  switch (v) {
+    case 'a': return 1.06;
+    case 'o': return 1.03;
+    case 'e': return 1.0;
+    case 'i': case 'u': return 0.93;
+    default: return 1.0;  // the syllabic nasal and the stop
+  }
+}
+
 // What the synthesizer aims for during one stretch of sound; it glides into each target.
 struct Segment {
   double seconds = 0;
   double ramp = 0.025;  // glide time from the previous target
   Formants f{500, 1500, 2500};
   double voice = 0;     // voiced source level
-  double aspiration = 0;  // noise through the formants (h, breath)
+  double aspiration = 0;  // noise through the formants (h, breath, whispered vowels)
   double frication = 0;   // noise through its own band (s, sh, bursts)
   double fric_freq = 4000, fric_width = 2000;
-  double pitch = 1, pitch_end = 1;  // multipliers of the speaker's pitch over the stretch
+  double nasal = 0;       // how much of the upper spectrum the closed mouth swallows, 0 ... 1
+  bool burst = false;     // the frication is a plosive's release: a sharp onset dying in milliseconds
+  bool held = false;      // a long vowel: the only place where vibrato sets in
+  bool vowel = false;     // the body of a mora, which swells and eases off
+  double pitch = 1, pitch_end = 1;  // pitch targets (multipliers of the speaker's) over the stretch
   double pitch_peak = 0;            // extra rise in the middle (meows, "~")
+  bool late = false;                // the move from pitch to pitch_end comes at the end (questions)
+  double creak = 0, creak_end = 0;  // creaky voice over the stretch, 0 ... 1
   const Speaker* speaker = nullptr;
 };
 
@@ -125,14 +151,28 @@ bool parse_line(std::string_view line, const Speaker* speaker, std::vector<Mora>
   return true;
 }
 
+bool voiceless_consonant(const std::string& c) {
+  if (c.empty()) return false;
+  return std::string_view("kstchfp").find(c[0]) != std::string_view::npos;
+}
+
 // The consonant part of a mora, added before its vowel; returns the seconds it took.
 double add_consonant(const std::string& c, const Formants& vowel, double k, const Segment& base,
                      std::vector<Segment>& out) {
+  // Where the tongue or lips close, the second formant points at the place's "locus": the
+  // vowel's formants swing out of it, which is most of what tells k from t from p.
+  const char place = c.empty() ? 0 : c[0];
+  double locus = vowel.f2;
+  if (place == 'p' || place == 'b' || place == 'm' || place == 'f' || place == 'w') locus = 900 * k;
+  if (place == 't' || place == 'd' || place == 'n' || place == 's' || place == 'z' || place == 'r') locus = 1800 * k;
+  if (place == 'k' || place == 'g') locus = vowel.f2 > 1800 * k ? 2400 * k : 1500 * k;
+  const Formants onset = {std::min(vowel.f1, 300 * k), locus + 0.45 * (vowel.f2 - locus), vowel.f3};
   auto seg = [&](double seconds) {
     Segment s = base;
     s.seconds = seconds;
     s.pitch_end = s.pitch;
     s.pitch_peak = 0;
+    s.creak = s.creak_end = 0;
     return s;
   };
   double used = 0;
@@ -142,23 +182,25 @@ double add_consonant(const std::string& c, const Formants& vowel, double k, cons
   };
   auto closure = [&](double seconds, bool voiced) {
     Segment s = seg(seconds);
-    s.ramp = 0.008;
-    s.f = scaled({250, vowel.f2 / k, vowel.f3 / k}, k);
+    s.ramp = 0.012;
+    s.f = {250 * k, onset.f2, onset.f3};
     s.voice = voiced ? 0.12 : 0;
+    s.nasal = voiced ? 0.8 : 0;
     push(s);
   };
   auto burst = [&](double seconds, double freq, double width, double level) {
     Segment s = seg(seconds);
-    s.ramp = 0.002;
-    s.f = vowel;
+    s.ramp = 0.004;
+    s.f = onset;
     s.frication = level;
+    s.burst = true;
     s.fric_freq = freq * std::sqrt(k);
     s.fric_width = width;
     push(s);
   };
   auto hiss = [&](double seconds, double freq, double width, double level, double voice) {
     Segment s = seg(seconds);
-    s.ramp = 0.012;
+    s.ramp = 0.018;
     s.f = vowel;
     s.voice = voice;
     s.frication = level;
@@ -168,22 +210,29 @@ double add_consonant(const std::string& c, const Formants& vowel, double k, cons
   };
   auto nasal = [&](double seconds, double f2) {
     Segment s = seg(seconds);
-    s.ramp = 0.015;
+    s.ramp = 0.02;
     s.f = scaled({260, f2, 2500}, k);
-    s.voice = 0.55;
+    s.voice = 0.6;
+    s.nasal = 0.85;
     push(s);
+    Segment release = seg(0.012);  // the mouth opens: formants leave the nasal for the vowel
+    release.ramp = 0.01;
+    release.f = {onset.f1, onset.f2, onset.f3};
+    release.voice = 0.75;
+    release.nasal = 0.3;
+    push(release);
   };
   auto glide_from = [&](double seconds, Formants from) {
     Segment s = seg(seconds);
-    s.ramp = 0.02;
+    s.ramp = 0.025;
     s.f = scaled(from, k);
     s.voice = 0.8;
     push(s);
   };
   auto breathy = [&](double seconds, double level) {
     Segment s = seg(seconds);
-    s.ramp = 0.01;
-    s.f = vowel;
+    s.ramp = 0.012;
+    s.f = place == 'h' || place == 'f' ? vowel : onset;
     s.aspiration = level;
     push(s);
   };
@@ -191,20 +240,20 @@ double add_consonant(const std::string& c, const Formants& vowel, double k, cons
   const char c0 = c.empty() ? 0 : c[0];
   const bool palatal = c.size() == 2 && c[1] == 'y';
   switch (c0) {
-    case 'k': closure(0.035, false); burst(0.018, 1900, 900, 0.55); breathy(0.015, 0.25); break;
-    case 'g': closure(0.028, true); burst(0.012, 1900, 900, 0.3); break;
+    case 'k': closure(0.035, false); burst(0.02, 1900, 1000, 0.5); breathy(0.02, 0.28); break;
+    case 'g': closure(0.028, true); burst(0.014, 1900, 1000, 0.25); break;
     case 't':
-      if (c == "ts") { closure(0.03, false); hiss(0.06, 6200, 2600, 0.45, 0); break; }
-      closure(0.035, false); burst(0.014, 4200, 2000, 0.5); breathy(0.01, 0.2); break;
-    case 'd': closure(0.024, true); burst(0.01, 4000, 2000, 0.3); break;
-    case 'p': closure(0.04, false); burst(0.014, 900, 1100, 0.45); breathy(0.012, 0.2); break;
-    case 'b': closure(0.03, true); burst(0.008, 900, 1100, 0.25); break;
+      if (c == "ts") { closure(0.03, false); hiss(0.06, 6200, 2600, 0.42, 0); break; }
+      closure(0.035, false); burst(0.016, 4200, 2200, 0.45); breathy(0.014, 0.22); break;
+    case 'd': closure(0.024, true); burst(0.012, 4000, 2200, 0.25); break;
+    case 'p': closure(0.04, false); burst(0.016, 900, 1200, 0.42); breathy(0.016, 0.22); break;
+    case 'b': closure(0.03, true); burst(0.01, 900, 1200, 0.22); break;
     case 's':
-      if (c == "sh") { hiss(0.085, 3300, 1800, 0.55, 0); glide_from(0.025, I); break; }
-      hiss(0.085, 6200, 2600, 0.5, 0); break;
-    case 'z': hiss(0.06, 6000, 2600, 0.3, 0.3); break;
-    case 'j': closure(0.02, true); hiss(0.05, 3300, 1800, 0.35, 0.3); glide_from(0.02, I); break;
-    case 'c': closure(0.032, false); hiss(0.06, 3300, 1800, 0.55, 0); glide_from(0.02, I); break;
+      if (c == "sh") { hiss(0.085, 3300, 1800, 0.5, 0); glide_from(0.025, I); break; }
+      hiss(0.085, 6200, 2600, 0.45, 0); break;
+    case 'z': hiss(0.06, 6000, 2600, 0.28, 0.3); break;
+    case 'j': closure(0.02, true); hiss(0.05, 3300, 1800, 0.32, 0.3); glide_from(0.02, I); break;
+    case 'c': closure(0.032, false); hiss(0.06, 3300, 1800, 0.5, 0); glide_from(0.02, I); break;
     case 'h': breathy(0.06, palatal || vowel.f2 > 2200 * k ? 0.5 : 0.42); break;
     case 'f': breathy(0.035, 0.3); hiss(0.03, 1600, 2500, 0.15, 0); break;
     case 'n': nasal(c == "ny" ? 0.04 : 0.05, palatal ? 2000 : 1700); break;
@@ -212,7 +261,7 @@ double add_consonant(const std::string& c, const Formants& vowel, double k, cons
     case 'y': glide_from(0.05, I); break;
     case 'w': glide_from(0.05, U); break;
     case 'r': {
-      Segment s = seg(0.022);
+      Segment s = seg(0.022);  // a flap: one quick tap of the tongue
       s.ramp = 0.01;
       s.f = scaled({300, 1400, 2000}, k);
       s.voice = 0.55;
@@ -226,76 +275,144 @@ double add_consonant(const std::string& c, const Formants& vowel, double k, cons
   return used;
 }
 
+// A pause between phrases. A long one by a grown voice takes a quiet breath in its middle.
+void add_pause(const Mora& m, bool breathe, std::vector<Segment>& out) {
+  Segment s;
+  s.speaker = m.speaker;
+  s.ramp = 0.03;
+  if (!breathe || m.pause < 0.2) {
+    s.seconds = m.pause;
+    out.push_back(s);
+    return;
+  }
+  s.seconds = m.pause * 0.35;
+  out.push_back(s);
+  Segment in = s;
+  in.seconds = m.pause * 0.45;
+  in.ramp = in.seconds * 0.6;
+  in.f = scaled({600, 1300, 2500}, m.speaker->tract);
+  in.aspiration = 0.05;
+  out.push_back(in);
+  s.seconds = m.pause * 0.2;
+  s.ramp = s.seconds * 0.8;
+  s.f = in.f;
+  out.push_back(s);
+}
+
 std::vector<Segment> plan(const std::vector<Mora>& morae, uint32_t seed) {
   Noise jitter(seed);
   std::vector<Segment> segs;
-  // Phrases run between pauses; the pitch falls gently across each one.
+  // Phrases run between pauses. Each starts low, steps up onto its second mora, drifts down and
+  // ends on a fall (a statement), a rise (a question) or a lift (a shout); the renderer glides
+  // between the morae's targets, so the melody is one smooth line.
   size_t i = 0;
   while (i < morae.size()) {
     if (!morae[i].vowel) {
-      Segment s;
-      s.seconds = morae[i].pause;
-      s.speaker = morae[i].speaker;
-      s.ramp = 0.03;
-      segs.push_back(s);
+      add_pause(morae[i], morae[i].speaker->f0 < 400, segs);
       ++i;
       continue;
     }
     size_t end = i;
     while (end < morae.size() && morae[end].vowel) ++end;
     const size_t count = end - i;
+    // Within a phrase the words make small hills: the pitch rises onto each word's second mora,
+    // holds, and falls away after it, then the next word starts a little lower.
+    size_t word_start = i, word_length = 0;
     for (size_t j = i; j < end; ++j) {
+      if (j == word_start + word_length) {
+        word_start = j;
+        word_length = 2 + static_cast<size_t>(jitter.uniform() * 3);
+      }
+      const size_t in_word = j - word_start;
+      const double hill = in_word == 0 ? -0.08 : in_word + 1 < word_length ? 0.07 : -0.02;
       const Mora& m = morae[j];
       const Speaker& sp = *m.speaker;
-      const double k = sp.tract;
+      const double k = sp.tract, range = sp.range;
       const double mora_seconds = 1.0 / sp.morae_per_second;
       const double x = count > 1 ? static_cast<double>(j - i) / static_cast<double>(count - 1) : 0;
-      double pitch = (1.07 - 0.15 * x) * (1 + 0.035 * jitter.white());
-      if (j == i && count > 2) pitch *= 0.93;  // a phrase starts low and rises onto its second mora
       const bool last = j + 1 == end;
-      double pitch_end = last ? pitch * 0.92 : pitch * 0.98;
+      double pitch = (1 + range * (0.12 - 0.22 * x + (count > 2 ? hill : 0))) * (1 + 0.03 * range * jitter.white());
+      double pitch_end = last ? pitch * (1 - 0.14 * range) : pitch * (1 - 0.02 * range);
       double peak = 0;
       const bool meowish = !m.consonant.empty() && (m.consonant == "ny" || m.consonant == "my" ||
                                                     m.consonant == "m" || m.consonant == "n") &&
                            (m.vowel == 'a' || m.vowel == 'u' || m.vowel == 'o');
       if (meowish) peak = sp.meow * (m.lengthened ? 1.4 : 0.8);
-      if (m.mark == '!') pitch *= 1.14, pitch_end = pitch * 0.9;
-      if (m.mark == '?') pitch_end = pitch * 1.38;
-      if (m.mark == '~') peak += 0.3, pitch_end = pitch * 1.02;
+      if (m.mark == '!') pitch *= 1 + 0.22 * range, pitch_end = pitch * (1 - 0.18 * range);
+      if (m.mark == '?') pitch_end = pitch * (1 + 0.45 * std::sqrt(range));
+      if (m.mark == '~') peak += 0.22 * range, pitch_end = pitch * 1.02;
+      const bool statement_end = last && m.mark != '?' && m.mark != '!';
+      if (statement_end && sp.meow > 0.2) peak += 0.08;  // the cat lilts even her plain endings
 
       Segment base;
       base.speaker = &sp;
-      base.pitch = pitch;
-      const double total = mora_seconds * (1 + m.lengthened) * (m.mark == '!' ? 1.1 : 1.0);
+      base.pitch = meowish ? pitch * (1 - 0.35 * sp.meow) : pitch;  // a meow scoops up from below
+      // Morae are not metronomic: each is a little longer or shorter, and the last of a phrase
+      // is drawn out.
+      const double total = mora_seconds * (1 + m.lengthened) * (m.mark == '!' ? 1.1 : 1.0) *
+                           (1 + 0.07 * jitter.white()) * (last ? 1.15 : 1.0) * vowel_length(m.vowel);
       if (m.vowel == 'q') {
         Segment s = base;
         s.seconds = mora_seconds * 0.7;
-        s.ramp = 0.01;
+        s.ramp = 0.012;
         segs.push_back(s);
         continue;
       }
       const Formants vf = scaled(vowel_formants(m.vowel == 'n' ? 0 : m.vowel), k);
-      double used = 0;
       if (m.vowel == 'n') {
         Segment s = base;
         s.seconds = total;
-        s.f = scaled({260, 1300, 2400}, k);
-        s.voice = 0.55;
+        // The syllabic nasal closes where the next consonant will: at the lips before p, b and m,
+        // behind the teeth before t, d, n, r, ts and ch, at the soft palate before k and g, and
+        // only half closes before a vowel or at the end.
+        const char next = j + 1 < end && !morae[j + 1].consonant.empty() ? morae[j + 1].consonant[0] : 0;
+        Formants place = {300, 1150, 2400};
+        if (next == 'p' || next == 'b' || next == 'm') place = {260, 1000, 2300};
+        if (next == 't' || next == 'd' || next == 'n' || next == 'r' || next == 'c') place = {260, 1700, 2600};
+        if (next == 'k' || next == 'g') place = {260, 2000, 2700};
+        s.f = scaled(place, k);
+        s.voice = 0.6;
+        s.nasal = 0.85;
         s.pitch_end = pitch_end;
+        s.held = m.lengthened > 0;
+        if (statement_end) s.creak_end = sp.creak;
         segs.push_back(s);
         continue;
       }
-      used = add_consonant(m.consonant, vf, k, base, segs);
+      const double used = add_consonant(m.consonant, vf, k, base, segs);
       Segment v = base;
       v.seconds = std::max(0.045, total - used);
       v.f = vf;
-      v.voice = m.mark == '!' ? 1.2 : 1.0;
+      // Open vowels are louder than close ones; a phrase softens towards its end and a word's
+      // high morae stand out a little.
+      v.voice = vowel_loudness(m.vowel) * (m.mark == '!' ? 1.2 : 1.0) * (1 - 0.15 * x) *
+                (1 + (hill > 0 ? 0.06 : 0) + 0.04 * jitter.white());
+      v.vowel = true;
+      // Vowel after vowel: the tongue moves more slowly than a consonant snaps.
+      if (m.consonant.empty() && j > i) v.ramp = 0.05;
+      v.pitch = pitch;
       v.pitch_end = pitch_end;
       v.pitch_peak = peak;
+      v.late = m.mark == '?';
+      v.held = m.lengthened > 0;
+      if (statement_end) v.creak_end = sp.creak;
+      // A close vowel between voiceless consonants, or "su" at a phrase's end, is whispered.
+      const bool next_voiceless = j + 1 < end && voiceless_consonant(morae[j + 1].consonant);
+      if ((m.vowel == 'i' || m.vowel == 'u') && voiceless_consonant(m.consonant) && !m.mark &&
+          !m.lengthened && (next_voiceless || (last && m.consonant == "s"))) {
+        v.voice = 0;
+        v.aspiration = 0.3;
+        v.seconds *= 0.6;
+        v.ramp = 0.012;
+        v.creak_end = 0;
+        segs.push_back(v);
+        continue;
+      }
       if (m.lengthened && sp.meow > 0.2 && m.vowel == 'a') {
         // The cat's long "a" rounds off towards "o" as a meow does.
         v.seconds *= 0.6;
         v.pitch_end = pitch * (1 + peak * 0.5);
+        v.creak_end = 0;
         segs.push_back(v);
         Segment tail = v;
         tail.seconds = std::max(0.045, total - used) * 0.4;
@@ -320,24 +437,23 @@ std::vector<Segment> plan(const std::vector<Mora>& morae, uint32_t seed) {
     s.aspiration = 0.06;
     s.f = segs.back().f;
     s.pitch = s.pitch_end = segs.back().pitch_end;
+    s.creak = s.creak_end = segs.back().creak_end;
     s.speaker = segs.back().speaker;
     segs.push_back(s);
   }
   return segs;
 }
 
-// One period of the glottal flow's derivative (a Rosenberg pulse: opening over 40 % of the
-// period, closing sharply over 16 %, closed for the rest), phase in cycles. Softer and more
-// voice-like than a sawtooth; the sharp closure carries the upper formants.
-double glottal(double phase) {
-  constexpr double open = 0.40, close = 0.16;
+// One period of the glottal flow's derivative (a Rosenberg pulse: opening over `open` of the
+// period, closing sharply over `close`, shut for the rest), phase in cycles. A soft voice opens
+// longer and closes more gently, which takes the edge off its upper harmonics.
+double glottal(double phase, double open, double close) {
   if (phase < open) return 0.5 * PI / open * std::sin(PI * phase / open) / 5.0;
   if (phase < open + close) return -PI / (2 * close) * std::sin(PI * (phase - open) / (2 * close)) / 5.0;
   return 0;
 }
 // How far open the glottis is, 0 ... 1: breath noise is louder while it is open.
-double glottal_open(double phase) {
-  constexpr double open = 0.40, close = 0.16;
+double glottal_open(double phase, double open, double close) {
   if (phase < open) return 0.5 * (1 - std::cos(PI * phase / open));
   if (phase < open + close) return std::cos(PI * (phase - open) / (2 * close));
   return 0;
@@ -349,19 +465,24 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
   Wave out(total, 0.0f);
   Noise noise(seed ^ 0x5EED);
   Phase phase, vibrato;
-  LowPass source_tone;
+  LowPass source_tone, mouth;
+  mouth.set(700);
   std::array<Resonator, 4> tract;
-  BandPass fric;
+  std::array<BandPass, 2> fric;
   Segment from = segs.empty() ? Segment{} : segs.front();
   from.voice = from.aspiration = from.frication = 0;
   size_t n = 0;
   double wobble = 0;
+  std::array<double, 3> drift{};  // the tongue never holds a vowel perfectly still
+  // The pitch follows its targets through two lags, so it glides from mora to mora as a voice does.
+  const double lag = 1 - std::exp(-1.0 / (0.028 * RATE));
+  double pitch_a = segs.empty() ? 1 : segs.front().pitch, pitch_b = pitch_a;
   // Cycle-to-cycle jitter of pitch and shimmer of loudness, drawn afresh at every glottal pulse.
   double jitter = 1, shimmer = 1, last_phase = 0;
-  double voiced_time = 0;  // how long the voice has sounded without a break (vibrato sets in late)
+  bool odd_cycle = false;
+  double held_time = 0;  // how long a long vowel has sounded (vibrato sets in late)
   for (const Segment& s : segs) {
     const Speaker& sp = *s.speaker;
-    source_tone.set(sp.brightness);
     const size_t count = samples_in(s.seconds);
     const double ramp = std::max(s.ramp, 0.002);
     Segment now = s;
@@ -370,45 +491,65 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
       const double x = count > 1 ? static_cast<double>(i) / static_cast<double>(count - 1) : 0;
       const double g = smooth_step(t, 0, ramp);
       auto lerp = [g](double a, double b) { return a + (b - a) * g; };
+      double voice = lerp(from.voice, s.voice);
       if (i % 16 == 0) {
         now.f = {lerp(from.f.f1, s.f.f1), lerp(from.f.f2, s.f.f2), lerp(from.f.f3, s.f.f3)};
+        for (double& d : drift) d += (noise.white() - d) * 0.02;
         const double k = sp.tract;
-        tract[0].set(now.f.f1, 90 * k);
-        tract[1].set(now.f.f2, 120 * k);
-        tract[2].set(std::min(now.f.f3, 9500.0), 170 * k);
+        // The drifts wander with a spread of about 0.06: a few per cent on each formant.
+        // A high voice's harmonics lie far apart; narrow formants would make whichever one lands
+        // on a peak ring like a whistle, so the lowest two widen with the pitch.
+        const double wide = std::max(1.0, sp.f0 / 300);
+        tract[0].set(now.f.f1 * (1 + 0.6 * drift[0]), 90 * k * wide);
+        tract[1].set(now.f.f2 * (1 + 0.45 * drift[1]), 120 * k * std::sqrt(wide));
+        tract[2].set(std::min(now.f.f3 * (1 + 0.45 * drift[2]), 9500.0), 170 * k);
         tract[3].set(std::min(3600 * k, 9800.0), 260 * k);
-        fric.set(std::min(lerp(from.fric_freq, s.fric_freq), 9500.0), lerp(from.fric_width, s.fric_width));
+        const double ff = std::min(lerp(from.fric_freq, s.fric_freq), 9500.0);
+        const double fw = lerp(from.fric_width, s.fric_width);
+        for (BandPass& b : fric) b.set(ff, fw);
+        source_tone.set(sp.brightness * (0.45 + 0.55 * std::min(voice, 1.0)));
       }
-      double voice = lerp(from.voice, s.voice);
       // Each vowel swells and eases off a little before the next mora, as syllables do.
-      if (s.voice >= 0.9) voice *= 1 - 0.22 * smooth_step(x, 0.65, 0.35);
+      if (s.vowel) voice *= 1 - 0.22 * smooth_step(x, 0.65, 0.35);
       const double asp = lerp(from.aspiration, s.aspiration);
-      const double frication = lerp(from.frication, s.frication);
-      voiced_time = voice > 0.3 ? voiced_time + 1.0 / RATE : 0;
-      // Pitch: the stretch's line from start to end, a rise and fall in the middle, vibrato that
-      // grows on held vowels, a slow random wander and the jitter of each cycle.
-      wobble += (noise.white() * 0.5 - wobble) * 0.002;
-      const double contour = (s.pitch + (s.pitch_end - s.pitch) * x) * (1 + s.pitch_peak * std::sin(PI * x));
-      const double vib_depth = sp.vibrato * (0.35 + 0.65 * smooth_step(voiced_time, 0.08, 0.2));
-      const double f0 = sp.f0 * contour * (1 + vib_depth * sine(vibrato.step(5.2 + 0.6 * wobble))) *
-                        (1 + 0.02 * wobble) * jitter;
+      double frication = lerp(from.frication, s.frication);
+      if (s.burst) frication = 0.7 * s.frication * std::min(1.0, t / 0.0008) * std::exp(-t / 0.006);
+      const double nasal = std::max(lerp(from.nasal, s.nasal), sp.nasality);
+      const double creak = s.creak + (s.creak_end - s.creak) * smooth_step(x, 0.3, 0.7);
+      held_time = s.held && voice > 0.3 ? held_time + 1.0 / RATE : 0;
+      // Pitch: the stretch's line from start to end with a rise and fall in the middle, glided,
+      // then vibrato on held vowels, a slow random wander, the jitter of each cycle and the drop
+      // of a creaky phrase end.
+      wobble += (noise.white() * 0.5 - wobble) * 0.0005;  // spread about 0.005, over a tenth of a second
+      const double move = s.late ? smooth_step(x, 0.3, 0.7) : x;
+      const double contour = (s.pitch + (s.pitch_end - s.pitch) * move) * (1 + s.pitch_peak * std::sin(PI * x));
+      pitch_a += lag * (contour - pitch_a);
+      pitch_b += lag * (pitch_a - pitch_b);
+      const double vib_depth = sp.vibrato * smooth_step(held_time, 0.1, 0.2);
+      const double f0 = sp.f0 * pitch_b * (1 + vib_depth * sine(vibrato.step(5.4 + 60 * wobble))) *
+                        (1 + 3 * wobble) * (1 - 0.3 * creak) * jitter;
       const double p = phase.step(f0);
       if (p < last_phase) {
-        jitter = 1 + 0.009 * noise.white();
-        shimmer = 1 + 0.07 * noise.white();
+        jitter = 1 + (0.008 + 0.07 * creak) * noise.white();
+        shimmer = (1 + (0.06 + 0.25 * creak) * noise.white()) * (odd_cycle ? 1 - 0.45 * creak : 1.0);
+        odd_cycle = !odd_cycle;
       }
       last_phase = p;
-      const double source = source_tone.run(glottal(p)) * shimmer;
+      const double open = 0.36 + 0.16 * (1 - std::min(voice, 1.0)), close = 0.14 + 0.1 * (1 - std::min(voice, 1.0));
+      const double source = source_tone.run(glottal(p, open, close)) * shimmer;
       const double white = noise.white();
-      const double breath = sp.breath * voice * (0.25 + 0.75 * glottal_open(p));
+      const double breath = sp.breath * voice * (0.25 + 0.75 * glottal_open(p, open, close));
       double y = source * voice + white * (asp + breath * 0.6);
       for (Resonator& r : tract) y = r.run(y);
-      y = y * 0.5 + fric.run(white) * frication * 1.2;
+      y += nasal * (mouth.run(y) * 1.3 - y);
+      double hiss = white;
+      for (BandPass& b : fric) hiss = b.run(hiss);
+      y = y * 0.5 + hiss * frication * 1.6;
       out[n] = static_cast<float>(y);
     }
     from = now;
-    from.voice = s.voice, from.aspiration = s.aspiration, from.frication = s.frication;
-    from.fric_freq = s.fric_freq, from.fric_width = s.fric_width;
+    from.voice = s.voice, from.aspiration = s.aspiration, from.frication = s.burst ? 0 : s.frication;
+    from.fric_freq = s.fric_freq, from.fric_width = s.fric_width, from.nasal = s.nasal;
   }
   return out;
 }
@@ -429,7 +570,12 @@ Wave speak(std::string_view line, const Speaker& first_speaker, uint32_t seed, s
     error = "an empty line";
     return {};
   }
-  return render_segments(plan(morae, seed), seed);
+  Wave dry = render_segments(plan(morae, seed), seed);
+  // The closing breath fades to nothing, so the room's tail does not start on a cut.
+  const size_t fade = std::min(dry.size(), samples_in(0.06));
+  for (size_t i = 0; i < fade; ++i)
+    dry[dry.size() - 1 - i] *= static_cast<float>(smooth_step(static_cast<double>(i), 0, static_cast<double>(fade)));
+  return room(level_out(dry, 0.3, 3), 0.15, 0.35, 0.14);
 }
 
 }  // namespace pack::sound

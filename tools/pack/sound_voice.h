@@ -16,9 +16,12 @@ struct Speaker {
   double tract;          // formant scale: above 1 is a smaller creature
   double morae_per_second;
   double breath;         // noise mixed into the voicing
-  double vibrato;        // depth, fraction of the pitch
-  double meow;           // size of the rise-and-fall on "nya"-like morae
-  double brightness;     // cutoff of the voice source, Hz
+  double vibrato;        // depth on held vowels, fraction of the pitch
+  double meow;           // size of the scoop-and-fall on "nya"-like morae
+  double brightness;     // cutoff of the voice source at full voice, Hz
+  double range;          // width of the intonation: 1 is an ordinary speaker
+  double creak;          // how much the voice breaks into creak at the end of a phrase, 0 ... 1
+  double nasality;       // a voice that always speaks a little through the nose, 0 ... 1
 };
 
 // The speakers by name ("cat", "cat_weak", "tororo", "shop", "hina", "mama", "boss"); null if unknown.
@@ -27,6 +30,7 @@ const Speaker* find_speaker(std::string_view name);
 // Speaks a line: morae separated by spaces ("nya", "tsu", "fi", "n", "-" lengthens the vowel
 // before, "q" is a glottal stop), "," "." "..." pauses, "!" "?" "~" shape the mora before, and
 // "@name" hands the line to another speaker. Unknown morae are an error reported through `error`.
+// The voice is heard in a small room: a short reverberant tail follows the last mora.
 Wave speak(std::string_view line, const Speaker& first_speaker, uint32_t seed, std::string& error);
 
 }  // namespace pack::sound
