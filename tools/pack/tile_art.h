@@ -43,6 +43,12 @@ Rgb brass_moulding(int d, int width, bool lit);
 // the plate is lit from the top left at every corner. False where the plate leaves the pixel alone.
 bool brass_corner_pixel(int u, int v, int sx, int sy, Rgb& out);
 
+// The 4 x 4 ordered-dither threshold (0 ... 15) at (x, y), for tones that meet through a dither.
+inline int bayer4(int x, int y) {
+  static constexpr int m[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+  return m[y & 3][x & 3];
+}
+
 // A filled ellipse with a darker lower-right rim and a highlight at the upper left.
 void shaded_ellipse(Canvas& c, int cx, int cy, int rx, int ry, Rgb base);
 // The dark rim pixels of `line` on the lit (upper and left) edges of each shape become a

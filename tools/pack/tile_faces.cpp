@@ -31,9 +31,8 @@ void panel(Canvas& c, Rgb back) {
       const bool lit = dy <= dx ? y < H / 2 : x < W / 2;
       // The backdrop: lightest toward the upper left, where the light comes from, in three
       // close tones that meet through an ordered dither instead of a smooth ramp.
-      static const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
       const int fall = (x + 2 * y) * 2 * 16 / (W + 2 * H);
-      const int tone = std::min(2, (fall + bayer[y % 4][x % 4]) / 16);
+      const int tone = std::min(2, (fall + bayer4(x, y)) / 16);
       Rgb col = d < 6 ? brass_moulding(d, 6, lit) : tone == 0 ? lighten(back, 28) : tone == 1 ? lighten(back, 12) : back;
       c.set(x, y, col);
     }

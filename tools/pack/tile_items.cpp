@@ -248,13 +248,12 @@ Canvas shield() {
 Canvas entrance() {
   Canvas c = blank();
   // A pool of light on the floor, brightest at its heart; its tones meet through a dither.
-  const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
   const Rgb glow[] = {{80, 138, 206}, {120, 182, 234}, {170, 222, 250}, {224, 246, 255}};
   for (int y = 28; y <= 47; ++y)
     for (int x = 2; x < 46; ++x) {
       const double r = std::hypot((x - 24) / 20.5, (y - 38) / 8.5);
       if (r > 1.0) continue;
-      const int level = static_cast<int>((1.0 - r) * 4.6 * 16 + bayer[y % 4][x % 4]) / 16;
+      const int level = static_cast<int>((1.0 - r) * 4.6 * 16 + bayer4(x, y)) / 16;
       c.set(x, y, glow[std::clamp(level, 0, 3)]);
     }
   // an upward arrow: the way back
@@ -274,13 +273,12 @@ Canvas stairs() {
   Canvas c = blank();
   constexpr int x0 = 3, x1 = 44, y0 = 15, y1 = 45;  // the rim's outer box
   constexpr int ox0 = 8, ox1 = 39, oy0 = 19, oy1 = 41;  // the opening
-  const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
   const Rgb stone{164, 158, 172}, stone_lit{204, 200, 210}, stone_shade{112, 106, 128},
       mortar{82, 76, 96}, dark{22, 18, 34};
   auto depth_tone = [&](Rgb col, int x, int y, int depth256) {
     // Darken toward the bottom of the well through an ordered dither between two steps of shade.
     const int level = depth256 * 4 / 256, frac = (depth256 * 4) % 256;
-    const int t = std::min(4, level + (frac / 16 > bayer[y % 4][x % 4] ? 1 : 0));
+    const int t = std::min(4, level + (frac / 16 > bayer4(x, y) ? 1 : 0));
     return mix(col, dark, t * 56);
   };
   // The rim: courses of blocks 4 rows high, joints staggered course by course.

@@ -214,7 +214,6 @@ Canvas gauge(bool full) {
   for (int y = 0; y < 42; ++y)
     for (int x = 0; x < kGaugeW; ++x) c.set(x, y, panel_pixel(x, y));
   const Rgb back{70, 128, 204}, back_dark{40, 78, 150}, band{150, 196, 236}, belly{236, 242, 250};
-  const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
   for (int y = 3; y < kPanelH - 3; ++y)
     for (int x = 6; x < 154; ++x) {
       if (!in_fish(x, y)) continue;
@@ -229,7 +228,7 @@ Canvas gauge(bool full) {
       const double up = fish_half_depth(std::min(x, 123), true), down = fish_half_depth(std::min(x, 123), false);
       const double v = y < kFishY ? -(kFishY - y) / std::max(up, 1.0) : (y - kFishY) / std::max(down, 1.0);
       const int stage = static_cast<int>(std::floor((v + 1.0) * 6.0 * 16.0));  // 0 .. 191 over the depth
-      const int level = std::clamp((stage + bayer[y % 4][x % 4]) / 16, 0, 12);
+      const int level = std::clamp((stage + bayer4(x, y)) / 16, 0, 12);
       Rgb col = level <= 1 ? back_dark : level <= 4 ? back : level <= 6 ? band : belly;
       if (level >= 11) col = mix(belly, Rgb{176, 192, 222}, 150);
       if (x >= 124 || (y < kFishY && -v > 1.0)) col = level <= 3 ? back_dark : back;  // the tail and fins
@@ -293,10 +292,9 @@ Canvas make_ptns03() {
   s.paste(trap_marker(), 528, 112);
   // The darkness overlay: a deep navy over 12 of 16 pixels of a 4x4 ordered dither, so the
   // remembered floor glimmers through in sparse dots instead of a busy checkerboard.
-  const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
   for (int y = 0; y < 12; ++y)
     for (int x = 0; x < 16; ++x) {
-      const int b = bayer[y % 4][x % 4];
+      const int b = bayer4(x, y);
       if (b < 8) s.set(528 + x, 128 + y, Rgb{18, 20, 46});
       else if (b < 12) s.set(528 + x, 128 + y, Rgb{28, 32, 64});
     }
