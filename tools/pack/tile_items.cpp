@@ -20,26 +20,53 @@ Canvas finished(Canvas c, int shadow_rx = 14) {
   return c;
 }
 
+// A wooden chest: a barrel lid over a planked box, both lit from the upper left, bound with two
+// riveted gold straps and a gold rim along the lid's edge, a lock plate in front.
 Canvas chest() {
   Canvas c = blank();
-  c.fill_rect(7, 25, 34, 18, WOOD);
-  c.fill_rect(7, 39, 34, 4, WOOD_DARK);
-  for (int y = 30; y < 40; y += 5) c.fill_rect(8, y, 32, 1, WOOD_DARK);
-  fill_ellipse(c, 24, 24, 17, 9, WOOD_LIGHT);
-  c.fill_rect(7, 24, 34, 2, WOOD_LIGHT);
-  for (int x = 0; x < 48; ++x)
-    for (int y = 25; y < 48; ++y)
-      if (y > 25 && y < 28 && !(c.get(x, y) == Rgb{})) c.set(x, y, GOLD_SHADE);
-  for (int bx : {11, 34}) {
-    for (int y = 15; y < 43; ++y)
-      for (int x = bx; x < bx + 3; ++x)
-        if (!(c.get(x, y) == Rgb{})) c.set(x, y, x == bx ? lighten(GOLD, 30) : GOLD);
-  }
-  c.fill_rect(20, 24, 8, 9, GOLD);
-  c.fill_rect(27, 24, 1, 9, GOLD_SHADE);
-  c.fill_rect(23, 27, 2, 2, INK);
-  c.fill_rect(23, 29, 2, 2, INK);
-  c.fill_rect(12, 17, 6, 1, lighten(WOOD_LIGHT, 40));
+  constexpr int x0 = 7, x1 = 40, lid_edge = 26, bottom = 42;
+  auto lid_top = [](int x) { const double t = (x - 23.5) / 17.0; return 14 + static_cast<int>(std::lround(5 * t * t)); };
+  for (int x = x0; x <= x1; ++x)
+    for (int y = lid_top(x); y <= bottom; ++y) {
+      const bool right = x > 30;
+      Rgb col;
+      if (y <= lid_edge) {
+        // the lid: a curved top, lightest on its upper left, darkening toward its front edge
+        const int from_top = y - lid_top(x);
+        col = from_top <= 1 && x < 30 ? lighten(WOOD_LIGHT, 12) : mix(WOOD, WOOD_LIGHT, 110);
+        if (from_top >= 2 && from_top <= 4 && x < 26) col = WOOD_LIGHT;
+        if (y >= lid_edge - 3) col = y == lid_edge ? WOOD_DARK : WOOD;
+      } else if (y <= lid_edge + 2) {
+        col = y == lid_edge + 1 ? lighten(GOLD, 10) : GOLD_SHADE;  // the rim
+      } else {
+        // planks with dark seams, a little grain, and the lower front in shade
+        const int row = (y - lid_edge - 3) % 5;
+        col = row == 4 ? WOOD_DARK : WOOD;
+        if (row == 0) col = mix(WOOD, WOOD_LIGHT, 120);
+        if (row != 4 && noise(x / 3, y, 81) % 9 == 0) col = mix(WOOD, WOOD_DARK, 140);
+        if (y >= bottom - 1) col = shadow_tone(WOOD_DARK, 10);
+      }
+      if (right && !(col == GOLD_SHADE)) col = shadow_tone(col, 10);  // turning away from the light
+      c.set(x, y, col);
+    }
+  // the straps, each a lit edge, a body and a shaded edge, with rivets
+  for (int bx : {11, 34})
+    for (int y = 0; y <= bottom; ++y)
+      for (int x = bx; x < bx + 3; ++x) {
+        if (c.get(x, y) == Rgb{}) continue;
+        c.set(x, y, x == bx ? lighten(GOLD, 30) : x == bx + 2 ? GOLD_SHADE : GOLD);
+        if (x == bx + 1 && (y == lid_top(x) + 3 || y == 32 || y == 39)) c.set(x, y, WHITE);
+      }
+  // the lock plate with its keyhole
+  for (int y = 23; y <= 32; ++y)
+    for (int x = 20; x <= 27; ++x) {
+      const bool lit = x == 20 || y == 23;
+      const bool shade = x == 27 || y == 32;
+      c.set(x, y, lit ? lighten(GOLD, 35) : shade ? GOLD_SHADE : GOLD);
+    }
+  c.fill_rect(23, 26, 2, 2, INK);
+  c.fill_rect(23, 28, 2, 2, INK);
+  c.set(22, 29, GOLD_SHADE);
   return finished(c, 18);
 }
 
