@@ -466,13 +466,34 @@ Canvas summon_circle() {
   return finished(c, 0);
 }
 
+// A hole broken through the floor: a ragged rim of earth and loose stones, the far inner wall
+// showing as a band of dark earth that falls away into black.
 Canvas open_pit() {
   Canvas c = blank();
-  fill_ellipse(c, 24, 38, 19, 8, Rgb{120, 86, 60});
-  fill_ellipse(c, 24, 38, 17, 7, Rgb{44, 30, 40});
-  fill_ellipse(c, 24, 39, 13, 5, Rgb{24, 16, 28});
-  fill_ellipse(c, 24, 40, 8, 3, INK);
-  for (int x = 8; x < 40; x += 5) c.set(x, 33 + (x % 3), Rgb{160, 120, 90});
+  const Rgb earth{128, 92, 64}, earth_dark{76, 52, 44}, stone{170, 160, 150};
+  for (int y = 26; y < 48; ++y)
+    for (int x = 2; x < 46; ++x) {
+      const double ex = (x - 24) / 19.5, ey = (y - 38) / 8.0;
+      const double t = std::atan2(ey, ex);
+      const double ragged = 1.0 + 0.06 * std::sin(5 * t + 1.3) + 0.04 * std::sin(9 * t + 0.4);
+      const double r = std::hypot(ex, ey) / ragged;
+      if (r > 1.0) continue;
+      Rgb col;
+      if (r > 0.76) {
+        col = ey < 0 ? light_tone(earth, 10) : earth;  // the rim, lit on its far side
+      } else {
+        // inside: the far wall shows below the far rim, fading to black toward the middle
+        const double wall = (ey + 0.82 * std::sqrt(std::max(0.0, 1 - ex * ex / 0.68))) * 8;  // rows below the far rim
+        const int level = static_cast<int>(wall * 16 / 2.2) + bayer4(x, y) - 8;
+        col = level < 8 ? earth_dark : level < 24 ? mix(earth_dark, INK, 150) : INK;
+      }
+      c.set(x, y, col);
+    }
+  // loose stones on the rim
+  for (auto [sx, sy] : {std::pair{8, 34}, {17, 30}, {33, 30}, {40, 36}, {12, 43}, {36, 44}}) {
+    c.set(sx, sy, stone);
+    c.set(sx + 1, sy, shadow_tone(stone, 20));
+  }
   return finished(c, 0);
 }
 
