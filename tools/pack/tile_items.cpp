@@ -216,7 +216,10 @@ Canvas sword() {
   thick_line(c, 11, 27, 23, 39, 1, GOLD);
   draw_line(c, 11, 26, 22, 37, lighten(GOLD, 40));
   thick_line(c, 15, 37, 10, 43, 2, WOOD);
-  fill_circle(c, 9, 44, 2, GOLD);
+  for (int i = 0; i <= 6; i += 2)  // the leather wrap of the grip
+    for (int k = -1; k <= 1; ++k) c.set(15 - i * 5 / 6 + k, 37 + i + k, WOOD_DARK);
+  fill_circle(c, 9, 44, 2, GOLD_SHADE);
+  c.set(8, 43, lighten(GOLD, 40));
   return finished(c);
 }
 
