@@ -504,9 +504,19 @@ Canvas multiply_trap() {
   Canvas c = floor_plate(Rgb{170, 120, 200});
   fill_ellipse(c, 17, 37, 5, 2, Rgb{110, 70, 140});
   fill_ellipse(c, 31, 37, 5, 2, Rgb{110, 70, 140});
-  c.fill_rect(21, 20, 6, 14, Rgb{255, 220, 90});
-  c.fill_rect(17, 24, 14, 6, Rgb{255, 220, 90});
-  c.fill_rect(22, 21, 2, 12, WHITE);
+  // a glowing plus rising from the slab, lit on its upper left edges
+  auto in_plus = [](int x, int y) {
+    return (x >= 21 && x <= 26 && y >= 19 && y <= 33) || (x >= 16 && x <= 31 && y >= 23 && y <= 28);
+  };
+  const Rgb glow{255, 220, 90};
+  for (int y = 19; y <= 33; ++y)
+    for (int x = 16; x <= 31; ++x) {
+      if (!in_plus(x, y)) continue;
+      Rgb col = glow;
+      if (!in_plus(x - 1, y) || !in_plus(x, y - 1)) col = Rgb{255, 248, 200};
+      else if (!in_plus(x + 1, y) || !in_plus(x, y + 1)) col = shadow_tone(glow, 26);
+      c.set(x, y, col);
+    }
   return finished(c, 0);
 }
 
