@@ -10,13 +10,6 @@
 
 extern const char* const porutika_version;
 
-namespace {
-
-// Which screen runs: the dungeon's rules (occupant marks and the like) hold only while it does.
-void write_screen(JsonWriter& w) { w.field("in_play", installed_task(0) == play_task); }
-
-}  // namespace
-
 int main(int argc, char** argv) {
   GameHooks hooks;
   hooks.version = porutika_version;
@@ -30,7 +23,5 @@ int main(int argc, char** argv) {
   };
   hooks.save_on_exit = save_on_exit;
   hooks.between_turns = adventure_between_turns;
-  add_play_state_dump();
-  add_dump_section(write_screen);
   return run_program(argc, argv, hooks);
 }

@@ -161,56 +161,51 @@ std::string settings_text(const SettingsFile& file, const platform::Preferences&
   return text;
 }
 
-namespace {
-
-std::string g_dir;
-SettingsFile g_file;
-platform::Preferences g_shown;
-bool g_save_failed_said = false;
-
-}  // namespace
+SettingsState settings_state;
 
 void load_settings(const std::string& dir) {
-  g_dir = dir;
-  g_file = SettingsFile{};
-  g_save_failed_said = false;
+  settings_state.dir = dir;
+  settings_state.file = SettingsFile{};
+  settings_state.write_failure_said = false;
   if (dir.empty()) return;
   const std::string path = dir + "/" + SETTINGS_FILE;
   if (!platform::is_regular_file(path)) return;
   const auto bytes = platform::read_file_at(path, MAX_SETTINGS_BYTES);
   std::string reason = "larger than 64 KiB or unreadable";
   if (!bytes || !parse_settings(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()),
-                                g_file, reason))
+                                settings_state.file, reason))
     warn(path + " is damaged (" + reason + "); using the default settings until one changes");
 }
 
-const platform::Preferences& loaded_settings() { return g_file.values; }
+const platform::Preferences& loaded_settings() { return settings_state.file.values; }
 
-void start_following_settings(const platform::Preferences& shown) { g_shown = shown; }
+void start_following_settings(const platform::Preferences& shown) { settings_state.shown = shown; }
 
 void follow_settings(const platform::Preferences& now) {
-  if (now == g_shown) return;
+  if (now == settings_state.shown) return;
   // Only what changed is taken over, so that a --scale or --fullscreen of this run alone is not
   // written down unless the player changes that setting himself.
-  platform::Preferences values = g_file.values;
-  if (now.scale != g_shown.scale) values.scale = now.scale;
-  if (now.fullscreen != g_shown.fullscreen) values.fullscreen = now.fullscreen;
-  if (now.music_volume != g_shown.music_volume) values.music_volume = now.music_volume;
-  if (now.effect_volume != g_shown.effect_volume) values.effect_volume = now.effect_volume;
-  if (now.mute != g_shown.mute) values.mute = now.mute;
-  g_shown = now;
-  if (values == g_file.values || g_dir.empty()) return;
-  const std::string text = settings_text(g_file, values);
-  const std::string path = g_dir + "/" + SETTINGS_FILE;
-  if (!platform::make_directories(g_dir) ||
+  platform::Preferences values = settings_state.file.values;
+  const platform::Preferences& was = settings_state.shown;
+  if (now.scale != was.scale) values.scale = now.scale;
+  if (now.fullscreen != was.fullscreen) values.fullscreen = now.fullscreen;
+  if (now.music_volume != was.music_volume) values.music_volume = now.music_volume;
+  if (now.effect_volume != was.effect_volume) values.effect_volume = now.effect_volume;
+  if (now.mute != was.mute) values.mute = now.mute;
+  settings_state.shown = now;
+  if (values == settings_state.file.values || settings_state.dir.empty()) return;
+  const std::string text = settings_text(settings_state.file, values);
+  const std::string path = settings_state.dir + "/" + SETTINGS_FILE;
+  if (!platform::make_directories(settings_state.dir) ||
       !platform::write_file_replacing(path, platform::Bytes(text.begin(), text.end()))) {
-    if (!g_save_failed_said) warn("cannot write " + path + ": " + platform::last_file_error());
-    g_save_failed_said = true;
+    if (!settings_state.write_failure_said)
+      warn("cannot write " + path + ": " + platform::last_file_error());
+    settings_state.write_failure_said = true;
     return;
   }
-  g_file.values = values;
+  settings_state.file.values = values;
   // Later writes rewrite the lines just written.
   SettingsFile written;
   std::string ignored;
-  if (parse_settings(text, written, ignored)) g_file = std::move(written);
+  if (parse_settings(text, written, ignored)) settings_state.file = std::move(written);
 }

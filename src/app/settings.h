@@ -23,6 +23,17 @@ bool parse_settings(std::string_view text, SettingsFile& out, std::string& reaso
 // every other line kept.
 std::string settings_text(const SettingsFile& file, const platform::Preferences& values);
 
+// The running game's settings: the folder, the file as read (or last written), what the window
+// showed at the last look, and whether a failed write was already said. Lives for the program; the
+// file itself is what is kept, this record is not.
+struct SettingsState {
+  std::string dir;
+  SettingsFile file;
+  platform::Preferences shown;
+  bool write_failure_said = false;
+};
+extern SettingsState settings_state;
+
 // The running game's settings, read once from `dir` (nothing is read or written when it is empty).
 // Warnings go to stderr, one line each.
 void load_settings(const std::string& dir);

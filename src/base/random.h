@@ -4,6 +4,14 @@
 
 #include <cstdint>
 
+// The generator's state. Lives for the program and is seeded at its start (and by tests); not
+// saved. Reached through the functions below.
+struct RandomGenerator {
+  uint32_t state = 1;
+  uint64_t draws = 0;  // since the last seeding
+};
+extern RandomGenerator random_generator;
+
 void seed_random(uint32_t seed);
 // The next result, 0 ... 32767.
 int next_random();

@@ -119,11 +119,9 @@ int after_blow(int state) {
   return play_task_state.play_state == PLAY_FX_RING ? PLAY_FX_RING : state;
 }
 
-char message_line[MESSAGE_TEXT_SIZE];
-
 void message(const char* format, const char* name, const char* amount = nullptr) {
-  show_message(MESSAGE_FRAMES, format_text(message_line, sizeof message_line, format,
-                                           {name, amount ? amount : ""}));
+  char line[MESSAGE_TEXT_SIZE];
+  show_message(MESSAGE_FRAMES, format_text(line, sizeof line, format, {name, amount ? amount : ""}));
 }
 
 // hp += gain, not above max_hp (a creature already above it keeps what it has).

@@ -5,9 +5,7 @@
 #include "state/messages.h"
 #include "state/play_task_state.h"
 
-namespace {
-
-void write_play_state(JsonWriter& w) {
+void write_play_task_fields(JsonWriter& w) {
   w.field("play_state", play_task_state.play_state).field("step_frame", play_task_state.step_frame);
   w.field("return_state", play_task_state.return_state)
       .field("after_monsters_state", play_task_state.after_monsters_state);
@@ -27,7 +25,3 @@ void write_play_state(JsonWriter& w) {
       .field("last_arrival_y", play_task_state.last_arrival_y);
   w.field("yes_no_cursor", play_task_state.yes_no_cursor);
 }
-
-}  // namespace
-
-void add_play_state_dump() { add_dump_section(write_play_state); }

@@ -9,20 +9,20 @@
 #include "devtools/print_floor.h"
 #include "play/play_task.h"
 
-namespace {
+DevtoolsState devtools;
 
-std::optional<FloorRequest> requested;
+namespace {
 
 // The floor is built in the first frame rather than at start-up, once the display and the font
 // are ready; the play task then draws that same frame.
 void start_task() {
-  start_new_adventure(requested->dungeon, requested->floor);
+  start_new_adventure(devtools.start_request->dungeon, devtools.start_request->floor);
   play_task();
 }
 
 int handle_start(std::string_view value, const CommandLine&) {
-  requested = parse_floor_request(value);
-  if (!requested) {
+  devtools.start_request = parse_floor_request(value);
+  if (!devtools.start_request) {
     report_bad_floor_request("--start", value);
     return EXIT_BAD_ARGUMENTS;
   }
@@ -41,4 +41,4 @@ GameOption start_option() {
   return o;
 }
 
-FrameTask start_first_task() { return requested ? start_task : nullptr; }
+FrameTask start_first_task() { return devtools.start_request ? start_task : nullptr; }

@@ -1,24 +1,9 @@
 #include "devtools/state_dump.h"
 
-#include <vector>
-
+#include "app/tasks.h"
 #include "gfx/sjis.h"
+#include "play/play_task.h"
 #include "state/adventure.h"
-
-namespace {
-
-std::vector<DumpSection>& sections() {
-  static std::vector<DumpSection> list;
-  return list;
-}
-
-}  // namespace
-
-void add_dump_section(DumpSection section) {
-  for (DumpSection s : sections())
-    if (s == section) return;
-  sections().push_back(section);
-}
 
 void write_creature_json(JsonWriter& w, const Creature& c) {
   w.begin_object();
@@ -80,9 +65,9 @@ void write_grid_json(JsonWriter& w, const Grid& grid) {
   w.end_array();
 }
 
-std::string dump_state_json() {
-  JsonWriter w;
-  w.begin_object();
+namespace {
+
+void write_adventure_fields(JsonWriter& w) {
   w.key("player");
   write_player_json(w, player);
   w.key("creatures");
@@ -94,7 +79,19 @@ std::string dump_state_json() {
   w.field("camera_x", adventure.camera_x)
       .field("camera_y", adventure.camera_y)
       .field("floor_lit", adventure.floor_lit);
-  for (DumpSection s : sections()) s(w);
+}
+
+// Which screen runs: the dungeon's rules (occupant marks and the like) hold only while it does.
+void write_task_fields(JsonWriter& w) { w.field("in_play", installed_task(0) == play_task); }
+
+}  // namespace
+
+std::string dump_state_json() {
+  JsonWriter w;
+  w.begin_object();
+  write_adventure_fields(w);
+  write_play_task_fields(w);
+  write_task_fields(w);
   w.end_object();
   return w.text();
 }

@@ -1,5 +1,6 @@
-// The game's state as one JSON object, for tests and bug reports: the player record, the
-// creature table, both grids, the camera and the play and scene state that exists.
+// The game's state as one JSON object, for tests and bug reports, one block of members per record:
+// the adventure (the player record, the creature table, both grids, the camera, the lit floor),
+// the play task's state, then which screen runs.
 #pragma once
 
 #include <string>
@@ -18,10 +19,5 @@ void write_creatures_json(JsonWriter& w);
 void write_item_json(JsonWriter& w, const ItemInstance& item);
 void write_player_json(JsonWriter& w, const PlayerRecord& p);
 void write_grid_json(JsonWriter& w, const Grid& grid);
-
-// The play task and the scenes add their own members here (each writes key/value pairs into the
-// open top-level object); they are called in the order they were added.
-using DumpSection = void (*)(JsonWriter& w);
-void add_dump_section(DumpSection section);
-// Adds the play state's members to the state dump (--dump).
-void add_play_state_dump();
+// The play task's state as members of the open top-level object (play_state_dump.cpp).
+void write_play_task_fields(JsonWriter& w);

@@ -31,17 +31,15 @@ void remove_chest(int x, int y) {
   if (in_map(x, y)) object_grid[cell_index(x, y)] = 0;
 }
 
-char damage_line[PAGE_LINE_SIZE];
-
 void chest_explosion(int x, int y, int tier) {
   play_sound(SOUND_EXPLOSION, SOUND_ASYNC);
   note_end_cause(sj("たからばこのわなでたおれる"));
   remove_chest(x, y);
   const int d = next_random() % (tier + 1) + tier + 1;
   player.hp = std::max(0, player.hp - d);
+  char line[PAGE_LINE_SIZE];
   show_message(MESSAGE_FRAMES,
-               format_text(damage_line, sizeof damage_line, sj("%sのダメージ"),
-                           {format_fullwidth(d)}));
+               format_text(line, sizeof line, sj("%sのダメージ"), {format_fullwidth(d)}));
   add_damage_number(d, player.x, player.y, adventure.camera_x, adventure.camera_y,
                     player.frame_height);
   damage_area(player.x, player.y, tier, adventure.camera_x, adventure.camera_y);

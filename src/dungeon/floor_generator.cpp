@@ -124,7 +124,7 @@ class Generator {
 
 void relabel_room(Grid& grid, int x, int y, uint16_t v) {
   // An explicit stack: the arena-sized fills would otherwise recurse thousands of calls deep.
-  static thread_local std::array<uint16_t, MAP_CELLS> stack;
+  std::array<uint16_t, MAP_CELLS> stack;
   int top = 0;
   stack[top++] = static_cast<uint16_t>(cell_index(x, y));
   while (top > 0) {

@@ -62,7 +62,7 @@ void lose_random_item() {
   play_task_state.bag_cursor = index;
   ItemInstance& item = item_at(index);
   if (item.kind == KIND_EMPTY) return;
-  add_page_format(sj("%sをこわされた！"), item_display_name(index));
+  add_page_format(sj("%sをこわされた！"), item_display_name(index).c_str());
   if (index < BAG_SLOTS && item_category(item.kind) == CATEGORY_POT) {
     const int before = play_task_state.play_state;
     break_pot(index);

@@ -26,6 +26,6 @@ void wear_equipment(int bag_slot, int& first_break) {
     add_page_text(sj("ふしょくガスだ！"));
     first_break = 0;
   }
-  add_page_format(sj("%sがこわれた"), item_display_name(bag_slot));
+  add_page_format(sj("%sがこわれた"), item_display_name(bag_slot).c_str());
   item = EMPTY_ITEM;
 }

@@ -103,7 +103,7 @@ void pick_up(unsigned word, bool dash) {
     const int slot = bag_count();
     ItemInstance& item = player.bag[slot];
     item = word_to_item(w, category, item.equipped);
-    std::snprintf(text, sizeof text, "%s%s", item_display_name(slot), sj("をひろった"));
+    std::snprintf(text, sizeof text, "%s%s", item_display_name(slot).c_str(), sj("をひろった"));
     show_message(40, text);
     sort_bag();
     play_sound(SOUND_PICKUP, SOUND_ASYNC);
@@ -111,7 +111,7 @@ void pick_up(unsigned word, bool dash) {
   }
 
   player.floor_item = word_to_item(w, category, player.floor_item.equipped);
-  std::snprintf(text, sizeof text, "%s%s", item_display_name(FLOOR_ITEM_INDEX),
+  std::snprintf(text, sizeof text, "%s%s", item_display_name(FLOOR_ITEM_INDEX).c_str(),
                 sj("のうえにいる！"));
   show_message(40, text);
 }

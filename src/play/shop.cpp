@@ -216,7 +216,7 @@ void draw_shop_window(int x, bool buy_mode) {
   for (int i = 0; i < SHOP_STOCK_ROWS; ++i) {
     const int y = FIRST_ROW_Y + ROW_PITCH * i;
     const ItemWord word = stock_word(i);
-    draw_menu_text(x + 12, y, word_display_name(word), play_task_state.anim_counter,
+    draw_menu_text(x + 12, y, word_display_name(word).c_str(), play_task_state.anim_counter,
                    play_task_state.shop_cursor - SHOP_FIRST_STOCK_ROW == i);
     if (buy_mode && word != 0) draw_number(x + 236, y, shop_price(word), 6);
   }

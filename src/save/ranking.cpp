@@ -9,9 +9,6 @@
 #include "state/play_task_state.h"
 #include "state/player_record.h"
 
-RankingHolder ranking_holder;
-RankingHolder score_holder;
-
 namespace {
 
 constexpr const char* RANKING_FILE = "ranking.dat";

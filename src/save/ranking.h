@@ -38,7 +38,8 @@ int record_run();
 // when the file could not be written.
 bool erase_ranking();
 
-// A ranking file read in step by the ranking page: one holder for each file.
+// A ranking file read in step by the ranking page: one holder for each file (the scene machine's
+// state holds them).
 class RankingHolder {
  public:
   // Forgets what it held and takes the whole named file (nothing when it is missing).
@@ -53,8 +54,6 @@ class RankingHolder {
   size_t at_ = 0;
   bool open_ = false;
 };
-extern RankingHolder ranking_holder;  // "ranking.dat"
-extern RankingHolder score_holder;    // "scores.dat"
 
 // Reads one six-byte score record from the holder; bytes past its end count as 0.
 RankEntry next_score_record(RankingHolder& holder);

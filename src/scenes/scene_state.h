@@ -9,6 +9,7 @@
 
 #include "app/input.h"
 #include "gfx/image.h"
+#include "save/ranking.h"
 
 enum SceneState : int {
   SCENE_TITLE = 0,
@@ -46,6 +47,8 @@ struct SceneMachineState {
   int ranking_done = 0;
   int wipe_surface = -1;
   int ranking_wipe_counter = 0;
+  RankingHolder ranking_holder;  // "ranking.dat" as the ranking page reads it
+  RankingHolder score_holder;    // "scores.dat"
   // The logo sequence: its step, its pictures and the walking cat.
   int logo_step = 0;
   std::shared_ptr<std::vector<uint8_t>> logo_picture, logo_banner, logo_sprites;
@@ -53,3 +56,6 @@ struct SceneMachineState {
   int walker_x = 0, walker_y = 0, walker_frame = 0;
 };
 extern SceneMachineState scene_machine;
+// The ranking page's holders by their own names: references into scene_machine.
+extern RankingHolder& ranking_holder;
+extern RankingHolder& score_holder;

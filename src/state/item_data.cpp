@@ -12,13 +12,10 @@
 #include "state/byte_text.h"
 #include "state/player_record.h"
 
+PackTables pack_tables;
+
 namespace {
 
-std::array<ItemKind, ITEM_KIND_COUNT> g_kinds{};
-TextTable g_docs;
-DataTable g_roll;
-int g_columns = 0, g_tiers = 0;
-int8_t g_frame_speed = 0;
 const ItemKind kEmptyKind{};
 
 void terminate_subname_records() {
@@ -107,28 +104,30 @@ std::string install_item_tables(DataTable items, DataTable subnames, DataTable d
   }
   if (!fault.empty()) return fault;
 
+  PackTables loaded;
   for (int k = 0; k < ITEM_KIND_COUNT; ++k) {
     const uint8_t* r = items.bytes.data() + k * ITEM_KIND_BYTES;
-    ItemKind& kind = g_kinds[k];
+    ItemKind& kind = loaded.item_kinds[k];
     std::memcpy(kind.name.data(), r, ITEM_NAME_BYTES);
     kind.name[ITEM_NAME_BYTES - 1] = 0;
     kind.category = static_cast<int8_t>(r[17]);
     kind.power = static_cast<int8_t>(r[18]);
     kind.price = r[19];
   }
+  loaded.descriptions.starts = string_starts(docs);
+  loaded.descriptions.table = std::move(docs);
+  loaded.roll_columns = static_cast<int8_t>(roll.bytes[0]);
+  loaded.roll_tiers = static_cast<int8_t>(roll.bytes[1]);
+  loaded.roll = std::move(roll);
+  loaded.frame_speed = static_cast<int8_t>(custom.bytes[0]);
+  pack_tables = std::move(loaded);
   std::copy_n(subnames.bytes.begin(), SUBNAME_TABLE_BYTES, unidentified_names.begin());
   terminate_subname_records();
-  g_docs.starts = string_starts(docs);
-  g_docs.table = std::move(docs);
-  g_columns = static_cast<int8_t>(roll.bytes[0]);
-  g_tiers = static_cast<int8_t>(roll.bytes[1]);
-  g_roll = std::move(roll);
-  g_frame_speed = static_cast<int8_t>(custom.bytes[0]);
   return "";
 }
 
 const ItemKind& item_kind(int kind) {
-  return kind >= 0 && kind < ITEM_KIND_COUNT ? g_kinds[kind] : kEmptyKind;
+  return kind >= 0 && kind < ITEM_KIND_COUNT ? pack_tables.item_kinds[kind] : kEmptyKind;
 }
 
 int item_category(int kind) { return item_kind(kind).category; }
@@ -147,35 +146,38 @@ void restore_unidentified_name_table(const uint8_t* bytes) {
 
 const char* item_description(int kind) {
   // Entry k is a whole text only when a NUL follows it, that is when entry k + 1 exists.
-  if (kind < 0 || kind + 1 >= static_cast<int>(g_docs.starts.size())) return "";
-  return reinterpret_cast<const char*>(g_docs.table.bytes.data() + g_docs.starts[kind]);
+  const TextTable& docs = pack_tables.descriptions;
+  if (kind < 0 || kind + 1 >= static_cast<int>(docs.starts.size())) return "";
+  return reinterpret_cast<const char*>(docs.table.bytes.data() + docs.starts[kind]);
 }
 
-int roll_column_count() { return g_columns; }
-int roll_tier_count() { return g_tiers; }
+int roll_column_count() { return pack_tables.roll_columns; }
+int roll_tier_count() { return pack_tables.roll_tiers; }
 
 namespace {
 
 const uint8_t* roll_row(int row) {
-  row = std::clamp(row, 0, g_tiers - 1);
-  return g_roll.bytes.data() + 2 + 2 * g_columns * row;
+  row = std::clamp(row, 0, pack_tables.roll_tiers - 1);
+  return pack_tables.roll.bytes.data() + 2 + 2 * pack_tables.roll_columns * row;
 }
 
 }  // namespace
 
 int stock_kind(int row, int column) {
-  if (column >= 0 && column < g_columns) return roll_row(row)[column];
-  if (column == g_columns || column == g_columns + 1) return KIND_IDENTIFY_CHANT;
-  if (column == g_columns + 2) return KIND_UNCURSE_CHANT;
+  const int columns = pack_tables.roll_columns;
+  if (column >= 0 && column < columns) return roll_row(row)[column];
+  if (column == columns || column == columns + 1) return KIND_IDENTIFY_CHANT;
+  if (column == columns + 2) return KIND_UNCURSE_CHANT;
   return KIND_LIGHT_CHANT;
 }
 
 int stock_magnitude(int row, int column) {
-  if (column >= 0 && column < g_columns) return roll_row(row)[g_columns + column];
+  const int columns = pack_tables.roll_columns;
+  if (column >= 0 && column < columns) return roll_row(row)[columns + column];
   return 0;
 }
 
-int8_t custom_frame_speed() { return g_frame_speed; }
+int8_t custom_frame_speed() { return pack_tables.frame_speed; }
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "ids/item_kinds.h"
+#include "state/pack_tables.h"
 
 constexpr int ITEM_KIND_BYTES = 20;
-constexpr int ITEM_NAME_BYTES = 17;
 
 // The category byte of an ItemKind.
 enum ItemCategory : int {
@@ -33,29 +33,8 @@ enum ItemCategory : int {
 
 // Kinds the rules name.
 
-// One 20-byte record of "item.dat", decoded field by field.
-struct ItemKind {
-  std::array<char, ITEM_NAME_BYTES> name{};  // Shift_JIS, always NUL-terminated
-  int8_t category = 0;
-  int8_t power = 0;
-  uint8_t price = 0;
-};
-
-// One decoded data file: its length (-1 when the file could not be opened) and its bytes.
-struct DataTable {
-  int length = -1;
-  std::vector<uint8_t> bytes;
-  bool has_data() const { return length >= 0; }
-  const uint8_t* table_data() const { return bytes.data(); }
-};
+// One data file of the pack, decoded (DataTable and TextTable: state/pack_tables.h).
 DataTable load_data_table(std::string_view file_name);
-
-// The description table: the data plus the string starts (entry 0 at the start of the data, one
-// more after every NUL, the last one just past the data).
-struct TextTable {
-  DataTable table;
-  std::vector<int> starts;
-};
 TextTable load_text_table(std::string_view file_name);
 
 // Loads all five files through the platform's data directory and checks each against what the

@@ -2,15 +2,15 @@
 
 #include "state/le_bytes.h"
 
+ItemScratch item_scratch;
 
 ItemInstance& item_at(int index) {
-  static ItemInstance scratch;
   if (index >= 0 && index < BAG_SLOTS) return player.bag[index];
   if (index >= FIRST_POT_ITEM && index < FLOOR_ITEM_INDEX)
     return player.pot_contents[index - FIRST_POT_ITEM];
   if (index == FLOOR_ITEM_INDEX) return player.floor_item;
-  scratch = EMPTY_ITEM;
-  return scratch;
+  item_scratch.outside_item = EMPTY_ITEM;
+  return item_scratch.outside_item;
 }
 
 void encode_item(const ItemInstance& item, uint8_t* out) {

@@ -68,6 +68,12 @@ extern PlayerRecord& player;  // adventure.player
 // Item index 0 ... 144 (bag, pot entries, floor_item); an index outside gives a scratch empty
 // item, so a bad index from a file can never reach outside the record.
 ItemInstance& item_at(int index);
+// The scratch item_at hands out for an index outside: emptied by each such call, so it carries
+// nothing from one call to the next. Lives for the program; not saved.
+struct ItemScratch {
+  ItemInstance outside_item;
+};
+extern ItemScratch item_scratch;
 
 // The save file layout of the record.
 constexpr int PLAYER_RECORD_BYTES = 2424;

@@ -10,6 +10,7 @@
 
 #include "base/random.h"
 #include "creatures/blows.h"
+#include "fresh_records.h"
 #include "gfx/sjis.h"
 #include "item_tables_fixture.h"
 #include "play/play_task.h"
@@ -95,8 +96,7 @@ class Floor : public testing::Test {
  protected:
   void SetUp() override {
     // Every record starts fresh; the item tables (with the unidentified names) after it.
-    adventure = Adventure{};
-    play_task_state = PlayTaskState{};
+    fixture::reset_records();
     ASSERT_EQ(fixture::install(), "");
     carve(10, 10, 20, 20, 2);
     carve(21, 15, 35, 15, 1);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "devtools/print_floor.h"
+#include "fresh_records.h"
 #include "item_tables_fixture.h"
 #include "monkey_input.h"
 #include "soak_game_run.h"
@@ -59,6 +60,7 @@ const FloorCase floor_cases[] = {
 };
 
 TEST(FidelityChecksum, FloorsOfEveryDungeon) {
+  fixture::reset_records();  // a floor is printed for a new adventure, without a partner to carry
   ASSERT_EQ(fixture::install(), "");
   for (const FloorCase& c : floor_cases) {
     const uint64_t got = fnv1a(print_floor_json(c.dungeon, c.floor, c.seed));

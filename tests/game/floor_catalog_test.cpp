@@ -8,6 +8,7 @@
 #include "base/random.h"
 #include "devtools/print_floor.h"
 #include "devtools/state_dump.h"
+#include "fresh_records.h"
 #include "item_tables_fixture.h"
 
 namespace {
@@ -51,16 +52,22 @@ TEST(FloorCatalog, ParsesOnlyGoodRequests) {
     EXPECT_FALSE(parse_floor_request(bad)) << bad;
 }
 
-TEST(StateDump, HoldsThePlayerCreaturesGridsAndAddedSections) {
+TEST(StateDump, HoldsTheAdventureThenThePlayTaskThenTheScreen) {
+  fixture::reset_records();
   ASSERT_EQ(fixture::install(), "");
   print_floor_json(2, 5, 3);
   player.bag[0] = {21, 0, 1, 0};
-  add_dump_section([](JsonWriter& w) { w.field("play_state", 7); });
+  play_task_state.play_state = PLAY_DESCEND;
   std::string d = dump_state_json();
-  for (const char* key : {"\"player\":{\"hp\":", "\"bag\":[{\"kind\":21,\"modifier\":0,\"identified\":1,\"equipped\":0}",
+  // Each record's block in turn: the adventure's members, the play task's, the screen.
+  size_t at = 0;
+  for (const char* key : {"{\"player\":{\"hp\":", "\"bag\":[{\"kind\":21,\"modifier\":0,\"identified\":1,\"equipped\":0}",
                           "\"pot_contents\":[", "\"floor_item\":{", "\"dungeon\":2}", "\"creatures\":[",
-                          "\"terrain\":[", "\"objects\":[", "\"camera_x\":", "\"floor_lit\":", "\"play_state\":7}"})
-    EXPECT_NE(d.find(key), std::string::npos) << key;
+                          "\"terrain\":[", "\"objects\":[", "\"camera_x\":", "\"floor_lit\":",
+                          "\"play_state\":7,", "\"yes_no_cursor\":", "\"in_play\":false}"}) {
+    at = d.find(key, at);
+    ASSERT_NE(at, std::string::npos) << key;
+  }
 }
 
 TEST(JsonWriterText, EscapesStrings) {

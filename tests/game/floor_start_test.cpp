@@ -12,6 +12,7 @@
 
 #include "base/random.h"
 #include "gfx/effects.h"
+#include "fresh_records.h"
 #include "gfx/surface.h"
 #include "item_tables_fixture.h"
 #include "platform/files.h"
@@ -68,8 +69,12 @@ class FloorStart : public testing::Test {
           .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     platform::set_data_dir(dir_.string());
+    fixture::reset_records();
     ASSERT_EQ(fixture::install(), "");
     reset_surfaces();
+    // Sparks an earlier test left running: a new adventure clears their sprites but not their
+    // timer, so only their remaining frames end them.
+    while (effects_snapshot().spark_timer != -1) ambient_step();
   }
   void TearDown() override {
     platform::set_data_dir(previous_dir_);

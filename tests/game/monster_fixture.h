@@ -6,6 +6,7 @@
 
 #include "base/random.h"
 #include "creatures/monster_turns.h"
+#include "fresh_records.h"
 #include "play/play_task.h"
 #include "state/adventure.h"
 #include "state/creature.h"
@@ -20,9 +21,7 @@ namespace monsters {
 class MonsterFloor : public ::testing::Test {
  protected:
   void SetUp() override {
-    adventure = Adventure{};  // rock everywhere, no creatures
-    play_task_state = PlayTaskState{};
-    monster_turn = MonsterTurn{};
+    fixture::reset_records();  // rock everywhere, no creatures
     player.hp = player.max_hp = 1000;
     player.level = 1;
     player.strength = 5;

@@ -12,6 +12,7 @@
 #include "base/random.h"
 #include "creatures/monster_turns.h"
 #include "gfx/sjis.h"
+#include "fresh_records.h"
 #include "gfx/surface.h"
 #include "item_tables_fixture.h"
 #include "platform/headless_backend.h"
@@ -33,9 +34,7 @@ class PlayFloor : public ::testing::Test {
     // Installing the play task probes the joystick, which needs a backend.
     if (!platform::has_backend()) platform::set_backend(std::make_unique<platform::HeadlessBackend>());
     // Every record starts fresh; the item tables (with the unidentified names) after it.
-    adventure = Adventure{};
-    play_task_state = PlayTaskState{};
-    monster_turn = MonsterTurn{};
+    fixture::reset_records();
     ASSERT_EQ(fixture::install(), "");
     reset_surfaces();
     player.hp = player.max_hp = 50;

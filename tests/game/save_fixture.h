@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "fresh_records.h"
 #include "item_tables_fixture.h"
 #include "platform/files.h"
 
@@ -24,6 +25,7 @@ class SaveDir : public ::testing::Test {
     std::filesystem::create_directories(dir_);
     platform::set_save_dir(dir_.string());
     platform::set_data_dir(PK_PACK_DIR);
+    fixture::reset_records();
     ASSERT_EQ(fixture::install(), "");
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }

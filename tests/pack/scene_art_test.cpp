@@ -97,6 +97,29 @@ struct Placed {
   std::vector<std::pair<int, int>> pages;
 };
 
+// The title menu (232, 340, 176, 128) and the book menu lie over nothing but the scrolling
+// backdrop: the cat picture at (140, 71) and the rippling logo at (20 +- 8, 92) keep clear of it.
+TEST(SceneArt, TitleMenuWindowLiesOnlyOverTheBackdrop) {
+  struct Layer {
+    const char* name;
+    int x, y, slack;
+  };
+  for (const Layer& l : {Layer{"tufiru01.opx", 140, 71, 0}, Layer{"n_title1.opx", 20, 92, 8}}) {
+    SCOPED_TRACE(l.name);
+    auto b = read_pack_file(l.name);
+    ASSERT_GT(b.size(), 4u);
+    const int w = static_cast<int>(le16(b, 0)), h = static_cast<int>(le16(b, 2));
+    int drawn = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const int sx = l.x + x, sy = l.y + y;
+        if (sy < 340 || sx + l.slack < 232 || sx - l.slack >= 232 + 176) continue;
+        drawn += le16(b, 4 + 2 * (static_cast<size_t>(h - 1 - y) * w + x)) != 0;
+      }
+    EXPECT_EQ(drawn, 0);
+  }
+}
+
 TEST(SceneArt, EveryEndingPageStartsOnItsPicture) {
   const Placed endings[] = {
       {"n_opg10.opx", 184, 75, {{320, 360}}},          {"n_opg11.opx", 156, 80, {{160, 332}, {160, 388}}},

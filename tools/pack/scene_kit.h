@@ -121,26 +121,4 @@ void draw_karaage(Canvas& c, int cx, int base, int s, Face face);
 void draw_lastboss(Canvas& c, int cx, int base, int s, Face face);
 void shop_stall(Canvas& c, int x, int y, int w, int h);
 
-// --- lettering ------------------------------------------------------------------------------
-
-// A 16x16 glyph of the system's bitmap font, looked up by code point (empty when not found).
-struct Glyph {
-  bool on[16][16] = {};
-  int width = 16;
-};
-Glyph glyph(char32_t code);
-// The glyph drawn `scale` times larger with round, bold strokes: a mask of w x h.
-struct Mask {
-  int w = 0, h = 0;
-  std::vector<uint8_t> on;
-  bool at(int x, int y) const { return x >= 0 && y >= 0 && x < w && y < h && on[y * w + x]; }
-};
-Mask big_glyph(char32_t code, double scale, double weight = 0.62);
-// Paints a mask at (x, y): face gradient top to bottom, a light rim at the upper edge, an
-// outline `ow` wide and a drop shadow offset by `shadow`.
-void paint_mask(Canvas& c, const Mask& m, int x, int y, Rgb top, Rgb bottom, Rgb ol, int ow,
-                int shadow, Rgb shadow_col);
-// A line of text in the plain 16x16 glyphs, scaled by a whole factor, with a 1-px outline.
-void small_text(Canvas& c, const std::u32string& text, int x, int y, int factor, Rgb face, Rgb ol);
-
 }  // namespace pack::scene

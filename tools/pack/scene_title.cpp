@@ -5,6 +5,8 @@
 
 #include "ids/pictures.h"
 #include "pack/scene_kit.h"
+#include "pack/scene_lettering.h"
+#include "pack/scene_texture.h"
 #include "pack/scene_pictures.h"
 
 namespace pack::scene {
@@ -33,6 +35,38 @@ void fish(Canvas& c, int x, int y, int s, Rgb col) {
   c.set(x - s / 2, y - 1, Rgb{250, 250, 250});
 }
 
+// A four-pointed twinkle, large (15 x 13) or small (9 x 9), centred on (cx, cy).
+void twinkle(Canvas& c, int cx, int cy, bool small) {
+  static const std::vector<std::pair<char, Rgb>> pal = {
+      {'o', Rgb{150, 96, 60}}, {'y', Rgb{255, 214, 96}}, {'w', Rgb{255, 252, 226}}};
+  const Canvas big = sprite_from_text({".......o.......",
+                                       "......oyo......",
+                                       "......oyo......",
+                                       ".....oywyo.....",
+                                       "...ooywwwyoo...",
+                                       "oooyywwwwwyyooo",
+                                       "oyywwwwwwwwwyyo",
+                                       "oooyywwwwwyyooo",
+                                       "...ooywwwyoo...",
+                                       ".....oywyo.....",
+                                       "......oyo......",
+                                       "......oyo......",
+                                       ".......o......."},
+                                      pal);
+  const Canvas little = sprite_from_text({"....o....",
+                                          "...oyo...",
+                                          "...oyo...",
+                                          ".ooywyoo.",
+                                          "oyywwwyyo",
+                                          ".ooywyoo.",
+                                          "...oyo...",
+                                          "...oyo...",
+                                          "....o...."},
+                                         pal);
+  const Canvas& t = small ? little : big;
+  c.paste(t, cx - t.width() / 2, cy - t.height() / 2);
+}
+
 // Check cells of 20 x 16, the cells the opening's tile change swaps one by one.
 Canvas check_tile(Rgb a, Rgb b, const std::function<void(Canvas&, int, int)>& motif) {
   Canvas t = seamless(120, 64, a, [&](Canvas& c, int ox, int oy) {
@@ -44,52 +78,6 @@ Canvas check_tile(Rgb a, Rgb b, const std::function<void(Canvas&, int, int)>& mo
   return t;
 }
 
-// --- lettering -----------------------------------------------------------------------------
-
-struct LetterStyle {
-  Rgb top, bottom;
-};
-
-void lettering(Canvas& c, const std::u32string& text, int x, int y, double scale, int spacing,
-               const std::vector<LetterStyle>& styles, const std::vector<int>& bob, int ow) {
-  int pen = x;
-  for (size_t i = 0; i < text.size(); ++i) {
-    Mask m = big_glyph(text[i], scale, 0.95);
-    // Trim empty columns so the letters sit close together.
-    int first = m.w, last = -1;
-    for (int xx = 0; xx < m.w; ++xx)
-      for (int yy = 0; yy < m.h; ++yy)
-        if (m.at(xx, yy)) {
-          first = std::min(first, xx);
-          last = std::max(last, xx);
-        }
-    if (last < 0) {
-      pen += static_cast<int>(8 * scale);
-      continue;
-    }
-    const LetterStyle& st = styles[i % styles.size()];
-    paint_mask(c, m, pen - first, y + (bob.empty() ? 0 : bob[i % bob.size()]), st.top, st.bottom, kLine, ow,
-               ow + 2, Rgb{40, 28, 44});
-    pen += last - first + 1 + spacing;
-  }
-}
-
-int lettering_width(const std::u32string& text, double scale, int spacing) {
-  int w = 0;
-  for (char32_t ch : text) {
-    Mask m = big_glyph(ch, scale, 0.95);
-    int first = m.w, last = -1;
-    for (int xx = 0; xx < m.w; ++xx)
-      for (int yy = 0; yy < m.h; ++yy)
-        if (m.at(xx, yy)) {
-          first = std::min(first, xx);
-          last = std::max(last, xx);
-        }
-    w += last < 0 ? static_cast<int>(8 * scale) : last - first + 1 + spacing;
-  }
-  return w - spacing;
-}
-
 // --- pictures ------------------------------------------------------------------------------
 
 Canvas sorin() {
@@ -97,53 +85,84 @@ Canvas sorin() {
   // middle during the logo sequence, the word "PRESENTS" sits below it.
   // Pure black around the badge: the picture is drawn opaque over the black screen.
   Canvas c(256, 168);
-  blob(c, 128, 46, 42, 42, Rgb{250, 200, 120}, 3);
-  blob(c, 128, 46, 34, 34, Rgb{252, 236, 200}, 0, false);
+  // A gold seal with a scalloped rim, a cream face ringed by a fine line, and the paw.
+  fill_shape(
+      c, 80, -2, 176, 94,
+      [](int x, int y) {
+        const double dx = x - 128, dy = y - 46;
+        const double a = std::atan2(dy, dx);
+        return std::sqrt(dx * dx + dy * dy) <= 40 + 2.5 * std::cos(16 * a);
+      },
+      [](int, int) { return Rgb{246, 196, 96}; }, 3);
+  blob(c, 128, 46, 33, 33, Rgb{252, 236, 200}, 0, false);
+  draw_ellipse(c, 128, 46, 31, 31, Rgb{214, 150, 80});
   paw(c, 128, 30, 9, kPatch);
-  // The lower half of the badge below the banner: a ribbon tail in the cat's colours.
-  poly(c, {{96, 112}, {160, 112}, {150, 128}, {106, 128}}, kRibbon, 2);
   star(c, 40, 26, 10, Rgb{255, 230, 110});
   star(c, 216, 26, 10, Rgb{255, 230, 110});
   star(c, 22, 60, 6, Rgb{200, 220, 255});
   star(c, 234, 60, 6, Rgb{200, 220, 255});
-  small_text(c, U"PRESENTS", 128 - 64, 138, 2, Rgb{250, 236, 210}, Rgb{120, 80, 60});
+  const LogoStyle st{.unit = 0.22, .pen = 4, .gap = 4, .line = 2, .band = 0, .outer = 0, .close = 0, .depth = 2,
+                     .faces = {{Rgb{252, 240, 214}, Rgb{236, 206, 164}, Rgb{200, 150, 110}}},
+                     .colours = {.gloss = {255, 252, 240}, .ink = {96, 56, 48}, .band_light = {96, 56, 48},
+                                 .band_shade = {96, 56, 48}, .depth_light = {60, 34, 36}, .depth_dark = {60, 34, 36}}};
+  const std::u32string word = U"PRESENTS";
+  const LogoSize size = logotype_size(word, st);
+  logotype(c, word, 128 - size.w / 2, 134, st);
   return c;
 }
 
 Canvas tufiru01() {
+  // The cat sitting large behind the title sign, which hides her from the chest down: she is
+  // drawn without her tail (the tail's side is cleared wherever the mirrored cat has nothing)
+  // and nothing is drawn below the sign, so only her head and shoulders show above it.
   Canvas c(360, 322);
-  // A soft cushion, sparkles, and the cat sitting large.
-  blob(c, 180, 290, 150, 30, Rgb{236, 120, 150}, 3);
-  blob(c, 180, 284, 130, 18, Rgb{250, 160, 180}, 0, false);
-  draw_cat(c, 180, 284, 260, CatPose::Sit, Face::Open);
-  star(c, 30, 40, 12, Rgb{255, 230, 110});
-  star(c, 330, 60, 10, Rgb{255, 230, 110});
-  star(c, 20, 150, 7, Rgb{200, 230, 255});
-  star(c, 344, 170, 7, Rgb{200, 230, 255});
-  heart(c, 318, 22, 8, Rgb{250, 120, 150});
+  Canvas cat(360, 322), twin(360, 322);
+  draw_cat(cat, 180, 284, 260, CatPose::Sit, Face::Open);
+  draw_cat(twin, 180, 284, 260, CatPose::Sit, Face::Open, true);
+  for (int y = 0; y < 236; ++y)
+    for (int x = 0; x < 360; ++x)
+      if (x < 180 || twin.get(x, y) != Rgb{}) c.set(x, y, cat.get(x, y));
+  // Stars and twinkles round her head; they live here, not on the rippling sign, so they stay
+  // crisp.
+  star(c, 34, 56, 13, Rgb{255, 226, 104});
+  star(c, 326, 78, 11, Rgb{255, 226, 104});
+  heart(c, 306, 26, 8, Rgb{250, 120, 150});
+  twinkle(c, 66, 18, false);
+  twinkle(c, 14, 118, true);
+  twinkle(c, 340, 142, true);
+  twinkle(c, 296, 118, false);
   return c;
+}
+
+// The title's colours: candy letters in a sticker band of warm white, a plum line and a plum
+// extrusion that sit on the pink backdrop.
+LogoStyle title_style() {
+  return {.unit = 0.84, .stretch = 1.28, .pen = 15, .gap = 3, .line = 3, .band = 6, .outer = 2, .notch = 40,
+          .depth = 8, .cast = 3,
+          .faces = {{{255, 156, 186}, {238, 92, 142}, {184, 52, 108}},
+                    {{255, 192, 112}, {246, 140, 62}, {196, 88, 42}},
+                    {{255, 234, 118}, {242, 196, 58}, {192, 144, 32}},
+                    {{156, 230, 172}, {82, 194, 128}, {40, 146, 98}},
+                    {{146, 204, 255}, {84, 142, 238}, {52, 90, 188}}},
+          .colours = {.gloss = {255, 250, 238}, .ink = {76, 32, 62}, .band_light = {255, 252, 246},
+                      .band_shade = {242, 206, 216}, .depth_light = {190, 92, 132}, .depth_dark = {150, 62, 108}}};
 }
 
 Canvas n_title1() {
   Canvas c(600, 280);
   const std::u32string name = U"ぽるてぃか";
-  const double scale = 6.5;
-  const int spacing = 6;
-  const int w = lettering_width(name, scale, spacing);
-  lettering(c, name, (600 - w) / 2, 130, scale, spacing,
-            {{{255, 160, 180}, {230, 70, 110}},
-             {{255, 210, 120}, {240, 130, 40}},
-             {{255, 246, 150}, {230, 190, 40}},
-             {{170, 240, 160}, {70, 180, 90}},
-             {{160, 210, 255}, {70, 120, 230}}},
-            {0, -12, 4, 18, -6}, 5);
-  // Stars and paws beside the cat's head, clear of the letters.
-  star(c, 60, 60, 16, Rgb{255, 230, 110});
-  star(c, 110, 24, 9, Rgb{255, 250, 200});
-  star(c, 540, 60, 16, Rgb{255, 230, 110});
-  star(c, 490, 24, 9, Rgb{255, 250, 200});
-  paw(c, 40, 116, 8, Rgb{250, 200, 160});
-  paw(c, 560, 116, 8, Rgb{250, 200, 160});
+  const LogoStyle st = title_style();
+  const LogoSize size = logotype_size(name, st);
+  // The word's foot stays clear of the menu window the game draws from picture row 248.
+  logotype(c, name, (600 - size.w) / 2, 244 - size.h, st);
+  // Her forepaws rest on the sign's top edge, just below her chin.
+  for (int px : {262, 338}) {
+    int edge = 0;
+    while (edge < 280 && c.get(px, edge) == Rgb{}) ++edge;
+    blob(c, px, edge + 4, 13, 8, kFur, 2);
+    c.fill_rect(px - 4, edge + 7, 1, 4, kLine);
+    c.fill_rect(px + 4, edge + 7, 1, 4, kLine);
+  }
   return c;
 }
 
@@ -156,36 +175,99 @@ Canvas tufiru02() {
   c.fill_rect(0, 398, 540, 2, kLine);
   c.fill_rect(538, 0, 2, 400, kLine);
   sky(c, 0, 6, 532, 388, lighten(board, 6), darken(board, 10), 6);
+  // Old chalk wiped off in broad strokes: faint lighter arcs, thinned by a fine dither so the
+  // writing stays calm on them.
+  struct Sweep {
+    int x0, x1, y0;
+    double phase;
+  };
+  for (const Sweep& w : {Sweep{40, 300, 110, 0.0}, Sweep{250, 520, 250, 2.1}, Sweep{20, 200, 330, 4.0}})
+    for (int x = w.x0; x < w.x1; ++x) {
+      const double t = (x - w.x0) / double(w.x1 - w.x0);
+      const double mid = w.y0 + 16 * std::sin(x / 47.0 + w.phase) + 6 * std::sin(x / 17.0 + 2 * w.phase);
+      const double half = (9 + 5 * std::sin(x / 29.0 + w.phase)) * std::sin(t * 3.14159);
+      for (int y = static_cast<int>(mid - half); y <= static_cast<int>(mid + half); ++y)
+        if ((x + 2 * y) % 4 == 0 && noise(x / 2, y, 95) % 4 != 0) c.set(x, y, lighten(c.get(x, y), 7));
+    }
   for (int r = 0; r < 15; ++r) c.fill_rect(8, 16 + 24 * r + 20, 516, 1, lighten(board, 12));
   c.fill_rect(320 - 6, 8, 1, 384, lighten(board, 8));
-  // A chalk ledge under the board.
+  // A chalk ledge under the board; grain runs along the frame and the ledge.
   c.fill_rect(0, 392, 534, 8, darken(wood, 20));
+  for (int y = 0; y < 400; ++y)
+    for (int x = 0; x < 538; ++x) {
+      const bool frame = y >= 2 && (y < 6 || y >= 392 || x >= 532);
+      if (!frame || y >= 398) continue;
+      const bool along = x >= 532 && y < 392;
+      if (noise(along ? x : x / 7, along ? y / 7 : y, 96) % 5 == 0) c.set(x, y, darken(c.get(x, y), 14));
+    }
+  // Chalk ends left on the ledge.
+  c.fill_rect(120, 389, 14, 4, Rgb{250, 200, 210});
+  c.fill_rect(120, 392, 14, 1, Rgb{200, 150, 160});
   // Below: the title word and the cat with her paws on the ledge.
   c.fill_rect(0, 400, 540, 80, Rgb{});
+  // The page's name on a small sign in the title's colours.
   const std::u32string word = U"らんきんぐ";
-  lettering(c, word, 12, 410, 2.6, 2, {{{255, 240, 150}, {230, 170, 40}}}, {0, 2, 0, 2, 0}, 3);
+  LogoStyle st = title_style();
+  st.unit = 0.36;
+  st.stretch = 1.08;
+  st.pen = 8;
+  st.gap = 1;
+  st.line = 2;
+  st.band = 3;
+  st.outer = 1;
+  st.notch = 10;
+  st.close = 6;
+  st.depth = 4;
+  st.cast = 2;
+  // Clear of the prompt box the game draws from picture column 206.
+  st = fitted(word, st, 190, 74);
+  logotype(c, word, 10, 412, st);
   // Her ears stay below the writing area; only the head peeks over the bottom edge.
+  // Her forelegs reach up behind her head to the paws that hold the ledge.
+  blob(c, 396, 426, 9, 24, kFur, 2);
+  blob(c, 484, 426, 9, 24, kFur, 2);
   draw_cat(c, 440, 529, 130, CatPose::Sit, Face::Happy);
-  c.fill_rect(372, 390, 22, 6, kWhite);
-  blob(c, 384, 400, 12, 8, kFur, 2);
-  blob(c, 496, 400, 12, 8, kFur, 2);
+  c.fill_rect(372, 388, 22, 5, kWhite);
+  c.fill_rect(372, 392, 22, 1, Rgb{200, 196, 190});
+  for (int side : {-1, 1}) {
+    const int px = 440 + side * 50;
+    blob(c, px, 401, 12, 8, kFur, 2);
+    // Toes: two short creases on the front of each paw.
+    c.fill_rect(px - 4, 404, 1, 4, kLine);
+    c.fill_rect(px + 4, 404, 1, 4, kLine);
+  }
   return c;
+}
+
+// Darkness gathering toward the top: four steps toward `dark`, dithered 2x2 at their borders as
+// the finished pictures are.
+void fall_into_dark(Canvas& c, int y0, int y1, Rgb dark) {
+  static const int kOrder[2][2] = {{0, 2}, {3, 1}};
+  for (int y = 0; y < y1; ++y)
+    for (int x = 0; x < c.width(); ++x) {
+      const double t = y < y0 ? 1.0 : 1.0 - double(y - y0) / (y1 - y0);
+      const int band = std::clamp(static_cast<int>(t * 4 + kOrder[y & 1][x & 1] / 4.0 - 0.375), 0, 4);
+      if (band) c.set(x, y, mix(c.get(x, y), dark, 60 * band));
+    }
 }
 
 Canvas gameover() {
   Canvas c(352, 320);
-  sky(c, 0, 0, 352, 320, Rgb{40, 36, 80}, Rgb{90, 70, 110}, 8);
-  stone_floor(c, 0, 200, 352, 120, Rgb{110, 100, 120}, 91);
-  stars(c, 0, 0, 352, 40, 16, 92);
+  // The dungeon's back wall of dressed stone, lost in the dark above, over a floor of flagstones.
+  masonry(c, 0, 0, 352, 204, Rgb{86, 76, 112}, 91, 0);
+  c.fill_rect(0, 200, 352, 4, Rgb{44, 36, 62});
+  flagstones(c, 0, 204, 352, 116, Rgb{112, 102, 124}, 93);
+  fall_into_dark(c, 70, 196, Rgb{26, 20, 46});
   // A pool of pale light on the floor where she lies, the rest falling into the dark.
   glow(c, 190, 262, 150, Rgb{220, 210, 255}, 70);
   ground_shadow(c, 196, 282, 86);
   draw_cat(c, 196, 282, 150, CatPose::Lie, Face::Dizzy);
-  // Stars circling over her head.
-  for (int k = 0; k < 4; ++k) {
-    double a = k * 1.5708;
-    star(c, 142 + static_cast<int>(46 * std::cos(a)), 178 + static_cast<int>(8 * std::sin(a)), 7,
-         Rgb{255, 230, 110});
+  // Stars circling over her head, the far ones smaller and dimmer, none in front of another.
+  for (int k = 0; k < 5; ++k) {
+    const double a = 0.314 + k * 1.2566;
+    const bool near = std::sin(a) > 0;
+    star(c, 142 + static_cast<int>(std::lround(46 * std::cos(a))), 178 + static_cast<int>(std::lround(8 * std::sin(a))),
+         near ? 7 : 5, near ? Rgb{255, 230, 110} : Rgb{220, 200, 120});
   }
   bundle(c, 300, 270, 40);
   calm_band(c, 20, 292, 312, 26, 90);
@@ -195,12 +277,16 @@ Canvas gameover() {
 }
 
 Canvas logo_g_o() {
+  // The same sign as the title's, in the cold colours of defeat.
   Canvas c(568, 136);
   const std::u32string word = U"ゲームオーバー";
-  const double scale = 4.6;
-  const int spacing = 4;
-  const int w = lettering_width(word, scale, spacing);
-  lettering(c, word, (568 - w) / 2, 8, scale, spacing, {{{200, 210, 255}, {110, 90, 200}}}, {}, 4);
+  LogoStyle st{.unit = 1.0, .pen = 16, .gap = 2, .line = 3, .band = 5, .outer = 2, .notch = 14, .close = 10,
+               .depth = 7, .cast = 3, .faces = {{{214, 220, 255}, {140, 142, 236}, {90, 84, 186}}},
+               .colours = {.gloss = {246, 248, 255}, .ink = {34, 26, 70}, .band_light = {236, 234, 252},
+                           .band_shade = {196, 190, 230}, .depth_light = {88, 70, 150}, .depth_dark = {60, 46, 112}}};
+  st = fitted(word, st, 560, 132);
+  const LogoSize size = logotype_size(word, st);
+  logotype(c, word, (568 - size.w) / 2, (136 - size.h) / 2, st);
   return c;
 }
 
@@ -230,7 +316,7 @@ std::vector<Picture> title_pictures() {
   // The illustrations take the pixel-art finish; the small wrapping tiles and the lettering
   // keep their flat colours.
   for (auto& p : out)
-    if (p.name == PICTURE_N_TITLE1.name || p.name == PICTURE_TUFIRU01.name || p.name == PICTURE_GAMEOVER.name) pixel_finish(p.canvas);
+    if (p.name == PICTURE_TUFIRU01.name || p.name == PICTURE_GAMEOVER.name) pixel_finish(p.canvas);
   for (auto& p : out)
     if (p.name == PICTURE_N_TITLE3.name || p.name == PICTURE_N_TITLE4.name || p.name == PICTURE_N_TITLE5.name)
       for (int y = 0; y < p.canvas.height(); ++y)
@@ -254,23 +340,19 @@ Canvas velumar(const std::vector<Rgb>& pal) {
   c.fill_rect(20, 52, 280, 8, red_dark);
   outline(c, line);
   outline(c, line);
-  // The letters, bold and cream, from the bitmap font.
-  Canvas word(320, 72);
-  const std::u32string name = U"PORUTIKA";
-  int pen = 34;
-  for (char32_t ch : name) {
-    Glyph g = glyph(ch);
-    for (int y = 0; y < 16; ++y)
-      for (int x = 0; x < g.width; ++x)
-        if (g.on[y][x]) word.fill_rect(pen + x * 4, 4 + y * 3, 4, 3, pal[5]);
-    pen += g.width * 4 - 1;
+  // Stitched seams along both edges of the ribbon.
+  for (int x = 24; x < 296; x += 6) {
+    c.fill_rect(x, 14, 3, 1, red_light);
+    c.fill_rect(x, 50, 3, 1, red_dark);
   }
-  for (int y = 0; y < 72; ++y)
-    for (int x = 0; x < 320; ++x)
-      if (word.get(x, y) == pal[5] && y > 36 && word.get(x, y - 3) == pal[5]) word.set(x, y, pal[6]);
-  outline(word, line);
-  outline(word, line);
-  c.paste(word, 0, 0);
+  // The name in the logotype's capitals, cream on the ribbon with a dark drop below.
+  const LogoStyle st{.unit = 0.36, .stretch = 1.05, .pen = 6, .gap = 4, .line = 2, .band = 0, .outer = 0, .close = 0,
+                     .depth = 3, .faces = {{pal[5], pal[6], pal[9]}},
+                     .colours = {.gloss = pal[8], .ink = line, .band_light = line, .band_shade = line,
+                                 .depth_light = pal[10], .depth_dark = pal[10]}};
+  const std::u32string name = U"PORUTIKA";
+  const LogoSize size = logotype_size(name, st);
+  logotype(c, name, (320 - size.w) / 2, 33 - size.h / 2, st);
   // Gold studs at the ends.
   fill_circle(c, 26, 34, 3, pal[7]);
   fill_circle(c, 294, 34, 3, pal[7]);
@@ -411,7 +493,8 @@ Canvas n_title2(const std::vector<Rgb>& pal) {
 std::vector<Bitmap> title_bitmaps() {
   std::vector<Bitmap> out;
   std::vector<Rgb> banner_pal = {Rgb{},          kLine,          Rgb{212, 52, 70}, Rgb{156, 30, 52},
-                                 Rgb{240, 110, 120}, Rgb{252, 240, 214}, Rgb{236, 196, 150}, Rgb{250, 210, 70}};
+                                 Rgb{240, 110, 120}, Rgb{252, 240, 214}, Rgb{236, 196, 150}, Rgb{250, 210, 70},
+                                 Rgb{255, 252, 240}, Rgb{206, 150, 112}, Rgb{112, 18, 40}};
   out.push_back({PICTURE_VELUMAR.name, velumar(banner_pal), banner_pal});
   std::vector<Rgb> walk_pal = {Rgb{}};
   for (auto& [k, col] : kWalkPalette) walk_pal.push_back(col);
