@@ -100,6 +100,20 @@ TEST(DungeonArt, WindowFrameIsOpaqueButForItsRoundedCorners) {
   }
 }
 
+TEST(DungeonArt, WindowFrameJoinsWhenItsBottomRowOverlapsHalfATile) {
+  // The shop windows and the pot panels are 8 pixels off the 16-pixel grid: their bottom row is
+  // drawn over the last inner row 8 pixels up. The inside of every bottom tile must then carry on
+  // the inner row above it, which holds when the cloth repeats every 8 rows and the bottom rim
+  // and the corner pieces keep to the tile's lowest 11 rows.
+  Surface s = tile_sheet(1);
+  for (int col = 0; col < 3; ++col)
+    for (int y = 0; y < 5; ++y)
+      for (int x = 0; x < 16; ++x) {
+        const int sx = 432 + 16 * col + x;
+        ASSERT_EQ(s.at(sx, 128 + y), s.at(sx, 112 + 8 + y)) << "column " << col << ", " << x << ", " << y;
+      }
+}
+
 TEST(DungeonArt, EveryRectangleTheGameReadsShowsSomething) {
   for (int theme = 1; theme <= 7; ++theme) {
     Surface s = tile_sheet(theme);

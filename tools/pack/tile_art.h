@@ -27,6 +27,27 @@ inline constexpr Rgb INK{16, 12, 20};  // the darkest opaque colour (pure black 
 inline constexpr Rgb GOLD{244, 200, 60};
 inline constexpr Rgb GOLD_SHADE{196, 140, 30};
 inline constexpr Rgb SHADOW{54, 46, 60};
+// The brass moulding of the windows and the gauge panel, from its lit face to its groove.
+inline constexpr Rgb BRASS_OUTLINE{44, 26, 30};
+inline constexpr Rgb BRASS_LIGHT{255, 240, 186};
+inline constexpr Rgb BRASS{228, 184, 96};
+inline constexpr Rgb BRASS_MID{200, 148, 66};
+inline constexpr Rgb BRASS_DEEP{150, 98, 46};
+inline constexpr Rgb BRASS_GROOVE{112, 70, 40};
+inline constexpr Rgb BRASS_INNER{26, 18, 44};  // the dark line where the moulding meets the inside
+// The colour of a brass moulding `width` pixels wide at distance d (0 = outside) from the panel's
+// edge; `lit` for the top and left edges. Wide mouldings carry a groove down their middle.
+Rgb brass_moulding(int d, int width, bool lit);
+// The ruby-set brass plate on a panel's corner, 11 x 11: (u, v) count from the corner's outer
+// edges and (sx, sy) give the screen directions they run in (1 right or down, -1 left or up), so
+// the plate is lit from the top left at every corner. False where the plate leaves the pixel alone.
+bool brass_corner_pixel(int u, int v, int sx, int sy, Rgb& out);
+
+// The 4 x 4 ordered-dither threshold (0 ... 15) at (x, y), for tones that meet through a dither.
+inline int bayer4(int x, int y) {
+  static constexpr int m[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+  return m[y & 3][x & 3];
+}
 
 // A filled ellipse with a darker lower-right rim and a highlight at the upper left.
 void shaded_ellipse(Canvas& c, int cx, int cy, int rx, int ry, Rgb base);
@@ -54,6 +75,8 @@ void arrow_shape(Canvas& c, double cx, double cy, double ux, double uy, double l
 
 // Object and item pictures, 48 x 48 on the colour key, by object kind group.
 Canvas item_picture(int kind);
+// The nine window-frame tiles as one 48 x 48 box (the sheet holds it at (432, 96)).
+Canvas window_frame();
 // The whole sheets.
 Canvas make_ptns03();
 Canvas make_ptns04();

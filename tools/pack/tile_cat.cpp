@@ -23,12 +23,17 @@ void rimmed(Canvas& c, int cx, int cy, int rx, int ry, Rgb base) {
   shaded_ellipse(c, cx, cy, rx, ry, base);
 }
 
-// Fur inside the ellipse turns orange (keeping its shading).
+// Fur inside a lobed oval turns orange (keeping its shading). The edge wanders in and out as a
+// calico patch does; the lobes depend only on the patch's size, so a patch keeps its shape from
+// frame to frame as she walks.
 void patch(Canvas& c, int cx, int cy, int rx, int ry) {
-  for (int y = cy - ry; y <= cy + ry; ++y)
-    for (int x = cx - rx; x <= cx + rx; ++x) {
+  const double phase = rx * 1.7 + ry * 0.9;
+  for (int y = cy - ry - 1; y <= cy + ry + 1; ++y)
+    for (int x = cx - rx - 1; x <= cx + rx + 1; ++x) {
       double dx = double(x - cx) / rx, dy = double(y - cy) / ry;
-      if (dx * dx + dy * dy > 1) continue;
+      const double t = std::atan2(dy, dx);
+      const double edge = 1.0 + 0.13 * std::sin(3 * t + phase) + 0.07 * std::sin(5 * t + 2 * phase);
+      if (std::hypot(dx, dy) > edge) continue;
       Rgb p = c.get(x, y);
       if (p == FUR) c.set(x, y, PATCH);
       else if (p == FUR_RIM) c.set(x, y, PATCH_SHADE);

@@ -28,8 +28,12 @@ void panel(Canvas& c, Rgb back) {
         if (r > 6.5) continue;
         d = std::min(d, static_cast<int>(std::lround(std::max(0.0, 6 - r))));
       }
-      Rgb col = d <= 1 ? OUTLINE : d <= 4 ? FUR : d == 5 ? PATCH_SHADE
-                                                         : mix(lighten(back, 25), back, y * 256 / H);
+      const bool lit = dy <= dx ? y < H / 2 : x < W / 2;
+      // The backdrop: lightest toward the upper left, where the light comes from, in three
+      // close tones that meet through an ordered dither instead of a smooth ramp.
+      const int fall = (x + 2 * y) * 2 * 16 / (W + 2 * H);
+      const int tone = std::min(2, (fall + bayer4(x, y)) / 16);
+      Rgb col = d < 6 ? brass_moulding(d, 6, lit) : tone == 0 ? lighten(back, 28) : tone == 1 ? lighten(back, 12) : back;
       c.set(x, y, col);
     }
 }
@@ -204,9 +208,14 @@ Canvas make_face(int bracket) {
     for (int x = 0; x < W; ++x) {
       int dx = std::min(x, W - 1 - x), dy = H - 1 - y;
       if (std::min(dx, dy) <= 5 && !(c.get(x, y) == Rgb{})) {
-        int d = std::min(dx, dy);
-        c.set(x, y, d <= 1 ? OUTLINE : d <= 4 ? FUR : PATCH_SHADE);
+        c.set(x, y, brass_moulding(std::min(dx, dy), 6, dy < dx ? false : x < W / 2));
       }
+    }
+  for (int y = 0; y < H; ++y)  // the corner plates, as on the windows
+    for (int x = 0; x < W; ++x) {
+      const int u = std::min(x, W - 1 - x), v = std::min(y, H - 1 - y);
+      Rgb col;
+      if (u + v > 0 && brass_corner_pixel(u, v, x < W / 2 ? 1 : -1, y < H / 2 ? 1 : -1, col)) c.set(x, y, col);
     }
   return c;
 }

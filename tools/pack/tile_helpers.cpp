@@ -64,6 +64,16 @@ void outlined(Canvas& c, Rgb col) {
   outline_selective(c, col);
 }
 
+Rgb brass_moulding(int d, int width, bool lit) {
+  if (d <= 0) return BRASS_OUTLINE;
+  if (d >= width - 1) return BRASS_INNER;
+  const int band = width - 2, i = d - 1;
+  if (i == 0) return lit ? BRASS_LIGHT : BRASS;
+  if (i == band - 1) return lit ? BRASS_MID : BRASS_DEEP;
+  if (band >= 4 && i == band / 2) return BRASS_GROOVE;
+  return lit ? BRASS : BRASS_MID;
+}
+
 void floor_shadow(Canvas& c, int cx, int cy, int rx, int ry) {
   for (int y = -ry; y <= ry; ++y)
     for (int x = -rx; x <= rx; ++x)

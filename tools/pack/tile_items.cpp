@@ -1,5 +1,6 @@
 // The 48 x 48 pictures of the objects lying on the floor: features, items and traps. Each one
 // stands with its foot near row 44, since the map draws it 39 px above the cell's last sub-row.
+#include <algorithm>
 #include <cmath>
 
 #include "pack/tile_art.h"
@@ -19,26 +20,53 @@ Canvas finished(Canvas c, int shadow_rx = 14) {
   return c;
 }
 
+// A wooden chest: a barrel lid over a planked box, both lit from the upper left, bound with two
+// riveted gold straps and a gold rim along the lid's edge, a lock plate in front.
 Canvas chest() {
   Canvas c = blank();
-  c.fill_rect(7, 25, 34, 18, WOOD);
-  c.fill_rect(7, 39, 34, 4, WOOD_DARK);
-  for (int y = 30; y < 40; y += 5) c.fill_rect(8, y, 32, 1, WOOD_DARK);
-  fill_ellipse(c, 24, 24, 17, 9, WOOD_LIGHT);
-  c.fill_rect(7, 24, 34, 2, WOOD_LIGHT);
-  for (int x = 0; x < 48; ++x)
-    for (int y = 25; y < 48; ++y)
-      if (y > 25 && y < 28 && !(c.get(x, y) == Rgb{})) c.set(x, y, GOLD_SHADE);
-  for (int bx : {11, 34}) {
-    for (int y = 15; y < 43; ++y)
-      for (int x = bx; x < bx + 3; ++x)
-        if (!(c.get(x, y) == Rgb{})) c.set(x, y, x == bx ? lighten(GOLD, 30) : GOLD);
-  }
-  c.fill_rect(20, 24, 8, 9, GOLD);
-  c.fill_rect(27, 24, 1, 9, GOLD_SHADE);
-  c.fill_rect(23, 27, 2, 2, INK);
-  c.fill_rect(23, 29, 2, 2, INK);
-  c.fill_rect(12, 17, 6, 1, lighten(WOOD_LIGHT, 40));
+  constexpr int x0 = 7, x1 = 40, lid_edge = 26, bottom = 42;
+  auto lid_top = [](int x) { const double t = (x - 23.5) / 17.0; return 14 + static_cast<int>(std::lround(5 * t * t)); };
+  for (int x = x0; x <= x1; ++x)
+    for (int y = lid_top(x); y <= bottom; ++y) {
+      const bool right = x > 30;
+      Rgb col;
+      if (y <= lid_edge) {
+        // the lid: a curved top, lightest on its upper left, darkening toward its front edge
+        const int from_top = y - lid_top(x);
+        col = from_top <= 1 && x < 30 ? lighten(WOOD_LIGHT, 12) : mix(WOOD, WOOD_LIGHT, 110);
+        if (from_top >= 2 && from_top <= 4 && x < 26) col = WOOD_LIGHT;
+        if (y >= lid_edge - 3) col = y == lid_edge ? WOOD_DARK : WOOD;
+      } else if (y <= lid_edge + 2) {
+        col = y == lid_edge + 1 ? lighten(GOLD, 10) : GOLD_SHADE;  // the rim
+      } else {
+        // planks with dark seams, a little grain, and the lower front in shade
+        const int row = (y - lid_edge - 3) % 5;
+        col = row == 4 ? WOOD_DARK : WOOD;
+        if (row == 0) col = mix(WOOD, WOOD_LIGHT, 120);
+        if (row != 4 && noise(x / 3, y, 81) % 9 == 0) col = mix(WOOD, WOOD_DARK, 140);
+        if (y >= bottom - 1) col = shadow_tone(WOOD_DARK, 10);
+      }
+      if (right && !(col == GOLD_SHADE)) col = shadow_tone(col, 10);  // turning away from the light
+      c.set(x, y, col);
+    }
+  // the straps, each a lit edge, a body and a shaded edge, with rivets
+  for (int bx : {11, 34})
+    for (int y = 0; y <= bottom; ++y)
+      for (int x = bx; x < bx + 3; ++x) {
+        if (c.get(x, y) == Rgb{}) continue;
+        c.set(x, y, x == bx ? lighten(GOLD, 30) : x == bx + 2 ? GOLD_SHADE : GOLD);
+        if (x == bx + 1 && (y == lid_top(x) + 3 || y == 32 || y == 39)) c.set(x, y, WHITE);
+      }
+  // the lock plate with its keyhole
+  for (int y = 23; y <= 32; ++y)
+    for (int x = 20; x <= 27; ++x) {
+      const bool lit = x == 20 || y == 23;
+      const bool shade = x == 27 || y == 32;
+      c.set(x, y, lit ? lighten(GOLD, 35) : shade ? GOLD_SHADE : GOLD);
+    }
+  c.fill_rect(23, 26, 2, 2, INK);
+  c.fill_rect(23, 28, 2, 2, INK);
+  c.set(22, 29, GOLD_SHADE);
   return finished(c, 18);
 }
 
@@ -150,17 +178,33 @@ Canvas scroll() {
   return finished(c, 16);
 }
 
+// A gold band seen from above at a slant, shaded as a round wire lit from the upper left, with a
+// cut blue stone set on top.
 Canvas ring() {
   Canvas c = blank();
-  fill_ellipse(c, 24, 36, 12, 8, GOLD_SHADE);
-  fill_ellipse(c, 24, 35, 12, 7, GOLD);
-  fill_ellipse(c, 24, 36, 8, 4, Rgb{});
-  fill_ellipse(c, 24, 35, 8, 4, Rgb{});
-  for (int x = 14; x < 22; ++x) c.set(x, 30 + (x - 14) / 4, lighten(GOLD, 50));
-  // the gem
-  fill_polygon(c, {{24, 18}, {31, 24}, {24, 30}, {17, 24}}, Rgb{70, 140, 230});
-  fill_polygon(c, {{24, 19}, {29, 24}, {24, 24}}, Rgb{150, 200, 250});
-  c.set(22, 22, WHITE);
+  constexpr double cx = 24, cy = 35.5, rx = 10.5, ry = 6.5, wire = 2.2;
+  for (int y = 24; y < 46; ++y)
+    for (int x = 8; x < 40; ++x) {
+      // the distance from the band's centre line, measured across the wire
+      const double ex = (x + 0.5 - cx) / rx, ey = (y + 0.5 - cy) / ry;
+      const double r = std::hypot(ex, ey);
+      const double across = (r - 1.0) * (rx * std::abs(ex) + ry * std::abs(ey)) / std::max(std::abs(ex) + std::abs(ey), 0.01);
+      if (std::abs(across) > wire) continue;
+      // the wire's light: its outer side faces the light on the upper left of the ring, its inner
+      // side on the lower right
+      const double side = across / wire;  // -1 inner ... 1 outer
+      const double facing = -(ex + ey) / std::max(r, 0.01) * side;
+      Rgb col = facing > 0.45 ? lighten(GOLD, 45) : facing > -0.1 ? GOLD : facing > -0.55 ? GOLD_SHADE : shadow_tone(GOLD_SHADE, 24);
+      c.set(x, y, col);
+    }
+  // the stone: a table on top and four facets, lit from the upper left
+  const Rgb gem{70, 140, 230};
+  fill_polygon(c, {{24, 17}, {31, 23}, {24, 30}, {17, 23}}, shadow_tone(gem, 20));
+  fill_polygon(c, {{24, 17}, {31, 23}, {24, 23}, {17, 23}}, gem);
+  fill_polygon(c, {{24, 17}, {24, 23}, {17, 23}}, light_tone(gem, 30));
+  fill_polygon(c, {{24, 23}, {31, 23}, {24, 30}}, shadow_tone(gem, 36));
+  c.set(21, 21, WHITE);
+  c.set(22, 20, WHITE);
   return finished(c);
 }
 
@@ -172,7 +216,10 @@ Canvas sword() {
   thick_line(c, 11, 27, 23, 39, 1, GOLD);
   draw_line(c, 11, 26, 22, 37, lighten(GOLD, 40));
   thick_line(c, 15, 37, 10, 43, 2, WOOD);
-  fill_circle(c, 9, 44, 2, GOLD);
+  for (int i = 0; i <= 6; i += 2)  // the leather wrap of the grip
+    for (int k = -1; k <= 1; ++k) c.set(15 - i * 5 / 6 + k, 37 + i + k, WOOD_DARK);
+  fill_circle(c, 9, 44, 2, GOLD_SHADE);
+  c.set(8, 43, lighten(GOLD, 40));
   return finished(c);
 }
 
@@ -181,21 +228,64 @@ void paw(Canvas& c, int cx, int cy, Rgb col) {
   for (int i = -1; i <= 1; ++i) fill_circle(c, cx + 4 * i, cy - 3 - (i == 0 ? 1 : 0), 1, col);
 }
 
+// A heater shield: a steel rim around a blue field that is lit on its left half and darkens
+// toward the point, a gold paw on it, rivets at the shoulders and a shine across the upper left.
 Canvas shield() {
   Canvas c = blank();
-  fill_polygon(c, {{8, 14}, {40, 14}, {40, 28}, {24, 45}, {8, 28}}, STEEL_DARK);
-  fill_polygon(c, {{10, 16}, {38, 16}, {38, 27}, {24, 42}, {10, 27}}, Rgb{70, 112, 206});
-  fill_polygon(c, {{10, 16}, {24, 16}, {24, 42}, {10, 27}}, Rgb{96, 140, 226});
-  paw(c, 24, 27, GOLD);
-  c.fill_rect(11, 17, 8, 1, WHITE);
+  constexpr int cx = 24, top = 13, shoulder = 27, point = 45;
+  auto half_width = [&](int y) -> double {
+    if (y < top || y > point) return -1;
+    if (y <= shoulder) return 16.0;
+    return 16.0 * (1 - std::pow((y - shoulder) / double(point - shoulder), 1.7));
+  };
+  auto inside = [&](int x, int y) {
+    const double w = half_width(y);
+    return w >= 0 && std::abs(x - cx + 0.5) <= w + (y == top && std::abs(x - cx) > 13 ? -1 : 0);
+  };
+  const Rgb field{70, 112, 206};
+  for (int y = top; y <= point; ++y)
+    for (int x = 0; x < 48; ++x) {
+      if (!inside(x, y)) continue;
+      // distance to the nearest edge (up to 4) and whether that edge faces the light
+      int d = 5;
+      bool lit_edge = false;
+      for (int k = 1; k <= 4 && d == 5; ++k)
+        for (auto [ox, oy] : {std::pair{-k, 0}, {0, -k}, {k, 0}, {0, k}, {k, k}, {-k, k}})
+          if (!inside(x + ox, y + oy)) {
+            d = k;
+            lit_edge = ox < 0 || oy < 0;
+            break;
+          }
+      Rgb col;
+      if (d == 1) col = lit_edge ? light_tone(STEEL, 10) : STEEL_DARK;
+      else if (d == 2) col = lit_edge ? STEEL : shadow_tone(STEEL_DARK, 20);
+      else {
+        col = x < cx ? light_tone(field, 16) : field;
+        if (d == 3 && lit_edge) col = shadow_tone(col, 24);       // the rim's shadow on the field
+        else if (d <= 4 && !lit_edge) col = shadow_tone(col, 20);  // the field curving away
+        if (x == cx - 1 && d > 2) col = light_tone(field, 30);     // the ridge down the middle
+      }
+      c.set(x, y, col);
+    }
+  for (int i = 0; i < 7; ++i) c.set(13 + i, 17, light_tone(field, 50));  // the shine
+  for (int i = 0; i < 3; ++i) c.set(13, 18 + i, light_tone(field, 40));
+  paw(c, cx, 29, shadow_tone(GOLD, 30));
+  paw(c, cx - 1, 28, GOLD);
+  for (auto [rx, ry] : {std::pair{11, 16}, {36, 16}, {12, 31}, {35, 31}}) c.set(rx, ry, WHITE);
   return finished(c);
 }
 
 Canvas entrance() {
   Canvas c = blank();
-  fill_ellipse(c, 24, 38, 20, 8, Rgb{90, 150, 210});
-  fill_ellipse(c, 24, 38, 17, 6, Rgb{150, 210, 246});
-  fill_ellipse(c, 24, 38, 12, 4, Rgb{210, 240, 255});
+  // A pool of light on the floor, brightest at its heart; its tones meet through a dither.
+  const Rgb glow[] = {{80, 138, 206}, {120, 182, 234}, {170, 222, 250}, {224, 246, 255}};
+  for (int y = 28; y <= 47; ++y)
+    for (int x = 2; x < 46; ++x) {
+      const double r = std::hypot((x - 24) / 20.5, (y - 38) / 8.5);
+      if (r > 1.0) continue;
+      const int level = static_cast<int>((1.0 - r) * 4.6 * 16 + bayer4(x, y)) / 16;
+      c.set(x, y, glow[std::clamp(level, 0, 3)]);
+    }
   // an upward arrow: the way back
   fill_polygon(c, {{24, 14}, {33, 24}, {28, 24}, {28, 36}, {20, 36}, {20, 24}, {15, 24}},
                Rgb{255, 250, 220});
@@ -205,17 +295,64 @@ Canvas entrance() {
   return finished(c, 0);
 }
 
+// A stairwell let into the floor: a rim of dressed stone blocks around an opening whose steps
+// run down away from the viewer, each deeper step narrower and darker. The light comes from the
+// upper left, so the opening's right wall is lit, its left wall is in shade and casts a shadow
+// across the left end of every tread.
 Canvas stairs() {
   Canvas c = blank();
-  fill_polygon(c, {{4, 20}, {44, 20}, {46, 46}, {2, 46}}, STONE_DARK);
-  fill_polygon(c, {{7, 22}, {41, 22}, {42, 44}, {6, 44}}, Rgb{30, 24, 44});
-  for (int k = 0; k < 4; ++k) {
-    int y = 38 - 6 * k;
-    Rgb top = mix(Rgb{210, 206, 220}, Rgb{60, 56, 84}, k * 70);
-    c.fill_rect(8 + k, y, 32 - 2 * k, 3, top);
-    c.fill_rect(8 + k, y + 3, 32 - 2 * k, 2, darken(top, 35));
-  }
-  c.fill_rect(4, 20, 40, 2, lighten(STONE, 20));
+  constexpr int x0 = 3, x1 = 44, y0 = 15, y1 = 45;  // the rim's outer box
+  constexpr int ox0 = 8, ox1 = 39, oy0 = 19, oy1 = 41;  // the opening
+  const Rgb stone{164, 158, 172}, stone_lit{204, 200, 210}, stone_shade{112, 106, 128},
+      mortar{82, 76, 96}, dark{22, 18, 34};
+  auto depth_tone = [&](Rgb col, int x, int y, int depth256) {
+    // Darken toward the bottom of the well through an ordered dither between two steps of shade.
+    const int level = depth256 * 4 / 256, frac = (depth256 * 4) % 256;
+    const int t = std::min(4, level + (frac / 16 > bayer4(x, y) ? 1 : 0));
+    return mix(col, dark, t * 56);
+  };
+  // The rim: courses of blocks 4 rows high, joints staggered course by course.
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x) {
+      if ((x == x0 || x == x1) && (y == y0 || y == y1)) continue;  // rounded corners
+      const int course = (y - y0) / 4, row = (y - y0) % 4;
+      const int shift = (course % 2) * 5 + static_cast<int>(noise(course, 0, 71) % 3);
+      const int col_in = (x - x0 + shift) % 9;
+      const int block = (x - x0 + shift) / 9;
+      Rgb col = mix(stone, stone_shade, static_cast<int>(noise(block, course, 72) % 70));
+      if (row == 0) col = mix(col, stone_lit, 170);
+      if (row == 3 || col_in == 8) col = mortar;
+      else if (col_in == 0) col = mix(col, stone_lit, 110);
+      if (noise(x, y, 73) % 23 == 0 && row != 0) col = stone_shade;  // chips and pits
+      c.set(x, y, col);
+    }
+  // The opening's back wall and side walls, then the steps.
+  constexpr int steps = 4;
+  for (int y = oy0; y <= oy1; ++y)
+    for (int x = ox0; x <= ox1; ++x) {
+      const int from_top = y - oy0;
+      // The side walls lean in toward the bottom of the well (the upper rows are the deepest).
+      const int inset = (oy1 - y) / 5;
+      const int depth = 256 - from_top * 256 / (oy1 - oy0 + 1);
+      Rgb col;
+      if (x < ox0 + 2 + inset) col = mix(stone_shade, dark, std::min(256, depth + 60));
+      else if (x > ox1 - 2 - inset) col = mix(stone, dark, depth * 3 / 4);
+      else {
+        // Which step: the nearest (lowest) is the broadest; each step is one tone darker.
+        const int k = std::min(steps - 1, (oy1 - y) * steps / (oy1 - oy0 + 1));
+        const int h = (oy1 - oy0 + 1) / steps;
+        const int r = y - (oy1 - (k + 1) * h + 1);  // row within the step: tread, then riser
+        Rgb base = r < h - 2 ? stone_lit : r == h - 2 ? stone_shade : mix(stone_shade, dark, 110);
+        if (r == 0) base = lighten(stone_lit, 18);
+        if (x < ox0 + 5 + inset && r < h - 2) base = stone;  // the left wall's shadow on the tread
+        col = mix(base, dark, k * 44);
+        if (k == steps - 1) col = depth_tone(col, x, y, 256 - r * 48);  // the last into the dark
+      }
+      c.set(x, y, col);
+    }
+  // The lip of the opening: a dark line along its top edge where the floor drops away.
+  for (int x = ox0; x <= ox1; ++x) c.set(x, oy0, dark);
+  for (int y = oy0; y <= oy1; ++y) c.set(ox0, y, mix(dark, stone_shade, 60));
   return finished(c, 0);
 }
 
@@ -261,22 +398,36 @@ Canvas handkerchief() {
   return finished(c, 0);
 }
 
+// A slab let into the floor, seen from above and a little in front: a top face with chamfered
+// corners and a lit back edge, a darker front face two pixels thick, and a worn, speckled surface.
 Canvas floor_plate(Rgb col) {
   Canvas c = blank();
-  fill_ellipse(c, 24, 38, 18, 7, darken(col, 30));
-  fill_ellipse(c, 24, 37, 17, 6, col);
+  constexpr int x0 = 6, x1 = 41, y0 = 30, y1 = 40, front = 3;
+  for (int y = y0; y <= y1 + front; ++y)
+    for (int x = x0; x <= x1; ++x) {
+      const int cut = std::max({0, 3 - (y - y0), 3 - (y1 + front - y)});  // chamfered corners
+      if (x < x0 + cut || x > x1 - cut) continue;
+      Rgb tone = col;
+      if (y > y1) tone = shadow_tone(col, y == y1 + 1 ? 28 : 40);  // the front face
+      else if (y == y0 || x == x0 + cut) tone = light_tone(col, 22);  // the lit back and left edges
+      else if (x == x1 - cut) tone = shadow_tone(col, 14);
+      else {
+        const uint32_t n = noise(x, y, static_cast<uint32_t>(col.r * 7 + col.b));
+        if (n % 11 == 0) tone = shadow_tone(col, 12);
+        else if (n % 17 == 0) tone = light_tone(col, 10);
+      }
+      c.set(x, y, tone);
+    }
   return c;
 }
 
 Canvas mine() {
   Canvas c = floor_plate(Rgb{150, 156, 170});
-  fill_ellipse(c, 24, 36, 11, 4, Rgb{110, 116, 130});
-  for (int i = 0; i < 6; ++i) {
-    double t = i * M_PI / 3;
-    c.set(24 + static_cast<int>(14 * std::cos(t)), 37 + static_cast<int>(5 * std::sin(t)), INK);
-  }
-  fill_ellipse(c, 24, 34, 5, 3, Rgb{200, 30, 40});
-  fill_ellipse(c, 23, 33, 2, 1, Rgb{255, 140, 140});
+  // a domed steel housing bolted to the slab, its red trigger on top
+  for (int bx : {10, 37}) c.set(bx, 35, Rgb{84, 88, 104});
+  shaded_ellipse(c, 24, 35, 10, 4, Rgb{112, 120, 142});
+  shaded_ellipse(c, 24, 33, 5, 3, Rgb{214, 40, 52});
+  c.set(23, 32, Rgb{255, 170, 160});
   return finished(c, 0);
 }
 
@@ -285,8 +436,8 @@ Canvas gas_vent(Rgb gas) {
   for (int x = 12; x <= 36; x += 4) draw_line(c, x, 34, x, 40, Rgb{70, 66, 84});
   const int bubbles[][3] = {{16, 26, 4}, {26, 22, 5}, {33, 28, 3}, {21, 15, 3}, {31, 12, 2}};
   for (auto& b : bubbles) {
-    fill_circle(c, b[0], b[1], b[2], gas);
-    c.set(b[0] - b[2] / 2, b[1] - b[2] / 2, WHITE);
+    shaded_ellipse(c, b[0], b[1], b[2], b[2], gas);
+    c.set(b[0] - b[2] / 2, b[1] - b[2] / 2, light_tone(gas, 60));
   }
   return finished(c, 0);
 }
@@ -318,13 +469,34 @@ Canvas summon_circle() {
   return finished(c, 0);
 }
 
+// A hole broken through the floor: a ragged rim of earth and loose stones, the far inner wall
+// showing as a band of dark earth that falls away into black.
 Canvas open_pit() {
   Canvas c = blank();
-  fill_ellipse(c, 24, 38, 19, 8, Rgb{120, 86, 60});
-  fill_ellipse(c, 24, 38, 17, 7, Rgb{44, 30, 40});
-  fill_ellipse(c, 24, 39, 13, 5, Rgb{24, 16, 28});
-  fill_ellipse(c, 24, 40, 8, 3, INK);
-  for (int x = 8; x < 40; x += 5) c.set(x, 33 + (x % 3), Rgb{160, 120, 90});
+  const Rgb earth{128, 92, 64}, earth_dark{76, 52, 44}, stone{170, 160, 150};
+  for (int y = 26; y < 48; ++y)
+    for (int x = 2; x < 46; ++x) {
+      const double ex = (x - 24) / 19.5, ey = (y - 38) / 8.0;
+      const double t = std::atan2(ey, ex);
+      const double ragged = 1.0 + 0.06 * std::sin(5 * t + 1.3) + 0.04 * std::sin(9 * t + 0.4);
+      const double r = std::hypot(ex, ey) / ragged;
+      if (r > 1.0) continue;
+      Rgb col;
+      if (r > 0.76) {
+        col = ey < 0 ? light_tone(earth, 10) : earth;  // the rim, lit on its far side
+      } else {
+        // inside: the far wall shows below the far rim, fading to black toward the middle
+        const double wall = (ey + 0.82 * std::sqrt(std::max(0.0, 1 - ex * ex / 0.68))) * 8;  // rows below the far rim
+        const int level = static_cast<int>(wall * 16 / 2.2) + bayer4(x, y) - 8;
+        col = level < 8 ? earth_dark : level < 24 ? mix(earth_dark, INK, 150) : INK;
+      }
+      c.set(x, y, col);
+    }
+  // loose stones on the rim
+  for (auto [sx, sy] : {std::pair{8, 34}, {17, 30}, {33, 30}, {40, 36}, {12, 43}, {36, 44}}) {
+    c.set(sx, sy, stone);
+    c.set(sx + 1, sy, shadow_tone(stone, 20));
+  }
   return finished(c, 0);
 }
 
@@ -332,9 +504,19 @@ Canvas multiply_trap() {
   Canvas c = floor_plate(Rgb{170, 120, 200});
   fill_ellipse(c, 17, 37, 5, 2, Rgb{110, 70, 140});
   fill_ellipse(c, 31, 37, 5, 2, Rgb{110, 70, 140});
-  c.fill_rect(21, 20, 6, 14, Rgb{255, 220, 90});
-  c.fill_rect(17, 24, 14, 6, Rgb{255, 220, 90});
-  c.fill_rect(22, 21, 2, 12, WHITE);
+  // a glowing plus rising from the slab, lit on its upper left edges
+  auto in_plus = [](int x, int y) {
+    return (x >= 21 && x <= 26 && y >= 19 && y <= 33) || (x >= 16 && x <= 31 && y >= 23 && y <= 28);
+  };
+  const Rgb glow{255, 220, 90};
+  for (int y = 19; y <= 33; ++y)
+    for (int x = 16; x <= 31; ++x) {
+      if (!in_plus(x, y)) continue;
+      Rgb col = glow;
+      if (!in_plus(x - 1, y) || !in_plus(x, y - 1)) col = Rgb{255, 248, 200};
+      else if (!in_plus(x + 1, y) || !in_plus(x, y + 1)) col = shadow_tone(glow, 26);
+      c.set(x, y, col);
+    }
   return finished(c, 0);
 }
 

@@ -106,13 +106,36 @@ Canvas spark(int k) {
   return c;
 }
 
+// Stars circling a fallen creature's head: a tilted ring, its far half thin and dim behind, its
+// near half thick and bright in front, three stars riding it at different depths.
 Canvas defeated_mark() {
   Canvas c(48, 32);
-  draw_ellipse(c, 24, 18, 18, 6, Rgb{255, 230, 120});
-  draw_ellipse(c, 24, 18, 17, 5, Rgb{255, 200, 80});
-  star(c, 8, 18, 5, 2, 5, Rgb{255, 240, 110});
-  star(c, 30, 11, 5, 2, 5, Rgb{255, 240, 110});
-  star(c, 38, 23, 4, 1.6, 5, Rgb{255, 240, 110});
+  const Rgb near_ring{255, 214, 90}, near_lit{255, 246, 190}, far_ring{196, 140, 60};
+  auto ring_point = [](double t) {
+    return std::pair<double, double>{24 + 17 * std::cos(t), 18 + 5.5 * std::sin(t) - 1.8 * std::cos(t)};
+  };
+  for (int i = 0; i < 240; ++i) {
+    const double t = i * 2 * M_PI / 240;
+    auto [x, y] = ring_point(t);
+    const int px = static_cast<int>(std::lround(x)), py = static_cast<int>(std::lround(y));
+    if (std::sin(t) < 0) {
+      c.set(px, py, far_ring);
+    } else {
+      c.set(px, py, near_ring);
+      c.set(px, py + 1, std::cos(t) < -0.2 ? mix(near_ring, far_ring, 120) : near_ring);
+      if (std::abs(std::cos(t)) < 0.5) c.set(px, py, near_lit);  // the light catches the front
+    }
+  }
+  const double star_at[] = {0.45 * M_PI, 1.35 * M_PI, 1.95 * M_PI};
+  const double size[] = {6.0, 4.6, 5.0};
+  for (int k = 0; k < 3; ++k) {
+    auto [x, y] = ring_point(star_at[k]);
+    const bool front = std::sin(star_at[k]) > 0;
+    const Rgb body = front ? Rgb{255, 232, 96} : Rgb{226, 178, 70};
+    star(c, x, y - 1, size[k], size[k] * 0.42, 5, shadow_tone(body, 20));
+    star(c, x - 0.6, y - 1.6, size[k] * 0.72, size[k] * 0.3, 5, body);
+    c.set(static_cast<int>(std::lround(x - 1)), static_cast<int>(std::lround(y - 2)), near_lit);
+  }
   outline(c, OUTLINE);
   return c;
 }
@@ -154,22 +177,35 @@ Rgb panel_pixel(int x, int y) {
   if (dx < 3 && dy < 3 && (3 - dx) * (3 - dx) + (3 - dy) * (3 - dy) > 10) return Rgb{};
   int d = std::min(dx, dy);
   if (dx < 3 && dy < 3) d = std::min(d, 3 - static_cast<int>(std::lround(std::hypot(3 - dx, 3 - dy))) + 0);
-  if (d <= 0) return OUTLINE;
-  if (d == 1) return Rgb{250, 236, 210};
-  if (d == 2) return Rgb{200, 150, 110};
+  // The same brass moulding as the windows, lit from the top left.
+  const bool lit = dy <= dx ? y < h / 2 : x < w / 2;
+  if (d < 4) return brass_moulding(d, 4, lit);
   // inner shadow along the top and left, a faint lighter floor of the panel at the bottom
-  if (y <= 3 || x <= 3) return Rgb{22, 30, 70};
+  if (y <= 4 || x <= 4) return Rgb{22, 30, 70};
   return mix(Rgb{40, 54, 112}, Rgb{30, 40, 92}, y * 256 / h);
 }
 
+// The fish's outline: a slender body deepest a third of the way back, a pointed snout, a narrow
+// tail stock and a forked tail, with a small fin on the back and one under the belly.
+double fish_half_depth(int x, bool upper) {
+  const double t = (x - 10) / 114.0;
+  if (t <= 0 || t > 1) return -1;
+  const double depth = (upper ? 10.5 : 11.5) * std::pow(std::sin(M_PI * std::pow(t, 0.62)), 0.75);
+  return std::max(depth, 2.5 * t);
+}
+
 bool in_fish(int x, int y) {
-  double dx = (x - 72) / 60.0, dy = (y - kFishY) / 12.0;
-  if (dx * dx + dy * dy <= 1.0) return true;
-  // the tail
-  if (x >= 124 && x <= 150) {
-    double spread = (x - 124) * 0.55;
-    return std::abs(y - kFishY) <= spread && std::abs(y - kFishY) <= 13;
+  const int dy = y - kFishY;
+  if (x >= 124 && x <= 150) {  // the forked tail
+    const double spread = 2.5 + (x - 124) * 0.5;
+    const double notch = (x - 136) * 0.75;
+    return std::abs(dy) <= std::min(spread, 13.0) && std::abs(dy) >= notch;
   }
+  const double h = fish_half_depth(x, dy < 0);
+  if (h < 0) return false;
+  if (std::abs(dy) <= h) return true;
+  if (dy < 0 && x >= 86 && x <= 100) return -dy <= fish_half_depth(x, true) + (100 - x) * 0.3;  // back fin
+  if (dy > 0 && x >= 94 && x <= 104) return dy <= fish_half_depth(x, false) + (104 - x) * 0.25;  // belly fin
   return false;
 }
 
@@ -177,75 +213,53 @@ Canvas gauge(bool full) {
   Canvas c(kGaugeW, 42);
   for (int y = 0; y < 42; ++y)
     for (int x = 0; x < kGaugeW; ++x) c.set(x, y, panel_pixel(x, y));
-  const Rgb back{80, 140, 214}, belly{232, 240, 250}, stripe{50, 96, 170};
+  const Rgb back{70, 128, 204}, back_dark{40, 78, 150}, band{150, 196, 236}, belly{236, 242, 250};
   for (int y = 3; y < kPanelH - 3; ++y)
     for (int x = 6; x < 154; ++x) {
       if (!in_fish(x, y)) continue;
       bool edge = !in_fish(x - 1, y) || !in_fish(x + 1, y) || !in_fish(x, y - 1) ||
                   !in_fish(x, y + 1);
-      if (full) {
-        Rgb col = y < kFishY ? back : belly;
-        if (y < kFishY - 3 && ((x + y / 2) % 9) < 2) col = stripe;
-        if (y == kFishY || y == kFishY + 1) col = mix(back, belly, 128);
-        if (y >= kFishY + 7) col = mix(belly, Rgb{170, 190, 220}, 140);  // shaded belly
-        c.set(x, y, edge ? OUTLINE : col);
-      } else {
+      if (!full) {
         c.set(x, y, edge ? Rgb{110, 120, 160} : Rgb{26, 34, 76});
+        continue;
       }
+      // Dark along the back, blue, then a silver band along the flank and a white belly; the
+      // tones meet through an ordered dither, and the lower belly turns a little away from the light.
+      const double up = fish_half_depth(std::min(x, 123), true), down = fish_half_depth(std::min(x, 123), false);
+      const double v = y < kFishY ? -(kFishY - y) / std::max(up, 1.0) : (y - kFishY) / std::max(down, 1.0);
+      const int stage = static_cast<int>(std::floor((v + 1.0) * 6.0 * 16.0));  // 0 .. 191 over the depth
+      const int level = std::clamp((stage + bayer4(x, y)) / 16, 0, 12);
+      Rgb col = level <= 1 ? back_dark : level <= 4 ? back : level <= 6 ? band : belly;
+      if (level >= 11) col = mix(belly, Rgb{176, 192, 222}, 150);
+      if (x >= 124 || (y < kFishY && -v > 1.0)) col = level <= 3 ? back_dark : back;  // the tail and fins
+      c.set(x, y, edge ? OUTLINE : col);
     }
   if (full) {
-    fill_circle(c, 25, 14, 4, WHITE);
-    fill_circle(c, 26, 14, 2, INK);
-    c.set(25, 13, WHITE);
-    draw_line(c, 37, 7, 40, 27, darken(back, 30));
-    fill_ellipse(c, 62, 9, 12, 2, lighten(back, 40));
+    fill_circle(c, 23, 15, 3, WHITE);
+    fill_circle(c, 24, 15, 2, INK);
+    c.set(23, 14, WHITE);
+    // the gill cover: a curve behind the eye
+    for (int y = 9; y <= 25; ++y) {
+      const int x = 34 + static_cast<int>(std::lround(2.5 * std::sin((y - 9) * M_PI / 16)));
+      if (in_fish(x, y) && in_fish(x, y - 1) && in_fish(x, y + 1)) c.set(x, y, darken(back, 30));
+    }
+    // a wet shine along the back
+    for (int x = 44; x <= 84; ++x) c.set(x, kFishY - 6 + (x > 64 ? 1 : 0), lighten(back, 45));
   } else {
     const Rgb bone{236, 232, 220};
     thick_line(c, 38, kFishY, 126, kFishY, 1, bone);
-    for (int x = 48; x <= 120; x += 9) {
-      draw_line(c, x, kFishY, x + 4, kFishY - 9, bone);
-      draw_line(c, x, kFishY, x + 4, kFishY + 9, bone);
+    for (int x = 48; x <= 120; x += 9) {  // ribs reaching most of the way to the skin
+      const int up = static_cast<int>(fish_half_depth(x + 4, true)) - 2;
+      const int down = static_cast<int>(fish_half_depth(x + 4, false)) - 2;
+      draw_line(c, x, kFishY, x + 4, kFishY - up, bone);
+      draw_line(c, x, kFishY, x + 4, kFishY + down, bone);
     }
     draw_ellipse(c, 25, kFishY - 1, 11, 9, bone);
     fill_circle(c, 23, kFishY - 3, 3, bone);
     c.set(23, kFishY - 3, INK);
-    draw_line(c, 126, kFishY, 146, kFishY - 10, bone);
-    draw_line(c, 126, kFishY, 146, kFishY + 10, bone);
-    draw_line(c, 146, kFishY - 10, 146, kFishY + 10, bone);
+    draw_line(c, 126, kFishY, 147, kFishY - 11, bone);  // the two spines of the forked tail
+    draw_line(c, 126, kFishY, 147, kFishY + 11, bone);
   }
-  return c;
-}
-
-// Nine window-frame tiles cut from one 48 x 48 framed box; every pixel depends only on its
-// distance to the box's edges and on which edge is nearest, so the edge tiles repeat seamlessly.
-// The rim is bevelled for a light from the top left: lit on the top and left edges, shaded on
-// the bottom and right, with an inner shadow under the lit edges.
-Canvas window_frame() {
-  Canvas c(48, 48);
-  const Rgb inside{30, 46, 124};
-  const Rgb rim_lit{255, 244, 218}, rim{236, 214, 172}, rim_dark{186, 140, 100}, groove{150, 100, 70};
-  for (int y = 0; y < 48; ++y)
-    for (int x = 0; x < 48; ++x) {
-      int dx = std::min(x, 47 - x), dy = std::min(y, 47 - y);
-      int d = std::min(dx, dy);
-      if (dx < 4 && dy < 4) {  // rounded corners
-        double r = std::hypot(4 - dx, 4 - dy);
-        if (r > 4.6) continue;
-        d = std::min(d, static_cast<int>(std::lround(std::max(0.0, 4 - r))));
-      }
-      // Lit when the nearest edge is the top or the left one.
-      const bool lit = (dy <= dx) ? y < 24 : x < 24;
-      Rgb col;
-      if (d == 0) col = OUTLINE;
-      else if (d == 1) col = lit ? rim_lit : rim;
-      else if (d == 2) col = lit ? rim : rim_dark;
-      else if (d == 3) col = groove;
-      else if (d == 4) col = lit ? Rgb{16, 24, 70} : Rgb{24, 36, 100};
-      else if (d == 5 && lit) col = Rgb{24, 36, 104};
-      else if ((x + y) % 8 == 0 || (x - y + 48) % 8 == 0) col = Rgb{34, 52, 132};  // a faint woven lattice
-      else col = inside;
-      c.set(x, y, col);
-    }
   return c;
 }
 
@@ -278,10 +292,9 @@ Canvas make_ptns03() {
   s.paste(trap_marker(), 528, 112);
   // The darkness overlay: a deep navy over 12 of 16 pixels of a 4x4 ordered dither, so the
   // remembered floor glimmers through in sparse dots instead of a busy checkerboard.
-  const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
   for (int y = 0; y < 12; ++y)
     for (int x = 0; x < 16; ++x) {
-      const int b = bayer[y % 4][x % 4];
+      const int b = bayer4(x, y);
       if (b < 8) s.set(528 + x, 128 + y, Rgb{18, 20, 46});
       else if (b < 12) s.set(528 + x, 128 + y, Rgb{28, 32, 64});
     }

@@ -83,7 +83,6 @@ void basalt(const Tile& t, Rgb base, Rgb glow, uint32_t seed);
 // per-pixel grain, quantised into four close tones through an ordered dither. No single blot
 // stands out, so the eye finds nothing that repeats every tile.
 int ground_level(int x, int y, uint32_t seed) {
-  static constexpr int BAYER[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
   double v = 0;
   for (int k = 0; k < 5; ++k) {
     int fx = 1 + static_cast<int>(noise(k, 0, seed) % 4), fy = static_cast<int>(noise(k, 1, seed) % 4);
@@ -92,7 +91,7 @@ int ground_level(int x, int y, uint32_t seed) {
     v += std::sin(2 * M_PI * (double(fx * x) / TW + double(fy * y) / TH) + phase) / (1 + k * 0.4);
   }
   v = v / 3.5 + (noise(x, y, seed + 9) % 100 - 50) / 220.0;
-  double level = 1.5 + v * 2.2 + (BAYER[y % 4][x % 4] + 0.5) / 16.0 - 0.5;
+  double level = 1.5 + v * 2.2 + (bayer4(x, y) + 0.5) / 16.0 - 0.5;
   return std::clamp(static_cast<int>(std::floor(level)), 0, 3);
 }
 
