@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/input_sampling.h"
+#include "gfx/engine_assets.h"
 #include "platform/platform.h"
 
 FrameLoopState frame_loop_state;
@@ -103,7 +104,7 @@ std::optional<uint8_t> first_decoded_byte(const platform::Bytes& text) {
 }
 
 void load_frame_speed() {
-  auto bytes = platform::read_file("custom.dat");
+  auto bytes = platform::read_file(DATA_CUSTOM_FILE);
   std::optional<uint8_t> first;
   if (bytes) first = first_decoded_byte(*bytes);
   const int8_t speed = first ? static_cast<int8_t>(*first) : int8_t{-1};

@@ -73,5 +73,5 @@ PackSearch pack_search_here(const std::optional<std::string>& option_dir) {
 }
 
 bool holds_pack(const std::string& dir) {
-  return platform::is_regular_file(dir + "/" + PICTURE_FONTS.name) && platform::is_regular_file(dir + "/custom.dat");
+  return platform::is_regular_file(dir + "/" + PICTURE_FONTS.name) && platform::is_regular_file(dir + "/" + DATA_CUSTOM_FILE);
 }

@@ -1,4 +1,4 @@
-// The picture and the surface the engine draws from by itself. The game's picture manifest and
+// The files and the surface the engine uses by itself. The game's picture manifest and
 // surface roles take these over, so that each is named once.
 #pragma once
 
@@ -10,6 +10,9 @@ struct PictureFile {
 
 // The font sheet every text is drawn from, a 16-colour bitmap.
 inline constexpr PictureFile PICTURE_FONTS{"fonts.bmp", 512, 160};
+
+// The settings table the frame loop reads its frame speed from; its presence marks a pack folder.
+inline constexpr const char* DATA_CUSTOM_FILE = "custom.dat";
 
 // The off-screen surface the effects take their sprites from; the game keeps its tile sheet there.
 constexpr int SURFACE_EFFECTS_SHEET = 1;

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr const char* RANKING_FILE = "ranking.dat";
-constexpr const char* SCORES_FILE = "scores.dat";
 // Fifteen words of at most 99 bytes with their line ends fit many times over; what lies further on
 // is never read by the ranking anyway.
 constexpr size_t RANKING_READ_BYTES = 64 * 1024;

@@ -9,6 +9,10 @@
 
 #include "platform/files.h"
 
+// The two player files of the ranking, written together.
+inline constexpr const char* RANKING_FILE = "ranking.dat";
+inline constexpr const char* SCORES_FILE = "scores.dat";
+
 constexpr int RANKING_SIZE = 15;
 constexpr int RANK_TEXT_BYTES = 100;  // a result text is at most 99 bytes
 constexpr int SCORE_RECORD_BYTES = 6;

@@ -25,8 +25,6 @@ static_assert(SAVE_FILE_BYTES == SAVE_SHOP_INTRO_OFFSET + 4);
 
 namespace {
 
-constexpr const char* BLANK_SAVE = "savedat0.dat";
-
 void put_grid(uint8_t* out, const Grid& grid) {
   for (int i = 0; i < MAP_CELLS; ++i) put_u16(out + 2 * i, grid[i]);
 }
@@ -210,7 +208,7 @@ bool erase_book(int b) {
   const std::string name = save_file_name(b);
   if (name.empty()) return false;
   if (book_state(b) == BOOK_IN_PROGRESS && !save_file_readable(b)) set_aside_unreadable_save(b);
-  const auto blank = platform::read_file(BLANK_SAVE, SAVE_FILE_BYTES).value_or(platform::Bytes{});
+  const auto blank = platform::read_file(BLANK_SAVE_FILE, SAVE_FILE_BYTES).value_or(platform::Bytes{});
   // The blank save and both bytes of the book change together.
   const platform::Bytes books = book_file_with({{b, BOOK_EMPTY}, {BOOK_COUNT + b, 0}});
   return noted(platform::write_player_files({{name, blank}, {BOOK_FILE, books}}), "the save books");

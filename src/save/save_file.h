@@ -18,6 +18,8 @@ constexpr int SAVE_SUBNAMES_OFFSET = 16432;
 constexpr int SAVE_FLOOR_LIT_OFFSET = 17350;
 constexpr int SAVE_SHOP_INTRO_OFFSET = 17354;
 constexpr int SAVE_FILE_BYTES = 17358;
+// The blank save copied over a book that is erased; the pack ships it.
+inline constexpr const char* BLANK_SAVE_FILE = "savedat0.dat";
 
 // "savedat1.dat" for book 0 ... "savedat4.dat" for book 3; "" for any other book.
 std::string save_file_name(int book);

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "gfx/sjis.h"
+#include "ids/data_files.h"
 #include "platform/files.h"
 #include "state/byte_text.h"
 #include "state/player_record.h"
@@ -53,9 +54,9 @@ TextTable load_text_table(std::string_view file_name) {
 }
 
 std::string load_item_tables() {
-  return install_item_tables(load_data_table("item.dat"), load_data_table("itemsubn.dat"),
-                             load_data_table("itemdoc.dat"), load_data_table("itemexis.dat"),
-                             load_data_table("custom.dat"));
+  return install_item_tables(load_data_table(DATA_ITEM_FILE), load_data_table(DATA_ITEM_SUBNAMES_FILE),
+                             load_data_table(DATA_ITEM_DOCS_FILE), load_data_table(DATA_ITEM_ROLL_FILE),
+                             load_data_table(DATA_CUSTOM_FILE));
 }
 
 bool check_item_tables(std::string& error) {
@@ -69,24 +70,24 @@ std::string install_item_tables(DataTable items, DataTable subnames, DataTable d
     const char* file;
     const DataTable& table;
   };
-  for (const Named& n : {Named{"item.dat", items}, Named{"itemsubn.dat", subnames},
-                         Named{"itemdoc.dat", docs}, Named{"itemexis.dat", roll},
-                         Named{"custom.dat", custom}})
+  for (const Named& n : {Named{DATA_ITEM_FILE, items}, Named{DATA_ITEM_SUBNAMES_FILE, subnames},
+                         Named{DATA_ITEM_DOCS_FILE, docs}, Named{DATA_ITEM_ROLL_FILE, roll},
+                         Named{DATA_CUSTOM_FILE, custom}})
     if (!n.table.has_data()) return std::string(n.file) + ": missing or unreadable";
 
   std::string fault;
   if (items.length < ITEM_KIND_COUNT * ITEM_KIND_BYTES) {
-    fault = short_table("item.dat", items.length, ITEM_KIND_COUNT * ITEM_KIND_BYTES,
+    fault = short_table(DATA_ITEM_FILE, items.length, ITEM_KIND_COUNT * ITEM_KIND_BYTES,
                         "the 54 item kinds of 20 bytes");
   } else if (subnames.length < SUBNAME_TABLE_BYTES) {
-    fault = short_table("itemsubn.dat", subnames.length, SUBNAME_TABLE_BYTES,
+    fault = short_table(DATA_ITEM_SUBNAMES_FILE, subnames.length, SUBNAME_TABLE_BYTES,
                         "the 54 unidentified names of 17 bytes");
   } else if (auto nuls = std::count(docs.bytes.begin(), docs.bytes.end(), 0);
              nuls < ITEM_KIND_COUNT) {
     fault = "itemdoc.dat: " + std::to_string(nuls) +
             " NUL-terminated descriptions, the 54 item kinds need 54";
   } else if (roll.length < 2) {
-    fault = short_table("itemexis.dat", roll.length, 2, "the column and tier counts");
+    fault = short_table(DATA_ITEM_ROLL_FILE, roll.length, 2, "the column and tier counts");
   } else if (custom.length < 1) {
     fault = "custom.dat: empty, the frame speed needs 1 byte";
   }
@@ -98,7 +99,7 @@ std::string install_item_tables(DataTable items, DataTable subnames, DataTable d
     } else if (t < 1) {
       fault = "itemexis.dat: " + std::to_string(t) + " tiers, at least 1 needed";
     } else if (2 + 2 * n * t > roll.length) {
-      fault = short_table("itemexis.dat", roll.length, 2 + 2 * n * t,
+      fault = short_table(DATA_ITEM_ROLL_FILE, roll.length, 2 + 2 * n * t,
                           std::to_string(t) + " tiers of " + std::to_string(n) + " columns");
     }
   }

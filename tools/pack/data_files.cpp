@@ -9,9 +9,13 @@
 #include <vector>
 
 #include "gfx/sjis.h"
+#include "ids/data_files.h"
 #include "pack/data_byte_text.h"
 #include "pack/font_cells.h"
 #include "pack/pack.h"
+#include "save/book_file.h"
+#include "save/ranking.h"
+#include "save/save_file.h"
 
 namespace pack {
 namespace {
@@ -22,7 +26,6 @@ constexpr size_t kNameChars = 8;
 constexpr size_t kDescriptionChars = 31;  // four lines of the description box
 constexpr int kCategories = 11;
 constexpr int kTierColumns = 8;
-constexpr size_t kSaveFileSize = 17358;
 
 [[noreturn]] void fail(const char* format, ...) {
   va_list args;
@@ -225,18 +228,18 @@ size_t description_bytes(const std::vector<KindRow>& kinds) {
 
 void make_data_files(Pack& p) {
   std::vector<KindRow> kinds = read_kinds(p);
-  write_table(p, "item.dat", item_dat(kinds), kKinds * 20);
-  write_table(p, "itemsubn.dat", itemsubn_dat(kinds), kKinds * kNameField);
-  write_table(p, "itemdoc.dat", itemdoc_dat(kinds), description_bytes(kinds));
+  write_table(p, DATA_ITEM_FILE, item_dat(kinds), kKinds * 20);
+  write_table(p, DATA_ITEM_SUBNAMES_FILE, itemsubn_dat(kinds), kKinds * kNameField);
+  write_table(p, DATA_ITEM_DOCS_FILE, itemdoc_dat(kinds), description_bytes(kinds));
   std::string roll = itemexis_dat(p, kinds);
-  write_table(p, "itemexis.dat", roll, 2 + 2 * kTierColumns * static_cast<size_t>(decode_byte_text(roll)[1]));
-  write_table(p, "custom.dat", custom_dat(p), 1);
+  write_table(p, DATA_ITEM_ROLL_FILE, roll, 2 + 2 * kTierColumns * static_cast<size_t>(decode_byte_text(roll)[1]));
+  write_table(p, DATA_CUSTOM_FILE, custom_dat(p), 1);
   // Every book empty and in the first dungeon.
-  p.write("is_begun.dat", Bytes(8, 0));
+  p.write(BOOK_FILE, Bytes(BOOK_FILE_BYTES, 0));
   // The blank save copied over an erased book; an erased book is never loaded from it.
-  p.write("savedat0.dat", Bytes(kSaveFileSize, 0));
-  p.write("ranking.dat", Bytes{});
-  p.write("scores.dat", Bytes{});
+  p.write(BLANK_SAVE_FILE, Bytes(SAVE_FILE_BYTES, 0));
+  p.write(RANKING_FILE, Bytes{});
+  p.write(SCORES_FILE, Bytes{});
 }
 
 }  // namespace pack
