@@ -326,50 +326,161 @@ void draw_cat(Canvas& c, int cx, int base, int s, CatPose pose, Face face, bool 
 
 namespace {
 
-// A girl's or woman's head: the hair mass behind, an egg-shaped face, bangs whose lower edge
-// breaks into points, and a band of sheen across the crown on the lit side.
+// A girl's or woman's head: the hair mass behind, an egg-shaped face, bangs that fall in clumps
+// of uneven width and length, a few loose strands, and a broken band of sheen that follows the
+// curve of the crown on the lit side.
 struct HeadStyle {
   Rgb skin, hair;
   double width;  // half the face's width in units
   int bang_points;
   double hair_below;  // how far the hair behind falls below the eyes, in face widths
+  bool sprout;        // a lock springing up from the crown (not under a bun)
 };
 
+// Points along an ellipse around (cx, cy) from angle a0 to a1 (radians, y down).
+Points ellipse_run(double cx, double cy, double rx, double ry, double a0, double a1, int n = 6) {
+  Points pts;
+  for (int i = 0; i <= n; ++i) {
+    const double t = a0 + (a1 - a0) * i / n;
+    pts.push_back({cx + rx * std::cos(t), cy + ry * std::sin(t)});
+  }
+  return pts;
+}
+
 void person_head(Canvas& c, int hx, int hy, Unit u, int ow, const HeadStyle& st) {
-  const double w = st.width;
+  const double w = st.width, pi = 3.14159265;
   contour(c,
           both_sides(hx, hy, u,
                      {{0, -w * 1.22}, {-w * 0.62, -w * 1.12}, {-w * 1.08, -w * 0.7}, {-w * 1.28, -w * 0.05},
                       {-w * 1.2, w * st.hair_below * 0.66}, {-w * 1.05, w * st.hair_below}, {-w * 0.82, w * st.hair_below * 0.56}}),
           st.hair, ow);
+  // The face: fuller at the cheeks, the chin a little to one side of the centre line.
   contour(c,
           both_sides(hx, hy, u,
-                     {{0, -w * 0.9}, {-w * 0.72, -w * 0.72}, {-w * 1.0, -w * 0.1}, {-w * 0.96, w * 0.42},
-                      {-w * 0.72, w * 0.86}, {-w * 0.35, w * 1.08}, {0, w * 1.13}}),
+                     {{0, -w * 0.9}, {-w * 0.72, -w * 0.72}, {-w * 1.0, -w * 0.1}, {-w * 0.98, w * 0.4},
+                      {-w * 0.8, w * 0.78}, {-w * 0.4, w * 1.06}, {0, w * 1.12}}),
           st.skin, std::max(1, ow - 1));
-  // Bangs: a cap of hair whose lower edge falls in uneven points over the brow.
-  // Each lock of the fringe has its own width and length, and all lean a little away from the
-  // parting on the lit side, as a brush would lay them.
-  static constexpr double kLock[][2] = {{0.0, 0.34}, {0.17, 0.62}, {0.31, 0.3}, {0.47, 0.58}, {0.55, 0.44},
-                                        {0.66, 0.66}, {0.8, 0.36}, {0.9, 0.6}, {1.0, 0.4}};
+  // Bangs: clumps of their own width and length; the long ones curl slightly toward the cheek
+  // on their side, as a brush would lay them.
+  static constexpr double kLock[][2] = {{0.0, 0.3},  {0.1, 0.56}, {0.19, 0.4},  {0.33, 0.72}, {0.47, 0.36},
+                                        {0.55, 0.5}, {0.69, 0.66}, {0.83, 0.32}, {0.92, 0.54}, {1.0, 0.38}};
+  const int locks = std::min<int>(std::size(kLock), 2 * st.bang_points + 2);
   Points bangs;
   bangs.push_back({hx - w * 1.1 * u.u, hy + w * 0.15 * u.u});
-  const int locks = std::min<int>(std::size(kLock), 2 * st.bang_points + 1);
+  std::vector<std::pair<double, double>> tips;
   for (int k = 0; k < locks; ++k) {
     const double t = kLock[k][0] / kLock[locks - 1][0];
-    const double x = -w * 1.02 + t * w * 2.04;
-    bangs.push_back({hx + x * u.u, hy + (-w * kLock[k][1] + 0.3 * w * std::pow(std::abs(x) / w, 2.0)) * u.u});
+    const double x = -w * 1.02 + t * w * 2.04, lean = (x < 0 ? -1 : 1) * kLock[k][1] * w * 0.12;
+    const double y = -w * kLock[k][1] + 0.3 * w * std::pow(std::abs(x) / w, 2.0);
+    bangs.push_back({hx + (x + lean) * u.u, hy + y * u.u});
+    if (kLock[k][1] > 0.5) tips.push_back({x + lean, y});
   }
   bangs.push_back({hx + w * 1.1 * u.u, hy + w * 0.15 * u.u});
   bangs.push_back({hx + w * 0.9 * u.u, hy - w * 0.95 * u.u});
   bangs.push_back({hx, hy - w * 1.18 * u.u});
   bangs.push_back({hx - w * 0.9 * u.u, hy - w * 0.95 * u.u});
   contour(c, bangs, st.hair, std::max(1, ow - 1), kLine, false);
-  // The sheen: a broken band of light across the crown toward the upper left.
-  const Rgb shine = light_tone(st.hair, 45);
-  stroke(c, at(hx, hy, u, 1, {{-w * 0.95, -w * 0.45}, {-w * 0.72, -w * 0.8}, {-w * 0.35, -w * 0.98}}), 1,
-         std::max(2.0, u.u * w * 0.16), shine);
-  stroke(c, at(hx, hy, u, 1, {{-w * 0.18, -w * 1.04}, {w * 0.08, -w * 1.06}}), 1, std::max(1.5, u.u * w * 0.1), shine);
+  // A parting line of shade runs from the crown into each long clump.
+  const Rgb deep = shadow_tone(st.hair, 30), shine = light_tone(st.hair, 45);
+  for (auto [tx, ty] : tips)
+    stroke(c, at(hx, hy, u, 1, {{tx * 0.45, -w * 0.92}, {tx * 0.8, (ty - w * 0.9) / 2}, {tx * 0.96, ty - w * 0.12}}), 1,
+           std::max(1.2, u.u * w * 0.07), deep);
+  // Loose strands: one springing up from the crown, one falling by each cheek.
+  if (st.sprout)
+    limb(c, at(hx, hy, u, 1, {{w * 0.08, -w * 1.14}, {w * 0.22, -w * 1.42}, {w * 0.46, -w * 1.5}, {w * 0.56, -w * 1.38}}),
+         u.u * w * 0.09, u.u * w * 0.03, st.hair, std::max(1, ow - 1));
+  for (int side : {-1, 1})
+    stroke(c, at(hx, hy, u, side, {{w * 0.98, w * 0.05}, {w * 1.04, w * 0.4}, {w * 0.96, w * 0.68}}), 1,
+           std::max(1.2, u.u * w * 0.06), st.hair);
+  // The sheen follows the round of the head: a ring broken into pieces, widest on the lit side.
+  const double sx = hx - w * 0.06 * u.u, sy = hy - w * 0.12 * u.u, rx = w * 0.88 * u.u, ry = w * 0.74 * u.u;
+  const double pieces[][3] = {{1.04, 1.23, 0.19}, {1.27, 1.43, 0.15}, {1.48, 1.58, 0.1}};
+  for (auto& p : pieces)
+    stroke(c, ellipse_run(sx, sy, rx, ry, p[0] * pi, p[1] * pi, 4), 1, std::max(1.5, u.u * w * p[2]), shine);
+}
+
+// Brows, a hint of nose, a mouth and its shade, each shaped by the face's mood. (x, y) is the
+// point between the eyes; `e` the eye's half width, `g` the gap from the centre to each eye.
+void person_face(Canvas& c, double x, double y, double e, double g, Face face, Rgb skin, Rgb hair) {
+  const Rgb brow = shadow_tone(hair, 25), inside{150, 40, 60}, tongue{240, 130, 140};
+  const double lw = std::max(1.0, e * 0.32);
+  for (int side : {-1, 1}) {
+    const double bx = x + side * g;
+    if (face == Face::Sad) continue;  // the eye draws its own worried brow
+    const double lift = face == Face::Surprised ? e * 0.9 : face == Face::Happy ? e * 0.25 : 0;
+    const double by = y - e * 1.75 - lift;
+    stroke(c, {{bx - side * e * 0.9, by + e * 0.28}, {bx - side * e * 0.1, by - e * 0.12}, {bx + side * e * 0.95, by + e * 0.16}},
+           std::max(1.0, lw * 0.6), lw * 1.5, brow);
+  }
+  // The nose: a short stroke of rose shade under its lit side.
+  const Rgb nose = mix(shadow_tone(skin, 18), Rgb{220, 120, 120}, 90);
+  stroke(c, {{x + e * 0.15, y + e * 1.05}, {x + e * 0.4, y + e * 1.45}, {x + e * 0.05, y + e * 1.6}}, 1, std::max(1.0, lw * 0.9), nose);
+  const double my = y + e * 2.3;
+  switch (face) {
+    case Face::Happy:  // a laughing open mouth with a tongue
+      contour(c, {{x - e * 0.95, my - e * 0.1}, {x, my + e * 0.06}, {x + e * 0.95, my - e * 0.14}, {x + e * 0.6, my + e * 0.62},
+                  {x, my + e * 0.86}, {x - e * 0.58, my + e * 0.6}},
+              inside, 1, kLine, false);
+      contour(c, {{x - e * 0.42, my + e * 0.6}, {x, my + e * 0.38}, {x + e * 0.44, my + e * 0.56}, {x, my + e * 0.84}}, tongue, 0,
+              kLine, false);
+      break;
+    case Face::Surprised:
+      contour(c, {{x - e * 0.32, my - e * 0.1}, {x + e * 0.3, my - e * 0.14}, {x + e * 0.42, my + e * 0.5}, {x, my + e * 0.8},
+                  {x - e * 0.4, my + e * 0.52}},
+              inside, 1, kLine, false);
+      break;
+    case Face::Sad:  // a small wavering mouth turned down at the corners
+      stroke(c, {{x - e * 0.7, my + e * 0.42}, {x - e * 0.3, my + e * 0.1}, {x + e * 0.2, my + e * 0.16}, {x + e * 0.66, my + e * 0.38}}, 1,
+             lw * 1.1, kLine);
+      break;
+    case Face::Closed:  // a calm, closed smile lifted on one side
+      stroke(c, {{x - e * 0.7, my + e * 0.05}, {x - e * 0.1, my + e * 0.32}, {x + e * 0.62, my + e * 0.02}, {x + e * 0.82, my - e * 0.14}}, 1,
+             lw * 1.1, kLine);
+      break;
+    default:
+      stroke(c, {{x - e * 0.8, my}, {x - e * 0.3, my + e * 0.38}, {x + e * 0.3, my + e * 0.38}, {x + e * 0.8, my - e * 0.04}}, 1,
+             lw * 1.1, kLine);
+      break;
+  }
+  if (face != Face::Happy && face != Face::Surprised)  // the lower lip's shade
+    stroke(c, {{x - e * 0.25, my + e * 0.7}, {x + e * 0.25, my + e * 0.7}}, 1, std::max(1.0, lw * 0.8), nose);
+}
+
+// A small hand at the wrist (x, y), its palm pointing along the direction (dx, dy): a mitten of
+// fingers with a line between them and a thumb on the side `thumb` (+1 left of the direction).
+void hand(Canvas& c, double x, double y, double dx, double dy, double size, int thumb, Rgb skin, int ow) {
+  const double n = std::hypot(dx, dy);
+  dx /= n, dy /= n;
+  const double px = -dy * thumb, py = dx * thumb;  // across the palm, toward the thumb
+  auto p = [&](double a, double b) { return std::pair<double, double>{x + dx * a * size + px * b * size, y + dy * a * size + py * b * size}; };
+  contour(c, {p(-0.1, 0.42), p(0.5, 0.46), p(0.92, 0.32), p(1.08, -0.02), p(0.9, -0.42), p(0.4, -0.5), p(-0.1, -0.4)}, skin,
+          std::max(1, ow - 1));
+  // the thumb over the palm's edge, turned toward the fingers
+  limb(c, {p(0.16, 0.36), p(0.46, 0.62), p(0.7, 0.56)}, size * 0.19, size * 0.14, skin, std::max(1, ow - 1));
+  const Rgb crease = mix(shadow_tone(skin, 22), Rgb{220, 110, 110}, 80);
+  stroke(c, {p(0.55, 0.06), p(0.86, 0.04)}, 1, std::max(1.0, size * 0.1), crease);
+  stroke(c, {p(0.5, -0.24), p(0.8, -0.26)}, 1, std::max(1.0, size * 0.08), crease);
+}
+
+// An arm from the shoulder through the elbow to the wrist: the upper arm full, the forearm
+// tapering to a narrow wrist, a crease of shade inside the elbow, and the hand.
+void arm(Canvas& c, const Points& sew, double r, Rgb fill, Rgb skin, int ow, int thumb, double hand_size) {
+  limb(c, sew, r, r * 0.62, fill, ow);
+  const auto [ex, ey] = sew[1];
+  const auto [wx, wy] = sew[2];
+  const double dx = wx - ex, dy = wy - ey, n = std::hypot(dx, dy);
+  stroke(c, {{ex - dy / n * r * 0.2 - dx / n * r * 0.5, ey + dx / n * r * 0.2 - dy / n * r * 0.5}, {ex + dx / n * r * 0.5, ey + dy / n * r * 0.5}}, 1,
+         std::max(1.0, r * 0.3), mix(shadow_tone(fill, 22), Rgb{220, 110, 120}, fill == skin ? 80 : 0));
+  hand(c, wx - dx / n * r * 0.3, wy - dy / n * r * 0.3, dx, dy, hand_size, thumb, skin, ow);
+}
+
+// A shoe seen from the front and a little from the side, in the figure's units around (ox, oy)
+// facing `side`: a dark sole under it, a strap over the instep and a glint on the toe.
+void shoe(Canvas& c, double ox, double oy, Unit u, int side, Rgb col, int ow) {
+  contour(c, at(ox, oy, u, side, {{1.5, -5}, {7, -7}, {12.5, -4.5}, {13, -0.5}, {2, 0.5}}), col, ow);
+  stroke(c, at(ox, oy, u, side, {{2.4, -0.6}, {7.5, -0.2}, {12.4, -0.9}}), 1, std::max(1.5, u.u * 1.3), shadow_tone(col, 45));
+  stroke(c, at(ox, oy, u, side, {{3, -5.2}, {6.5, -5.6}, {9.5, -4.8}}), 1, std::max(1.0, u.u * 0.9), shadow_tone(col, 25));
+  stroke(c, at(ox, oy, u, side, {{8.6, -3.4}, {10.8, -3.6}}), 1, std::max(1.0, u.u * 1.0), light_tone(col, 55));
 }
 
 }  // namespace
@@ -377,40 +488,48 @@ void person_head(Canvas& c, int hx, int hy, Unit u, int ow, const HeadStyle& st)
 void draw_hina(Canvas& c, int cx, int base, int s, Face face, bool sitting, bool wave) {
   Unit u{s / 100.0};
   const int ow = std::max(2, u(1.8));
-  const Rgb skin{255, 222, 196}, hair{132, 78, 44}, dress{240, 120, 150}, shoe{200, 60, 70}, tie{250, 210, 80};
+  const Rgb skin{255, 222, 196}, hair{132, 78, 44}, dress{240, 120, 150}, shoe_col{200, 60, 70}, tie{250, 210, 80};
+  const Rgb sock = kWhite, fold = shadow_tone(dress, 20), lit = light_tone(dress, 28);
+  const Rgb knee = mix(shadow_tone(skin, 16), Rgb{230, 120, 120}, 70);
   const int hy = base - u(sitting ? 60 : 74);
-  // Pigtails behind the head: locks that swell below the tie and taper to a curl.
+  // Pigtails behind the head: locks that swell below the tie and taper to a curl, with a strand
+  // line of shade and a glint along each.
   for (int side : {-1, 1}) {
     limb(c, at(cx, hy, u, side, {{17, -4}, {25, 2}, {28, 10}, {24, 19}, {27, 23}}), u.u * 7.5, u.u * 3, hair, ow);
-    stroke(c, at(cx, hy, u, side, {{25, 3}, {27, 9}}), 1, std::max(1.5, u.u * 2), light_tone(hair, 36));
+    stroke(c, at(cx, hy, u, side, {{21, 0}, {25, 7}, {24.5, 14}, {23.5, 19}}), 1, std::max(1.2, u.u * 1.0), shadow_tone(hair, 30));
+    stroke(c, at(cx, hy, u, side, {{25, 3}, {27.5, 8}, {27, 12}}), 1, std::max(1.5, u.u * 1.8), light_tone(hair, 36));
   }
-  auto arm = [&](int side, std::initializer_list<std::pair<double, double>> pts) {
-    limb(c, at(cx, hy, u, side, pts), u.u * 4.6, u.u * 3.4, skin, ow);
-    const auto end = *(pts.end() - 1);
-    contour(c, at(cx, hy, u, side, {{end.first - 3.5, end.second}, {end.first + 0.5, end.second - 1.5},
-                                    {end.first + 4, end.second + 1.5}, {end.first + 2.5, end.second + 5},
-                                    {end.first - 2, end.second + 4.5}}),
-            skin, std::max(1, ow - 1));
+  const double hand_size = u.u * 6.0;
+  auto arm_at = [&](int side, std::initializer_list<std::pair<double, double>> pts, int thumb) {
+    arm(c, at(cx, hy, u, side, pts), u.u * 3.9, skin, skin, ow, thumb * side, hand_size);
   };
   if (sitting) {
-    // Seen from the front on a seat: the shins hang from the knees, the skirt spreads over the
-    // lap to the knees.
+    // Seen from the front on a seat: the shins hang from the knees in socks, the skirt spreads
+    // over the lap to the knees.
     for (int side : {-1, 1}) {
-      limb(c, at(cx, hy, u, side, {{7, 42}, {7.5, 50}, {7, 56}}), u.u * 4.4, u.u * 3.6, skin, ow);
-      contour(c, at(cx, hy, u, side, {{2.5, 56}, {8, 54}, {13.5, 56.5}, {13.5, 60}, {3, 60.5}}), shoe, ow);
+      limb(c, at(cx, hy, u, side, {{7, 42}, {7.5, 50}, {7, 56}}), u.u * 4.4, u.u * 3.3, skin, ow);
+      limb(c, at(cx, hy, u, side, {{7.3, 52.5}, {7, 56.5}}), u.u * 3.7, u.u * 3.5, sock, std::max(1, ow - 1));
+      shoe(c, cx + side * u.u, hy + u(60.2), u, side, shoe_col, ow);
     }
     contour(c,
             both_sides(cx, hy, u,
                        {{0, 17}, {-9, 17.5}, {-12.5, 23}, {-12, 32}, {-19, 38}, {-25, 44.5}, {-18, 46.5}, {-10, 45},
                         {-3, 47}, {0, 46}}),
             dress, ow);
-    stroke(c, at(cx, hy, u, 1, {{-10, 36}, {-14, 41}, {-17, 45}}), 1, std::max(1.0, u.u * 1.4), light_tone(dress, 28));
-    arm(-1, {{11, 22}, {14, 29}, {12, 36}});
-    arm(1, {{11, 22}, {14, 29}, {12, 36}});
+    stroke(c, at(cx, hy, u, 1, {{-10, 36}, {-14, 41}, {-17, 45}}), 1, std::max(1.0, u.u * 1.4), lit);
+    for (int side : {-1, 1}) {  // the skirt creases over the knees and into the lap
+      stroke(c, at(cx, hy, u, side, {{2, 36}, {5, 40}, {6.5, 45}}), 1, std::max(1.0, u.u * 1.4), fold);
+      stroke(c, at(cx, hy, u, side, {{12, 38}, {15, 41.5}, {16, 45}}), 1, std::max(1.0, u.u * 1.2), fold);
+    }
+    stroke(c, at(cx, hy, u, 1, {{-6, 31}, {0, 33}, {6, 31}}), 1, std::max(1.0, u.u * 1.2), fold);
+    arm_at(-1, {{11.5, 22}, {15, 29}, {12, 36}}, 1);
+    arm_at(1, {{11.5, 22}, {15, 29}, {12, 36}}, 1);
   } else {
     for (int side : {-1, 1}) {
-      limb(c, at(cx, base, u, side, {{6, -25}, {6.5, -14}, {6, -6}}), u.u * 4.4, u.u * 3.6, skin, ow);
-      contour(c, at(cx, base, u, side, {{1.5, -5}, {7, -7}, {12.5, -4.5}, {13, -0.5}, {2, 0.5}}), shoe, ow);
+      limb(c, at(cx, base, u, side, {{6, -25}, {6.8, -15}, {6, -6}}), u.u * 4.5, u.u * 3.2, skin, ow);
+      stroke(c, at(cx, base, u, side, {{4.6, -15.2}, {6.4, -14}, {8.2, -15}}), 1, std::max(1.0, u.u * 1.0), knee);
+      limb(c, at(cx, base, u, side, {{6.3, -9.5}, {6, -5}}), u.u * 3.6, u.u * 3.4, sock, std::max(1, ow - 1));
+      shoe(c, cx, base, u, side, shoe_col, ow);
     }
     // A dress narrow at the bodice, flaring into a hem that falls in soft waves.
     contour(c,
@@ -418,73 +537,86 @@ void draw_hina(Canvas& c, int cx, int base, int s, Face face, bool sitting, bool
                        {{0, 17}, {-9, 17.5}, {-12.5, 23}, {-11, 34}, {-16, 44}, {-23.5, 54}, {-19, 56.5},
                         {-13, 54.5}, {-7, 57}, {0, 55}}),
             dress, ow);
-    for (int k : {-1, 1})  // soft folds falling to the hem
-      stroke(c, at(cx, hy, u, k, {{4, 36}, {6, 45}, {8.5, 54}}), 1, std::max(1.0, u.u * 1.6), shadow_tone(dress, 18));
-    stroke(c, at(cx, hy, u, 1, {{-8, 35}, {-12, 45}, {-15, 53}}), 1, std::max(1.0, u.u * 1.4), light_tone(dress, 28));
-    if (!wave) arm(-1, {{11, 22}, {16, 31}, {20, 40}});
-    arm(1, {{11, 22}, {16, 31}, {20, 40}});
+    // folds fall from the waist gathers to the hem's waves, the widest where the skirt swings out
+    for (int k : {-1, 1}) {
+      stroke(c, at(cx, hy, u, k, {{3.5, 35}, {6, 45}, {8, 54.5}}), 1, std::max(1.0, u.u * 1.6), fold);
+      stroke(c, at(cx, hy, u, k, {{9, 38}, {13, 47}, {15.5, 54}}), 1, std::max(1.0, u.u * 1.1), fold);
+    }
+    stroke(c, at(cx, hy, u, 1, {{-6, 33.5}, {0, 35}, {6, 33.5}}), 1, std::max(1.0, u.u * 1.3), fold);
+    stroke(c, at(cx, hy, u, 1, {{-8, 36}, {-12, 45}, {-15, 53}}), 1, std::max(1.0, u.u * 1.4), lit);
+    if (!wave) arm_at(-1, {{12, 23}, {16, 31}, {19, 38}}, 1);
+    arm_at(1, {{12, 23}, {16, 31}, {19, 38}}, 1);
   }
-  // Puffed sleeves over the shoulders.
-  for (int side : {-1, 1})
+  // Puffed sleeves over the shoulders, gathered at the hem into a band.
+  for (int side : {-1, 1}) {
     contour(c, at(cx, hy, u, side, {{7, 18}, {13, 17}, {17, 21.5}, {16.5, 27}, {11, 27.5}, {8, 24}}), dress, ow);
+    stroke(c, at(cx, hy, u, side, {{11.5, 26}, {14, 25.3}, {16, 25.8}}), 1, std::max(1.0, u.u * 1.0), fold);
+    stroke(c, at(cx, hy, u, side, {{12, 20}, {13.5, 23}}), 1, std::max(1.0, u.u * 0.9), side < 0 ? lit : fold);
+  }
   // A white collar in two rounded flaps.
   for (int side : {-1, 1})
     contour(c, at(cx, hy, u, side, {{0, 17}, {7, 16.5}, {9.5, 20}, {5, 23.5}, {0.5, 21}}), kWhite, std::max(1, ow - 1));
-  person_head(c, cx, hy, u, ow, {skin, hair, 17, 4, 0.75});
-  if (wave && !sitting) arm(-1, {{15, 25}, {25, 21}, {31, 9}});  // out from the sleeve, past the pigtail
+  person_head(c, cx, hy, u, ow, {skin, hair, 17, 4, 0.75, true});
+  if (wave && !sitting) arm_at(-1, {{15, 25}, {25, 21}, {30, 10}}, -1);  // out from the sleeve, past the pigtail
   for (int side : {-1, 1})
     contour(c, at(cx, hy, u, side, {{19, -4}, {23, -6.5}, {25.5, -2}, {22, 1.5}}), tie, std::max(1, ow - 1));
   eye(c, cx - u(7), hy + u(4), u(3.5), u(4.5), face, Rgb{110, 70, 50}, true);
   eye(c, cx + u(7), hy + u(4), u(3.5), u(4.5), face, Rgb{110, 70, 50}, false);
   blush(c, cx - u(11.5), hy + u(11), u(3));
   blush(c, cx + u(11.5), hy + u(11), u(3));
-  if (face == Face::Surprised)
-    contour(c, at(cx, hy, u, 1, {{-1.8, 12}, {1.6, 11.6}, {2.2, 14.5}, {0, 16}, {-2, 14.6}}), Rgb{200, 80, 100}, 1,
-            kLine, false);
-  else
-    stroke(c, at(cx, hy, u, 1, {{-3.6, 11.2}, {-1.4, 12.9}, {1.2, 13}, {3.4, 11}}), 1, std::max(1.0, u.u * 1.3), kLine);
+  person_face(c, cx, hy + u(4), u.u * 3.6, u.u * 7, face, skin, hair);
 }
 
 void draw_mother(Canvas& c, int cx, int base, int s, Face face, bool reach) {
   Unit u{s / 100.0};
   const int ow = std::max(2, u(1.6));
   const Rgb skin{250, 218, 190}, hair{92, 52, 40}, dress{110, 150, 210}, apron{250, 246, 232};
+  const Rgb fold = shadow_tone(dress, 22), apron_fold = shadow_tone(apron, 16);
   const int hy = base - u(84);
-  // A bun on top, drawn first so the head overlaps its root.
+  // A bun on top, drawn first so the head overlaps its root, wound in two turns.
   contour(c, at(cx, hy, u, 1, {{-6.5, -11}, {-5, -17}, {0, -19}, {5.5, -17}, {6.5, -11.5}, {0, -9}}), hair, ow);
+  stroke(c, at(cx, hy, u, 1, {{-4.5, -12}, {-2, -16.5}, {3, -16}, {4.5, -12.5}}), 1, std::max(1.2, u.u * 0.8), shadow_tone(hair, 30));
   stroke(c, at(cx, hy, u, 1, {{-4, -14}, {-1.5, -17}}), 1, std::max(1.5, u.u * 1.4), light_tone(hair, 40));
-  // A long dress, the skirt widening to the floor with a hem that ripples slightly.
+  // A long dress with set-in shoulders, the skirt widening to the floor with a rippling hem.
   contour(c,
           both_sides(cx, hy, u,
-                     {{0, 11}, {-7, 11.5}, {-10, 15}, {-9.5, 30}, {-12.5, 48}, {-17, 66}, {-21, 80.5}, {-14, 79.5},
-                      {-6, 81}, {0, 80}}),
+                     {{0, 11}, {-6.5, 11.5}, {-10.5, 13.5}, {-11, 18}, {-9.5, 30}, {-12.5, 48}, {-17, 66}, {-21, 80.5},
+                      {-14, 79.5}, {-6, 81}, {0, 80}}),
           dress, ow);
-  // The apron over it, with two folds.
+  for (int side : {-1, 1}) {  // the skirt's long folds beside the apron
+    stroke(c, at(cx, hy, u, side, {{11, 50}, {14, 64}, {16.5, 78}}), 1, std::max(1.0, u.u * 1.1), fold);
+  }
+  // The apron over it, with folds, and its bib.
   contour(c,
           both_sides(cx, hy, u, {{0, 23}, {-6.5, 23.5}, {-8, 38}, {-11.5, 60}, {-13, 73.5}, {-5, 74.5}, {0, 73.8}}),
           apron, std::max(1, ow - 1), kLine, true);
-  stroke(c, at(cx, hy, u, 1, {{-3, 44}, {-4.5, 58}, {-6, 71}}), 1, std::max(1.0, u.u * 1.2), shadow_tone(apron, 16));
-  stroke(c, at(cx, hy, u, 1, {{4, 40}, {5.5, 56}, {6.5, 70}}), 1, std::max(1.0, u.u * 1.2), shadow_tone(apron, 16));
-  stroke(c, at(cx, hy, u, 1, {{-8, 29}, {0, 30}, {8, 29}}), 1, std::max(1.0, u.u * 1.2), shadow_tone(dress, 20));
-  // Sleeves that taper to the wrist, and the hands.
+  stroke(c, at(cx, hy, u, 1, {{-3, 44}, {-4.5, 58}, {-6, 71}}), 1, std::max(1.0, u.u * 1.2), apron_fold);
+  stroke(c, at(cx, hy, u, 1, {{4, 40}, {5.5, 56}, {6.5, 70}}), 1, std::max(1.0, u.u * 1.2), apron_fold);
+  stroke(c, at(cx, hy, u, 1, {{0.5, 48}, {0, 60}, {0.5, 72}}), 1, std::max(1.0, u.u * 0.9), apron_fold);
+  stroke(c, at(cx, hy, u, 1, {{-8, 29}, {0, 30}, {8, 29}}), 1, std::max(1.0, u.u * 1.2), fold);
+  // Sleeves from the shoulder through a bent elbow, a white cuff at the wrist, and the hands.
+  const double hand_size = u.u * 5.4;
   for (int side : {-1, 1}) {
-    // reaching, the arms bend at the elbow and the hands meet out in front to the right
-    const double hx = reach ? (side > 0 ? 27 : 20) : 14.5, hy2 = reach ? (side > 0 ? 31 : 34) : 39;
-    if (reach)
-      limb(c, at(cx, hy, u, 1, {{side * 8.5, 15}, {side > 0 ? 13.0 : -4.0, 27}, {hx - 2, hy2}}), u.u * 4.2, u.u * 2.8,
-           dress, ow);
-    else
-      limb(c, at(cx, hy, u, side, {{8.5, 15}, {12, 27}, {hx, hy2}}), u.u * 4.2, u.u * 2.8, dress, ow);
-    const int hs = reach ? 1 : side;
-    const double hand_x = reach ? hx : hx - 2;
-    contour(c, at(cx, hy, u, hs, {{hand_x - 2, hy2 + 0.5}, {hand_x + 2, hy2}, {hand_x + 3, hy2 + 4}, {hand_x, hy2 + 6},
-                                  {hand_x - 2.5, hy2 + 4}}),
-            skin, std::max(1, ow - 1));
+    Points sew = reach ? at(cx, hy, u, 1, {{side * 9.5, 14.5}, {side > 0 ? 15.0 : -3.0, 27}, {side > 0 ? 25.0 : 18.0, side > 0 ? 31.0 : 34.0}})
+                       : at(cx, hy, u, side, {{9.5, 14.5}, {13.5, 26}, {12, 37}});
+    const auto [ex, ey] = sew[1];
+    const auto [wx, wy] = sew[2];
+    const double dx = wx - ex, dy = wy - ey, n = std::hypot(dx, dy);
+    limb(c, sew, u.u * 4.4, u.u * 3.0, dress, ow);
+    stroke(c, {{ex - dx / n * u.u * 2.5, ey - dy / n * u.u * 2.5}, {ex + dx / n * u.u * 1.5, ey + dy / n * u.u * 1.5}}, 1,
+           std::max(1.0, u.u * 1.0), fold);
+    limb(c, {{wx - dx / n * u.u * 2.4, wy - dy / n * u.u * 2.4}, {wx, wy}}, u.u * 3.2, u.u * 3.0, apron, std::max(1, ow - 1));
+    const int thumb = reach ? (side > 0 ? -1 : 1) : side;
+    hand(c, wx, wy, dx, dy, hand_size, thumb, skin, ow);
   }
-  person_head(c, cx, hy, u, ow, {skin, hair, 10.5, 3, 0.2});
+  // the throat in a rounded neckline under the chin
+  contour(c, at(cx, hy, u, 1, {{-3.2, 9}, {3.2, 9}, {2.8, 12.5}, {0, 14.6}, {-2.9, 12.6}}), skin, std::max(1, ow - 1));
+  person_head(c, cx, hy, u, ow, {skin, hair, 10.5, 3, 0.2, false});
   eye(c, cx - u(4.5), hy + u(2), u(2), u(2.5), face, Rgb{90, 60, 50}, true);
   eye(c, cx + u(4.5), hy + u(2), u(2), u(2.5), face, Rgb{90, 60, 50}, false);
-  stroke(c, at(cx, hy, u, 1, {{-2.4, 6.2}, {0, 7.4}, {2.4, 6}}), 1, std::max(1.0, u.u * 0.9), kLine);
+  blush(c, cx - u(7), hy + u(6.5), u(1.8));
+  blush(c, cx + u(7), hy + u(6.5), u(1.8));
+  person_face(c, cx, hy + u(2), u.u * 2.1, u.u * 4.5, face, skin, hair);
 }
 
 void draw_tororo(Canvas& c, int cx, int base, int s, Face face) {
