@@ -354,6 +354,15 @@ void person_head(Canvas& c, int hx, int hy, Unit u, int ow, const HeadStyle& st)
                      {{0, -w * 1.22}, {-w * 0.62, -w * 1.12}, {-w * 1.08, -w * 0.7}, {-w * 1.28, -w * 0.05},
                       {-w * 1.2, w * st.hair_below * 0.66}, {-w * 1.05, w * st.hair_below}, {-w * 0.82, w * st.hair_below * 0.56}}),
           st.hair, ow);
+  // Strands of shade through the hair falling behind, each side its own.
+  for (int side : {-1, 1}) {
+    const double b = w * st.hair_below;
+    stroke(c, at(hx, hy, u, side, {{w * 1.06, -w * 0.5}, {w * 1.16, b * 0.2}, {w * 1.04, b * 0.8}}), 1,
+           std::max(1.2, u.u * w * 0.06), shadow_tone(st.hair, 28));
+    if (side < 0)
+      stroke(c, at(hx, hy, u, side, {{w * 1.14, -w * 0.36}, {w * 1.2, b * 0.1}}), 1, std::max(1.2, u.u * w * 0.08),
+             light_tone(st.hair, 30));
+  }
   // The face: fuller at the cheeks, the chin a little to one side of the centre line.
   contour(c,
           both_sides(hx, hy, u,
@@ -462,16 +471,38 @@ void hand(Canvas& c, double x, double y, double dx, double dy, double size, int 
   stroke(c, {p(0.5, -0.24), p(0.8, -0.26)}, 1, std::max(1.0, size * 0.08), crease);
 }
 
+// A hand held open and up in a wave, at the wrist (x, y) pointing along (dx, dy): the palm, four
+// fingers fanned a little apart and the thumb standing off to the side `thumb`.
+void open_hand(Canvas& c, double x, double y, double dx, double dy, double size, int thumb, Rgb skin, int ow) {
+  const double n = std::hypot(dx, dy);
+  dx /= n, dy /= n;
+  const double px = -dy * thumb, py = dx * thumb;
+  auto p = [&](double a, double b) { return std::pair<double, double>{x + dx * a * size + px * b * size, y + dy * a * size + py * b * size}; };
+  const int fo = std::max(1, ow - 1);
+  // one silhouette for palm and fingers, notched between them, so the small hand keeps a light
+  // outline instead of a knot of rings
+  limb(c, {p(0.12, 0.4), p(0.36, 0.72), p(0.5, 0.86)}, size * 0.15, size * 0.12, skin, fo);
+  contour(c,
+          {p(-0.05, -0.4), p(0.5, -0.52), p(0.92, -0.56), p(1.0, -0.42), p(0.72, -0.26), p(0.72, -0.26), p(1.14, -0.26),
+           p(1.18, -0.1), p(0.8, -0.02), p(0.8, -0.02), p(1.24, 0.04), p(1.24, 0.18), p(0.8, 0.22), p(0.8, 0.22),
+           p(1.1, 0.32), p(1.06, 0.46), p(0.6, 0.5), p(-0.05, 0.4)},
+          skin, fo);
+  stroke(c, {p(0.2, 0.12), p(0.45, -0.1)}, 1, std::max(1.0, size * 0.08), mix(shadow_tone(skin, 22), Rgb{220, 110, 110}, 80));
+}
+
 // An arm from the shoulder through the elbow to the wrist: the upper arm full, the forearm
 // tapering to a narrow wrist, a crease of shade inside the elbow, and the hand.
-void arm(Canvas& c, const Points& sew, double r, Rgb fill, Rgb skin, int ow, int thumb, double hand_size) {
+void arm(Canvas& c, const Points& sew, double r, Rgb fill, Rgb skin, int ow, int thumb, double hand_size, bool open = false) {
   limb(c, sew, r, r * 0.62, fill, ow);
   const auto [ex, ey] = sew[1];
   const auto [wx, wy] = sew[2];
   const double dx = wx - ex, dy = wy - ey, n = std::hypot(dx, dy);
   stroke(c, {{ex - dy / n * r * 0.2 - dx / n * r * 0.5, ey + dx / n * r * 0.2 - dy / n * r * 0.5}, {ex + dx / n * r * 0.5, ey + dy / n * r * 0.5}}, 1,
          std::max(1.0, r * 0.3), mix(shadow_tone(fill, 22), Rgb{220, 110, 120}, fill == skin ? 80 : 0));
-  hand(c, wx - dx / n * r * 0.3, wy - dy / n * r * 0.3, dx, dy, hand_size, thumb, skin, ow);
+  if (open)
+    open_hand(c, wx - dx / n * r * 0.3, wy - dy / n * r * 0.3, dx, dy, hand_size * 1.2, thumb, skin, ow);
+  else
+    hand(c, wx - dx / n * r * 0.3, wy - dy / n * r * 0.3, dx, dy, hand_size, thumb, skin, ow);
 }
 
 // A shoe seen from the front and a little from the side, in the figure's units around (ox, oy)
@@ -500,8 +531,8 @@ void draw_hina(Canvas& c, int cx, int base, int s, Face face, bool sitting, bool
     stroke(c, at(cx, hy, u, side, {{25, 3}, {27.5, 8}, {27, 12}}), 1, std::max(1.5, u.u * 1.8), light_tone(hair, 36));
   }
   const double hand_size = u.u * 6.0;
-  auto arm_at = [&](int side, std::initializer_list<std::pair<double, double>> pts, int thumb) {
-    arm(c, at(cx, hy, u, side, pts), u.u * 3.9, skin, skin, ow, thumb * side, hand_size);
+  auto arm_at = [&](int side, std::initializer_list<std::pair<double, double>> pts, int thumb, bool open = false) {
+    arm(c, at(cx, hy, u, side, pts), u.u * 3.9, skin, skin, ow, thumb * side, hand_size, open);
   };
   if (sitting) {
     // Seen from the front on a seat: the shins hang from the knees in socks, the skirt spreads
@@ -557,7 +588,7 @@ void draw_hina(Canvas& c, int cx, int base, int s, Face face, bool sitting, bool
   for (int side : {-1, 1})
     contour(c, at(cx, hy, u, side, {{0, 17}, {7, 16.5}, {9.5, 20}, {5, 23.5}, {0.5, 21}}), kWhite, std::max(1, ow - 1));
   person_head(c, cx, hy, u, ow, {skin, hair, 17, 4, 0.75, true});
-  if (wave && !sitting) arm_at(-1, {{15, 25}, {25, 21}, {30, 10}}, -1);  // out from the sleeve, past the pigtail
+  if (wave && !sitting) arm_at(-1, {{15, 25}, {25, 21}, {30, 10}}, -1, true);  // out from the sleeve, past the pigtail
   for (int side : {-1, 1})
     contour(c, at(cx, hy, u, side, {{19, -4}, {23, -6.5}, {25.5, -2}, {22, 1.5}}), tie, std::max(1, ow - 1));
   eye(c, cx - u(7), hy + u(4), u(3.5), u(4.5), face, Rgb{110, 70, 50}, true);
