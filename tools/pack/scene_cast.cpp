@@ -416,7 +416,7 @@ void person_face(Canvas& c, double x, double y, double e, double g, Face face, R
   for (int side : {-1, 1}) {
     const double bx = x + side * g;
     if (face == Face::Sad) continue;  // the eye draws its own worried brow
-    const double lift = face == Face::Surprised ? e * 0.9 : face == Face::Happy ? e * 0.25 : 0;
+    const double lift = face == Face::Surprised ? e * 0.55 : face == Face::Happy ? e * 0.25 : 0;
     const double by = y - e * 1.75 - lift;
     stroke(c, {{bx - side * e * 0.9, by + e * 0.28}, {bx - side * e * 0.1, by - e * 0.12}, {bx + side * e * 0.95, by + e * 0.16}},
            std::max(1.0, lw * 0.6), lw * 1.5, brow);
@@ -640,8 +640,10 @@ void draw_mother(Canvas& c, int cx, int base, int s, Face face, bool reach) {
     const int thumb = reach ? (side > 0 ? -1 : 1) : side;
     hand(c, wx, wy, dx, dy, hand_size, thumb, skin, ow);
   }
-  // the throat in a rounded neckline under the chin
-  contour(c, at(cx, hy, u, 1, {{-3.2, 9}, {3.2, 9}, {2.8, 12.5}, {0, 14.6}, {-2.9, 12.6}}), skin, std::max(1, ow - 1));
+  for (int side : {-1, 1}) {  // a small turned-down collar under the chin, and the shoulder seams
+    contour(c, at(cx, hy, u, side, {{0, 10.2}, {5.6, 10.4}, {7.4, 13.2}, {4.2, 15.6}, {0.4, 13.6}}), kWhite, std::max(1, ow - 1));
+    stroke(c, at(cx, hy, u, side, {{7.8, 12.6}, {10, 15}, {10.6, 18.5}}), 1, std::max(1.0, u.u * 0.9), fold);
+  }
   person_head(c, cx, hy, u, ow, {skin, hair, 10.5, 3, 0.2, false});
   eye(c, cx - u(4.5), hy + u(2), u(2), u(2.5), face, Rgb{90, 60, 50}, true);
   eye(c, cx + u(4.5), hy + u(2), u(2), u(2.5), face, Rgb{90, 60, 50}, false);
