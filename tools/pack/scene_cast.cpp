@@ -352,7 +352,8 @@ void person_head(Canvas& c, int hx, int hy, Unit u, int ow, const HeadStyle& st)
   contour(c,
           both_sides(hx, hy, u,
                      {{0, -w * 1.22}, {-w * 0.62, -w * 1.12}, {-w * 1.08, -w * 0.7}, {-w * 1.28, -w * 0.05},
-                      {-w * 1.2, w * st.hair_below * 0.66}, {-w * 1.05, w * st.hair_below}, {-w * 0.82, w * st.hair_below * 0.56}}),
+                      {-w * 1.2, w * st.hair_below * 0.66}, {-w * 1.08, w * st.hair_below}, {-w * 1.0, w * st.hair_below * 0.8},
+                      {-w * 0.9, w * st.hair_below * 0.92}, {-w * 0.82, w * st.hair_below * 0.56}}),
           st.hair, ow);
   // Strands of shade through the hair falling behind, each side its own.
   for (int side : {-1, 1}) {
@@ -540,6 +541,7 @@ void draw_hina(Canvas& c, int cx, int base, int s, Face face, bool sitting, bool
     for (int side : {-1, 1}) {
       limb(c, at(cx, hy, u, side, {{7, 42}, {7.5, 50}, {7, 56}}), u.u * 4.4, u.u * 3.3, skin, ow);
       limb(c, at(cx, hy, u, side, {{7.3, 52.5}, {7, 56.5}}), u.u * 3.7, u.u * 3.5, sock, std::max(1, ow - 1));
+      stroke(c, at(cx, hy, u, side, {{4.6, 52.8}, {7.3, 53.6}, {10, 52.8}}), 1, std::max(1.0, u.u * 0.9), shadow_tone(sock, 16));
       shoe(c, cx + side * u.u, hy + u(60.2), u, side, shoe_col, ow);
     }
     contour(c,
@@ -560,6 +562,7 @@ void draw_hina(Canvas& c, int cx, int base, int s, Face face, bool sitting, bool
       limb(c, at(cx, base, u, side, {{6, -25}, {6.8, -15}, {6, -6}}), u.u * 4.5, u.u * 3.2, skin, ow);
       stroke(c, at(cx, base, u, side, {{4.6, -15.2}, {6.4, -14}, {8.2, -15}}), 1, std::max(1.0, u.u * 1.0), knee);
       limb(c, at(cx, base, u, side, {{6.3, -9.5}, {6, -5}}), u.u * 3.6, u.u * 3.4, sock, std::max(1, ow - 1));
+      stroke(c, at(cx, base, u, side, {{3.6, -9.2}, {6.3, -8.4}, {9, -9.3}}), 1, std::max(1.0, u.u * 0.9), shadow_tone(sock, 16));
       shoe(c, cx, base, u, side, shoe_col, ow);
     }
     // A dress narrow at the bodice, flaring into a hem that falls in soft waves.
