@@ -563,15 +563,16 @@ Canvas special(Special kind) {
       happy_eye(c, hx + 7, hy + 1);
       blush(c, hx - 10, hy + 6);
       blush(c, hx + 11, hy + 6);
-      // a small fish held at the mouth
+      // a small fish held at the mouth in both forepaws, its tail to the right
       const Rgb fish{120, 170, 230};
-      part(c, {{hx - 7, hy + 10}, {hx - 3, hy + 7.5}, {hx + 3, hy + 7.8}, {hx + 6.5, hy + 10}, {hx + 11, hy + 6.5},
-               {hx + 11, hy + 6.5}, {hx + 10, hy + 10}, {hx + 11, hy + 13.5}, {hx + 11, hy + 13.5}, {hx + 6.5, hy + 10.5},
-               {hx + 3, hy + 12.5}, {hx - 3, hy + 12.5}},
-           [=](int, int) { return fish; }, 1);
-      c.set(hx - 4, hy + 9, OUTLINE);
-      raised_arm(17, 40, hx - 7, hy + 12);
-      raised_arm(31, 40, hx + 7, hy + 13);
+      raised_arm(17, 42, hx - 7, hy + 15);
+      raised_arm(31, 42, hx + 5, hy + 15);
+      part(c, {{hx - 9.5, hy + 11}, {hx - 6, hy + 8.4}, {hx + 1, hy + 8.2}, {hx + 6, hy + 10.5}, {hx + 11.5, hy + 7},
+               {hx + 11.5, hy + 7}, {hx + 10.2, hy + 11}, {hx + 11.5, hy + 15}, {hx + 11.5, hy + 15}, {hx + 6, hy + 11.5},
+               {hx + 1, hy + 13.6}, {hx - 6, hy + 13.4}},
+           [=](int, int y) { return y > hy + 11 ? lighten(fish, 40) : fish; }, 1);
+      c.set(hx - 6, hy + 10, OUTLINE);
+      c.set(hx - 3, hy + 10, shadow_tone(fish, 30)), c.set(hx - 3, hy + 11, shadow_tone(fish, 30));
       break;
     }
   }
