@@ -208,8 +208,10 @@ Rgb head_fur(int view, double X, double Y) {
   // From behind: the backs of the ears a shade darker than the crown, and a parting of fur
   // down the nape.
   const bool patched = X > 1.5 + (Y + 10) * 0.95 + wander + (view == 3 ? 1.5 : 0);
-  if (Y < -11.5 + 0.25 * std::abs(X)) return patched ? PATCH_SHADE : FUR_RIM;
-  if (!patched && Y > 5 && std::abs(X - (view == 3 ? -1 : 0) - 0.4 * std::sin(Y)) < 0.6) return FUR_RIM;
+  if (Y < -11.5 + 0.25 * std::abs(X)) return patched ? PATCH_SHADE : FUR_SHADE;
+  if (!patched && Y > 5 && std::abs(X - (view == 3 ? -1 : 0) - 0.4 * std::sin(Y)) < 0.6) return FUR_SHADE;
+  // the cheeks turn away from the viewer below the ears
+  if (!patched && Y > 2.5 - 0.2 * std::abs(X) + 1.2 * std::sin(X * 0.9) && std::abs(X) > 10.5) return FUR_SHADE;
   return patched ? PATCH : FUR;
 }
 
@@ -328,7 +330,7 @@ void body(Canvas& c, int view, double bx, double by) {
         if (X > -2 && Y < -2.5 + 1.3 * std::sin(X * 0.7)) return PATCH;
         return FUR;
       default:
-        if (X < -2 + 0.4 * Y + 0.8 * std::sin(Y * 1.1) && Y < 4.5 && Y > -8 + (view == 3 ? 1 : 0)) return PATCH;
+        if (X < -3.5 + 0.4 * Y + 0.8 * std::sin(Y * 1.1) && Y < 4.5 && Y > -8 + (view == 3 ? 1 : 0)) return PATCH;
         return FUR;
     }
   });
@@ -377,6 +379,8 @@ Canvas cat_frame(int view, int walk, bool strike) {
   const int lean[5][2] = {{0, 2}, {-2, 1}, {-3, 0}, {-2, -1}, {0, -2}};
   int lx = strike ? lean[view][0] : 0, ly = strike ? lean[view][1] : 0;
   int stride1 = walk == 1 ? 1 : walk == 2 ? -1 : 0;
+  // seen from the front or the back, her weight sways over the paw that stays down
+  const int sway = view == 0 || view == 4 ? -stride1 : 0;
 
   // the tail behind the body in the front views
   if (view == 0) tail(c, {{29, 51}, {36, 46}, {38.5, 38}, {36, 31}});
@@ -396,19 +400,19 @@ Canvas cat_frame(int view, int walk, bool strike) {
     leg(c, 18 + lx, 50, 16 + lx - stride1, GROUND - (stride1 > 0 ? 3 : 0));
   } else {
     int up_l = stride1 > 0 ? 3 : 0, up_r = stride1 < 0 ? 3 : 0;
-    leg(c, 19, 51, 19, GROUND - up_l);
-    leg(c, 29, 51, 29, GROUND - up_r);
+    leg(c, 19, 51, 19 - (up_l ? 1 : 0), GROUND - up_l);
+    leg(c, 29, 51, 29 + (up_r ? 1 : 0), GROUND - up_r);
   }
 
   const int body_at[5][2] = {{24, 46}, {25, 46}, {27, 46}, {25, 46}, {24, 46}};
-  body(c, view, body_at[view][0] + lx / 2, body_at[view][1] + bob + ly / 2);
+  body(c, view, body_at[view][0] + lx / 2 + sway, body_at[view][1] + bob + ly / 2);
 
   // the tail in front of the body in the back views
   if (view == 3) tail(c, {{26, 53}, {33, 50.5}, {37, 43}, {35, 36}});
-  if (view == 4) tail(c, {{24, 54}, {29, 50}, {31, 42}, {28.5, 36}});
+  if (view == 4) tail(c, {{24.0 + sway, 54}, {29.0 + sway, 50}, {31, 42}, {28.5, 36}});
 
   const int head_at[5][2] = {{24, 24}, {22, 24}, {20, 25}, {23, 24}, {24, 24}};
-  int hx = head_at[view][0] + lx, hy = head_at[view][1] + bob + ly;
+  int hx = head_at[view][0] + lx + sway, hy = head_at[view][1] + bob + ly;
   head(c, view, hx, hy);
 
   // face
