@@ -2,6 +2,7 @@
 // the cat, the themes and the faces.
 #pragma once
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -69,6 +70,18 @@ void turned_polygon(Canvas& c, double cx, double cy, double ux, double uy,
 // A star with `points` rays of outer radius ro and inner radius ri.
 void star(Canvas& c, double cx, double cy, double ro, double ri, int points, Rgb col,
           double turn = 0);
+
+// A shape filled in three cel tones lit from the upper left: its base colour, a shade band
+// `shade_w` pixels wide along the lower-right edge and a one-pixel light along the upper-left one.
+// Where the shape lies over something already drawn a one-pixel dark line parts the two; over
+// the colour key no line is drawn, so the sprite's single outline goes round everything later;
+// without `part_line` the shade band takes the line's place (an inner ear inside its fur).
+using ShapeMask = std::function<bool(int, int)>;
+using ShapePaint = std::function<Rgb(int, int)>;
+void cel_shape(Canvas& c, int x0, int y0, int x1, int y1, const ShapeMask& inside, const ShapePaint& base,
+               int shade_w = 2, bool light = true, bool part_line = true);
+// The mask of a closed smooth curve through the points (a point given twice makes a corner).
+ShapeMask curve_mask(const std::vector<std::pair<double, double>>& pts);
 
 // An arrow of length `len` centred on (cx, cy), pointing along the unit vector (ux, uy).
 void arrow_shape(Canvas& c, double cx, double cy, double ux, double uy, double len);

@@ -1,6 +1,9 @@
 // The heroine's face in the status bar (nface1 ... nface5, 124 x 120): from bright and happy at
 // full health to worn out below a fifth. The panel colour cools as her health falls.
+#include <array>
 #include <cmath>
+#include <functional>
+#include <initializer_list>
 
 #include "pack/tile_art.h"
 
@@ -8,6 +11,7 @@ namespace pack::tiles {
 namespace {
 
 constexpr int W = 124, H = 120;
+const Rgb EAR_PINK{246, 170, 180};
 
 // A filled ellipse whose extremes are short runs rather than one-pixel nubs, for the face's
 // outlines (a nub on a dark line reads as a spike).
@@ -38,21 +42,42 @@ void panel(Canvas& c, Rgb back) {
     }
 }
 
-void ear(Canvas& c, int bx0, int by0, int tx, int ty, int bx1, int by1) {
-  fill_polygon(c, {{bx0, by0}, {tx, ty}, {bx1, by1}}, OUTLINE);
-  int cx = (bx0 + bx1 + tx) / 3, cy = (by0 + by1 + ty) / 3;
-  auto in = [&](int x, int y, int k) { return std::pair<int, int>{x + (cx - x) * k / 10, y + (cy - y) * k / 10}; };
-  fill_polygon(c, {in(bx0, by0, 1), in(tx, ty, 2), in(bx1, by1, 1)}, FUR);
-  fill_polygon(c, {in(bx0, by0, 4), in(tx, ty, 4), in(bx1, by1, 4)}, Rgb{246, 170, 180});
-}
-
-void eye_open(Canvas& c, int x, int y, int ry, bool sparkle) {
-  smooth_ellipse(c, x, y, 10, ry + 2, OUTLINE);
-  fill_ellipse(c, x, y, 8, ry, EYE);
-  fill_ellipse(c, x, y + ry / 4, 6, ry * 3 / 4, EYE_DARK);
-  fill_ellipse(c, x - 3, y - ry / 2, 3, 3, WHITE);
+// A drawn eye: the outline a little pointed toward the outer corner and flatter below, the iris
+// darkest under the heavy upper lid and glowing at its foot, a lash flicking out at the outer
+// corner, two glints toward the light. `o` is -1 for the eye on the viewer's left.
+void eye_open(Canvas& c, int x, int y, int ry, bool sparkle, int o) {
+  auto shape = [&](double rx, double ryy, double dy) {
+    return curve_mask({{x + 0.5, y - ryy + dy}, {x + 0.5 + o * rx * 0.92, y - ryy * 0.7 + dy},
+                       {x + 0.5 + o * rx * 1.04, y + ryy * 0.1 + dy}, {x + 0.5 + o * rx * 0.72, y + ryy * 0.84 + dy},
+                       {x + 0.5, y + ryy * 0.98 + dy}, {x + 0.5 - o * rx * 0.78, y + ryy * 0.8 + dy},
+                       {x + 0.5 - o * rx * 0.98, y + dy}, {x + 0.5 - o * rx * 0.8, y - ryy * 0.76 + dy}});
+  };
+  const ShapeMask rim = shape(10.6, ry + 2.6, 0), iris = shape(8.4, ry + 0.4, 0.3), pupil = shape(4.6, ry * 0.6, 1.5);
+  const Rgb deep = shadow_tone(EYE, 40), glow = light_tone(EYE, 38);
+  for (int j = y - ry - 5; j <= y + ry + 5; ++j)
+    for (int i = x - 14; i <= x + 14; ++i) {
+      if (!rim(i, j)) continue;
+      const double t = (j - (y - ry)) / (2.0 * ry);
+      Rgb col = OUTLINE;
+      if (iris(i, j)) col = pupil(i, j) ? EYE_DARK : t < 0.3 ? deep : t > 0.74 ? glow : EYE;
+      c.set(i, j, col);
+    }
+  // the upper lid: three pixels thick over the top, thinning toward the inner corner, with a lash
+  for (int i = -11; i <= 11; ++i) {
+    int top = -1;
+    for (int j = y - ry - 5; j <= y; ++j)
+      if (rim(x + i, j)) { top = j; break; }
+    if (top < 0) continue;
+    const int thick = o * i > 4 ? 3 : o * i > -6 ? 2 : 1;
+    for (int k = 0; k < thick; ++k) c.set(x + i, top + 1 + k, OUTLINE);
+  }
+  for (int k = 0; k < 3; ++k) {
+    c.set(x + o * (10 + k), y - ry * 2 / 3 - k, OUTLINE);
+    c.set(x + o * (10 + k), y - ry * 2 / 3 - k + 1, OUTLINE);
+  }
+  fill_ellipse(c, x - 3, y - ry / 2 + 1, 3, 3, WHITE);
   fill_circle(c, x + 3, y + ry / 2, 1, WHITE);
-  if (sparkle) star(c, x + 4, y - ry / 2 + 1, 3, 1, 4, WHITE);
+  if (sparkle) star(c, x + 4, y - ry / 2 + 2, 3, 1, 4, WHITE);
 }
 
 void eye_half(Canvas& c, int x, int y) {
@@ -77,6 +102,85 @@ void eye_dizzy(Canvas& c, int x, int y) {
   }
 }
 
+// On the large face the shade of the cream fur is a warm lilac rather than the sprite's grey.
+const Rgb FUR_LILAC{234, 206, 198};
+
+// A form filled by `paint` (told whether a pixel lies in the shade band along the lower right,
+// which bends with the form, or in the thin lit crescent inside the upper-left edge) and ringed
+// by the dark line, one pixel on the lit side and two on the shaded side.
+void form(Canvas& c, const ShapeMask& in, const std::function<Rgb(int, int, bool, bool)>& paint) {
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      if (in(x, y)) {
+        c.set(x, y, paint(x, y, !in(x + 6, y + 5) || !in(x + 3, y + 8), !in(x - 3, y - 3)));
+      } else {
+        const bool line1 = in(x - 1, y) || in(x + 1, y) || in(x, y - 1) || in(x, y + 1);
+        const bool line2 = in(x - 2, y) || in(x, y - 2) || in(x - 1, y - 1) || in(x - 2, y - 1);
+        if (line1 || line2) c.set(x, y, OUTLINE);
+      }
+    }
+}
+
+// Her chest under the chin, behind the collar, with a pale ruff down the middle.
+void chest(Canvas& c, int cx) {
+  const ShapeMask in = curve_mask({{cx - 24.0, 84}, {cx - 31.0, 100}, {cx - 36.0, 124}, {cx + 36.0, 124},
+                                   {cx + 31.0, 100}, {cx + 24.0, 84}});
+  form(c, in, [&](int x, int y, bool dark, bool lit) {
+    const double ruff = 14 - 0.25 * (y - 96) + 2.5 * std::abs(std::fmod(y + 40.0, 6.0) - 3) / 3;
+    if (std::abs(x - cx + 2) < ruff) return dark ? FUR : lighten(FUR, 30);
+    return dark ? FUR_LILAC : lit ? lighten(FUR, 40) : FUR;
+  });
+}
+
+// The head as the story pictures draw her, at portrait size: a flat crown, ears set wide (drooping
+// sideways when she is worn out), full cheeks breaking into two tufts of fur each below the eyes,
+// a soft jaw. Cel-shaded from the upper left, its line heavier on the shaded lower right; the
+// orange patch lies over her right ear and brow.
+void head(Canvas& c, int cx, int cy, bool droop) {
+  const double u = 1.15;
+  const std::vector<std::pair<double, double>> half =
+      droop ? std::vector<std::pair<double, double>>{{0, -25}, {-10, -24.5}, {-21, -27}, {-40, -33}, {-40, -33},
+                                                      {-31, -20}, {-33.5, -11}}
+            : std::vector<std::pair<double, double>>{{0, -25}, {-9, -24.6}, {-18, -29}, {-28, -44.5}, {-28, -44.5},
+                                                      {-31.5, -27}, {-33.5, -14}};
+  std::vector<std::pair<double, double>> pts;
+  for (auto [x, y] : half) pts.push_back({x, y});
+  for (auto p : std::initializer_list<std::pair<double, double>>{
+           {-35.8, -2}, {-40.5, 5.5}, {-35, 8.6}, {-39, 13.4}, {-32, 15.4}, {-27, 21.5}, {-15, 26}, {0, 27.5}})
+    pts.push_back(p);
+  const size_t n = pts.size();
+  for (size_t i = n - 1; i-- > 0;) pts.push_back({-pts[i].first * 0.98, pts[i].second * 1.01});
+  for (auto& [x, y] : pts) x = cx + x * u, y = cy + y * u;
+  const ShapeMask in = curve_mask(pts);
+  const Rgb light = lighten(FUR, 40), muzzle = lighten(FUR, 30);
+  form(c, in, [&](int x, int y, bool dark, bool lit) {
+    const double X = (x + 0.5 - cx) / u, Y = (y + 0.5 - cy) / u;
+    const bool patch = X < -3 - (Y + 27) * 0.95 + 2.5 * std::sin(Y * 0.35);
+    const double mx = X / 15.0, my = (Y - 13) / 9.5;
+    const bool snout = mx * mx + my * my < 1 + 0.12 * std::sin(X * 0.6);
+    return patch ? (dark ? PATCH_SHADE : lit ? light_tone(PATCH, 30) : PATCH)
+                 : snout ? (dark ? FUR : muzzle) : (dark ? FUR_LILAC : lit ? light : FUR);
+  });
+  // the tufts' inner strands: short strokes of shade where the cheek fur parts
+  for (int side : {-1, 1})
+    for (auto [ax, ay, bx, by] : std::initializer_list<std::array<double, 4>>{{33, 4, 38, 6.5}, {31, 11, 36, 13.5}}) {
+      const int x0 = int(cx + side * ax * u), y0 = int(cy + ay * u), x1 = int(cx + side * bx * u), y1 = int(cy + by * u);
+      draw_line(c, x0, y0, x1, y1, side < 0 ? PATCH_SHADE : FUR_LILAC);
+      draw_line(c, x0, y0 + 1, x1, y1 + 1, side < 0 ? PATCH_SHADE : FUR_LILAC);
+    }
+  // the inner ears, pink and shaded on their lower edge, with a notch of light at the rim
+  for (int side : {-1, 1}) {
+    std::vector<std::pair<double, double>> ear =
+        droop ? std::vector<std::pair<double, double>>{{-36, -31}, {-36, -31}, {-30, -21.5}, {-22, -24}, {-16, -25.5}}
+              : std::vector<std::pair<double, double>>{{-26.5, -39}, {-26.5, -39}, {-29, -21}, {-22, -22}, {-14, -26}};
+    for (auto& [x, y] : ear) x = cx + side * x * u, y = cy + y * u;
+    const ShapeMask ein = curve_mask(ear);
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x)
+        if (ein(x, y)) c.set(x, y, !ein(x + 2, y + 2) ? Rgb{222, 138, 156} : !ein(x - 2, y - 2) ? Rgb{252, 196, 204} : EAR_PINK);
+  }
+}
+
 }  // namespace
 
 Canvas make_face(int bracket) {
@@ -85,57 +189,22 @@ Canvas make_face(int bracket) {
                         {214, 170, 176}};
   panel(c, backs[bracket - 1]);
   const int cx = 62, cy = 66;
-  bool droop = bracket >= 4;
-  // ears (drooping sideways when she is worn out)
-  if (droop) {
-    ear(c, 16, 52, 6, 22, 40, 34);
-    ear(c, 108, 52, 118, 22, 84, 34);
-  } else {
-    ear(c, 18, 50, 20, 10, 46, 32);
-    ear(c, 106, 50, 104, 10, 78, 32);
-  }
-  // The head: a round skull with fluffy cheeks, its line heavier on the shaded lower right.
-  for (int side : {-1, 1}) {  // two short tufts of fur on each cheek
-    auto at = [&](int dx, int dy) { return std::pair<int, int>{cx + side * dx, cy + dy}; };
-    fill_polygon(c, {at(40, 6), at(53, 17), at(43, 21), at(50, 28), at(36, 32)}, OUTLINE);
-  }
-  smooth_ellipse(c, cx, cy, 46, 40, OUTLINE);
-  smooth_ellipse(c, cx + 1, cy + 1, 46, 40, OUTLINE);
-  shaded_ellipse(c, cx, cy, 44, 38, FUR);
-  for (int side : {-1, 1}) {  // the tufts' fur runs on into the cheek's
-    auto at = [&](int dx, int dy) { return std::pair<int, int>{cx + side * dx, cy + dy}; };
-    fill_polygon(c, {at(34, 6), at(38, 9), at(50, 18), at(41, 21), at(47, 27), at(34, 29), at(30, 20)},
-                 side < 0 ? FUR : shadow_tone(FUR, 22));
-  }
-  soften_lit_rim(c, OUTLINE);
-  // the orange patch over her right eye and ear
-  for (int y = cy - 40; y < cy + 5; ++y)
-    for (int x = cx + 2; x < cx + 46; ++x) {
-      double dx = (x - (cx + 26)) / 24.0, dy = (y - (cy - 20)) / 22.0;
-      Rgb p = c.get(x, y);
-      if (dx * dx + dy * dy <= 1 && (p == FUR || p == lighten(FUR, 35) || p == shadow_tone(FUR, 22)))
-        c.set(x, y, p == shadow_tone(FUR, 22) ? PATCH_SHADE : PATCH);
-    }
-  // On the large face the shade of the cream fur is a warm lilac rather than the sprite's grey.
-  for (int y = 0; y < H; ++y)
-    for (int x = 0; x < W; ++x)
-      if (c.get(x, y) == shadow_tone(FUR, 22)) c.set(x, y, Rgb{234, 206, 198});
-  // muzzle
-  fill_ellipse(c, cx, cy + 18, 16, 10, lighten(FUR, 30));
+  chest(c, cx);
+  head(c, cx, cy, bracket >= 4);
 
   const int ex = 20, ey = cy - 2;
   switch (bracket) {
     case 1:
-      eye_open(c, cx - ex, ey, 13, true);
-      eye_open(c, cx + ex, ey, 13, true);
+      eye_open(c, cx - ex, ey, 13, true, -1);
+      eye_open(c, cx + ex, ey, 13, true, 1);
       break;
     case 2:
-      eye_open(c, cx - ex, ey, 12, false);
-      eye_open(c, cx + ex, ey, 12, false);
+      eye_open(c, cx - ex, ey, 12, false, -1);
+      eye_open(c, cx + ex, ey, 12, false, 1);
       break;
     case 3:
-      eye_open(c, cx - ex, ey + 1, 10, false);
-      eye_open(c, cx + ex, ey + 1, 10, false);
+      eye_open(c, cx - ex, ey + 1, 10, false, -1);
+      eye_open(c, cx + ex, ey + 1, 10, false, 1);
       draw_line(c, cx - ex - 8, ey - 16, cx - ex + 6, ey - 13, OUTLINE);  // worried brows
       draw_line(c, cx + ex + 8, ey - 16, cx + ex - 6, ey - 13, OUTLINE);
       break;
