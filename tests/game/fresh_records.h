@@ -28,8 +28,7 @@ inline void reset_records() {
   item_scratch = ItemScratch{};
   random_generator = RandomGenerator{};
   effects = EffectsState{};
-  program = ProgramState{.frame_speed = program.frame_speed};  // a loaded setting, it stays
-  task_table = TaskTable{};
+  reset_tasks();  // the task slots and the program record, which keeps its loaded frame speed
   frame_loop_state = FrameLoopState{};
   input_state = InputState{};
 }

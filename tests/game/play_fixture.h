@@ -45,7 +45,6 @@ class PlayFloor : public ::testing::Test {
     player.frame_width = 48;
     player.frame_height = 64;
     player.pose = POSE_STANDING;
-    reset_input();
     room(10, 10, 30, 30);
     place_cat(20, 20);
     adventure.camera_x = 3 * player.x;
