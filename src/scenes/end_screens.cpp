@@ -34,8 +34,8 @@ void open_ranking_page() {
   unlock_surface(RANKING_PAGE_SHEET);
   scene_machine.text_x = 48;
   scene_machine.text_y = 16;
-  ranking_holder.reopen(RANKING_FILE);
-  score_holder.reopen(SCORES_FILE);
+  scene_machine.ranking_holder.reopen(RANKING_FILE);
+  scene_machine.score_holder.reopen(SCORES_FILE);
   scene_machine.scene_state = SCENE_RANKING;
   scene_machine.ranking_done = 0;
   scene_machine.ranking_wipe_counter = 0;

@@ -22,13 +22,13 @@ constexpr int TEXT_LEFT = 48;
 bool is_lead_byte(int c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
 int next_text_byte() {
-  int c = ranking_holder.next_byte();
-  while (c == '\r') c = ranking_holder.next_byte();  // a line end written as CR LF
+  int c = scene_machine.ranking_holder.next_byte();
+  while (c == '\r') c = scene_machine.ranking_holder.next_byte();  // a line end written as CR LF
   return c;
 }
 
 void finish_line() {
-  const RankEntry e = next_score_record(score_holder);
+  const RankEntry e = next_score_record(scene_machine.score_holder);
   static const char* const MARKS[3] = {"Ｔ", "Ｕ", "Ｖ"};
   lock_surface(RANKING_PAGE_SHEET);
   if (e.dungeon >= 0 && e.dungeon <= 2) draw_text(320, scene_machine.text_y, sj(MARKS[e.dungeon]));
@@ -94,8 +94,8 @@ void ranking_input() {
   draw_image16_file(384, 416, PICTURE_N_TITLE4.name);
   draw_image16_file(0, 0, PICTURE_N_TITLE1.name);
   unlock_surface(TITLE_LOGO_SHEET);
-  ranking_holder.close();
-  score_holder.close();
+  scene_machine.ranking_holder.close();
+  scene_machine.score_holder.close();
 }
 
 void ranking_frame() {

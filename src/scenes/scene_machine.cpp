@@ -8,8 +8,6 @@
 #include "scenes/scene_state.h"
 
 SceneMachineState scene_machine;
-RankingHolder& ranking_holder = scene_machine.ranking_holder;
-RankingHolder& score_holder = scene_machine.score_holder;
 
 void play_confirm_sound() { play_sound(SOUND_CONFIRM, SOUND_ASYNC); }
 

@@ -56,6 +56,3 @@ struct SceneMachineState {
   int walker_x = 0, walker_y = 0, walker_frame = 0;
 };
 extern SceneMachineState scene_machine;
-// The ranking page's holders by their own names: references into scene_machine.
-extern RankingHolder& ranking_holder;
-extern RankingHolder& score_holder;
