@@ -1,11 +1,7 @@
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <map>
-#include <sstream>
 
+#include "pack/dither.h"
 #include "pack/scene_kit.h"
 
 namespace pack::scene {
@@ -15,8 +11,7 @@ namespace {
 // The threshold of a 2x2 ordered dither at a pixel, in 0 ... 1: the painted steps between two
 // tones go through sparse dots, a checker and dense dots, as hand dithering does.
 double dither_threshold(int x, int y) {
-  static constexpr int kOrder[2][2] = {{0, 2}, {3, 1}};
-  return (kOrder[y & 1][x & 1] + 0.5) / 4.0;
+  return (bayer2(x, y) + 0.5) / 4.0;
 }
 
 // Even-odd test of a point against a closed outline.

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "pack/dither.h"
 #include "pack/scene_kit.h"
 
 namespace pack::scene {
@@ -121,13 +122,12 @@ void pixel_finish(Canvas& c, const std::vector<Rgb>& palette) {
   c = lit_outline(c);
   // A 2x2 ordered pattern: between two entries a gradient steps through sparse dots, a checker
   // and dense dots, as hand dithering does, never the lines and crosses a 4x4 matrix leaves.
-  static constexpr int BAYER[2][2] = {{0, 2}, {3, 1}};
   constexpr int kSpread = 12;  // dithers a gradient between neighbouring entries, leaves flat areas flat
   for (int y = 0; y < c.height(); ++y)
     for (int x = 0; x < c.width(); ++x) {
       Rgb p = c.get(x, y);
       if (is_key(p)) continue;
-      int d = (BAYER[y % 2][x % 2] * 2 - 3) * kSpread / 6;
+      int d = (bayer2(x, y) * 2 - 3) * kSpread / 6;
       int r = p.r + d, g = p.g + d, b = p.b + d;
       Rgb best = palette[0];
       long best_d = 1L << 40;

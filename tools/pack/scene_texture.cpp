@@ -6,10 +6,10 @@
 #include <cmath>
 #include <vector>
 
+#include "pack/dither.h"
+
 namespace pack::scene {
 namespace {
-
-constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
 
 double unit(uint32_t n) { return n / 65535.0; }
 
@@ -339,7 +339,7 @@ void sunbeams(Canvas& c, int x, int y, int w, int h, int ox, int oy, Rgb light, 
       const double a = std::atan2(j - oy, i - ox);
       const double ray = value_noise(a * 60, 0, 2.2, seed);  // some rays broad, some narrow
       const double fade = std::clamp(1.0 - std::hypot(i - ox, j - oy) / (w + h), 0.0, 1.0);
-      const double level = (ray > 0.5 ? (ray - 0.5) * 6 : 0) * fade + kBayer[j & 3][i & 3] / 16.0 - 0.5;
+      const double level = (ray > 0.5 ? (ray - 0.5) * 6 : 0) * fade + bayer4(i, j) / 16.0 - 0.5;
       const int band = std::clamp(static_cast<int>(level), 0, 2);
       if (band) c.set(i, j, mix(p, light, band * 44));
     }
@@ -411,7 +411,7 @@ void lamp_light(Canvas& c, const Lamp* lamps, int count, int darkness) {
         lit = std::max(lit, 1 - d);
       }
       const double dark = std::clamp(1 - lit * 1.6, 0.0, 1.0);
-      const double level = dark * 5 + kBayer[y & 3][x & 3] / 16.0 - 0.5;
+      const double level = dark * 5 + bayer4(x, y) / 16.0 - 0.5;
       const int band = std::clamp(static_cast<int>(level), 0, 5);
       Rgb q = band ? mix(p, deep, darkness * band / 5) : p;
       if (lit > 0.55) q = mix(q, Rgb{255, 196, 120}, lit > 0.75 ? 46 : 24);

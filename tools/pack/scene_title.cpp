@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ids/pictures.h"
+#include "pack/dither.h"
 #include "pack/scene_kit.h"
 #include "pack/scene_lettering.h"
 #include "pack/scene_texture.h"
@@ -242,11 +243,10 @@ Canvas tufiru02() {
 // Darkness gathering toward the top: four steps toward `dark`, dithered 2x2 at their borders as
 // the finished pictures are.
 void fall_into_dark(Canvas& c, int y0, int y1, Rgb dark) {
-  static const int kOrder[2][2] = {{0, 2}, {3, 1}};
   for (int y = 0; y < y1; ++y)
     for (int x = 0; x < c.width(); ++x) {
       const double t = y < y0 ? 1.0 : 1.0 - double(y - y0) / (y1 - y0);
-      const int band = std::clamp(static_cast<int>(t * 4 + kOrder[y & 1][x & 1] / 4.0 - 0.375), 0, 4);
+      const int band = std::clamp(static_cast<int>(t * 4 + bayer2(x, y) / 4.0 - 0.375), 0, 4);
       if (band) c.set(x, y, mix(c.get(x, y), dark, 60 * band));
     }
 }

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "pack/dither.h"
 #include "pack/draw.h"
 #include "pack/image.h"
 
@@ -43,12 +44,6 @@ Rgb brass_moulding(int d, int width, bool lit);
 // edges and (sx, sy) give the screen directions they run in (1 right or down, -1 left or up), so
 // the plate is lit from the top left at every corner. False where the plate leaves the pixel alone.
 bool brass_corner_pixel(int u, int v, int sx, int sy, Rgb& out);
-
-// The 4 x 4 ordered-dither threshold (0 ... 15) at (x, y), for tones that meet through a dither.
-inline int bayer4(int x, int y) {
-  static constexpr int m[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
-  return m[y & 3][x & 3];
-}
 
 // A filled ellipse with a darker lower-right rim and a highlight at the upper left.
 void shaded_ellipse(Canvas& c, int cx, int cy, int rx, int ry, Rgb base);
