@@ -43,6 +43,8 @@ void thick_line(Canvas& c, int x0, int y0, int x1, int y1, int width, Rgb col);
 // makes a corner), filled, shaded and outlined as fill_shape does.
 using Points = std::vector<std::pair<double, double>>;
 Points smooth_closed(const Points& pts, int per_segment = 8);
+// Even-odd test of a point against a closed outline.
+bool inside_points(const Points& pts, double x, double y);
 void contour(Canvas& c, const Points& pts, const Colour& colour, int ow = 2, Rgb ol = kLine, bool shade = true);
 void contour(Canvas& c, const Points& pts, Rgb base, int ow = 2, Rgb ol = kLine, bool shade = true);
 // A limb, lock of hair or tail: a stroke along the smooth curve through `pts` whose radius

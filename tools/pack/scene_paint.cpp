@@ -14,16 +14,6 @@ double dither_threshold(int x, int y) {
   return (bayer2(x, y) + 0.5) / 4.0;
 }
 
-// Even-odd test of a point against a closed outline.
-bool inside_points(const Points& pts, double x, double y) {
-  bool in = false;
-  for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
-    double xi = pts[i].first, yi = pts[i].second, xj = pts[j].first, yj = pts[j].second;
-    if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) in = !in;
-  }
-  return in;
-}
-
 // The shade of a material in shadow: cool violet for most, but skin, fur and warm cloth turn
 // toward a deep rose instead of grey, as painted shadows on warm colours do.
 Rgb form_shadow(Rgb col, int percent) {
@@ -173,6 +163,15 @@ Points smooth_open(const Points& pts, int per_segment) {
 
 
 }  // namespace
+
+bool inside_points(const Points& pts, double x, double y) {
+  bool in = false;
+  for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+    double xi = pts[i].first, yi = pts[i].second, xj = pts[j].first, yj = pts[j].second;
+    if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) in = !in;
+  }
+  return in;
+}
 
 Points smooth_closed(const Points& pts, int per_segment) {
   if (pts.size() < 3) return pts;

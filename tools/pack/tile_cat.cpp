@@ -17,16 +17,7 @@ using Pts = std::vector<std::pair<double, double>>;
 
 ShapeMask curve_mask(const Pts& pts) {
   const Pts curve = pack::scene::smooth_closed(pts, 6);
-  return [curve](int x, int y) {
-    const double px = x + 0.5, py = y + 0.5;
-    bool in = false;
-    for (size_t i = 0, j = curve.size() - 1; i < curve.size(); j = i++) {
-      const auto [xi, yi] = curve[i];
-      const auto [xj, yj] = curve[j];
-      if ((yi > py) != (yj > py) && px < (xj - xi) * (py - yi) / (yj - yi) + xi) in = !in;
-    }
-    return in;
-  };
+  return [curve](int x, int y) { return pack::scene::inside_points(curve, x + 0.5, y + 0.5); };
 }
 
 namespace {
