@@ -161,7 +161,6 @@ Points smooth_open(const Points& pts, int per_segment) {
   return out;
 }
 
-
 }  // namespace
 
 bool inside_points(const Points& pts, double x, double y) {
