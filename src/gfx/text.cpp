@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "base/sine.h"
+#include "gfx/catalogue.h"
 #include "gfx/bitmap4.h"
 #include "gfx/engine_assets.h"
 #include "gfx/locked_area.h"
@@ -302,4 +303,9 @@ std::string format_fullwidth(int value) {
     text += static_cast<char>(0x4F + digits[--n]);
   }
   return text;
+}
+
+std::string format_count(int value) {
+  if (current_language() == LANGUAGE_JA) return format_fullwidth(value);
+  return std::to_string(value < 0 ? 0LL - value : static_cast<long long>(value));
 }

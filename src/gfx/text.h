@@ -25,6 +25,9 @@ void draw_text_masked(int x, int y, const char* text, int per_line);
 void draw_number(int x, int y, int value, int digits);
 // Full-width decimal digits, Shift_JIS.
 std::string format_fullwidth(int value);
+// A number inside a text of the current language: full-width digits in Japanese, ASCII digits in
+// the Latin-script languages.
+std::string format_count(int value);
 
 // The translucent blue of every text window.
 constexpr uint16_t WINDOW_BLUE = 4895;

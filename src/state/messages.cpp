@@ -16,7 +16,11 @@ void copy_text(char* dest, size_t size, const char* text) {
   size_t n = std::strlen(text);
   if (n > size - 1) {
     n = 0;
-    while (text[n] && n + 2 <= size - 1) n += 2;
+    while (text[n]) {
+      const size_t w = is_half_width(static_cast<unsigned char>(text[n])) ? 1 : 2;
+      if (n + w > size - 1) break;
+      n += w;
+    }
   }
   std::memcpy(dest, text, n);
   dest[n] = '\0';
@@ -76,13 +80,24 @@ int type_text_step(const char* text, int& position, int& x, int& y, int line_sta
     position += 1;
     return 1;
   }
+  if (is_half_width(static_cast<unsigned char>(c))) {
+    // A Latin letter of a translation: half a cell wide.
+    lock_surface(surface);
+    if (box == 1) draw_text(x, y, sj_id("Ｇ"));
+    const char glyph[2] = {c, '\0'};
+    draw_text(x, y, glyph);
+    unlock_surface(surface);
+    x += 8;
+    position += 1;
+    return 1;
+  }
   if (text[position + 1] == '\0') {
     // A lone lead byte at the very end is no character: the page ends here.
     position += 1;
     return 0;
   }
   lock_surface(surface);
-  if (box == 1) draw_text(x, y, sj("Ｇ"));
+  if (box == 1) draw_text(x, y, sj_id("Ｇ"));
   char glyph[3] = {text[position], text[position + 1], '\0'};
   draw_text(x, y, glyph);
   unlock_surface(surface);

@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
   pack::make_data_files(p);
   pack::make_font(p);
   pack::make_half_font(p);
+  pack::make_catalogues(p);
   pack::make_sounds(p);
   pack::make_dungeon_art(p);
   pack::make_scene_art(p);
