@@ -51,5 +51,6 @@ say "cmake --install works right after ./play.sh"
 
 deb=$(in_root sh -c 'cd /home/player/porutika && scripts/build_deb.sh build' 2>>"$log" | tail -n 1) ||
   { tail -n 30 "$log"; fail "scripts/build_deb.sh"; }
-in_root dpkg -c "$deb" | grep -q '\./usr/games/porutika$' || fail "the package has no usr/games/porutika"
+listing=$(in_root dpkg -c "$deb")
+grep -q '\./usr/games/porutika$' <<<"$listing" || fail "the package has no usr/games/porutika"
 say "scripts/build_deb.sh built $(basename "$deb") ($((SECONDS - started)) s in all)"
