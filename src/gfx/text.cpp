@@ -246,8 +246,10 @@ void draw_text_wavy(int x, int y, const char* text, int phase, int amplitude) {
   Sheets sheets;
   LockedArea area = locked_area();
   for_each_char(text, [&](const TextChar& c) {
-    int dx = amplitude * sine_at(phase + 100 * c.index) / 100;
-    int dy = amplitude * sine_at(phase + 100 * c.index + 100) / 100;
+    // A quarter turn for every full cell of the way along: half-width letters turn by half as much.
+    const int turn = phase + 100 * c.offset / ADVANCE;
+    int dx = amplitude * sine_at(turn) / 100;
+    int dy = amplitude * sine_at(turn + 100) / 100;
     draw_char(sheets, area, x + c.offset + dx, y + dy, c);
     return true;
   });
