@@ -16,6 +16,8 @@ int glyph_index(uint16_t code);
 constexpr bool is_half_width(unsigned char byte) { return byte >= 0x20 && byte <= 0x7E; }
 // The width in pixels draw_text gives the string.
 int text_width(const char* text);
+// The number of lines draw_text_wrapped gives the string.
+int wrapped_line_count(const char* text, int per_line);
 void draw_glyph(int x, int y, int cell);
 void draw_text(int x, int y, const char* text);
 void draw_text_wavy(int x, int y, const char* text, int phase, int amplitude);
