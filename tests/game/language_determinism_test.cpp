@@ -1,0 +1,98 @@
+// The language changes no rule: the fidelity guard's seeded key-script runs, played in Japanese
+// and in English, give the same state dumps except for their text fields, and the same frames
+// except inside the text windows.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "monkey_input.h"
+#include "soak_game_run.h"
+
+namespace {
+
+// The dump without the fields that hold shown text.
+std::string without_texts(const std::string& dump) {
+  static const std::regex text_field("\"(message|banner|end_cause)\":\\s*\"([^\"\\\\]|\\\\.)*\"");
+  return std::regex_replace(dump, text_field, "\"$1\":\"\"");
+}
+
+std::vector<uint8_t> read_rgb(const soak::fs::path& file, int& w, int& h) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, file.c_str())) return {};
+  image.format = PNG_FORMAT_RGB;
+  std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return {};
+  w = static_cast<int>(image.width);
+  h = static_cast<int>(image.height);
+  return rgb;
+}
+
+// The windows of the walking screen that hold text: the message line and the pages, the floor
+// banner, the dungeon's name and floor in the status bar.
+bool in_text_window(int x, int y) {
+  struct Box {
+    int x, y, w, h;
+  };
+  static const Box boxes[] = {{144, 424, 336, 32}, {0, 224, 640, 32}, {420, 456, 220, 24}};
+  for (const Box& b : boxes)
+    if (x >= b.x && x < b.x + b.w && y >= b.y && y < b.y + b.h) return true;
+  return false;
+}
+
+struct RunCase {
+  const char* start;
+  int seed;
+  uint32_t keys_seed;
+  uint64_t frames;
+};
+// The seeded runs of the fidelity guard.
+const RunCase kRuns[] = {{"0:1", 4, 8, 1200}, {"1:4", 5, 9, 1200}, {"2:25", 4, 8, 1500}};
+
+TEST(LanguageDeterminism, SeededRunsMatchAcrossLanguages) {
+  if (!soak::fs::exists(soak::fs::path(PK_PACK_DIR) / "text_en.dat")) GTEST_SKIP() << "no pack";
+  int compared_frames = 0, differing_texts = 0;
+  for (const RunCase& c : kRuns) {
+    MonkeyOptions keys;
+    keys.seed = c.keys_seed;
+    keys.frames = c.frames;
+    const std::vector<uint64_t> frames = soak::every(50, c.frames);
+    soak::GameRun ja(std::string("lang_ja_") + c.start[0]), en(std::string("lang_en_") + c.start[0]);
+    for (soak::GameRun* run : {&ja, &en}) {
+      const std::string options = std::string("--lang ") + (run == &ja ? "ja" : "en") + " --start " + c.start +
+                                  " --seed " + std::to_string(c.seed) + " --frames " + std::to_string(c.frames + 1) +
+                                  " --input " + run->write("keys.txt", monkey_script(keys));
+      ASSERT_EQ(run->run(options, frames, frames), 0) << run->output();
+    }
+    for (uint64_t f : frames) {
+      SCOPED_TRACE(std::string("run from ") + c.start + ", frame " + std::to_string(f));
+      const std::string dump_ja = soak::slurp(ja.dump_file(f)), dump_en = soak::slurp(en.dump_file(f));
+      ASSERT_FALSE(dump_ja.empty());
+      differing_texts += dump_ja != dump_en;
+      ASSERT_EQ(without_texts(dump_ja), without_texts(dump_en));
+      // Frames are compared where the walking screen shows: menus and shops are text windows
+      // almost whole.
+      soak::Json state;
+      ASSERT_TRUE(soak::parse_json(dump_ja, state));
+      if (state["play_state"].num() != 0 || state["pages_pending"].num() != 0) continue;
+      int w = 0, h = 0, w2 = 0, h2 = 0;
+      const std::vector<uint8_t> a = read_rgb(ja.shot_file(f), w, h), b = read_rgb(en.shot_file(f), w2, h2);
+      ASSERT_TRUE(!a.empty() && w == w2 && h == h2 && a.size() == b.size());
+      ++compared_frames;
+      int outside = 0;
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+          const size_t at = 3 * (static_cast<size_t>(y) * w + x);
+          if (!in_text_window(x, y) && (a[at] != b[at] || a[at + 1] != b[at + 1] || a[at + 2] != b[at + 2])) ++outside;
+        }
+      EXPECT_EQ(outside, 0) << "pixels differ outside the text windows";
+    }
+  }
+  EXPECT_GT(compared_frames, 20) << "the runs must walk for a good part of their frames";
+  EXPECT_GT(differing_texts, 0) << "the English runs must show English texts";
+}
+
+}  // namespace
