@@ -12,7 +12,7 @@ constexpr Speaker SPEAKERS[] = {
     {"cat", 530, 1.38, 8.5, 0.12, 0.022, 0.32, 8000, 1.35, 0.0, 0.08, 1.6, 0.022},
     {"cat_weak", 440, 1.36, 5.5, 0.38, 0.035, 0.16, 5500, 0.9, 0.25, 0.15, 1.0, 0.03},
     {"tororo", 330, 1.22, 7.0, 0.08, 0.03, 0.14, 6000, 1.3, 0.05, 0.22, 1.5, 0.022},
-    {"shop", 128, 0.95, 8.0, 0.06, 0.012, 0.0, 7000, 1.35, 0.45, 0.1, 2.4, 0.016},
+    {"shop", 128, 0.95, 8.0, 0.06, 0.012, 0.0, 7000, 1.35, 0.45, 0.1, 1.8, 0.016},
     {"hina", 285, 1.14, 8.0, 0.10, 0.02, 0.05, 7500, 1.3, 0.1, 0.0, 1.4, 0.018},
     {"mama", 215, 1.06, 7.0, 0.14, 0.015, 0.0, 5500, 1.1, 0.3, 0.0, 1.3, 0.015},
     {"boss", 92, 0.86, 6.0, 0.14, 0.02, 0.0, 4500, 0.85, 0.7, 0.05, 1.4, 0.024},
@@ -499,8 +499,12 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
   // quarter of the rate swallows it), so the voice's highest resonance runs beside it, as a
   // parallel branch fed by the same source.
   BandPass top;
-  LowPass top_edge;  // the parallel branch fades above about 8 kHz, as a voice heard across a room does
-  top_edge.set(6500);
+  // The parallel branch fades above about 7 kHz (twelve decibels an octave), and the whole voice
+  // gently above 8 kHz, as a voice heard across a room does: no buzz runs up to the top of the band.
+  std::array<LowPass, 2> top_edge;
+  for (LowPass& l : top_edge) l.set(6000);
+  LowPass air_edge;
+  air_edge.set(8000);
   double top_gain = 0.5;
   std::array<BandPass, 2> fric;
   BandPass air;  // the breath heard through an open mouth: a high band beside the formants
@@ -585,7 +589,7 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
       const double white = noise.white();
       const double breath = sp.breath * voice * (0.25 + 0.75 * glottal_open(p, open, close));
       double y = source * voice + white * (asp + breath * 0.6);
-      const double high = top_edge.run(top.run(y));
+      const double high = top_edge[1].run(top_edge[0].run(top.run(y)));
       for (Resonator& r : tract) y = r.run(y);
       y += nasal * (mouth.run(y) * 1.3 - y);
       // The cascade of formants leaves the top of the voice dull: the presence lifts what lies
@@ -599,7 +603,7 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
       // drowns the harmonics that make the vowel.
       const double voiced = y - 0.8 * last_voiced;
       last_voiced = y;
-      y = voiced * 1.2 + hiss * frication * 0.5 + airy;
+      y = air_edge.run(voiced * 1.2 + hiss * frication * 0.5 + airy);
       out[n] = static_cast<float>(y);
     }
     from = now;
