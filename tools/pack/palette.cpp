@@ -1,5 +1,6 @@
 #include "pack/palette.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -95,6 +96,13 @@ Rgb to_master(Rgb c) {
   const uint16_t v = to_rgb565(c);
   if (v == 0) return Rgb{};  // the colour key stays see-through
   return master_palette()[nearest_table()[v]];
+}
+
+Rgb ramp_step(Rgb c, int steps) {
+  const uint16_t v = to_rgb565(c);
+  const int index = nearest_table()[v == 0 ? 0x0841 : v];
+  const int ramp = index / kShades, shade = std::clamp(index % kShades + steps, 0, kShades - 1);
+  return RAMPS[ramp][shade];
 }
 
 Canvas reduce_to_master(const Canvas& c) {

@@ -15,6 +15,9 @@ const std::vector<Rgb>& master_palette();
 Rgb to_master(Rgb c);
 // The picture with every pixel replaced by its nearest master colour.
 Canvas reduce_to_master(const Canvas& c);
+// The shade `steps` places lighter (above zero) or darker along the ramp of c's nearest master
+// colour, held at the ramp's ends: shading that stays inside the palette.
+Rgb ramp_step(Rgb c, int steps);
 // A 16-colour bitmap's palette reduced the same way, entry by entry.
 std::vector<Rgb> reduce_to_master(const std::vector<Rgb>& palette);
 
