@@ -13,20 +13,6 @@ namespace {
 constexpr int TW = 48, TH = 36;
 constexpr int kShadowRows = 5;
 
-int wrap(int v, int n) { return ((v % n) + n) % n; }
-
-// Smooth noise 0 ... 255 that repeats every w x h pixels (w, h multiples of `cell`).
-int periodic_noise(int x, int y, int w, int h, int cell, uint32_t seed) {
-  int nx = w / cell, ny = h / cell;
-  int gx = x / cell, gy = y / cell;
-  double fx = double(x % cell) / cell, fy = double(y % cell) / cell;
-  auto v = [&](int i, int j) { return noise(wrap(i, nx), wrap(j, ny), seed) / 257.0; };
-  auto s = [](double t) { return t * t * (3 - 2 * t); };
-  double a = v(gx, gy) + (v(gx + 1, gy) - v(gx, gy)) * s(fx);
-  double b = v(gx, gy + 1) + (v(gx + 1, gy + 1) - v(gx, gy + 1)) * s(fx);
-  return static_cast<int>(a + (b - a) * s(fy));
-}
-
 // A 48 x 36 tile being drawn at (ox, 0) of the floor file; coordinates wrap inside the tile.
 struct Tile {
   Canvas& c;
@@ -43,7 +29,6 @@ struct Tile {
 struct Theme {
   Rgb corridor, corridor_alt, room, room_alt, top, front, accent;
   int floor_style, room_style, top_style, front_style;
-  Rgb back, fish;  // background pattern
 };
 
 enum FloorStyle { PEBBLES, TUFTS, RIPPLES, SLABS, CHECKER, EMBERS, FROST };
@@ -56,25 +41,25 @@ enum FrontStyle { HEDGE, BARK, STRATA, BRICKS, ICICLES, TOTEM, LAVA_SEAMS };
 const Theme THEMES[7] = {
     // 1 meadow: a dirt path, a lawn, hedges
     {{152, 118, 84}, {156, 108, 70}, {74, 138, 64}, {48, 106, 60}, {148, 198, 88}, {32, 76, 54}, {240, 154, 180},
-     PEBBLES, TUFTS, LEAFY, HEDGE, {42, 86, 142}, {84, 152, 208}},
+     PEBBLES, TUFTS, LEAFY, HEDGE},
     // 2 forest: packed earth, moss, trees
     {{124, 80, 54}, {92, 56, 44}, {48, 106, 60}, {48, 98, 82}, {106, 168, 72}, {64, 36, 36}, {210, 58, 66},
-     PEBBLES, TUFTS, LEAFY, BARK, {24, 56, 52}, {66, 122, 100}},
+     PEBBLES, TUFTS, LEAFY, BARK},
     // 3 totem rock: red sand, sandstone paving, pale cliffs
     {{156, 108, 70}, {152, 118, 84}, {152, 118, 84}, {156, 108, 70}, {234, 208, 162}, {124, 80, 54}, {124, 136, 58},
-     PEBBLES, RIPPLES, ROCKY, TOTEM, {184, 150, 104}, {212, 180, 130}},
+     PEBBLES, RIPPLES, ROCKY, TOTEM},
     // 4 cave: grit, worn flagstones, grey rock
     {{110, 88, 88}, {86, 66, 68}, {108, 110, 128}, {80, 82, 100}, {170, 172, 186}, {56, 56, 72}, {98, 186, 184},
-     PEBBLES, SLABS, ROCKY, STRATA, {26, 22, 46}, {52, 54, 100}},
+     PEBBLES, SLABS, ROCKY, STRATA},
     // 5 ice: frozen paths, blue ice, snow-capped walls
     {{60, 146, 148}, {38, 110, 118}, {58, 118, 178}, {84, 152, 208}, {214, 246, 242}, {42, 86, 142}, {214, 246, 242},
-     FROST, FROST, SNOWY, ICICLES, {28, 58, 110}, {128, 190, 232}},
+     FROST, FROST, SNOWY, ICICLES},
     // 6 lava: ash, cooled basalt, scorched rock
     {{110, 88, 88}, {86, 66, 68}, {86, 66, 68}, {62, 46, 50}, {168, 144, 136}, {40, 28, 34}, {240, 152, 64},
-     PEBBLES, EMBERS, ROCKY, LAVA_SEAMS, {84, 20, 34}, {240, 152, 64}},
+     PEBBLES, EMBERS, ROCKY, LAVA_SEAMS},
     // 7 dark castle: flagstones, a chequered hall, pale battlements
     {{98, 80, 132}, {70, 78, 130}, {98, 80, 132}, {70, 78, 130}, {162, 150, 198}, {48, 30, 70}, {200, 194, 228},
-     SLABS, CHECKER, BATTLEMENT, BRICKS, {14, 12, 24}, {200, 194, 228}},
+     SLABS, CHECKER, BATTLEMENT, BRICKS},
 };
 
 void basalt(const Tile& t, Rgb base, Rgb glow, uint32_t seed);
@@ -554,39 +539,6 @@ Canvas make_floor_tiles(int theme) {
   top_tile(Tile{c, 192}, th, seed + 3);  // the same stone, so the two tops join
   top_decoration(Tile{c, 192}, th);
   front_shadow(c, 48, 144);
-  return c;
-}
-
-Canvas make_background_pattern(int theme) {
-  const Theme& th = THEMES[theme - 1];
-  const int W = 120, H = 64;
-  Canvas c(W, H);
-  // Deep water: a calm base with very soft mottling, ...
-  for (int y = 0; y < H; ++y)
-    for (int x = 0; x < W; ++x)
-      c.set(x, y, th.back);
-  auto put = [&](int x, int y, Rgb col) { c.set(wrap(x, W), wrap(y, H), col); };
-  // ... little fish swimming left in the shade below the surface, each its own size ...
-  const int fish[][3] = {{18, 14, 9}, {80, 30, 7}, {46, 50, 8}};
-  const Rgb body = mix(th.back, th.fish, 150), belly = mix(th.back, th.fish, 90);
-  for (auto& f : fish) {
-    const int fx = f[0], fy = f[1], len = f[2], tall = len * 5 / 9;
-    for (int y = -tall; y <= tall; ++y)
-      for (int x = -len; x <= len; ++x)
-        if (x * x * tall * tall + y * y * len * len <= len * len * tall * tall) put(fx + x, fy + y, y > 0 ? belly : body);
-    for (int k = 0; k <= len * 2 / 3; ++k)
-      for (int y = -k * 2 / 3; y <= k * 2 / 3; ++y) put(fx + len - 1 + k, fy + y, body);
-    put(fx - len + 3, fy - 1, lighten(th.fish, 30));
-  }
-  // ... and glints of light on the ripples, in short lit strokes with a shade under each.
-  for (int i = 0; i < 14; ++i) {
-    const int x = static_cast<int>(noise(i, 0, 300u + theme) % W), y = static_cast<int>(noise(i, 1, 300u + theme) % H);
-    const int len = 3 + static_cast<int>(noise(i, 2, 300u + theme) % 5);
-    for (int k = 0; k < len; ++k) {
-      put(x + k, y, mix(c.get(wrap(x + k, W), wrap(y, H)), lighten(th.fish, 25), k == 0 || k == len - 1 ? 90 : 160));
-      put(x + k + 1, y + 1, mix(c.get(wrap(x + k + 1, W), wrap(y + 1, H)), darken(th.back, 30), 90));
-    }
-  }
   return c;
 }
 
