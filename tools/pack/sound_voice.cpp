@@ -499,7 +499,7 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
   // quarter of the rate swallows it), so the voice's highest resonance runs beside it, as a
   // parallel branch fed by the same source.
   BandPass top;
-  // The parallel branch fades above about 7 kHz (twelve decibels an octave), and the whole voice
+  // The parallel branch fades above about 6 kHz (twelve decibels an octave), and the whole voice
   // gently above 8 kHz, as a voice heard across a room does: no buzz runs up to the top of the band.
   std::array<LowPass, 2> top_edge;
   for (LowPass& l : top_edge) l.set(6000);
