@@ -23,8 +23,9 @@ and for the voice lines (the files named in voices.txt):
   end      for lines ending in "?": the final rise, the pitch where the voice ends against its
            lowest point in the 400 ms before, in semitones (a question should rise
            clearly); "-" otherwise
-Then the spread of the active loudness over all files (largest minus smallest) and the files
-furthest from the median. Needs python3-numpy.
+Then the spread of the active loudness over all files (largest minus smallest), the files
+furthest from the median, and the voices' figures per speaker (the line's first speaker).
+Needs python3-numpy.
 """
 import argparse
 import math
@@ -175,7 +176,7 @@ def voice_lines(path):
         for line in f:
             fields = line.split()
             if len(fields) >= 3 and not line.startswith("#"):
-                lines[fields[0]] = fields[2:]
+                lines[fields[0]] = fields[1:]  # the speaker, then the morae
     return lines
 
 
@@ -210,6 +211,7 @@ def main():
             p = pitch_figures(x, rate)
             if p:
                 question = "?" in lines[name][-2:]
+                row["speaker"] = lines[name][0]
                 row.update(p)
                 text += f" {p['f0']:5.0f} {p['move']:5.1f} {p['wobble']:6.1f} {p['flat']:5.0f} {p['range']:6.1f} "
                 text += f"{p['rise']:+5.1f}" if question else "    -"
@@ -232,6 +234,13 @@ def main():
                   f"(unsteadiness {np.median(wobbling):.1f} cents), flat 40 ms pieces "
                   f"{np.median([r['flat'] for r in voices if 'flat' in r]):.0f} %", end="")
         print()
+    speakers = sorted({r["speaker"] for r in voices if "speaker" in r})
+    if speakers:
+        print("per first speaker: " + "; ".join(
+            f"{sp} f0 {np.median([r['f0'] for r in voices if r.get('speaker') == sp]):.0f} Hz, "
+            f">4k {np.median([r['above4k'] for r in voices if r.get('speaker') == sp]):.1f} %, "
+            f"roll95 {np.median([r['roll95'] for r in voices if r.get('speaker') == sp]):.0f} Hz"
+            for sp in speakers))
     if args.csv:
         keys = sorted({k for r in rows for k in r}, key=lambda k: (k != "file", k))
         with open(args.csv, "w", encoding="utf-8") as f:
