@@ -207,11 +207,12 @@ def main():
                "first": int(round(x[0] * 32768)), "last": int(round(x[-1] * 32768))}
         text = (f"{name:14} {row['seconds']:6.2f} {act:7.1f} {peak:6.1f} {hi4:6.1f} {hi6:6.1f} {roll:7.0f} "
                 f"{row['dc']:8.5f} {row['first']:5d}/{row['last']:<5d}")
+        if name in lines:
+            row["speaker"] = lines[name][0]
         if not args.no_pitch and name in lines:
             p = pitch_figures(x, rate)
             if p:
                 question = "?" in lines[name][-2:]
-                row["speaker"] = lines[name][0]
                 row.update(p)
                 text += f" {p['f0']:5.0f} {p['move']:5.1f} {p['wobble']:6.1f} {p['flat']:5.0f} {p['range']:6.1f} "
                 text += f"{p['rise']:+5.1f}" if question else "    -"
@@ -237,7 +238,8 @@ def main():
     speakers = sorted({r["speaker"] for r in voices if "speaker" in r})
     if speakers:
         print("per first speaker: " + "; ".join(
-            f"{sp} f0 {np.median([r['f0'] for r in voices if r.get('speaker') == sp]):.0f} Hz, "
+            (f"{sp} f0 {np.median([r['f0'] for r in voices if r.get('speaker') == sp]):.0f} Hz, "
+             if not args.no_pitch else f"{sp} ") +
             f">4k {np.median([r['above4k'] for r in voices if r.get('speaker') == sp]):.1f} %, "
             f"roll95 {np.median([r['roll95'] for r in voices if r.get('speaker') == sp]):.0f} Hz"
             for sp in speakers))
