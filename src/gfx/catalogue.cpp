@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <unordered_map>
 
 #include "gfx/image.h"
 
@@ -12,13 +11,7 @@ constexpr char MAGIC[4] = {'P', 'T', 'X', 'T'};
 constexpr uint16_t VERSION = 1;
 constexpr size_t MAX_FORMS = 6;
 
-struct Installed {
-  std::string plural_rule;
-  std::unordered_map<std::string, std::vector<std::string>> texts;
-};
-
-Installed installed[LANGUAGE_COUNT];
-Language language_now = LANGUAGE_JA;
+using Installed = TextCatalogues::Installed;
 
 // Reads little-endian fields from a byte buffer without ever reading past its end.
 struct Reader {
@@ -149,6 +142,8 @@ class PluralParser {
 
 }  // namespace
 
+TextCatalogues text_catalogues;
+
 const char* language_code(Language language) { return language == LANGUAGE_EN ? "en" : "ja"; }
 
 std::optional<Language> language_from_code(std::string_view code) {
@@ -164,8 +159,8 @@ std::optional<Language> language_from_locale(const char* locale) {
 
 const char* catalogue_file(Language language) { return language == LANGUAGE_EN ? "text_en.dat" : ""; }
 
-void set_language(Language language) { language_now = language; }
-Language current_language() { return language_now; }
+void set_language(Language language) { text_catalogues.language = language; }
+Language current_language() { return text_catalogues.language; }
 
 std::optional<Catalogue> parse_catalogue(const std::vector<uint8_t>& bytes, const char** problem) {
   auto fail = [&](const char* why) {
@@ -208,7 +203,7 @@ std::vector<uint8_t> encode_catalogue(const Catalogue& c) {
 }
 
 void install_catalogue(Language language, Catalogue catalogue) {
-  Installed& slot = installed[language];
+  Installed& slot = text_catalogues.installed[language];
   slot.plural_rule = std::move(catalogue.plural_rule);
   // Texts handed out earlier stay valid: an entry once installed is never freed.
   for (Catalogue::Entry& e : catalogue.entries) {
@@ -239,8 +234,8 @@ int plural_form(std::string_view rule, long n) {
 
 const char* translate_plural(const char* japanese, long n) {
   if (japanese == nullptr) return "";
-  if (language_now == LANGUAGE_JA) return japanese;
-  const Installed& slot = installed[language_now];
+  if (text_catalogues.language == LANGUAGE_JA) return japanese;
+  const Installed& slot = text_catalogues.installed[text_catalogues.language];
   auto it = slot.texts.find(japanese);
   if (it == slot.texts.end() || it->second.empty()) return japanese;
   const size_t form = static_cast<size_t>(it->second.size() > 1 ? plural_form(slot.plural_rule, n) : 0);

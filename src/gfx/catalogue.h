@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 enum Language : int { LANGUAGE_JA = 0, LANGUAGE_EN = 1 };
@@ -38,6 +39,17 @@ struct Catalogue {
   std::string plural_rule;  // a C expression in n, e.g. "n != 1"
   std::vector<Entry> entries;
 };
+// The language being played and the catalogues installed for it, for the program's whole run.
+struct TextCatalogues {
+  struct Installed {
+    std::string plural_rule;
+    std::unordered_map<std::string, std::vector<std::string>> texts;
+  };
+  Language language = LANGUAGE_JA;
+  Installed installed[LANGUAGE_COUNT];
+};
+extern TextCatalogues text_catalogues;
+
 // Reads the catalogue file layout; nullopt (and *problem) when the bytes are not one.
 std::optional<Catalogue> parse_catalogue(const std::vector<uint8_t>& bytes, const char** problem = nullptr);
 std::vector<uint8_t> encode_catalogue(const Catalogue& catalogue);

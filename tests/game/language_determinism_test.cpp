@@ -1,6 +1,6 @@
-// The language changes no rule: the fidelity guard's seeded key-script runs, played in Japanese
-// and in English, give the same state dumps except for their text fields, and the same frames
-// except inside the text windows.
+// The language changes no rule: the fidelity guard's seeded key-script runs, and a run from the
+// title through the opening into the dungeon, played in Japanese and in English, give the same
+// state dumps except for their text fields, and the same frames except inside the text windows.
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -44,13 +44,21 @@ bool in_text_window(int x, int y) {
 }
 
 struct RunCase {
-  const char* start;
+  const char* start;  // "" for a run from the title
   int seed;
   uint32_t keys_seed;
   uint64_t frames;
 };
-// The seeded runs of the fidelity guard.
-const RunCase kRuns[] = {{"0:1", 4, 8, 1200}, {"1:4", 5, 9, 1200}, {"2:25", 4, 8, 1500}};
+// The seeded runs of the fidelity guard, and the story: a typed page answers a confirm at once,
+// so the opening paces the run by its pages.
+const RunCase kRuns[] = {{"0:1", 4, 8, 1200}, {"1:4", 5, 9, 1200}, {"2:25", 4, 8, 1500}, {"", 17, 0, 2400}};
+
+// Confirm pressed for three frames every 40, from the title on.
+std::string story_keys(uint64_t frames) {
+  std::string keys = "0 -\n";
+  for (uint64_t f = 300; f < frames; f += 40) keys += std::to_string(f) + " Z\n" + std::to_string(f + 3) + " -\n";
+  return keys;
+}
 
 TEST(LanguageDeterminism, SeededRunsMatchAcrossLanguages) {
   if (!soak::fs::exists(soak::fs::path(PK_PACK_DIR) / "text_en.dat")) GTEST_SKIP() << "no pack";
@@ -60,15 +68,18 @@ TEST(LanguageDeterminism, SeededRunsMatchAcrossLanguages) {
     keys.seed = c.keys_seed;
     keys.frames = c.frames;
     const std::vector<uint64_t> frames = soak::every(50, c.frames);
-    soak::GameRun ja(std::string("lang_ja_") + c.start[0]), en(std::string("lang_en_") + c.start[0]);
+    const std::string tag = *c.start ? std::string(1, c.start[0]) : "story";
+    soak::GameRun ja("lang_ja_" + tag), en("lang_en_" + tag);
     for (soak::GameRun* run : {&ja, &en}) {
-      const std::string options = std::string("--lang ") + (run == &ja ? "ja" : "en") + " --start " + c.start +
-                                  " --seed " + std::to_string(c.seed) + " --frames " + std::to_string(c.frames + 1) +
-                                  " --input " + run->write("keys.txt", monkey_script(keys));
+      const std::string script = *c.start ? monkey_script(keys) : story_keys(c.frames);
+      const std::string options = std::string("--lang ") + (run == &ja ? "ja" : "en") +
+                                  (*c.start ? std::string(" --start ") + c.start : std::string()) + " --seed " +
+                                  std::to_string(c.seed) + " --frames " + std::to_string(c.frames + 1) +
+                                  " --input " + run->write("keys.txt", script);
       ASSERT_EQ(run->run(options, frames, frames), 0) << run->output();
     }
     for (uint64_t f : frames) {
-      SCOPED_TRACE(std::string("run from ") + c.start + ", frame " + std::to_string(f));
+      SCOPED_TRACE("run " + tag + ", frame " + std::to_string(f));
       const std::string dump_ja = soak::slurp(ja.dump_file(f)), dump_en = soak::slurp(en.dump_file(f));
       ASSERT_FALSE(dump_ja.empty());
       differing_texts += dump_ja != dump_en;
@@ -77,7 +88,8 @@ TEST(LanguageDeterminism, SeededRunsMatchAcrossLanguages) {
       // almost whole.
       soak::Json state;
       ASSERT_TRUE(soak::parse_json(dump_ja, state));
-      if (state["play_state"].num() != 0 || state["pages_pending"].num() != 0) continue;
+      if (state["in_play"].num() != 1 || state["play_state"].num() != 0 || state["pages_pending"].num() != 0)
+        continue;
       int w = 0, h = 0, w2 = 0, h2 = 0;
       const std::vector<uint8_t> a = read_rgb(ja.shot_file(f), w, h), b = read_rgb(en.shot_file(f), w2, h2);
       ASSERT_TRUE(!a.empty() && w == w2 && h == h2 && a.size() == b.size());
