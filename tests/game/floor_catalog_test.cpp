@@ -5,11 +5,14 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "base/random.h"
 #include "devtools/print_floor.h"
 #include "devtools/state_dump.h"
 #include "fresh_records.h"
 #include "item_tables_fixture.h"
+#include "state/play_task_state.h"
 
 namespace {
 
@@ -86,7 +89,7 @@ TEST(FloorCatalog, TheProgramPrintsAFloorAndRefusesABadPack) {
   EXPECT_NE(out.find("らすぼす"), std::string::npos);
 
   // A copy of the pack with a roll table claiming more tiers than it holds.
-  auto dir = std::filesystem::temp_directory_path() / "porutika_bad_pack";
+  auto dir = std::filesystem::temp_directory_path() / ("porutika_bad_pack_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::copy(PK_PACK_DIR, dir, std::filesystem::copy_options::recursive);
   std::ofstream(dir / "itemexis.dat") << "08 7F 01 02";

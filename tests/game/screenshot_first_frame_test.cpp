@@ -97,7 +97,7 @@ class FirstFrame : public testing::Test {
     screen_.assign(back, back + SURFACE_WIDTH * SURFACE_HEIGHT);
     std::string error;
     const std::string png = std::string(PK_PACK_DIR) + "/../screenshot_first_frame.png";
-    EXPECT_TRUE(write_screenshot(png, screen_.data(), SURFACE_WIDTH, display_is_565, error)) << error;
+    EXPECT_TRUE(write_screenshot(png, screen_.data(), SURFACE_WIDTH, ::screen.is565, error)) << error;
   }
 
   std::vector<uint16_t> screen_;

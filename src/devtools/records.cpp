@@ -1,0 +1,76 @@
+#include "devtools/records.h"
+
+#include "app/frame_loop_state.h"
+#include "app/input_sampling.h"
+#include "app/settings.h"
+#include "app/tasks.h"
+#include "base/random.h"
+#include "devtools/start_option.h"
+#include "devtools/state_dump.h"
+#include "gfx/effects.h"
+#include "gfx/engine_files.h"
+#include "gfx/file_warning.h"
+#include "gfx/surface.h"
+#include "save/file_failures.h"
+#include "scenes/scene_state.h"
+#include "state/adventure.h"
+#include "state/monster_turn.h"
+#include "state/pack_tables.h"
+#include "state/play_task_state.h"
+#include "state/player_record.h"
+
+namespace {
+
+// The records whose members the state dump writes come first, in the dump's order.
+constexpr RecordEntry RECORDS[] = {
+    {"adventure", "state/adventure.h", [] { adventure = Adventure{}; }, write_adventure_fields},
+    {"play_task_state", "state/play_task_state.h", [] { play_task_state = PlayTaskState{}; },
+     write_play_task_fields},
+    {"task_table", "app/tasks.h", [] { task_table = TaskTable{}; }, write_task_fields},
+    {"monster_turn", "state/monster_turn.h", [] { monster_turn = MonsterTurn{}; }, nullptr},
+    {"scene_machine", "scenes/scene_state.h", [] { scene_machine = SceneMachineState{}; }, nullptr},
+    {"pack_tables", "state/pack_tables.h", [] { pack_tables = PackTables{}; }, nullptr},
+    {"file_failures", "save/file_failures.h", [] { file_failures = FileFailures{}; }, nullptr},
+    {"devtools", "devtools/start_option.h", [] { devtools = DevtoolsState{}; }, nullptr},
+    {"item_scratch", "state/player_record.h", [] { item_scratch = ItemScratch{}; }, nullptr},
+    {"program", "app/tasks.h", [] { program = ProgramState{}; }, nullptr},
+    {"settings_state", "app/settings.h", [] { settings_state = SettingsState{}; }, nullptr},
+    {"random_generator", "base/random.h", [] { random_generator = RandomGenerator{}; }, nullptr},
+    {"effects", "gfx/effects.h", [] { effects = EffectsState{}; }, nullptr},
+    {"engine_files", "gfx/engine_files.h", [] { engine_files = EngineFiles{}; }, nullptr},
+    {"screen", "gfx/surface.h",
+     [] {
+       screen = ScreenState{};
+       reset_surfaces();
+     },
+     nullptr},
+    {"file_warnings", "gfx/file_warning.h", [] { file_warnings = FileWarnings{}; }, nullptr},
+    {"frame_loop_state", "app/frame_loop_state.h", [] { frame_loop_state = FrameLoopState{}; },
+     nullptr},
+    {"input_state", "app/input_sampling.h", [] { input_state = InputState{}; }, nullptr},
+};
+
+constexpr OutsideEntry OUTSIDE[] = {
+    {"the texts converted to Shift_JIS", "gfx/sjis.cpp",
+     "a cache of a fixed conversion, function-local so that texts converted during static "
+     "start-up find it ready; what it holds never changes what a text becomes"},
+    {"the sine table", "base/sine.cpp", "computed once from its formula, never written after"},
+    {"the chosen pixel-copy routine", "gfx/keyed_copy.cpp",
+     "picked once from the processor's features; every choice copies the same pixels"},
+    {"the platform backend", "platform/backend.cpp",
+     "a handle: the program and each test that needs one set their own"},
+    {"the signal flag", "platform/signals.cpp",
+     "a signal handler may only set a lone flag of type volatile sig_atomic_t"},
+    {"the files layer's folders, last error and failed writes", "platform/files.cpp",
+     "the layer below the engine keeps them beside its file operations; not yet one record"},
+};
+
+}  // namespace
+
+std::span<const RecordEntry> records() { return RECORDS; }
+
+std::span<const OutsideEntry> state_outside_records() { return OUTSIDE; }
+
+void reset_all_records() {
+  for (const RecordEntry& r : RECORDS) r.reset();
+}
