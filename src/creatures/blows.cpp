@@ -20,6 +20,7 @@
 #include "state/messages.h"
 #include "state/play_task_state.h"
 #include "state/player_record.h"
+#include "state/text_format.h"
 
 namespace {
 

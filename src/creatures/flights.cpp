@@ -5,7 +5,6 @@
 
 #include "audio/sound.h"
 #include "base/random.h"
-#include "creatures/blow_text.h"
 #include "creatures/blows.h"
 #include "creatures/monster_turns.h"
 #include "gfx/effects.h"
@@ -25,6 +24,7 @@
 #include "state/object_pictures.h"
 #include "state/play_task_state.h"
 #include "state/player_record.h"
+#include "state/text_format.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "gfx/engine_files.h"
 #include "gfx/file_warning.h"
 #include "gfx/surface.h"
+#include "platform/files.h"
 #include "save/file_failures.h"
 #include "scenes/scene_state.h"
 #include "state/adventure.h"
@@ -48,6 +49,7 @@ constexpr RecordEntry RECORDS[] = {
     {"frame_loop_state", "app/frame_loop_state.h", [] { frame_loop_state = FrameLoopState{}; },
      nullptr},
     {"input_state", "app/input_sampling.h", [] { input_state = InputState{}; }, nullptr},
+    {"files_layer", "platform/files.h", platform::reset_files_layer, nullptr},
 };
 
 constexpr OutsideEntry OUTSIDE[] = {
@@ -61,8 +63,8 @@ constexpr OutsideEntry OUTSIDE[] = {
      "a handle: the program and each test that needs one set their own"},
     {"the signal flag", "platform/signals.cpp",
      "a signal handler may only set a lone flag of type volatile sig_atomic_t"},
-    {"the files layer's folders, last error and failed writes", "platform/files.cpp",
-     "the layer below the engine keeps them beside its file operations; not yet one record"},
+    {"the kill test's step number", "platform/files.cpp",
+     "read once from PORUTIKA_KILL_AT_FILE_OP, never written after"},
 };
 
 }  // namespace

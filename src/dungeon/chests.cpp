@@ -2,7 +2,6 @@
 
 #include "audio/sound.h"
 #include "base/random.h"
-#include "creatures/blow_text.h"
 #include "creatures/blows.h"
 #include "dungeon/floor_population.h"
 #include "dungeon/map_view.h"
@@ -20,6 +19,7 @@
 #include "state/messages.h"
 #include "state/play_task_state.h"
 #include "state/player_record.h"
+#include "state/text_format.h"
 
 namespace {
 

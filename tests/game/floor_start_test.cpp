@@ -68,8 +68,8 @@ class FloorStart : public testing::Test {
       std::ofstream(dir_ / p.file, std::ios::binary)
           .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
-    platform::set_data_dir(dir_.string());
     fixture::reset_records();
+    platform::set_data_dir(dir_.string());
     ASSERT_EQ(fixture::install(), "");
     reset_surfaces();
   }
