@@ -15,19 +15,36 @@
 #include "save/file_failures.h"
 #include "scenes/scene_state.h"
 #include "state/adventure.h"
+#include "state/adventure_outcome.h"
+#include "state/bag_menus.h"
+#include "state/dungeon_view.h"
+#include "state/floor_change.h"
+#include "state/message_pager.h"
 #include "state/monster_turn.h"
 #include "state/pack_tables.h"
-#include "state/play_task_state.h"
+#include "state/play_turn.h"
 #include "state/player_record.h"
+#include "state/pot_screens.h"
+#include "state/shop_screen.h"
 
 namespace {
 
 // The records whose members the state dump writes come first, in the dump's order.
 constexpr RecordEntry RECORDS[] = {
     {"adventure", "state/adventure.h", [] { adventure = Adventure{}; }, write_adventure_fields},
-    {"play_task_state", "state/play_task_state.h", [] { play_task_state = PlayTaskState{}; },
-     write_play_task_fields},
+    {"play_turn", "state/play_turn.h", [] { play_turn = PlayTurn{}; }, write_play_turn_fields},
+    {"message_pager", "state/message_pager.h", [] { message_pager = MessagePager{}; },
+     write_message_pager_fields},
+    {"dungeon_view", "state/dungeon_view.h", [] { dungeon_view = DungeonView{}; },
+     write_dungeon_view_fields},
+    {"adventure_outcome", "state/adventure_outcome.h", [] { adventure_outcome = AdventureOutcome{}; },
+     write_adventure_outcome_fields},
+    {"floor_change", "state/floor_change.h", [] { floor_change = FloorChange{}; },
+     write_floor_change_fields},
     {"task_table", "app/tasks.h", [] { task_table = TaskTable{}; }, write_task_fields},
+    {"bag_menus", "state/bag_menus.h", [] { bag_menus = BagMenus{}; }, nullptr},
+    {"pot_screens", "state/pot_screens.h", [] { pot_screens = PotScreens{}; }, nullptr},
+    {"shop_screen", "state/shop_screen.h", [] { shop_screen = ShopScreen{}; }, nullptr},
     {"monster_turn", "state/monster_turn.h", [] { monster_turn = MonsterTurn{}; }, nullptr},
     {"scene_machine", "scenes/scene_state.h", [] { scene_machine = SceneMachineState{}; }, nullptr},
     {"pack_tables", "state/pack_tables.h", [] { pack_tables = PackTables{}; }, nullptr},

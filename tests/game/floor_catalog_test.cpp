@@ -12,7 +12,7 @@
 #include "devtools/state_dump.h"
 #include "fresh_records.h"
 #include "item_tables_fixture.h"
-#include "state/play_task_state.h"
+#include "state/play_turn.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ TEST(StateDump, HoldsTheAdventureThenThePlayTaskThenTheScreen) {
   ASSERT_EQ(fixture::install(), "");
   print_floor_json(2, 5, 3);
   player.bag[0] = {21, 0, 1, 0};
-  play_task_state.play_state = PLAY_DESCEND;
+  play_turn.play_state = PLAY_DESCEND;
   std::string d = dump_state_json();
   // Each record's block in turn: the adventure's members, the play task's, the screen.
   size_t at = 0;
