@@ -140,7 +140,7 @@ FrameObserver make_observer(RunExtras& x) {
     for (const auto& s : x.line->screenshots) {
       std::string error;
       if (s.frame == frame &&
-          !write_screenshot(s.file, visible_pixels(), SURFACE_WIDTH, display_is_565, error)) {
+          !write_screenshot(s.file, visible_pixels(), SURFACE_WIDTH, screen.is565, error)) {
         say(error);
         x.output_failed = true;
       }
@@ -280,7 +280,7 @@ int run_program(int argc, char** argv, const GameHooks& hooks) {
   platform::DisplayOptions display;
   display.fullscreen = line.fullscreen || settings.fullscreen;
   display.scale = line.scale ? line.scale : settings.scale;
-  display.is565 = line.is565;
+  screen.is565 = line.is565;
   FrameTask first = hooks.first_task ? hooks.first_task() : nullptr;
   if (!first) first = placeholder_task;
   if (!init_display(display, first, error)) {

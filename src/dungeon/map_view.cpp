@@ -9,9 +9,11 @@
 #include "state/adventure.h"
 #include "state/creature.h"
 #include "state/damage_numbers.h"
+#include "state/dungeon_view.h"
+#include "state/floor_change.h"
 #include "state/floor_map.h"
 #include "state/object_pictures.h"
-#include "state/play_task_state.h"
+#include "state/play_turn.h"
 #include "state/player_record.h"
 
 namespace {
@@ -52,7 +54,7 @@ class MapPainter {
       : mode_(mode),
         sight_(mode.falling ? Sight::everything() : Sight::now()),
         blind_(!mode.falling && player.status == STATUS_BLIND),
-        bob_(bob_offsets[play_task_state.map_anim_counter % 4]) {}
+        bob_(bob_offsets[dungeon_view.map_anim_counter % 4]) {}
 
   void draw() {
     for (int row = 0; row < SUB_ROWS; ++row) floor_row(row);
@@ -181,7 +183,7 @@ class MapPainter {
 
   // A number rises 4 pixels a frame for six frames; one lying off the screen waits there.
   void floating_numbers() {
-    for (DamageNumber& n : play_task_state.damage_numbers) {
+    for (DamageNumber& n : dungeon_view.damage_numbers) {
       if (n.age >= 6) continue;
       if (n.screen_x < 0 || n.screen_x > SURFACE_WIDTH - n.width - 1) continue;
       if (n.screen_y < 0 || n.screen_y > 463) continue;
@@ -201,7 +203,7 @@ class MapPainter {
 
 void draw_map(const MapMode& mode) {
   MapPainter(mode).draw();
-  play_task_state.map_anim_counter = (play_task_state.map_anim_counter + 1) % 400;
+  dungeon_view.map_anim_counter = (dungeon_view.map_anim_counter + 1) % 400;
 }
 
 }  // namespace
@@ -250,10 +252,10 @@ bool cell_in_sight(int x, int y) { return Sight::now().sees(x, y, region_at(x, y
 void draw_background() {
   for (int c = 0; c <= 720; c += PATTERN_W)
     for (int d = -63; d <= 449; d += PATTERN_H)
-      blit_keyed_clipped(c - play_task_state.scroll_x, d + play_task_state.scroll_y, SURFACE_TILES,
+      blit_keyed_clipped(c - dungeon_view.scroll_x, d + dungeon_view.scroll_y, SURFACE_TILES,
                          PATTERN_X, PATTERN_Y, PATTERN_W, PATTERN_H);
-  play_task_state.scroll_x = (play_task_state.scroll_x + 1) % PATTERN_W;
-  play_task_state.scroll_y = (play_task_state.scroll_y + 1) % PATTERN_H;
+  dungeon_view.scroll_x = (dungeon_view.scroll_x + 1) % PATTERN_W;
+  dungeon_view.scroll_y = (dungeon_view.scroll_y + 1) % PATTERN_H;
 }
 
 void draw_map_view() { draw_map(MapMode{}); }
@@ -275,19 +277,19 @@ void draw_play_screen() {
 
 void pit_fall_frame() {
   draw_background();
-  draw_map_view_falling(play_task_state.pit_x, play_task_state.pit_y,
-                        play_task_state.pit_fall_counter);
+  draw_map_view_falling(dungeon_view.pit_x, dungeon_view.pit_y,
+                        dungeon_view.pit_fall_counter);
   draw_status_bar();
   unlock_surface(SURFACE_BACK);
   flip_screen();
-  play_task_state.pit_fall_counter += 1;
-  if (play_task_state.pit_fall_counter < FALL_FRAMES) return;
+  dungeon_view.pit_fall_counter += 1;
+  if (dungeon_view.pit_fall_counter < FALL_FRAMES) return;
   player.x = -1;
   player.y = -1;
-  if (in_map(play_task_state.pit_x, play_task_state.pit_y))
-    terrain_grid[cell_index(play_task_state.pit_x, play_task_state.pit_y)] &= 0x3F;
-  play_task_state.play_state = PLAY_DESCEND;
-  play_task_state.wipe_counter = 0;
-  play_task_state.fell_flag = 1;
+  if (in_map(dungeon_view.pit_x, dungeon_view.pit_y))
+    terrain_grid[cell_index(dungeon_view.pit_x, dungeon_view.pit_y)] &= 0x3F;
+  play_turn.play_state = PLAY_DESCEND;
+  floor_change.wipe_counter = 0;
+  floor_change.fell_flag = 1;
 }
 

@@ -11,9 +11,10 @@
 #include "gfx/text.h"
 #include "ids/surfaces.h"
 #include "state/creature.h"
+#include "state/dungeon_view.h"
 #include "state/floor_map.h"
+#include "state/message_pager.h"
 #include "state/messages.h"
-#include "state/play_task_state.h"
 #include "state/player_record.h"
 
 namespace {
@@ -40,11 +41,11 @@ void bar_frame(int y) {
 void fullness_gauge() {
   int target = player.max_fullness > 0 ? player.fullness * GAUGE_LENGTH / player.max_fullness : 0;
   target = std::clamp(target, 0, GAUGE_LENGTH);
-  if (play_task_state.shown_fullness < target)
-    play_task_state.shown_fullness = std::min(play_task_state.shown_fullness + 2, target);
-  else if (play_task_state.shown_fullness > target)
-    play_task_state.shown_fullness = std::max(play_task_state.shown_fullness - 2, target);
-  const int shown = std::clamp(play_task_state.shown_fullness, 0, GAUGE_LENGTH);
+  if (dungeon_view.shown_fullness < target)
+    dungeon_view.shown_fullness = std::min(dungeon_view.shown_fullness + 2, target);
+  else if (dungeon_view.shown_fullness > target)
+    dungeon_view.shown_fullness = std::max(dungeon_view.shown_fullness - 2, target);
+  const int shown = std::clamp(dungeon_view.shown_fullness, 0, GAUGE_LENGTH);
   if (shown < GAUGE_LENGTH)
     blit_keyed(460 + shown, 420, SURFACE_TILES, 384 + shown, 42, GAUGE_LENGTH - shown, 42);
   if (shown > 0) blit_keyed(460, 420, SURFACE_TILES, 384, 0, shown, 42);
@@ -55,7 +56,7 @@ void fullness_gauge() {
 void draw_minimap() {
   const Sight sight = Sight::now();
   const bool blind = player.status == STATUS_BLIND;
-  const bool creatures_shown = play_task_state.minimap_blink < 2 && !blind;
+  const bool creatures_shown = dungeon_view.minimap_blink < 2 && !blind;
   for (int y = 0; y < MAP_HEIGHT; ++y) {
     for (int x = 0; x < MAP_WIDTH; ++x) {
       const uint16_t terrain = terrain_grid[cell_index(x, y)];
@@ -75,23 +76,23 @@ void draw_minimap() {
       }
     }
   }
-  play_task_state.minimap_blink = (play_task_state.minimap_blink + 1) % 4;
+  dungeon_view.minimap_blink = (dungeon_view.minimap_blink + 1) % 4;
 }
 
 void draw_vital_bars() {
   bar_frame(4);
   const int hp2 = 2 * player.hp;
   const int max2 = 2 * player.max_hp;
-  if (play_task_state.shown_damage > hp2)
-    play_task_state.shown_damage = std::max(play_task_state.shown_damage - 2, hp2);
-  else if (play_task_state.shown_damage < hp2)
-    play_task_state.shown_damage = hp2;
+  if (dungeon_view.shown_damage > hp2)
+    dungeon_view.shown_damage = std::max(dungeon_view.shown_damage - 2, hp2);
+  else if (dungeon_view.shown_damage < hp2)
+    dungeon_view.shown_damage = hp2;
   const bool poisoned = player.poisoned != 0;
   blend_rect(28, 5, max2, 8, poisoned ? 0x6F60 : 0x03E0);
   if (player.hp > 0) fill_rect(28, 5, hp2, 8, poisoned ? 0x7FE8 : 0x23E4);
   if (max2 < BAR_LENGTH) blend_rect(28 + max2, 5, BAR_LENGTH - max2, 8, 0x0421);
-  if (play_task_state.shown_damage > hp2)
-    fill_rect(28 + hp2, 5, play_task_state.shown_damage - hp2, 8, 0x7C00);
+  if (dungeon_view.shown_damage > hp2)
+    fill_rect(28 + hp2, 5, dungeon_view.shown_damage - hp2, 8, 0x7C00);
 
   if (!has_status_icon(player.status)) return;
   bar_frame(24);
@@ -129,9 +130,9 @@ void draw_status_bar() {
   draw_number(548, 456, player.floor, 2);
   draw_text(580, 456, sj("かい"));
   draw_number(38, status_shown ? 41 : 21, player.money, 8);
-  if (play_task_state.message_frames > 0) {
+  if (message_pager.message_frames > 0) {
     blend_rect(184, 424, 272, 32, WINDOW_BLUE);
-    draw_text(192, 432, play_task_state.message_text);
-    play_task_state.message_frames -= 1;
+    draw_text(192, 432, message_pager.message_text);
+    message_pager.message_frames -= 1;
   }
 }

@@ -13,10 +13,11 @@
 #include "items/item_names.h"
 #include "items/wear.h"
 #include "state/creature.h"
+#include "state/dungeon_view.h"
 #include "state/floor_map.h"
 #include "state/item_data.h"
 #include "state/messages.h"
-#include "state/play_task_state.h"
+#include "state/play_turn.h"
 #include "state/player_record.h"
 
 namespace {
@@ -51,7 +52,7 @@ void trap_sleep_gas(int x, int y, int camera_x, int camera_y) {
   show_message(MESSAGE_FRAMES, sj("さいみんガスだ！"));
   player.status = STATUS_ASLEEP;
   player.status_counter = std::min(player.status_counter + 100, STATUS_COUNTER_CAP);
-  play_task_state.play_state = PLAY_TRAP_FX;
+  play_turn.play_state = PLAY_TRAP_FX;
 }
 
 void trap_corrosion_gas(int x, int y, int camera_x, int camera_y) {
@@ -64,7 +65,7 @@ void trap_corrosion_gas(int x, int y, int camera_x, int camera_y) {
     if (slot >= 0) wear_equipment(slot, first_break);
   }
   if (first_break == 1) show_message(MESSAGE_FRAMES, sj("ふしょくガスだ！"));
-  play_task_state.play_state = PLAY_TRAP_FX;
+  play_turn.play_state = PLAY_TRAP_FX;
 }
 
 
@@ -72,10 +73,10 @@ void trap_pit(int x, int y) {
   if (!trap_fires(x, y)) return;
   play_sound(SOUND_PIT_FALL, SOUND_ASYNC);
   if (in_map(x, y)) object_grid[cell_index(x, y)] = TRAP_PIT_OPEN;
-  play_task_state.play_state = PLAY_FALL;
-  play_task_state.pit_x = x;
-  play_task_state.pit_y = y;
-  play_task_state.pit_fall_counter = 0;
+  play_turn.play_state = PLAY_FALL;
+  dungeon_view.pit_x = x;
+  dungeon_view.pit_y = y;
+  dungeon_view.pit_fall_counter = 0;
   show_message(MESSAGE_FRAMES, sj("おとしあなだ！"));
 }
 

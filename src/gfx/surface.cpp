@@ -7,9 +7,7 @@
 #include "gfx/keyed_copy.h"
 #include "platform/platform.h"
 
-bool display_is_565 = true;
-uint8_t* locked_pixels = nullptr;
-int locked_pitch = 0;
+ScreenState screen;
 
 namespace {
 
@@ -68,8 +66,8 @@ void blit(int dest, int x, int y, int src, int sx, int sy, int w, int h, bool ke
 
 void lock_surface(int k) {
   if (!valid_index(k)) return;
-  locked_pitch = PITCH_BYTES;
-  locked_pixels = reinterpret_cast<uint8_t*>(g_surfaces[k]);
+  screen.locked_pitch = PITCH_BYTES;
+  screen.locked_pixels = reinterpret_cast<uint8_t*>(g_surfaces[k]);
 }
 
 void unlock_surface(int) {}
@@ -77,7 +75,7 @@ void unlock_surface(int) {}
 void flip_screen() {
   std::swap(g_surfaces[SURFACE_BACK], g_visible);
   if (platform::has_backend())
-    platform::backend().present(g_visible, SURFACE_WIDTH, display_is_565);
+    platform::backend().present(g_visible, SURFACE_WIDTH, screen.is565);
 }
 
 void blit_keyed(int x, int y, int k, int sx, int sy, int w, int h) {

@@ -17,7 +17,7 @@
 #include "state/floor_map.h"
 #include "state/item_data.h"
 #include "state/messages.h"
-#include "state/play_task_state.h"
+#include "state/play_turn.h"
 #include "state/player_record.h"
 
 namespace {
@@ -60,19 +60,19 @@ void heal(int64_t amount) {
 int cat_sub_x() { return 3 * player.x - adventure.camera_x; }
 int cat_sub_y() { return 3 * player.y - adventure.camera_y; }
 
-int sparkles(int row, int state) {
+PlayState sparkles(int row, PlayState state) {
   sparkle_start(cat_sub_x() * 16 + 296, cat_sub_y() * 12 + 222, row);
   return state;
 }
-int scan(int row, int state) {
+PlayState scan(int row, PlayState state) {
   picture_start((cat_sub_x() + 18) * 16, (cat_sub_y() + 22) * 12 - player.frame_height, row);
   return state;
 }
-int burst(int state) {
+PlayState burst(PlayState state) {
   burst_start((cat_sub_x() + 18) * 16, (cat_sub_y() + 18) * 12);
   return state;
 }
-int hop(int sx, int sy) {
+PlayState hop(int sx, int sy) {
   // The eating pose; the end of the hop stands her up again.
   player.facing = 336;
   player.pose = POSE_ASLEEP;
@@ -82,7 +82,7 @@ int hop(int sx, int sy) {
 }
 
 // A chant ends with its own sound after the effect.
-int chant(int state) {
+PlayState chant(PlayState state) {
   play_sound(SOUND_SHIMMER, SOUND_ASYNC);
   return scan(CHANT_ROW, state);
 }
@@ -168,7 +168,7 @@ void poison_cloud() {
   }
 }
 
-int apply_item_effect(int kind) {
+PlayState apply_item_effect(int kind) {
   const int p = item_kind(kind).power;
   switch (kind) {
     case KIND_HEALING_DRINK: {

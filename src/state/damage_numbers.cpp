@@ -2,17 +2,17 @@
 
 #include "base/random.h"
 #include "gfx/text.h"
-#include "state/play_task_state.h"
+#include "state/dungeon_view.h"
 
 void add_damage_number(int amount, int x, int y, int camera_x, int camera_y, int lift) {
   DamageNumber* entry = nullptr;
-  for (DamageNumber& n : play_task_state.damage_numbers) {
+  for (DamageNumber& n : dungeon_view.damage_numbers) {
     if (n.age >= 6) {
       entry = &n;
       break;
     }
   }
-  if (!entry) entry = &play_task_state.damage_numbers[next_random() % DAMAGE_NUMBERS];
+  if (!entry) entry = &dungeon_view.damage_numbers[next_random() % DAMAGE_NUMBERS];
   const int length = static_cast<int>(format_fullwidth(amount).size());
   entry->value = amount;
   entry->age = 0;
@@ -22,5 +22,5 @@ void add_damage_number(int amount, int x, int y, int camera_x, int camera_y, int
 }
 
 void clear_damage_numbers() {
-  for (DamageNumber& n : play_task_state.damage_numbers) n.age = 999;
+  for (DamageNumber& n : dungeon_view.damage_numbers) n.age = 999;
 }

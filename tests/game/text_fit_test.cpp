@@ -151,11 +151,11 @@ class TextFit : public ::testing::Test {
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto c = parse_catalogue(bytes);
     ASSERT_TRUE(c) << file;
+    fixture::reset_records();
     catalogue_ = *c;
     install_catalogue(LANGUAGE_EN, *c);
     previous_dir_ = platform::data_dir();
     platform::set_data_dir(PK_PACK_DIR);
-    fixture::reset_records();
     ASSERT_EQ(load_item_tables(), "");
   }
   void TearDown() override {

@@ -22,10 +22,10 @@ class TranslatedNames : public ::testing::Test {
   void SetUp() override {
     const std::filesystem::path file = std::filesystem::path(PK_PACK_DIR) / catalogue_file(LANGUAGE_EN);
     if (!std::filesystem::exists(file)) GTEST_SKIP() << "no pack yet";
+    fixture::reset_records();
     previous_dir_ = platform::data_dir();
     platform::set_data_dir(PK_PACK_DIR);
     ASSERT_TRUE(load_catalogue(LANGUAGE_EN));
-    fixture::reset_records();
     ASSERT_EQ(load_item_tables(), "");
   }
   void TearDown() override {
