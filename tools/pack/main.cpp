@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
       pack::make_sounds,
       pack::make_icons,
       pack::make_font,
+      pack::make_half_font,
       pack::make_data_files,
   };
   std::vector<std::function<void()>> jobs;
