@@ -16,6 +16,7 @@
 #include "state/adventure.h"
 #include "state/creature.h"
 #include "state/floor_map.h"
+#include "state/map_projection.h"
 #include "state/item_data.h"
 #include "state/messages.h"
 #include "state/play_task_state.h"
@@ -94,8 +95,8 @@ void give_experience(int amount) {
 void confuse_attacker(int attacker) {
   Creature& a = creature_table[attacker - 2];
   add_page_format(sj("%sはこんらんした！"), occupant_name(attacker));
-  sparkle_start((3 * a.x - adventure.camera_x) * 16 + 296,
-                (3 * a.y - adventure.camera_y) * 12 + 222, 256);
+  sparkle_start(cell_screen_x(a.x, adventure.camera_x) + 8,
+                cell_screen_y(a.y, adventure.camera_y) - 6, 256);
   a.status = STATUS_CONFUSED;
   a.status_counter += 50;
   play_task_state.play_state = PLAY_FX_RING;

@@ -11,6 +11,7 @@
 #include "state/creature.h"
 #include "state/damage_numbers.h"
 #include "state/floor_map.h"
+#include "state/map_projection.h"
 #include "state/object_pictures.h"
 #include "state/play_task_state.h"
 #include "state/player_record.h"
@@ -19,8 +20,6 @@ namespace {
 
 constexpr int SUB_COLUMNS = 40;
 constexpr int SUB_ROWS = 43;  // three rows below the screen so tall things standing there show
-constexpr int FIRST_COLUMN_OFFSET = 18;
-constexpr int FIRST_ROW_OFFSET = 19;
 constexpr int SW = SUBCELL_WIDTH;
 constexpr int SH = SUBCELL_HEIGHT;
 constexpr int UNSEEN = -1;
@@ -60,8 +59,8 @@ class MapPainter {
       : mode_(mode),
         blind_(!mode.falling && player.status == STATUS_BLIND),
         bob_(bob_offsets[play_task_state.map_anim_counter % 4]) {
-    first_s_ = adventure.camera_x - FIRST_COLUMN_OFFSET;
-    first_r_ = adventure.camera_y - FIRST_ROW_OFFSET;
+    first_s_ = adventure.camera_x - MAP_VIEW_FIRST_COLUMN_OFFSET;
+    first_r_ = adventure.camera_y - MAP_VIEW_FIRST_ROW_OFFSET;
     first_cx_ = floor_div3(first_s_);
     first_cy_ = floor_div3(first_r_);
     const Sight sight = mode.falling ? Sight::everything() : Sight::now();
