@@ -241,7 +241,7 @@ std::optional<Bytes> read_file_start(std::string_view name, size_t max_bytes) {
 
 namespace {
 
-bool write_units(std::initializer_list<PlayerFileChange> changes) {
+bool write_units(std::span<const PlayerFileChange> changes) {
   for (auto c = changes.begin(); c != changes.end(); ++c) {
     if (!is_plain_name(c->name) || !is_player_file(c->name)) {
       files_layer.error = "not a player file: " + std::string(c->name);
@@ -307,7 +307,7 @@ bool write_units(std::initializer_list<PlayerFileChange> changes) {
 
 }  // namespace
 
-bool write_player_files(std::initializer_list<PlayerFileChange> changes) {
+bool write_player_files(std::span<const PlayerFileChange> changes) {
   const bool ok = write_units(changes);
   after_player_file_write();
   for (const auto& c : changes) {

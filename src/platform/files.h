@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,7 +73,10 @@ struct PlayerFileChange {
 // read, see recover_player_files). Every write, close, fsync and rename is checked; on a failure
 // the temporaries are removed, the old files stay, the reason is kept for last_file_error() and
 // the result is false. False too for names that are not player files.
-bool write_player_files(std::initializer_list<PlayerFileChange> changes);
+bool write_player_files(std::span<const PlayerFileChange> changes);
+inline bool write_player_files(std::initializer_list<PlayerFileChange> changes) {
+  return write_player_files(std::span(changes.begin(), changes.size()));
+}
 inline bool write_player_file(std::string_view name, const Bytes& bytes) {
   return write_player_files({{name, bytes}});
 }
