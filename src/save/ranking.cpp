@@ -17,8 +17,8 @@ constexpr size_t RANKING_READ_BYTES = 64 * 1024;
 constexpr size_t SCORES_READ_BYTES = RANKING_SIZE * SCORE_RECORD_BYTES;
 
 std::optional<platform::Bytes> read_ranking_file(const char* name) {
-  return platform::read_file_start(name, name == std::string_view(SCORES_FILE) ? SCORES_READ_BYTES
-                                                                               : RANKING_READ_BYTES);
+  return read_player_bytes(
+      name, name == std::string_view(SCORES_FILE) ? SCORES_READ_BYTES : RANKING_READ_BYTES, false);
 }
 
 bool is_blank(uint8_t c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }

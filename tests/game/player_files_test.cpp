@@ -16,6 +16,7 @@
 #include "play/play_task.h"
 #include "save/book_file.h"
 #include "save/file_failures.h"
+#include "save/player_files.h"
 #include "save/ranking.h"
 #include "save/save_file.h"
 #include "save_fixture.h"
@@ -155,39 +156,64 @@ TEST_F(PlayerFiles, EveryFailingStepKeepsTheOldFilesOrCompletesTheUnitAndIsTold)
   EXPECT_FALSE(platform::player_files_behind());
 }
 
-TEST_F(PlayerFiles, AnInterruptedUnitIsFinishedAndStrayTemporariesAreRemovedAtStart) {
+// A process id above the kernel's largest: the program that wrote these temporaries is dead.
+constexpr long DEAD = 4999999;
+
+TEST_F(PlayerFiles, AnInterruptedUnitIsFinishedOnlyWhenItsTemporariesHoldWhatItsListSays) {
+  const Bytes text{'N', 'E', 'W', '\n'}, scores{0, 1, 0, 0, 0, 7}, stray(10, 'x');
+  auto temporary = [this](const std::string& name, const Bytes& bytes) {
+    std::ofstream(dir_ / (name + "." + std::to_string(DEAD) + ".tmp"), std::ios::binary)
+        << std::string(bytes.begin(), bytes.end());
+  };
+  auto list = [this](std::initializer_list<std::pair<std::string, Bytes>> files) {
+    std::string text;
+    for (const auto& [name, bytes] : files)
+      text += platform::pending_unit_line({name, DEAD, bytes.size(), platform::unit_checksum(bytes)});
+    std::ofstream(dir_ / "player-files.pending", std::ios::binary) << text;
+  };
+  // Killed after the list of the unit was written: any read finishes the unit.
   write_old_files();
-  std::string error;
-  // Killed after the list of the unit was written: the unit is finished.
-  write("ranking.dat", {'O', 'L', 'D', '\n'});
-  platform::Bytes text{'N', 'E', 'W', '\n'}, list{};
-  std::ofstream(dir_ / "ranking.dat.tmp", std::ios::binary) << "NEW\n";
-  std::ofstream(dir_ / "scores.dat.tmp", std::ios::binary) << std::string("\0\1\0\0\0\7", 6);
-  std::ofstream(dir_ / "player-files.pending", std::ios::binary) << "ranking.dat\nscores.dat\n";
-  EXPECT_EQ(read("ranking.dat"), text);  // any read finishes the unit
-  EXPECT_EQ(read("scores.dat"), (Bytes{0, 1, 0, 0, 0, 7}));
-  // Killed before: the temporaries go, the files stay.
-  std::ofstream(dir_ / "ranking.dat.tmp", std::ios::binary) << "HALF";
-  std::ofstream(dir_ / "savedat2.dat.tmp", std::ios::binary) << "HALF";
-  ASSERT_TRUE(platform::prepare_save_dir(error)) << error;
+  temporary("ranking.dat", text);
+  temporary("scores.dat", scores);
+  list({{"ranking.dat", text}, {"scores.dat", scores}});
   EXPECT_EQ(read("ranking.dat"), text);
+  EXPECT_EQ(read("scores.dat"), scores);
   EXPECT_EQ(leftovers(), std::vector<std::string>{});
+  // A temporary that is not what the list says (a stray 10-byte file) rolls the whole unit back.
+  write_old_files();
+  const Bytes old_save = read("savedat2.dat");
+  temporary("savedat2.dat", stray);
+  temporary("is_begun.dat", {1, 1, 1, 1, 0, 0, 0, 0});
+  list({{"savedat2.dat", save_with_money(5)}, {"is_begun.dat", {1, 1, 1, 1, 0, 0, 0, 0}}});
+  EXPECT_EQ(read("savedat2.dat"), old_save);
+  EXPECT_EQ(read("is_begun.dat"), (Bytes{2, 1, 2, 0, 0, 0, 2, 0}));
+  EXPECT_EQ(leftovers(), std::vector<std::string>{});
+  // Killed before the list: the dead program's temporaries (and an older version's) go at start,
+  // another running program's stay.
+  temporary("ranking.dat", {'H', 'A', 'L', 'F'});
+  std::ofstream(dir_ / "savedat2.dat.tmp", std::ios::binary) << "HALF";
+  const std::string live = "scores.dat." + std::to_string(getppid()) + ".tmp";
+  std::ofstream(dir_ / live, std::ios::binary) << "LIVE";
+  std::string error;
+  ASSERT_TRUE(platform::prepare_save_dir(player_file_names(), error)) << error;
+  EXPECT_EQ(read("ranking.dat"), (Bytes{'O', 'L', 'D', '\n'}));
+  EXPECT_EQ(leftovers(), std::vector<std::string>{live});
 }
 
 TEST_F(PlayerFiles, ASaveFolderThatCannotBeWrittenIsRefused) {
   std::string error;
   platform::fail_file_op(FileOp::Write, 1);
-  EXPECT_FALSE(platform::prepare_save_dir(error));
+  EXPECT_FALSE(platform::prepare_save_dir(player_file_names(), error));
   EXPECT_NE(error.find("No space left"), std::string::npos) << error;
   EXPECT_EQ(leftovers(), std::vector<std::string>{});
   for (const char* bad : {"/dev/null", "/proc/nope"}) {
     platform::set_save_dir(bad);
-    EXPECT_FALSE(platform::prepare_save_dir(error)) << bad;
+    EXPECT_FALSE(platform::prepare_save_dir(player_file_names(), error)) << bad;
     EXPECT_NE(error.find(bad), std::string::npos) << error;
   }
   std::ofstream(dir_ / "plain-file") << "x";
   platform::set_save_dir((dir_ / "plain-file").string());
-  EXPECT_FALSE(platform::prepare_save_dir(error));
+  EXPECT_FALSE(platform::prepare_save_dir(player_file_names(), error));
   platform::set_save_dir(dir_.string());
 }
 
