@@ -73,12 +73,9 @@ void glow(Canvas& c, int cx, int cy, int r, Rgb light, int strength = 90);
 // border is drawn along its edge.
 void frame_panel(Canvas& c, int inset = 2, int radius = 14, Rgb border = {250, 232, 190});
 
-// The finished picture in pixel-art form: a palette of `colours` of its own (or the one given,
-// for pictures that must match another), applied through a 4x4 ordered dither. The colour key
-// is kept.
-std::vector<Rgb> pixel_palette(const Canvas& c, int colours);
-void pixel_finish(Canvas& c, const std::vector<Rgb>& palette);
-void pixel_finish(Canvas& c, int colours = 64);
+// The finished picture in pixel-art form: the lit selective outline, every colour reduced to the
+// master palette without dither, lone pixels cleared. The colour key is kept.
+void pixel_finish(Canvas& c);
 
 // --- scenery -------------------------------------------------------------------------------
 

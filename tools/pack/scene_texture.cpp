@@ -1,5 +1,6 @@
 // Texture primitives of the story backgrounds. Every texture is built from clusters of two or
 // more pixels and a handful of tones, so that it survives the picture's 64-colour reduction.
+#include "pack/palette.h"
 #include "pack/scene_texture.h"
 
 #include <algorithm>
@@ -339,9 +340,9 @@ void sunbeams(Canvas& c, int x, int y, int w, int h, int ox, int oy, Rgb light, 
       const double a = std::atan2(j - oy, i - ox);
       const double ray = value_noise(a * 60, 0, 2.2, seed);  // some rays broad, some narrow
       const double fade = std::clamp(1.0 - std::hypot(i - ox, j - oy) / (w + h), 0.0, 1.0);
-      const double level = (ray > 0.5 ? (ray - 0.5) * 6 : 0) * fade + bayer4(i, j) / 16.0 - 0.5;
+      const double level = (ray > 0.5 ? (ray - 0.5) * 6 : 0) * fade;  // flat shafts, never a dither on faces
       const int band = std::clamp(static_cast<int>(level), 0, 2);
-      if (band) c.set(i, j, mix(p, light, band * 44));
+      if (band) c.set(i, j, ramp_value(p, mix(p, light, band * 26)));
     }
 }
 
@@ -411,7 +412,7 @@ void lamp_light(Canvas& c, const Lamp* lamps, int count, int darkness) {
         lit = std::max(lit, 1 - d);
       }
       const double dark = std::clamp(1 - lit * 1.6, 0.0, 1.0);
-      const double level = dark * 5 + bayer4(x, y) / 16.0 - 0.5;
+      const double level = dark * 5;  // flat rings of lamplight
       const int band = std::clamp(static_cast<int>(level), 0, 5);
       Rgb q = band ? mix(p, deep, darkness * band / 5) : p;
       if (lit > 0.55) q = mix(q, Rgb{255, 196, 120}, lit > 0.75 ? 46 : 24);
