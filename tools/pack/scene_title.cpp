@@ -154,8 +154,10 @@ Canvas n_title1() {
   const std::u32string name = U"ぽるてぃか";
   const LogoStyle st = title_style();
   const LogoSize size = logotype_size(name, st);
-  // The word's foot stays clear of the menu window the game draws from picture row 248.
-  logotype(c, name, (600 - size.w) / 2, 244 - size.h, st);
+  // The word's foot stays well clear of the menu window the game draws from picture row 248.
+  logotype(c, name, (600 - size.w) / 2, 236 - size.h, st);
+  even_edges(c);
+  even_edges(c);
   // Her forepaws rest on the sign's top edge, just below her chin.
   for (int px : {262, 338}) {
     int edge = 0;
