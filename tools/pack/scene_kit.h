@@ -60,6 +60,9 @@ void stroke(Canvas& c, const Points& pts, double w0, double w1, Rgb col);
 // A rounded rectangle, filled flat.
 void round_rect(Canvas& c, int x, int y, int w, int h, int r, Rgb col);
 // Vertical gradient dithered with a 4x4 ordered pattern between `steps` bands.
+// A small offset (about ±0.12) that wanders smoothly over the picture: added to a shade's level,
+// its border reads as painted, not as a ruled circle or box.
+double wander(int x, int y);
 void sky(Canvas& c, int x, int y, int w, int h, Rgb top, Rgb bottom, int steps = 8);
 // Darkens a soft-edged rectangle toward a deep blue so typed white letters read on it.
 void calm_band(Canvas& c, int x, int y, int w, int h, int strength = 125);

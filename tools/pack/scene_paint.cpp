@@ -22,10 +22,9 @@ Rgb form_shadow(Rgb col, int percent) {
   return shadow_tone(col, percent);
 }
 
-// A border that wanders a little, so the edge of a shade reads as painted, not as a circle or a box.
-double wander(int x, int y) { return 0.07 * std::sin(x / 23.0 + y / 31.0) + 0.05 * std::sin(x / 7.0 - y / 11.0); }
-
 }  // namespace
+
+double wander(int x, int y) { return 0.07 * std::sin(x / 23.0 + y / 31.0) + 0.05 * std::sin(x / 7.0 - y / 11.0); }
 
 void fill_shape(Canvas& c, int x0, int y0, int x1, int y1, const Inside& inside, const Colour& colour,
                 int ow, Rgb ol, bool shade) {
