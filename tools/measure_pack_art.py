@@ -39,7 +39,8 @@ def read_bmp4(path):
     pal = []
     for i in range(16):
         b, g, r, _ = data[54 + 4 * i:58 + 4 * i]
-        pal.append(((r >> 3) << 11) | ((g >> 3) << 6) | (b >> 3))
+        # counted as the .opx pictures store colours, so one master colour counts once in both forms
+        pal.append(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3))
     stride = ((w + 7) // 8) * 4
     rows = []
     for y in range(h):

@@ -353,8 +353,8 @@ void vignette(Canvas& c, int strength) {
       Rgb p = c.get(x, y);
       if (p == Rgb{}) continue;
       const double u = (x - hw) / hw, v = (y - hh) / hh;
-      const double d = std::sqrt(u * u * 0.8 + v * v) + wander(x, y);
-      const int band = d > 1.25 ? deep : d > 1.08 ? 1 : 0;
+      const double d = std::sqrt(u * u * 0.8 + v * v) + wander(x, y) / 2;
+      const int band = d > 1.3 ? deep : d > 1.16 ? 1 : 0;
       if (band) c.set(x, y, ramp_step(p, -band));
     }
 }
