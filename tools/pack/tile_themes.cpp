@@ -138,7 +138,7 @@ void floor_tile(const Tile& t, Rgb base, Rgb alt, int style, Rgb accent, uint32_
       break;
     case FROST:
       // frost ferns and cracks in the ice
-      scatter(4, 3, seed + 6, [&](int x, int y, uint32_t r) {
+      scatter(6, 4, seed + 6, [&](int x, int y, uint32_t r) {
         switch (r % 3) {
           case 0: stamp(t, x, y, {"l..", ".ll", "..d"}, dark, light, alt); break;
           case 1: stamp(t, x, y, {"dd.", "..dd"}, dark, light, alt); break;
