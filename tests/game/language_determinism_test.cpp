@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -13,10 +12,18 @@
 
 namespace {
 
-// The dump without the fields that hold shown text.
-std::string without_texts(const std::string& dump) {
-  static const std::regex text_field("\"(message|banner|end_cause)\":\\s*\"([^\"\\\\]|\\\\.)*\"");
-  return std::regex_replace(dump, text_field, "\"$1\":\"\"");
+// The dump with the values of the fields that hold shown text emptied.
+std::string without_texts(std::string dump) {
+  for (const char* field : {"\"message\":", "\"banner\":", "\"end_cause\":"}) {
+    for (size_t at = dump.find(field); at != std::string::npos; at = dump.find(field, at + 1)) {
+      size_t open = dump.find('"', at + std::string(field).size());
+      if (open == std::string::npos) break;
+      size_t close = open + 1;
+      while (close < dump.size() && dump[close] != '"') close += dump[close] == '\\' ? 2 : 1;
+      dump.erase(open + 1, close - open - 1);
+    }
+  }
+  return dump;
 }
 
 std::vector<uint8_t> read_rgb(const soak::fs::path& file, int& w, int& h) {
