@@ -3,6 +3,8 @@
 // holds what po/en.po translates.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <string>
 
@@ -14,7 +16,7 @@ namespace {
 
 TEST(Catalogues, MatchTheTextsOfTheGame) {
   if (std::system("command -v xgettext >/dev/null 2>&1") != 0) GTEST_SKIP() << "gettext is not installed";
-  const std::string out = ::testing::TempDir() + "/porutika_po_check.txt";
+  const std::string out = ::testing::TempDir() + "/porutika_po_check_" + std::to_string(getpid()) + ".txt";
   const std::string cmd = std::string(PK_SOURCE_DIR) + "/po/check.sh >" + out + " 2>&1";
   const int status = std::system(cmd.c_str());
   std::string said;
