@@ -254,6 +254,7 @@ int run_program(int argc, char** argv, const GameHooks& hooks) {
 
   // A run without window keeps away from the player's settings.
   if (!line.headless) load_settings(platform::config_dir());
+  active_bindings = line.headless ? default_bindings() : loaded_bindings();
   const platform::Preferences& settings = loaded_settings();
   platform::DisplayOptions display;
   display.fullscreen = line.fullscreen || settings.fullscreen;
