@@ -1,5 +1,6 @@
 #include "app/program.h"
 #include "app/tasks.h"
+#include "app/version.h"
 #include "devtools/print_floor.h"
 #include "devtools/start_option.h"
 #include "devtools/state_dump.h"
@@ -7,8 +8,6 @@
 #include "save/save_file.h"
 #include "scenes/logo.h"
 #include "state/item_data.h"
-
-extern const char* const porutika_version;
 
 int main(int argc, char** argv) {
   GameHooks hooks;

@@ -15,12 +15,11 @@
 #include <filesystem>
 
 namespace platform {
-namespace {
 
-std::string g_data_dir = ".";
-std::string g_save_dir;
-std::string g_error;
-std::vector<std::string> g_behind;  // player files whose latest write failed
+FilesLayerState files_layer;
+void reset_files_layer() { files_layer = FilesLayerState{}; }
+
+namespace {
 
 // The unit in flight: written once all its temporaries are safely on the disk, removed once every
 // one of them has replaced its file. Its lines name the files of the unit.
@@ -32,14 +31,9 @@ constexpr std::string_view kPlayerFiles[] = {"is_begun.dat", "savedat1.dat", "sa
                                              "savedat3.dat", "savedat4.dat", "ranking.dat",
                                              "scores.dat",   "log.txt"};
 
-// The test seam, and the kill test's hook: with PORUTIKA_KILL_AT_FILE_OP=N in the environment the
-// process kills itself just before the Nth operation of the writers, so that a script can stop
-// the game at every step of a save in turn.
-struct ArmedFault {
-  FileOp op = FileOp::Open;
-  int remaining = 0;
-} g_fault;
-long g_operations = 0;
+// The kill test's hook: with PORUTIKA_KILL_AT_FILE_OP=N in the environment the process kills
+// itself just before the Nth operation of the writers, so that a script can stop the game at
+// every step of a save in turn.
 
 long kill_point() {
   static const long at = [] {
@@ -51,13 +45,13 @@ long kill_point() {
 
 // Called before every step of the writers: the kill test's hook.
 void step_taken() {
-  if (const long at = kill_point(); at > 0 && ++g_operations == at) std::raise(SIGKILL);
+  if (const long at = kill_point(); at > 0 && ++files_layer.operations == at) std::raise(SIGKILL);
 }
 
 // Called before every operation; false when the seam makes this one fail.
 bool may(FileOp op) {
   step_taken();
-  if (g_fault.remaining > 0 && g_fault.op == op && --g_fault.remaining == 0) {
+  if (files_layer.fault.remaining > 0 && files_layer.fault.op == op && --files_layer.fault.remaining == 0) {
     errno = op == FileOp::Rename ? EIO : ENOSPC;
     return false;
   }
@@ -65,7 +59,7 @@ bool may(FileOp op) {
 }
 
 bool failed(const std::string& what) {
-  g_error = what + ": " + std::strerror(errno);
+  files_layer.error = what + ": " + std::strerror(errno);
   return false;
 }
 
@@ -208,12 +202,12 @@ void remove_temporaries(const std::string& dir) {
 
 }  // namespace
 
-void set_data_dir(std::string dir) { g_data_dir = std::move(dir); }
-void set_save_dir(std::string dir) { g_save_dir = std::move(dir); }
-const std::string& data_dir() { return g_data_dir; }
+void set_data_dir(std::string dir) { files_layer.data_dir = std::move(dir); }
+void set_save_dir(std::string dir) { files_layer.save_dir = std::move(dir); }
+const std::string& data_dir() { return files_layer.data_dir; }
 const std::string& save_dir() {
-  if (g_save_dir.empty()) g_save_dir = default_save_dir();
-  return g_save_dir;
+  if (files_layer.save_dir.empty()) files_layer.save_dir = default_save_dir();
+  return files_layer.save_dir;
 }
 
 std::string default_save_dir() {
@@ -234,7 +228,7 @@ std::optional<std::string> read_path(std::string_view name) {
     std::string saved = join(save_dir(), name);
     if (is_regular(saved)) return saved;
   }
-  return join(g_data_dir, name);
+  return join(files_layer.data_dir, name);
 }
 
 std::optional<Bytes> read_file(std::string_view name, size_t max_bytes) {
@@ -250,12 +244,12 @@ namespace {
 bool write_units(std::initializer_list<PlayerFileChange> changes) {
   for (auto c = changes.begin(); c != changes.end(); ++c) {
     if (!is_plain_name(c->name) || !is_player_file(c->name)) {
-      g_error = "not a player file: " + std::string(c->name);
+      files_layer.error = "not a player file: " + std::string(c->name);
       return false;
     }
     for (auto d = changes.begin(); d != c; ++d)
       if (d->name == c->name) {
-        g_error = "written twice in one unit: " + std::string(c->name);
+        files_layer.error = "written twice in one unit: " + std::string(c->name);
         return false;
       }
   }
@@ -317,14 +311,14 @@ bool write_player_files(std::initializer_list<PlayerFileChange> changes) {
   const bool ok = write_units(changes);
   after_player_file_write();
   for (const auto& c : changes) {
-    const auto at = std::find(g_behind.begin(), g_behind.end(), c.name);
-    if (ok && at != g_behind.end()) g_behind.erase(at);
-    if (!ok && at == g_behind.end()) g_behind.emplace_back(c.name);
+    const auto at = std::find(files_layer.behind.begin(), files_layer.behind.end(), c.name);
+    if (ok && at != files_layer.behind.end()) files_layer.behind.erase(at);
+    if (!ok && at == files_layer.behind.end()) files_layer.behind.emplace_back(c.name);
   }
   return ok;
 }
 
-bool player_files_behind() { return !g_behind.empty(); }
+bool player_files_behind() { return !files_layer.behind.empty(); }
 
 std::optional<std::vector<std::string>> parse_pending_unit(const Bytes& list) {
   std::vector<std::string> names;
@@ -389,7 +383,7 @@ std::string set_aside_player_file(std::string_view name, const std::string& new_
   return to;
 }
 
-const std::string& last_file_error() { return g_error; }
+const std::string& last_file_error() { return files_layer.error; }
 
 bool prepare_save_dir(std::string& error) {
   const std::string& dir = save_dir();
@@ -405,14 +399,14 @@ bool prepare_save_dir(std::string& error) {
   recover_player_files();
   remove_temporaries(dir);
   const std::string probe = join(dir, WRITE_PROBE);
-  if (!write_durably(probe, Bytes{'o', 'k', '\n'})) return refuse(g_error);
+  if (!write_durably(probe, Bytes{'o', 'k', '\n'})) return refuse(files_layer.error);
   ::unlink(probe.c_str());
   return true;
 }
 
-void fail_file_op(FileOp op, int nth) { g_fault = {op, nth}; }
-void clear_file_faults() { g_fault = {}; }
-bool file_fault_armed() { return g_fault.remaining > 0; }
+void fail_file_op(FileOp op, int nth) { files_layer.fault = {op, nth}; }
+void clear_file_faults() { files_layer.fault = {}; }
+bool file_fault_armed() { return files_layer.fault.remaining > 0; }
 
 std::optional<Bytes> read_file_at(const std::string& path, size_t max_bytes) {
   return read_regular(path, max_bytes, true);

@@ -15,6 +15,26 @@ namespace platform {
 
 using Bytes = std::vector<uint8_t>;
 
+// One operation of the writers, for the test seam below.
+enum class FileOp { Open, Write, Fsync, Close, Rename, SyncDir };
+
+// The files layer's run-long state: where the files are, the last failure, the player files whose
+// latest write failed and the test seam's armed fault. Not saved; reset_files_layer() gives a new
+// program's state.
+struct FilesLayerState {
+  std::string data_dir = ".";
+  std::string save_dir;               // empty until set, then default_save_dir() on first use
+  std::string error;                  // what last_file_error() reports
+  std::vector<std::string> behind;    // player files whose latest write failed
+  struct ArmedFault {
+    FileOp op = FileOp::Open;
+    int remaining = 0;
+  } fault;                            // fail_file_op's armed fault
+  long operations = 0;                // writer steps taken, for PORUTIKA_KILL_AT_FILE_OP
+};
+extern FilesLayerState files_layer;
+void reset_files_layer();
+
 void set_data_dir(std::string dir);
 void set_save_dir(std::string dir);
 const std::string& data_dir();
@@ -86,7 +106,6 @@ std::optional<std::vector<std::string>> parse_pending_unit(const Bytes& list);
 
 // A seam for tests: the nth (1 = the next) call of one operation of the writers fails as a full
 // disk would. The count starts when the fault is armed; one fault is armed at a time.
-enum class FileOp { Open, Write, Fsync, Close, Rename, SyncDir };
 void fail_file_op(FileOp op, int nth);
 void clear_file_faults();
 // True while an armed fault has not struck yet.

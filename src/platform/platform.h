@@ -1,6 +1,7 @@
 // The platform layer: everything the game needs from the machine (a 640x480 16-bit screen,
 // keys, joystick 0, a millisecond clock, sound output and files) behind one interface.
-// Two backends implement it: a real SDL2 window and a headless one for tests and recordings.
+// Three backends implement it: an SDL2 window on the desktop, a canvas in the browser, and a
+// headless one for tests and recordings.
 #pragma once
 
 #include <cstddef>

@@ -91,6 +91,9 @@ struct SoakCase {
   int seed;
 };
 
+// What ctest shows beside the case's name (without it, the case's raw bytes).
+void PrintTo(const SoakCase& c, std::ostream* os) { *os << "start " << c.start << " seed " << c.seed; }
+
 const SoakCase soak_cases[] = {
     {"0:1", 1}, {"0:9", 2}, {"1:3", 3}, {"1:14", 4}, {"2:6", 5}, {"2:25", 6},
 };

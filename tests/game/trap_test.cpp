@@ -134,4 +134,24 @@ TEST_F(Traps, MultiplyingScattersHiddenTraps) {
   EXPECT_EQ(message(), "わながふえるわなだ！");
 }
 
+TEST_F(Traps, MultiplyingNeverHidesATrapInExploredRock) {
+  // Half the floor is rock the cat has already seen (explored, flooded, with a creature mark):
+  // only the walkable half may receive traps, however many times the trap fires.
+  for (int i = 0; i < MAP_CELLS; ++i)
+    terrain_grid[i] = i % 2 ? uint16_t{2} : uint16_t(TERRAIN_EXPLORED | TERRAIN_FLOODED | 0x0300);
+  object_grid.fill(0);
+  int placed = 0;
+  for (uint32_t seed = 1; seed <= 200; ++seed) {
+    object_grid[cell_index(15, 15)] = TRAP_MULTIPLY;
+    seed_random(seed);
+    trap_multiply(15, 15);
+  }
+  for (int i = 0; i < MAP_CELLS; ++i) {
+    if ((object_grid[i] & ITEM_HIDDEN) == 0) continue;
+    ++placed;
+    EXPECT_NE(region_of(terrain_grid[i]), REGION_ROCK) << "a trap inside rock at cell " << i;
+  }
+  EXPECT_GT(placed, 100);
+}
+
 }  // namespace

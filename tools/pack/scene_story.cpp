@@ -1,9 +1,11 @@
 // The story pictures: the opening, the three endings, the shop keeper's introduction and the
 // staff roll. Each leaves a calm, darker band where its pages are typed without a backing box.
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "ids/pictures.h"
+#include "pack/jobs.h"
 #include "pack/scene_kit.h"
 #include "pack/scene_pictures.h"
 #include "pack/scene_texture.h"
@@ -506,9 +508,10 @@ Canvas tufied04() {  // a tower of friends
 
 std::vector<Picture> story_pictures() {
   std::vector<Picture> out;
+  std::vector<size_t> to_finish;  // finished side by side once every picture is drawn
   auto done = [&](const char* name, Canvas c) { out.push_back({name, std::move(c)}); };
   auto add = [&](const char* name, Canvas c) {
-    pixel_finish(c);
+    to_finish.push_back(out.size());
     done(name, std::move(c));
   };
   add(PICTURE_N_OPG01.name, opg01());
@@ -546,6 +549,9 @@ std::vector<Picture> story_pictures() {
   add(PICTURE_TUFIED02.name, tufied02());
   add(PICTURE_TUFIED03.name, tufied03());
   add(PICTURE_TUFIED04.name, tufied04());
+  std::vector<std::function<void()>> finishing;
+  for (size_t i : to_finish) finishing.push_back([&out, i] { pixel_finish(out[i].canvas); });
+  run_jobs(finishing);
   return out;
 }
 

@@ -234,30 +234,30 @@ Wave level_up() {  // 22as057: a quick rising arpeggio onto a held bright chord,
 struct Effect {
   const char* file;
   std::function<Wave()> make;
-  double level;
+  double trim_db;  // against the pack's one loudness: the blip of every menu sits a little under it
 };
 
 }  // namespace
 
 void make_effect_sounds(Pack& p) {
   const Effect effects[] = {
-      {SOUND_GAS, gas_hiss, 0.6},
-      {SOUND_EERIE, eerie_warble, 0.65},
-      {SOUND_EXPLOSION, explosion, 0.85},
-      {SOUND_PIT_FALL, pit_fall, 0.7},
-      {SOUND_CONFIRM, confirm_blip, 0.45},
-      {SOUND_SWING, swing_thud, 0.7},
-      {SOUND_STAIRS, stairs_down, 0.7},
-      {SOUND_PICKUP, pickup_chime, 0.6},
-      {SOUND_LID, creaking_lid, 0.65},
-      {SOUND_WHOOSH, whoosh, 0.6},
-      {SOUND_POT_SHATTER, pot_shatter, 0.7},
-      {SOUND_SHIMMER, magic_shimmer, 0.6},
-      {SOUND_GULP, gulp_sparkle, 0.65},
-      {SOUND_RAIN, tinkling_rain, 0.6},
-      {SOUND_LEVEL_UP, level_up, 0.7},
+      {SOUND_GAS, gas_hiss, -1},
+      {SOUND_EERIE, eerie_warble, 0},
+      {SOUND_EXPLOSION, explosion, 1},
+      {SOUND_PIT_FALL, pit_fall, 0},
+      {SOUND_CONFIRM, confirm_blip, -2},
+      {SOUND_SWING, swing_thud, 0},
+      {SOUND_STAIRS, stairs_down, 0},
+      {SOUND_PICKUP, pickup_chime, 0},
+      {SOUND_LID, creaking_lid, 0},
+      {SOUND_WHOOSH, whoosh, 0},
+      {SOUND_POT_SHATTER, pot_shatter, 0},
+      {SOUND_SHIMMER, magic_shimmer, 0},
+      {SOUND_GULP, gulp_sparkle, 0},
+      {SOUND_RAIN, tinkling_rain, 0},
+      {SOUND_LEVEL_UP, level_up, 1},
   };
-  for (const Effect& e : effects) p.write(e.file, sound::to_wav_file(e.make(), e.level));
+  for (const Effect& e : effects) p.write(e.file, sound::to_wav_file(e.make(), sound::LOUDNESS_DB + e.trim_db));
 }
 
 }  // namespace pack

@@ -45,6 +45,11 @@ Rgb brass_moulding(int d, int width, bool lit);
 // the plate is lit from the top left at every corner. False where the plate leaves the pixel alone.
 bool brass_corner_pixel(int u, int v, int sx, int sy, Rgb& out);
 
+// v brought into 0 ... n - 1, for shapes that wrap round a repeating tile.
+inline int wrap(int v, int n) { return ((v % n) + n) % n; }
+// Smooth noise 0 ... 255 that repeats every w x h pixels (w, h multiples of `cell`).
+int periodic_noise(int x, int y, int w, int h, int cell, uint32_t seed);
+
 // A filled ellipse with a darker lower-right rim and a highlight at the upper left.
 void shaded_ellipse(Canvas& c, int cx, int cy, int rx, int ry, Rgb base);
 // The dark rim pixels of `line` on the lit (upper and left) edges of each shape become a
