@@ -11,6 +11,7 @@
 #include "app/display.h"
 #include "app/frame_loop.h"
 #include "app/input_mapping.h"
+#include "app/overlay.h"
 #include "app/pack_location.h"
 #include "app/placeholder_screen.h"
 #include "app/player_screenshot.h"
@@ -251,6 +252,9 @@ int run_program(int argc, char** argv, const GameHooks& hooks) {
   set_frame_observer(make_observer(x));
   set_exit_waits_for(hooks.between_turns ? std::function<bool()>(hooks.between_turns)
                                          : std::function<bool()>());
+  if (hooks.save_on_exit)
+    set_close_saves_with([&hooks] { return program.current_book == -1 || hooks.save_on_exit(); });
+  if (hooks.help_screen) set_help_screen(hooks.help_screen);
 
   // A run without window keeps away from the player's settings.
   if (!line.headless) load_settings(platform::config_dir());
@@ -273,6 +277,7 @@ int run_program(int argc, char** argv, const GameHooks& hooks) {
     shown.mute = settings.mute;
     platform::backend().set_preferences(shown);
     start_following_settings(platform::backend().preferences());
+    if (first_start_writes_settings()) show_first_start_hint();
   }
   if (!load_font_sheet()) {
     restore_display();
@@ -289,6 +294,8 @@ int run_program(int argc, char** argv, const GameHooks& hooks) {
   restore_display();
   set_frame_observer({});
   set_exit_waits_for({});
+  set_close_saves_with({});
+  set_help_screen({});
   if (line.record_file && !x.record_failed &&
       !write_text(*line.record_file, recording_text(x.record))) {
     say("cannot write " + *line.record_file + ": " + platform::last_file_error());

@@ -271,3 +271,14 @@ void follow_settings(const platform::Preferences& now) {
 }
 
 void follow_bindings(const Bindings& now) { write_settings(settings_state.file.values, now); }
+
+bool first_start_writes_settings() {
+  if (settings_state.dir.empty()) return false;
+  const std::string path = settings_state.dir + "/" + SETTINGS_FILE;
+  if (platform::is_regular_file(path) || !platform::make_directories(settings_state.dir)) return false;
+  const std::string text = settings_text(settings_state.file, settings_state.file.values, settings_state.file.bindings);
+  if (!platform::write_file_replacing(path, platform::Bytes(text.begin(), text.end()))) return false;
+  std::vector<std::string> ignored;
+  parse_settings(text, settings_state.file, ignored);
+  return true;
+}

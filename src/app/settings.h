@@ -59,5 +59,8 @@ const Bindings& loaded_bindings();
 // the player changed since the last call is written to the file.
 void start_following_settings(const platform::Preferences& shown);
 void follow_settings(const platform::Preferences& now);
+// At a first start (a settings folder without the file) writes the file with the defaults and
+// its explanations, and says true; the game then shows its hint. False otherwise.
+bool first_start_writes_settings();
 // The bindings the controls screen changed, written to the file when they differ from it.
 void follow_bindings(const Bindings& now);

@@ -108,6 +108,9 @@ class Backend {
   virtual bool wave_playing() = 0;
   virtual void play_music(std::shared_ptr<MusicStream> music) = 0;  // cuts off the music playing
   virtual void stop_music() = 0;
+  // Holds every sound where it is (the help overlay) and lets it go on; a wave held keeps
+  // playing for wave_playing, however long the hold.
+  virtual void hold_sound(bool held) { (void)held; }
 
   // The player's preferences as the backend holds them now. Backends without window or sound
   // keep what they were given.
@@ -115,6 +118,9 @@ class Backend {
   virtual Preferences preferences() const { return preferences_; }
   // True once after the player pressed the screenshot key.
   virtual bool take_screenshot_request() { return false; }
+  // The keys pressed since the last call (key codes, oldest first), so that a tap shorter than a
+  // frame is seen too; backends without key events give none.
+  virtual std::vector<uint16_t> take_key_presses() { return {}; }
   // True once after the player pressed a key that opens the help overlay (F1, "?").
   virtual bool take_overlay_request() { return false; }
   // Opens or leaves full screen, and shows the picture at a whole scale in a window (0: the

@@ -130,8 +130,8 @@ class SdlBackend : public Backend {
     }
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StopTextInput();
-    // The game reads the key state directly; only key presses (for the display toggles) and
-    // window events need to pass through the queue.
+    // The game reads the key state directly; only key presses (for the display toggles and the
+    // overlay) and window events need to pass through the queue.
     for (Uint32 t : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL,
                      SDL_KEYUP, SDL_TEXTINPUT, SDL_TEXTEDITING, SDL_JOYAXISMOTION,
                      SDL_JOYBALLMOTION, SDL_JOYHATMOTION, SDL_JOYBUTTONDOWN, SDL_JOYBUTTONUP,
@@ -177,6 +177,8 @@ class SdlBackend : public Backend {
     }
     if (e.type == SDL_KEYDOWN && !e.key.repeat && is_overlay_key(e.key.keysym.sym, e.key.keysym.mod))
       overlay_asked_ = true;
+    if (e.type == SDL_KEYDOWN && !e.key.repeat && key_presses_.size() < MAX_KEY_PRESSES)
+      key_presses_.push_back(static_cast<uint16_t>(e.key.keysym.scancode));
     if (e.type == SDL_KEYDOWN) handle_platform_key(e.key.keysym.sym, e.key.keysym.mod, e.key.repeat != 0);
     if (e.type == SDL_KEYDOWN && !e.key.repeat) {
       const auto sym = e.key.keysym.sym;
@@ -298,7 +300,7 @@ class SdlBackend : public Backend {
   }
 
   bool wave_playing() override {
-    if (!audio_) return SDL_GetTicks() - silent_wave_start_ < silent_wave_length_;
+    if (!audio_) return (sound_held_ ? held_since_ : SDL_GetTicks()) - silent_wave_start_ < silent_wave_length_;
     SDL_LockAudioDevice(audio_);
     const bool playing = mixer_.wave_playing();
     SDL_UnlockAudioDevice(audio_);
@@ -314,6 +316,14 @@ class SdlBackend : public Backend {
 
   void stop_music() override { play_music(nullptr); }
 
+  void hold_sound(bool held) override {
+    if (held == sound_held_) return;
+    sound_held_ = held;
+    if (held) held_since_ = SDL_GetTicks();
+    else silent_wave_start_ += SDL_GetTicks() - held_since_;
+    pause_audio(minimised_);
+  }
+
   void set_preferences(const Preferences& p) override {
     // The window's size and mode were set when it opened; only the sound levels are taken here.
     preferences_.music_volume = std::clamp(p.music_volume, 0, MAX_VOLUME);
@@ -326,6 +336,12 @@ class SdlBackend : public Backend {
     const bool asked = screenshot_asked_;
     screenshot_asked_ = false;
     return asked;
+  }
+
+  std::vector<uint16_t> take_key_presses() override {
+    std::vector<uint16_t> out;
+    out.swap(key_presses_);
+    return out;
   }
 
   bool take_overlay_request() override {
@@ -411,8 +427,10 @@ class SdlBackend : public Backend {
   // on the way back, a window manager placing it) are not the player's.
   void settle_sizes() { settle_until_ = SDL_GetTicks() + 500; }
 
-  void pause_audio(bool pause) {
-    if (audio_) SDL_PauseAudioDevice(audio_, pause ? 1 : 0);
+  // A minimised window and the help overlay both hold the sound; it goes on when neither does.
+  void pause_audio(bool minimised) {
+    minimised_ = minimised;
+    if (audio_) SDL_PauseAudioDevice(audio_, minimised_ || sound_held_ ? 1 : 0);
   }
 
   // The keyboard's own state of a game key.
@@ -508,6 +526,9 @@ class SdlBackend : public Backend {
   SDL_Joystick* joystick_ = nullptr;
   SDL_JoystickID device_id_ = -1;
   bool overlay_asked_ = false;
+  // Key presses not yet taken; only the overlay takes them, so the list is bounded.
+  static constexpr size_t MAX_KEY_PRESSES = 32;
+  std::vector<uint16_t> key_presses_;
   SDL_AudioDeviceID audio_ = 0;
   int rate_ = 44100;
   SoundMixer mixer_;
@@ -520,6 +541,9 @@ class SdlBackend : public Backend {
   bool title_changed_ = false;
   uint32_t silent_wave_start_ = 0;
   uint32_t silent_wave_length_ = 0;
+  bool minimised_ = false;
+  bool sound_held_ = false;
+  uint32_t held_since_ = 0;
 };
 
 }  // namespace
