@@ -283,8 +283,10 @@ void overlay_frame() {
   auto& o = overlay_state;
   if (!o.open) return;
   ++o.counter;
-  const bool f1 = platform::backend().take_overlay_request();
   const NewPresses presses = take_new_presses();
+  // F1, "?" or the controller's Back: the keys that opened it close it (or give up a wait).
+  const bool f1 = platform::backend().take_overlay_request() ||
+                  std::find(presses.buttons.begin(), presses.buttons.end(), PadButton::Back) != presses.buttons.end();
   const InputMask pressed = nav_presses(presses);
   if (o.refused_frames > 0) --o.refused_frames;
   if (o.waiting) {

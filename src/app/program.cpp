@@ -25,6 +25,7 @@
 #include "gfx/text.h"
 #include "platform/files.h"
 #include "platform/headless_backend.h"
+#include "platform/player_error.h"
 #include "platform/signals.h"
 #include "platform/window_backend.h"
 
@@ -196,13 +197,13 @@ int run_program(int argc, char** argv, const GameHooks& hooks) {
 
   const PackLocation pack = find_pack(pack_search_here(line.data_dir), holds_pack);
   if (!pack.dir) {
-    say(missing_pack_message(pack));
+    platform::say_startup_failure(missing_pack_message(pack));
     return 1;
   }
   platform::set_data_dir(*pack.dir);
   std::string error;
   if (hooks.check_pack && !hooks.check_pack(error)) {
-    say(error);
+    platform::say_startup_failure(error);
     return 1;
   }
 
@@ -228,7 +229,7 @@ int run_program(int argc, char** argv, const GameHooks& hooks) {
 
   // An unusable save folder is found now, not after a whole adventure that could not be saved.
   if (!platform::prepare_save_dir(error)) {
-    say(error);
+    platform::say_startup_failure(error);
     return 1;
   }
   // The recording file is written from the start, so that a path it cannot be written to is found
@@ -267,7 +268,7 @@ int run_program(int argc, char** argv, const GameHooks& hooks) {
   FrameTask first = hooks.first_task ? hooks.first_task() : nullptr;
   if (!first) first = placeholder_task;
   if (!init_display(display, first, error)) {
-    say(error);
+    platform::say_startup_failure(error);
     return 1;
   }
   if (!line.headless) {

@@ -176,6 +176,30 @@ TEST_F(OverlayPause, TheOptionsChangeTheSoundAndTheControlsRebindAKey) {
   EXPECT_EQ(g_seen.back().held, INPUT_A) << "V now confirms";
 }
 
+TEST_F(OverlayPause, AControllersBackOpensItAndItsButtonsMoveInIt) {
+  start();
+  run_to(3);
+  platform::JoystickReading pad;
+  pad.is_pad = true;
+  auto press = [&](std::initializer_list<platform::PadButton> buttons) {
+    pad.pad_buttons = 0;
+    for (auto b : buttons) pad.pad_buttons |= 1u << static_cast<int>(b);
+    backend->set_joystick(1, pad, true);
+    hold({});
+    run_frame_pass();
+  };
+  const uint64_t frames = program.frame_counter;
+  press({platform::PadButton::Back});
+  EXPECT_TRUE(overlay_is_open());
+  press({});
+  press({platform::PadButton::DPadDown});
+  EXPECT_EQ(overlay_state.section, 1);
+  press({});
+  press({platform::PadButton::Back});
+  EXPECT_FALSE(overlay_is_open()) << "Back closes it again";
+  EXPECT_EQ(program.frame_counter, frames);
+}
+
 TEST_F(OverlayPause, QuitAsksTheGameToEndAsTheCloseButtonDoes) {
   start();
   run_to(3);
