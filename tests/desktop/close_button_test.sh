@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # In a real window under a virtual X server: the window manager's close button (a WM_DELETE_WINDOW
 # message from another X client) saves the adventure and ends the game like the quit prompt; a save
-# that fails keeps the game running, and the next close saves and ends it.
+# that fails keeps the game running, and the next close saves and ends it. On the way the help
+# overlay is opened, used and closed: the run's recording, replayed without a window, saves the
+# very same adventure.
 #   tests/desktop/close_button_test.sh GAME      (exits 77, "skipped", without xvfb-run, a C++
 #   compiler or the X11 headers)
 set -euo pipefail
@@ -41,6 +43,10 @@ xvfb-run -a -s "-screen 0 1280x960x24" bash -c '
     (( n > 430 )) && break
     sleep 0.3
   done
+  # The help overlay, in the middle of the run: to the options, the music a step down, out.
+  wid=$(xdotool search --class org.porutika.Porutika | head -n 1)
+  xdotool windowfocus --sync "$wid" 2>/dev/null || true
+  for k in F1 Down Return Left Escape Escape; do xdotool key "$k"; sleep 0.2; done
   # The save cannot be written (its name is taken by a folder): the game plays on.
   mkdir "$tmp/save/savedat1.dat"
   "$tmp/send_window_close" org.porutika.Porutika || { echo "no window to close"; kill $pid; exit 1; }
@@ -57,4 +63,14 @@ grep -q "could not save" "$tmp/err.txt" || fail "the first close did not try to 
 [[ -s $tmp/save/savedat1.dat ]] || fail "the close button saved no adventure"
 state=$(od -An -tx1 -N1 "$tmp/save/is_begun.dat" | tr -d ' ')
 [[ $state == 02 ]] || fail "book 0 is not an adventure in progress after the close (state $state)"
+grep -qx "music_volume = 90" "$tmp/config/porutika/settings.ini" ||
+  fail "the overlay's option did not reach settings.ini: $(cat "$tmp/config/porutika/settings.ini")"
+
+# The same run replayed from its recording saves the same adventure, byte for byte.
+mkdir -p "$tmp/replay"
+printf '\1\0\0\0\0\0\0\0' >"$tmp/replay/is_begun.dat"
+"$game" --headless --save-dir "$tmp/replay" --replay "$tmp/run.rec" 2>"$tmp/replay.err" ||
+  fail "the replay failed: $(cat "$tmp/replay.err")"
+cmp -s "$tmp/save/savedat1.dat" "$tmp/replay/savedat1.dat" ||
+  fail "the replay of the run with the overlay saved another adventure"
 echo "close_button_test: passed"
