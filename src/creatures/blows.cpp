@@ -17,6 +17,7 @@
 #include "state/adventure_outcome.h"
 #include "state/creature.h"
 #include "state/floor_map.h"
+#include "state/map_projection.h"
 #include "state/item_data.h"
 #include "state/messages.h"
 #include "state/play_turn.h"
@@ -96,8 +97,8 @@ void give_experience(int amount) {
 void confuse_attacker(int attacker) {
   Creature& a = creature_table[attacker - 2];
   add_page_format(sj("%sはこんらんした！"), occupant_name(attacker));
-  sparkle_start((3 * a.x - adventure.camera_x) * 16 + 296,
-                (3 * a.y - adventure.camera_y) * 12 + 222, 256);
+  sparkle_start(cell_screen_x(a.x, adventure.camera_x) + 8,
+                cell_screen_y(a.y, adventure.camera_y) - 6, 256);
   a.status = STATUS_CONFUSED;
   a.status_counter += 50;
   play_turn.play_state = PLAY_FX_RING;

@@ -19,6 +19,7 @@
 #include "items/item_effects.h"
 #include "state/creature.h"
 #include "state/floor_map.h"
+#include "state/map_projection.h"
 #include "state/item_data.h"
 #include "state/message_pager.h"
 #include "state/messages.h"
@@ -57,8 +58,8 @@ void draw_flight_at(int cx, int cy, int kind) {
     sx = (8 + (play_turn.flight.dir - 1) % 2) * 48;
     sy = 256 + 48 * ((play_turn.flight.dir - 1) / 2);
   }
-  blit_keyed((3 * cx + 18 - play_turn.flight.camera_x) * 16,
-             (3 * cy + 17 - play_turn.flight.camera_y) * 12, SURFACE_TILES, sx, sy, 48, 48);
+  blit_keyed(cell_screen_x(cx, play_turn.flight.camera_x),
+             cell_screen_y(cy, play_turn.flight.camera_y) - 24, SURFACE_TILES, sx, sy, 48, 48);
 }
 
 ItemInstance& flying_item() { return item_at(play_turn.flight.item); }
@@ -140,7 +141,7 @@ std::optional<PlayState> affect_creature(int occupant, int kind, int power) {
   Creature& c = creature_table[slot];
   const int fcx = play_turn.flight.camera_x, fcy = play_turn.flight.camera_y;
   auto sparkles = [&](int row) {
-    sparkle_start((3 * c.x - fcx) * 16 + 296, (3 * c.y - fcy) * 12 + 222, row);
+    sparkle_start(cell_screen_x(c.x, fcx) + 8, cell_screen_y(c.y, fcy) - 6, row);
   };
   auto scan = [&](int row) {
     picture_start((3 * c.x + 18 - fcx) * 16, (3 * c.y + 22 - fcy) * 12 - c.frame_height, row);

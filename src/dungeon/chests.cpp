@@ -16,6 +16,7 @@
 #include "state/adventure_outcome.h"
 #include "state/creature.h"
 #include "state/floor_map.h"
+#include "state/map_projection.h"
 #include "state/item_data.h"
 #include "state/message_pager.h"
 #include "state/messages.h"
@@ -50,7 +51,7 @@ void chest_explosion(int x, int y, int tier) {
 
 void chest_sleeping_gas(int x, int y) {
   play_sound(SOUND_GAS, SOUND_ASYNC);
-  burst_start((3 * x - adventure.camera_x + 18) * 16, (3 * y - adventure.camera_y + 18) * 12);
+  burst_start(cell_screen_x(x, adventure.camera_x), cell_screen_y(y, adventure.camera_y) - 12);
   remove_chest(x, y);
   show_message(MESSAGE_FRAMES, sj("さいみんガスだ！"));
   player.status = STATUS_ASLEEP;

@@ -15,6 +15,7 @@
 #include "state/creature.h"
 #include "state/dungeon_view.h"
 #include "state/floor_map.h"
+#include "state/map_projection.h"
 #include "state/item_data.h"
 #include "state/messages.h"
 #include "state/play_turn.h"
@@ -32,7 +33,7 @@ bool trap_fires(int x, int y) {
 }
 
 void start_burst_at(int x, int y, int camera_x, int camera_y) {
-  burst_start((3 * x - camera_x + 18) * 16, (3 * y - camera_y + 18) * 12);
+  burst_start(cell_screen_x(x, camera_x), cell_screen_y(y, camera_y) - 12);
 }
 
 }  // namespace
@@ -40,7 +41,7 @@ void start_burst_at(int x, int y, int camera_x, int camera_y) {
 void trap_mine(int x, int y, int camera_x, int camera_y) {
   if (!trap_fires(x, y)) return;
   play_sound(SOUND_EXPLOSION, SOUND_ASYNC);
-  explosion_start((3 * x - camera_x + 19) * 16, (3 * y - camera_y) * 12 + 222);
+  explosion_start(cell_screen_x(x, camera_x) + 16, cell_screen_y(y, camera_y) - 6);
   show_message(MESSAGE_FRAMES, sj("じらいをふんだ！"));
   player.hp = 1;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "gfx/bitmap4.h"
+#include "gfx/colour_blend.h"
 #include "gfx/file_warning.h"
 #include "gfx/locked_area.h"
 #include "gfx/pixel_math.h"
@@ -166,14 +167,8 @@ void blend_rect(int x, int y, int w, int h, uint16_t colour555) {
   if (clip.empty()) return;
   const bool is565 = screen.is565;
   const uint16_t c = is565 ? to_565(colour555) : colour555;
-  const int n = clip.c1 - clip.c0;
-  for (int r = clip.r0; r < clip.r1; ++r) {
-    uint16_t* row = area.row(y + r) + x + clip.c0;
-    if (is565)
-      blend_row_colour(row, c, n, [](auto s, auto d) { return average_565(s, d); });
-    else
-      blend_row_colour(row, c, n, [](auto s, auto d) { return average_555(s, d); });
-  }
+  blend_colour_rect(area.row(y + clip.r0) + x + clip.c0, area.pitch / 2, clip.c1 - clip.c0,
+                    clip.r1 - clip.r0, c, is565);
 }
 
 void clear_locked_surface() {

@@ -21,6 +21,9 @@ uint16_t* g_surfaces[SURFACE_COUNT] = {g_store[0], g_store[1], g_store[2],
                                        g_store[3], g_store[4], g_store[5]};
 uint16_t* g_visible = g_store[SURFACE_COUNT];
 
+// A statistic for the benchmarks, never read by the game.
+uint64_t g_keyed_pixels = 0;
+
 bool valid_index(int k) { return k >= 0 && k < SURFACE_COUNT; }
 
 // A rectangle a blit may use: wholly inside a 640x480 surface and not empty.
@@ -59,6 +62,7 @@ void copy_rect(uint16_t* dst, int x, int y, const uint16_t* src, int sx, int sy,
 void blit(int dest, int x, int y, int src, int sx, int sy, int w, int h, bool keyed) {
   if (!valid_index(dest) || !valid_index(src)) return;
   if (!fits(x, y, w, h) || !fits(sx, sy, w, h)) return;
+  if (keyed) g_keyed_pixels += static_cast<uint64_t>(w) * h;
   copy_rect(g_surfaces[dest], x, y, g_surfaces[src], sx, sy, w, h, keyed);
 }
 
@@ -116,6 +120,8 @@ void capture_screen(int k) {
 uint16_t* surface_pixels(int k) { return valid_index(k) ? g_surfaces[k] : nullptr; }
 
 const uint16_t* visible_pixels() { return g_visible; }
+
+uint64_t keyed_pixels_copied() { return g_keyed_pixels; }
 
 void reset_surfaces() {
   std::memset(g_store, 0, sizeof g_store);

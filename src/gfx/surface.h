@@ -36,5 +36,8 @@ void capture_screen(int k);
 // Direct pixel access for the platform, screenshots and tests (k = 0 ... 5).
 uint16_t* surface_pixels(int k);
 const uint16_t* visible_pixels();
+// How many pixels the keyed blits have copied since the program started, after clipping: the
+// benchmarks weigh a frame against the pixels it draws.
+uint64_t keyed_pixels_copied();
 // Clears every surface and the visible screen to black (start-up, and the tests' fresh records).
 void reset_surfaces();

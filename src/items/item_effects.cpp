@@ -15,6 +15,7 @@
 #include "state/adventure.h"
 #include "state/creature.h"
 #include "state/floor_map.h"
+#include "state/map_projection.h"
 #include "state/item_data.h"
 #include "state/messages.h"
 #include "state/play_turn.h"
@@ -56,20 +57,20 @@ void heal(int64_t amount) {
               .c_str());
 }
 
-// Screen positions of the effects around the cat, from her cell and the camera.
-int cat_sub_x() { return 3 * player.x - adventure.camera_x; }
-int cat_sub_y() { return 3 * player.y - adventure.camera_y; }
+// Screen positions of the effects around the cat: her cell's place on the screen.
+int cat_x() { return cell_screen_x(player.x, adventure.camera_x); }
+int cat_y() { return cell_screen_y(player.y, adventure.camera_y); }
 
 PlayState sparkles(int row, PlayState state) {
-  sparkle_start(cat_sub_x() * 16 + 296, cat_sub_y() * 12 + 222, row);
+  sparkle_start(cat_x() + 8, cat_y() - 6, row);
   return state;
 }
 PlayState scan(int row, PlayState state) {
-  picture_start((cat_sub_x() + 18) * 16, (cat_sub_y() + 22) * 12 - player.frame_height, row);
+  picture_start(cat_x(), cat_y() + 36 - player.frame_height, row);
   return state;
 }
 PlayState burst(PlayState state) {
-  burst_start((cat_sub_x() + 18) * 16, (cat_sub_y() + 18) * 12);
+  burst_start(cat_x(), cat_y() - 12);
   return state;
 }
 PlayState hop(int sx, int sy) {
@@ -77,7 +78,7 @@ PlayState hop(int sx, int sy) {
   player.facing = 336;
   player.pose = POSE_ASLEEP;
   player.bob = 0;
-  sprite_start(cat_sub_x() * 16 + 296, (cat_sub_y() + 22) * 12 - player.frame_height, sx, sy);
+  sprite_start(cat_x() + 8, cat_y() + 36 - player.frame_height, sx, sy);
   return PLAY_FX_HOP;
 }
 

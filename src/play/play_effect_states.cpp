@@ -14,6 +14,7 @@
 #include "state/adventure.h"
 #include "state/creature.h"
 #include "state/floor_map.h"
+#include "state/map_projection.h"
 #include "state/message_pager.h"
 #include "state/messages.h"
 #include "state/play_turn.h"
@@ -37,8 +38,8 @@ void open_pages() {
 }
 
 void blink_over_player() {
-  sprite_start((3 * player.x - adventure.camera_x) * 16 + 328,
-               (3 * player.y - adventure.camera_y + 18) * 12 - player.frame_height, 528, 352);
+  sprite_start(cell_screen_x(player.x, adventure.camera_x) + 40,
+               cell_screen_y(player.y, adventure.camera_y) - 12 - player.frame_height, 528, 352);
 }
 
 void the_fire() {
@@ -46,7 +47,7 @@ void the_fire() {
   show_message(40, sj("だいかえん！"));
   const int d = player.frame_width > 0 ? (player.facing / player.frame_width) & 7 : 0;
   const int tx = player.x + FACING_DX[d], ty = player.y + FACING_DY[d];
-  fire_start((3 * tx - adventure.camera_x + 18) * 16, (3 * ty - adventure.camera_y + 18) * 12);
+  fire_start(cell_screen_x(tx, adventure.camera_x), cell_screen_y(ty, adventure.camera_y) - 12);
   if (!in_map(tx, ty)) return;
   const int occupant = occupant_of(terrain_grid[cell_index(tx, ty)]);
   if (occupant < OCCUPANT_FIRST_CREATURE) return;
@@ -248,8 +249,8 @@ int aim_direction(int cam_x, int cam_y) {
   const Command c = menu_command();
   if (play_turn.anim_counter % 3 != 2) {
     for (int i = 0; i < 8; ++i)
-      blit_keyed((3 * (player.x + DIR_DX[i + 1]) - cam_x) * 16 + 296,
-                 (3 * (player.y + DIR_DY[i + 1]) - cam_y) * 12 + 222, 1, 384 + 32 * i, 448, 32, 32);
+      blit_keyed(cell_screen_x(player.x + DIR_DX[i + 1], cam_x) + 8,
+                 cell_screen_y(player.y + DIR_DY[i + 1], cam_y) - 6, 1, 384 + 32 * i, 448, 32, 32);
   }
   if (is_walk(c)) return command_direction(c);
   if (c == CMD_STATUS) return 0;

@@ -3,6 +3,7 @@
 #include "base/random.h"
 #include "gfx/text.h"
 #include "state/dungeon_view.h"
+#include "state/map_projection.h"
 
 void add_damage_number(int amount, int x, int y, int camera_x, int camera_y, int lift) {
   DamageNumber* entry = nullptr;
@@ -17,8 +18,8 @@ void add_damage_number(int amount, int x, int y, int camera_x, int camera_y, int
   entry->value = amount;
   entry->age = 0;
   entry->width = 8 * length;
-  entry->screen_x = (3 * x - camera_x) * 16 + 312 - (8 * length) / 2;
-  entry->screen_y = (3 * y - camera_y) * 12 + 246 - lift;
+  entry->screen_x = cell_screen_x(x, camera_x) + 24 - (8 * length) / 2;
+  entry->screen_y = cell_screen_y(y, camera_y) + 18 - lift;
 }
 
 void clear_damage_numbers() {

@@ -77,8 +77,9 @@ uint16_t spec_555(uint32_t c, uint32_t d) {
 }
 
 TEST_F(Pictures, BlendsMatchTheirFormulasAlongWholeRows) {
-  // 37 pixels: whole blocks and a tail, with every bit pattern mixed in.
-  const int n = 37;
+  // 45 pixels: whole blocks of 16 and of 8 and a tail (each width the blending loops take), with
+  // every bit pattern mixed in.
+  const int n = 45;
   std::vector<uint16_t> src(n), dst(n);
   for (int i = 0; i < n; ++i) {
     src[i] = static_cast<uint16_t>(0xFFFF - i * 1777);
