@@ -1,5 +1,7 @@
 #include "app/language_choice.h"
 
+#include <cctype>
+
 namespace {
 
 std::string_view trimmed(std::string_view s) {
@@ -26,10 +28,17 @@ std::optional<std::string> language_setting(const std::vector<std::string>& sett
   std::optional<std::string> found;
   for (const std::string& line : settings_lines) {
     std::string_view s = trimmed(line);
-    if (s.empty() || s.front() == '#') continue;
+    if (s.empty() || s.front() == '#' || s.front() == ';') continue;
     const size_t eq = s.find('=');
-    if (eq == std::string_view::npos || trimmed(s.substr(0, eq)) != "language") continue;
-    found = std::string(trimmed(s.substr(eq + 1)));  // the last one counts
+    if (eq == std::string_view::npos) continue;
+    std::string key(trimmed(s.substr(0, eq)));
+    for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (key != "language") continue;
+    // Keys are written in any case and a value may be followed by a "#" or ";" comment, as for
+    // every setting; the last line of the key counts.
+    std::string_view value = s.substr(eq + 1);
+    value = trimmed(value.substr(0, value.find_first_of("#;")));
+    found = std::string(value);
   }
   return found;
 }

@@ -58,6 +58,8 @@ TEST(LanguageChoice, OptionOverSettingOverLocale) {
 
 TEST(LanguageChoice, SettingsLineAndCommandLine) {
   EXPECT_EQ(language_setting({"# language = ja", "scale = 2", "  language =  en  ", "mute = no"}), "en");
+  EXPECT_EQ(language_setting({"Language = ja ; the player's choice", "; language = en"}), "ja");
+  EXPECT_EQ(language_setting({"LANGUAGE=en# after"}), "en");
   EXPECT_FALSE(language_setting({"scale = 2", "languages = en"}).has_value());
   const std::vector<std::string_view> good = {"--lang", "en"}, also = {"--lang=ja"}, bad = {"--lang", "de"};
   EXPECT_EQ(parse_command_line(good).line.language, "en");

@@ -64,6 +64,16 @@ const Place ITEM_NAME{"item name (bag x + 44 ... the frame at x + 192)", 148, tr
 const Place CREATURE{"creature name", 144};
 const Place SYMBOL{"a picture of the font", 16};
 const Place TITLE_WORD{"placeholder title", 600};
+// The help overlay (F1): its section list, the controls' names and columns, option rows and their
+// values, the key descriptions, the wide lines under a section and the top line.
+const Place OVERLAY_SECTION{"overlay section (40 ... 176)", 136, true};
+const Place OVERLAY_NAME{"overlay control name (200 ... the key column at 336)", 128};
+const Place OVERLAY_COLUMN{"overlay column head (88 wide)", 88};
+const Place OVERLAY_OPTION{"overlay option (200 ... the value at 480)", 272, true};
+const Place OVERLAY_VALUE{"overlay option value (\"< \" at 480 ... the panel at 616)", 136 - 32};
+const Place OVERLAY_DESC{"overlay key description (368 ... the panel at 616)", 616 - 368 - 8};
+const Place OVERLAY_WIDE{"overlay line (200 ... the panel at 616)", 616 - 200 - 8, true};
+const Place OVERLAY_TOP{"overlay top line", 300};
 
 struct Text {
   const char* id;
@@ -125,6 +135,21 @@ const Text kTexts[] = {
     {"Ｌ", &SYMBOL}, {"Ｍ", &SYMBOL}, {"Ｎ", &SYMBOL}, {"Ｋ", &SYMBOL}, {"Ｊ", &SYMBOL}, {"Ｉ", &SYMBOL},
     {"Ｒ", &SYMBOL}, {"Ｗ", &SYMBOL}, {"Ｘ", &SYMBOL}, {"Ｙ", &SYMBOL}, {"Ｚ", &SYMBOL}, {"ａ", &SYMBOL},
     {"ｂ", &SYMBOL}, {"ｃ", &SYMBOL}, {"ｄ", &SYMBOL}, {"ｅ", &SYMBOL},
+    {"キー", &OVERLAY_SECTION}, {"せってい", &OVERLAY_SECTION}, {"そうさ", &OVERLAY_SECTION},
+    {"おわる", &OVERLAY_SECTION}, {"ヘルプ", &OVERLAY_SECTION}, {"うえ", &OVERLAY_NAME}, {"した", &OVERLAY_NAME},
+    {"ひだり", &OVERLAY_NAME}, {"みぎ", &OVERLAY_NAME}, {"けってい", &OVERLAY_NAME}, {"もちもの", &OVERLAY_NAME},
+    {"キャンセル", &OVERLAY_NAME}, {"ダッシュ", &OVERLAY_NAME}, {"キー1", &OVERLAY_COLUMN},
+    {"キー2", &OVERLAY_COLUMN}, {"パッド", &OVERLAY_COLUMN}, {"おんがく", &OVERLAY_OPTION},
+    {"こうかおん", &OVERLAY_OPTION}, {"おおきさ", &OVERLAY_OPTION}, {"ミュート", &OVERLAY_DESC},
+    {"ぜんがめん", &OVERLAY_DESC}, {"オン", &OVERLAY_VALUE}, {"オフ", &OVERLAY_VALUE}, {"じどう", &OVERLAY_VALUE},
+    {"あるく", &OVERLAY_DESC}, {"こうげき", &OVERLAY_DESC}, {"ステータス", &OVERLAY_DESC},
+    {"ちゅうだん", &OVERLAY_DESC}, {"えらぶ", &OVERLAY_DESC}, {"もどる", &OVERLAY_DESC}, {"かう/うる", &OVERLAY_DESC},
+    {"つぎへ", &OVERLAY_DESC}, {"おんりょう", &OVERLAY_DESC}, {"スクリーンショット", &OVERLAY_DESC},
+    {"はい", &OVERLAY_WIDE}, {"いいえ", &OVERLAY_WIDE}, {"<  >: かえる", &OVERLAY_WIDE},
+    {"しょきせっていにもどす", &OVERLAY_WIDE}, {"ボタンをおしてください", &OVERLAY_WIDE},
+    {"キーをおしてください", &OVERLAY_WIDE}, {"そのキーはつかえません", &OVERLAY_WIDE},
+    {"けっていでへんこう", &OVERLAY_WIDE}, {"F1: やめる", &OVERLAY_WIDE}, {"セーブしておわりますか？", &OVERLAY_WIDE},
+    {"F1: とじる", &OVERLAY_TOP}, {"F1: ヘルプ", &OVERLAY_TOP},
 };
 
 // The shop keeper's two typed pages.
