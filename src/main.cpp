@@ -8,7 +8,7 @@
 #include "save/save_file.h"
 #include "scenes/logo.h"
 #include "scenes/scene_machine.h"
-#include "state/play_task_state.h"
+#include "state/play_turn.h"
 #include "state/item_data.h"
 
 namespace {
@@ -16,7 +16,7 @@ namespace {
 // The screen the help overlay lists the keys of.
 HelpScreen help_screen() {
   if (installed_task(0) == play_task) {
-    const int s = play_task_state.play_state;
+    const PlayState s = play_turn.play_state;
     if (s == PLAY_STAIRS_PROMPT || s == PLAY_CHEST || s == PLAY_SUSPEND_PROMPT) return HelpScreen::Prompt;
     if (s >= PLAY_SHOP && s <= PLAY_SHOP_INTRO_LAST) return HelpScreen::Shop;
     if (s == PLAY_BAG || s == PLAY_ITEM_MENU || s == PLAY_EXAMINE || s == PLAY_STATUS || s == PLAY_AIM ||

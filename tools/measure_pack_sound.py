@@ -14,12 +14,18 @@ For every .wav in PACK_DIR (default build/pack):
 and for the voice lines (the files named in voices.txt):
   f0       median pitch of the voiced frames, Hz
   move     pitch movement inside vowels: the median, over 60 ms pieces of the voiced stretches, of
-           the standard deviation of the pitch about the piece's own straight line, in cents
+           how far the pitch moves inside the piece (highest less lowest), in cents
+  wobble   the same pieces' unsteadiness: the standard deviation of the pitch about the piece's
+           own straight line, in cents (jitter, flutter and vibrato without the melody)
+  flat     the share of 40 ms pieces in which the pitch moves less than 15 cents, per cent: a
+           voice that holds each syllable on one note and steps between them scores high
   range    the median spread (10th to 90th percentile) of the pitch inside a stretch, cents
-  end      for lines ending in "?": the rise of the last voiced stretch, its end against its
-           start, in semitones (a question should rise clearly); "-" otherwise
-Then the spread of the active loudness over all files (largest minus smallest) and the files
-furthest from the median. Needs python3-numpy.
+  end      for lines ending in "?": the final rise, the pitch where the voice ends against its
+           lowest point in the 400 ms before, in semitones (a question should rise
+           clearly); "-" otherwise
+Then the spread of the active loudness over all files (largest minus smallest), the files
+furthest from the median, and the voices' figures per speaker (the line's first speaker).
+Needs python3-numpy.
 """
 import argparse
 import math
@@ -116,36 +122,47 @@ def voiced_stretches(track, min_frames=12):
             start = i
         elif f <= 0 and start is not None:
             if i - start >= min_frames:
-                runs.append(np.array(track[start:i]))
+                run = np.array(track[start:i])
+                # the tracker's octave slips folded back into the stretch's own register
+                middle = np.median(run)
+                runs.append(np.where(run > 1.6 * middle, run / 2, np.where(run < middle / 1.6, run * 2, run)))
             start = None
     return runs
 
 
 def pitch_figures(x, rate):
     track = pitch_track(x, rate)
-    # the tracker's octave slips folded back into the line's own register
-    middle = np.median(track[track > 0]) if np.any(track > 0) else 1
-    track = np.where(track > 1.7 * middle, track / 2, np.where((track > 0) & (track < middle / 1.7), track * 2, track))
     runs = voiced_stretches(track)
     if not runs:
         return None
-    moves, ranges = [], []
+    moves, wobbles, ranges, flats = [], [], [], []
     for r in runs:
         cents = 1200 * np.log2(r / np.median(r))
         ranges.append(float(np.percentile(cents, 90) - np.percentile(cents, 10)))
         # 60 ms pieces, each about its own straight line: the wobble of a held vowel, not the
         # steps of the melody from mora to mora
+        for i in range(0, len(cents) - 7, 4):
+            flats.append(float(np.max(cents[i:i + 8]) - np.min(cents[i:i + 8])) < 15)
         t = np.arange(12)
         for i in range(0, len(cents) - 11, 6):
             piece = cents[i:i + 12]
-            moves.append(float(np.std(piece - np.polyval(np.polyfit(t, piece, 1), t))))
-    last = runs[-1]
-    k = max(2, len(last) // 4)
-    rise = 12 * math.log2(np.median(last[-k:]) / np.median(last[:k]))
+            moves.append(float(np.max(piece) - np.min(piece)))
+            wobbles.append(float(np.std(piece - np.polyval(np.polyfit(t, piece, 1), t))))
+    # the final rise: where the voice ends against its lowest point in the 400 ms before (a
+    # question lifts off from there, across any consonants on the way)
+    last_voiced = np.nonzero(track > 0)[0][-1]
+    window = track[max(0, last_voiced - 79):last_voiced + 1]
+    tail = window[window > 0]
+    middle = np.median(tail)
+    tail = np.where(tail > 1.85 * middle, tail / 2, np.where(tail < middle / 1.85, tail * 2, tail))
+    smooth = np.array([np.median(tail[max(0, i - 2):i + 3]) for i in range(len(tail))])
+    rise = 12 * math.log2(np.median(tail[-4:]) / np.min(smooth))
     voiced = track[track > 0]
     return {
         "f0": float(np.median(voiced)),
         "move": float(np.median(moves)) if moves else float("nan"),
+        "wobble": float(np.median(wobbles)) if wobbles else float("nan"),
+        "flat": 100 * float(np.mean(flats)) if flats else float("nan"),
         "range": float(np.median(ranges)) if ranges else float("nan"),
         "rise": rise,
     }
@@ -159,7 +176,7 @@ def voice_lines(path):
         for line in f:
             fields = line.split()
             if len(fields) >= 3 and not line.startswith("#"):
-                lines[fields[0]] = fields[2:]
+                lines[fields[0]] = fields[1:]  # the speaker, then the morae
     return lines
 
 
@@ -178,7 +195,7 @@ def main():
     rows = []
     header = f"{'file':14} {'len s':>6} {'active':>7} {'peak':>6} {'>4k%':>6} {'>6k%':>6} {'roll95':>7} {'dc':>8} {'ends':>11}"
     if not args.no_pitch:
-        header += f" {'f0':>5} {'move':>5} {'range':>6} {'end':>5}"
+        header += f" {'f0':>5} {'move':>5} {'wobble':>6} {'flat':>5} {'range':>6} {'end':>5}"
     print(header)
     for name in names:
         rate, x = read_wave(os.path.join(args.pack, name))
@@ -190,12 +207,14 @@ def main():
                "first": int(round(x[0] * 32768)), "last": int(round(x[-1] * 32768))}
         text = (f"{name:14} {row['seconds']:6.2f} {act:7.1f} {peak:6.1f} {hi4:6.1f} {hi6:6.1f} {roll:7.0f} "
                 f"{row['dc']:8.5f} {row['first']:5d}/{row['last']:<5d}")
+        if name in lines:
+            row["speaker"] = lines[name][0]
         if not args.no_pitch and name in lines:
             p = pitch_figures(x, rate)
             if p:
                 question = "?" in lines[name][-2:]
                 row.update(p)
-                text += f" {p['f0']:5.0f} {p['move']:5.1f} {p['range']:6.1f} "
+                text += f" {p['f0']:5.0f} {p['move']:5.1f} {p['wobble']:6.1f} {p['flat']:5.0f} {p['range']:6.1f} "
                 text += f"{p['rise']:+5.1f}" if question else "    -"
         rows.append(row)
         print(text)
@@ -211,8 +230,19 @@ def main():
               f"({min(r['above4k'] for r in voices):.1f} ... {max(r['above4k'] for r in voices):.1f})", end="")
         moving = [r["move"] for r in voices if "move" in r and not math.isnan(r["move"])]
         if moving:
-            print(f"; pitch movement inside vowels, median {np.median(moving):.1f} cents", end="")
+            wobbling = [r["wobble"] for r in voices if "wobble" in r and not math.isnan(r["wobble"])]
+            print(f"; pitch movement inside vowels, median {np.median(moving):.1f} cents "
+                  f"(unsteadiness {np.median(wobbling):.1f} cents), flat 40 ms pieces "
+                  f"{np.median([r['flat'] for r in voices if 'flat' in r]):.0f} %", end="")
         print()
+    speakers = sorted({r["speaker"] for r in voices if "speaker" in r})
+    if speakers:
+        print("per first speaker: " + "; ".join(
+            (f"{sp} f0 {np.median([r['f0'] for r in voices if r.get('speaker') == sp]):.0f} Hz, "
+             if not args.no_pitch else f"{sp} ") +
+            f">4k {np.median([r['above4k'] for r in voices if r.get('speaker') == sp]):.1f} %, "
+            f"roll95 {np.median([r['roll95'] for r in voices if r.get('speaker') == sp]):.0f} Hz"
+            for sp in speakers))
     if args.csv:
         keys = sorted({k for r in rows for k in r}, key=lambda k: (k != "file", k))
         with open(args.csv, "w", encoding="utf-8") as f:

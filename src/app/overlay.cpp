@@ -130,7 +130,7 @@ InputMask nav_presses(const NewPresses& presses) {
 
 void present_frame() {
   auto& b = platform::backend();
-  b.present(g_frame.data(), SURFACE_WIDTH, display_is_565);
+  b.present(g_frame.data(), SURFACE_WIDTH, screen.is565);
 }
 
 // Draws into g_frame through the text and window routines, which draw into the locked pixels:
@@ -138,13 +138,13 @@ void present_frame() {
 template <typename Draw>
 void draw_into_frame(const uint16_t* under, Draw draw) {
   g_frame.assign(under, under + SURFACE_WIDTH * SURFACE_HEIGHT);
-  uint8_t* const was_pixels = locked_pixels;
-  const int was_pitch = locked_pitch;
-  locked_pixels = reinterpret_cast<uint8_t*>(g_frame.data());
-  locked_pitch = SURFACE_WIDTH * 2;
+  uint8_t* const was_pixels = screen.locked_pixels;
+  const int was_pitch = screen.locked_pitch;
+  screen.locked_pixels = reinterpret_cast<uint8_t*>(g_frame.data());
+  screen.locked_pitch = SURFACE_WIDTH * 2;
   draw();
-  locked_pixels = was_pixels;
-  locked_pitch = was_pitch;
+  screen.locked_pixels = was_pixels;
+  screen.locked_pitch = was_pitch;
 }
 
 const uint16_t* decorate(const uint16_t* visible) {
@@ -276,7 +276,7 @@ void close_overlay() {
   hold_back_until_released(sample_raw_input() & ~o.held_at_open);
   platform::backend().hold_sound(false);
   // The screen as the game left it.
-  platform::backend().present(visible_pixels(), SURFACE_WIDTH, display_is_565);
+  platform::backend().present(visible_pixels(), SURFACE_WIDTH, screen.is565);
 }
 
 void overlay_frame() {

@@ -121,7 +121,7 @@ FrameObserver make_observer(RunExtras& x) {
     for (const auto& s : x.line->screenshots) {
       std::string error;
       if (s.frame == frame &&
-          !write_screenshot(s.file, visible_pixels(), SURFACE_WIDTH, display_is_565, error)) {
+          !write_screenshot(s.file, visible_pixels(), SURFACE_WIDTH, screen.is565, error)) {
         say(error);
         x.output_failed = true;
       }
@@ -148,32 +148,12 @@ void report_unreached(const RunExtras& x) {
         say("frame " + std::to_string(f.frame) + " was never reached; nothing written to " + f.file);
 }
 
-}  // namespace
+// The start, step by step; each gives the code to exit with when the program cannot go on.
+using Stop = std::optional<int>;
 
-int run_program(int argc, char** argv, const GameHooks& hooks) {
-  std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-  std::vector<ExtraOptionSpec> extra;
-  for (const auto& o : hooks.options)
-    if (o.name) extra.push_back({o.name, o.value_name ? o.value_name : "", o.help ? o.help : ""});
-  const CommandLineResult parsed = parse_command_line(args, extra);
-  if (!parsed.ok()) {
-    say(parsed.error);
-    return EXIT_BAD_ARGUMENTS;
-  }
-  const CommandLine& line = parsed.line;
-  if (line.help) {
-    std::fputs(usage_text(extra).c_str(), stdout);
-    return 0;
-  }
-  if (line.version) {
-    std::printf("porutika %s\n", hooks.version ? hooks.version : "unknown");
-    return 0;
-  }
-  if (line.save_dir) platform::set_save_dir(*line.save_dir);
-
-  RunExtras x;
-  x.line = &line;
-  x.hooks = &hooks;
+// The key script (--input) and the recording to replay (--replay).
+Stop read_scripts(RunExtras& x) {
+  const CommandLine& line = *x.line;
   if (line.input_file) {
     auto text = read_text(*line.input_file);
     std::string error;
@@ -194,19 +174,29 @@ int run_program(int argc, char** argv, const GameHooks& hooks) {
     }
     x.replay = std::move(r);
   }
+  return {};
+}
 
-  const PackLocation pack = find_pack(pack_search_here(line.data_dir), holds_pack);
+// The asset pack found, and checked by the game.
+Stop find_the_pack(RunExtras& x) {
+  const PackLocation pack = find_pack(pack_search_here(x.line->data_dir), holds_pack);
   if (!pack.dir) {
     platform::say_startup_failure(missing_pack_message(pack));
     return 1;
   }
   platform::set_data_dir(*pack.dir);
   std::string error;
-  if (hooks.check_pack && !hooks.check_pack(error)) {
+  if (x.hooks->check_pack && !x.hooks->check_pack(error)) {
     platform::say_startup_failure(error);
     return 1;
   }
+  return {};
+}
 
+// The one seed of the run (the replay's, the one given, or the clock), and the game's own
+// options (a replay's as recorded unless others are given), which may end the run themselves.
+Stop seed_and_apply_options(RunExtras& x) {
+  const CommandLine& line = *x.line;
   program.current_book = -1;
   fill_sine_table();
   const uint32_t seed = x.replay ? x.replay->seed
@@ -214,34 +204,44 @@ int run_program(int argc, char** argv, const GameHooks& hooks) {
                                     : static_cast<uint32_t>(std::time(nullptr));
   seed_random(seed);
   x.record.seed = seed;
-
-  // A replay starts with the options its recording was made with, unless others are given.
   const auto& game_options = x.replay && line.extra.empty() ? x.replay->options : line.extra;
   for (const auto& [name, value] : game_options)
     if (!value.empty() && value.find_first_of(" \t\n") == std::string::npos)
       x.record.options.emplace_back(name, value);
   for (const auto& [name, value] : game_options)
-    for (const auto& o : hooks.options)
+    for (const auto& o : x.hooks->options)
       if (o.name && name == o.name && o.handle) {
         const int code = o.handle(value, line);
         if (code != OPTION_CONTINUE) return code;
       }
+  return {};
+}
 
-  // An unusable save folder is found now, not after a whole adventure that could not be saved.
+// What the run writes, tried before it starts: an unusable save folder is found now, not after
+// a whole adventure that could not be saved; the recording file is written from the start, so
+// that a path it cannot be written to is found before the game runs and a killed run keeps what
+// was played.
+Stop prepare_outputs(RunExtras& x) {
+  std::string error;
   if (!platform::prepare_save_dir(error)) {
     platform::say_startup_failure(error);
     return 1;
   }
-  // The recording file is written from the start, so that a path it cannot be written to is found
-  // before the game runs and a killed run keeps what was played.
-  if (line.record_file && !write_recording(x)) {
-    say("--record: cannot write " + *line.record_file + ": " + platform::last_file_error());
+  if (x.line->record_file && !write_recording(x)) {
+    say("--record: cannot write " + *x.line->record_file + ": " + platform::last_file_error());
     return EXIT_BAD_ARGUMENTS;
   }
   // The log file is created empty at every start and never written.
   platform::write_player_file("log.txt", {});
   load_frame_speed();
+  return {};
+}
 
+// The backend (headless or a window), the frame loop's observer, the display with the first
+// task, the player's settings for a window, and the font.
+Stop open_display(RunExtras& x) {
+  const CommandLine& line = *x.line;
+  const GameHooks& hooks = *x.hooks;
   if (line.headless) {
     auto headless = std::make_unique<platform::HeadlessBackend>();
     x.headless = headless.get();
@@ -264,9 +264,10 @@ int run_program(int argc, char** argv, const GameHooks& hooks) {
   platform::DisplayOptions display;
   display.fullscreen = line.fullscreen || settings.fullscreen;
   display.scale = line.scale ? line.scale : settings.scale;
-  display.is565 = line.is565;
+  screen.is565 = line.is565;
   FrameTask first = hooks.first_task ? hooks.first_task() : nullptr;
   if (!first) first = placeholder_task;
+  std::string error;
   if (!init_display(display, first, error)) {
     platform::say_startup_failure(error);
     return 1;
@@ -284,14 +285,24 @@ int run_program(int argc, char** argv, const GameHooks& hooks) {
     restore_display();
     return 1;
   }
+  return {};
+}
 
-  run_frame_loop();
+Stop start_up(RunExtras& x) {
+  if (x.line->save_dir) platform::set_save_dir(*x.line->save_dir);
+  using Step = Stop (*)(RunExtras&);
+  for (Step step : {read_scripts, find_the_pack, seed_and_apply_options, prepare_outputs, open_display})
+    if (Stop stop = step(x)) return stop;
+  return {};
+}
 
-  // The exit sequence. A save that failed, or any output asked for and not written, ends the
-  // program without success.
+// The exit sequence. A save that failed, or any output asked for and not written, ends the
+// program without success.
+int finish(RunExtras& x) {
+  const CommandLine& line = *x.line;
   if (!line.headless) follow_settings(platform::backend().preferences());
   bool saved = true;
-  if (program.current_book != -1 && hooks.save_on_exit) saved = hooks.save_on_exit();
+  if (program.current_book != -1 && x.hooks->save_on_exit) saved = x.hooks->save_on_exit();
   restore_display();
   set_frame_observer({});
   set_exit_waits_for({});
@@ -308,4 +319,36 @@ int run_program(int argc, char** argv, const GameHooks& hooks) {
     say("some player files could not be saved in " + platform::save_dir() +
         "; they keep their last contents");
   return saved && all_outputs && !platform::player_files_behind() ? 0 : 1;
+}
+
+}  // namespace
+
+// The command line's answers that need no game (errors, --help, --version), then the start-up,
+// the frame loop and the exit.
+int run_program(int argc, char** argv, const GameHooks& hooks) {
+  std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  std::vector<ExtraOptionSpec> extra;
+  for (const auto& o : hooks.options)
+    if (o.name) extra.push_back({o.name, o.value_name ? o.value_name : "", o.help ? o.help : ""});
+  const CommandLineResult parsed = parse_command_line(args, extra);
+  if (!parsed.ok()) {
+    say(parsed.error);
+    return EXIT_BAD_ARGUMENTS;
+  }
+  const CommandLine& line = parsed.line;
+  if (line.help) {
+    std::fputs(usage_text(extra).c_str(), stdout);
+    return 0;
+  }
+  if (line.version) {
+    std::printf("porutika %s\n", hooks.version ? hooks.version : "unknown");
+    return 0;
+  }
+
+  RunExtras x;
+  x.line = &line;
+  x.hooks = &hooks;
+  if (Stop stop = start_up(x)) return *stop;
+  run_frame_loop();
+  return finish(x);
 }

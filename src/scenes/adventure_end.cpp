@@ -11,6 +11,8 @@
 #include "save/book_file.h"
 #include "scenes/end_screens.h"
 #include "scenes/scene_state.h"
+#include "state/adventure_outcome.h"
+#include "state/play_turn.h"
 #include "state/player_record.h"
 
 namespace {
@@ -40,7 +42,7 @@ void end_adventure() {
   // books alone.
   if (program.current_book != -1 && player.book_index >= 0 && player.book_index < BOOK_COUNT)
     set_book_byte(player.book_index, BOOK_ENDED);
-  const bool victory = play_task_state.play_state == PLAY_GOAL || play_task_state.won;
+  const bool victory = play_turn.play_state == PLAY_GOAL || adventure_outcome.won;
   if (victory) {
     draw_victory_screen();
   } else {

@@ -19,6 +19,7 @@
 #include "scenes/end_screens.h"
 #include "scenes/scene_machine.h"
 #include "scenes/scene_state.h"
+#include "state/adventure_outcome.h"
 #include "state/player_record.h"
 
 namespace {
@@ -163,7 +164,7 @@ TEST_F(Scenes, TheRankingPageTypesItsLinesAndUnderlaysTheNewRun) {
   player.money = 50;
   player.floor = 4;
   player.dungeon = 0;
-  play_task_state.end_cause = "AB";
+  adventure_outcome.end_cause = "AB";
   scene_machine.game_over_frame = 0;
   install_task(0, game_over_task);
   set_frame_input(0);
@@ -222,7 +223,7 @@ TEST_F(Scenes, APracticeRunLeavesTheRankingAlone) {
   for (auto task : {game_over_task, goal_task}) {
     player.money = 500;
     player.dungeon = 0;
-    play_task_state.end_cause = "AB";
+    adventure_outcome.end_cause = "AB";
     scene_machine.game_over_frame = 0;
     scene_machine.new_rank = 7;
     install_task(0, task);
@@ -244,7 +245,7 @@ TEST_F(Scenes, TheGameOverLeavesOnAHeldKeyFromFrame80OrAfterFrame128) {
     int last_frame;
   } cases[] = {{0, 129}, {INPUT_B, 80}};
   player.money = 0;
-  play_task_state.end_cause = "AB";
+  adventure_outcome.end_cause = "AB";
   for (const Case& c : cases) {
     scene_machine.game_over_frame = 0;
     install_task(0, game_over_task);

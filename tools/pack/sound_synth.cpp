@@ -108,7 +108,7 @@ Wave room(const Wave& dry, double wet, double decay, double tail) {
 }
 
 double active_loudness_db(const Wave& w) {
-  const size_t window = samples_in(0.05);
+  const size_t window = RATE / 20;  // 50 ms, rounded down as every measuring tool does
   const double gate = std::pow(10.0, -40 / 10.0);
   double sum = 0;
   size_t loud = 0;
