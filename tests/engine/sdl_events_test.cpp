@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
 #include "platform/key_names.h"
 #include "platform/sdl_backend.h"
@@ -132,6 +135,24 @@ TEST_F(SdlEventsTest, TheOverlayKeysTheCloseButtonAndTheHelpOverlaysHold) {
   EXPECT_EQ(SDL_GetAudioDeviceStatus(audio_), SDL_AUDIO_PAUSED) << "the overlay still holds it";
   backend_->hold_sound(false);
   EXPECT_EQ(SDL_GetAudioDeviceStatus(audio_), SDL_AUDIO_PLAYING);
+}
+
+TEST(SdlBackendStart, NoSoundDeviceIsOneLineAndTheGamePlaysOn) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+  auto backend = platform::make_sdl_backend();
+  std::string error;
+  testing::internal::CaptureStderr();
+  const bool opened = backend->open(platform::DisplayOptions{}, error);
+  const std::string said = testing::internal::GetCapturedStderr();
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  unsetenv("SDL_VIDEODRIVER");
+  if (!opened) GTEST_SKIP() << error;
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_NE(said.find("the game plays without sound"), std::string::npos) << said;
+  backend->play_wave(std::make_shared<platform::PcmSound>(platform::PcmSound{22050, 1, std::vector<int16_t>(2205)}));
+  EXPECT_TRUE(backend->wave_playing()) << "a wave still takes its time without a device";
+  backend->close();
 }
 
 // SDL's virtual joystick stands in for a controller plugged in and pulled out while the game runs.
