@@ -5,11 +5,12 @@
 #include "devtools/start_option.h"
 #include "devtools/state_dump.h"
 #include "play/play_task.h"
+#include "save/player_files.h"
 #include "save/save_file.h"
 #include "scenes/logo.h"
 #include "scenes/scene_machine.h"
-#include "state/play_turn.h"
 #include "state/item_data.h"
+#include "state/play_turn.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     return first_logo_task();
   };
   hooks.save_on_exit = save_on_exit;
+  hooks.player_files.assign(player_file_names().begin(), player_file_names().end());
   hooks.between_turns = adventure_between_turns;
   hooks.help_screen = help_screen;
   return run_program(argc, argv, hooks);

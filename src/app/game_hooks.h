@@ -62,6 +62,10 @@ struct GameHooks {
   // The game's own command-line options.
   std::vector<GameOption> options;
 
+  // The player's files of the save folder, as the game names them ("is_begun.dat" ...): the
+  // temporaries that a killed program left beside them are removed at start.
+  std::vector<std::string_view> player_files;
+
   // The version string shown by --version.
   const char* version = "unknown";
 };

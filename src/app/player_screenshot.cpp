@@ -13,7 +13,7 @@ std::string screenshot_path(const std::string& dir, std::time_t when) {
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
   const std::string base = dir + "/porutika-" + stamp;
   std::string path = base + ".png";
-  for (int n = 2; platform::is_regular_file(path) && n < 1000; ++n)
+  for (int n = 2; platform::exists(path) && n < 1000; ++n)
     path = base + "-" + std::to_string(n) + ".png";
   return path;
 }

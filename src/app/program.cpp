@@ -33,10 +33,11 @@ namespace {
 
 void say(const std::string& line) { std::fprintf(stderr, "porutika: %s\n", line.c_str()); }
 
+// Bounded, and only a regular file: a pipe or a device named as input is never waited on.
 std::optional<std::string> read_text(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto bytes = platform::read_file_at(path, INPUT_FILE_LIMIT);
+  if (!bytes) return std::nullopt;
+  return std::string(bytes->begin(), bytes->end());
 }
 
 bool write_text(const std::string& path, const std::string& text, bool flush_to_disk = true) {
@@ -77,6 +78,8 @@ struct RunExtras {
 // at least every RECORD_EVERY frames and then at longer spacings as it grows, so that a killed run
 // keeps nearly all of what was played without the writing growing with the square of its length.
 constexpr uint64_t RECORD_EVERY = 30;
+// Created empty in the save folder at every start and never written.
+constexpr std::string_view LOG_FILE = "log.txt";
 
 bool write_recording(RunExtras& x) {
   x.recorded_frames_written = x.record.masks.size();
@@ -223,7 +226,9 @@ Stop seed_and_apply_options(RunExtras& x) {
 // was played.
 Stop prepare_outputs(RunExtras& x) {
   std::string error;
-  if (!platform::prepare_save_dir(error)) {
+  std::vector<std::string_view> player_files = x.hooks->player_files;
+  player_files.push_back(LOG_FILE);
+  if (!platform::prepare_save_dir(player_files, error)) {
     platform::say_startup_failure(error);
     return 1;
   }
@@ -232,7 +237,7 @@ Stop prepare_outputs(RunExtras& x) {
     return EXIT_BAD_ARGUMENTS;
   }
   // The log file is created empty at every start and never written.
-  platform::write_player_file("log.txt", {});
+  platform::write_player_file(LOG_FILE, {});
   load_frame_speed();
   return {};
 }
@@ -343,6 +348,10 @@ int run_program(int argc, char** argv, const GameHooks& hooks) {
   if (line.version) {
     std::printf("porutika %s\n", hooks.version ? hooks.version : "unknown");
     return 0;
+  }
+  if (const std::string bad = check_file_arguments(line); !bad.empty()) {
+    say(bad);
+    return EXIT_BAD_ARGUMENTS;
   }
 
   RunExtras x;

@@ -209,6 +209,8 @@ void load_settings(const std::string& dir) {
   settings_state.file = SettingsFile{};
   settings_state.write_failure_said = false;
   if (dir.empty()) return;
+  // What a killed run's write left behind goes first (a running game's own write stays).
+  platform::remove_dead_temporaries(dir, SETTINGS_FILE);
   const std::string path = dir + "/" + SETTINGS_FILE;
   if (!platform::is_regular_file(path)) return;
   const auto bytes = platform::read_file_at(path, MAX_SETTINGS_BYTES);

@@ -3,8 +3,10 @@
 #include <cstdio>
 
 #include "app/tasks.h"
+#include "save/adventure_files.h"
 #include "save/book_file.h"
 #include "save/save_file.h"
+#include "state/adventure_outcome.h"
 #include "state/play_turn.h"
 
 namespace {
@@ -44,6 +46,13 @@ bool adventure_between_turns() {
 bool save_on_exit() {
   if (program.current_book == -1 || book_state(program.current_book) != BOOK_IN_PROGRESS)
     return true;
+  // The cat has fallen or won, and the play task was still showing its last pages: the exit ends
+  // the adventure as the next frame would have (ranked, its book ended), instead of saving a run
+  // that is over. A failure is noted, and the files left behind make the exit code 1.
+  if (installed_task(0) == play_task && adventure_over()) {
+    end_book_adventure(program.current_book, true);
+    return true;
+  }
   if (!adventure_between_turns()) {
     std::fprintf(stderr,
                  "porutika: the game ended in the middle of a turn; book %d keeps its last save\n",

@@ -13,7 +13,7 @@
 #include "gfx/transitions.h"
 #include "ids/pictures.h"
 #include "ids/sounds.h"
-#include "save/book_file.h"
+#include "save/adventure_files.h"
 #include "scenes/dungeon_entry.h"
 #include "scenes/scene_machine.h"
 #include "scenes/scene_state.h"
@@ -231,8 +231,9 @@ void blinking_prompt(const Step& s) {
 // The last picture is hidden; the book is begun and the first floor built for the entry.
 void hide_then_begin(const Step& s) {
   if (!hide(s.x, s.w, s.next, nullptr)) return;
-  set_book_byte(scene_machine.book_cursor, BOOK_IN_PROGRESS);
   begin_adventure_floor();
+  // The book is in progress together with the new adventure's first save.
+  begin_book_adventure(scene_machine.book_cursor, {{scene_machine.book_cursor, BOOK_IN_PROGRESS}});
   scene_machine.scene_counter = 32;
 }
 

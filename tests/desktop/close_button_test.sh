@@ -47,7 +47,9 @@ xvfb-run -a -s "-screen 0 1280x960x24" bash -c '
   wid=$(xdotool search --class org.porutika.Porutika | head -n 1)
   xdotool windowfocus --sync "$wid" 2>/dev/null || true
   for k in F1 Down Return Left Escape Escape; do xdotool key "$k"; sleep 0.2; done
-  # The save cannot be written (its name is taken by a folder): the game plays on.
+  # The save cannot be written (its name is taken by a folder): the game plays on. The book
+  # already holds the adventure'"'"'s first save, written when it began.
+  rm -f "$tmp/save/savedat1.dat"
   mkdir "$tmp/save/savedat1.dat"
   "$tmp/send_window_close" org.porutika.Porutika || { echo "no window to close"; kill $pid; exit 1; }
   sleep 2

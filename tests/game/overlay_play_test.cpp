@@ -39,7 +39,7 @@ class OverlayInPlay : public PlayFloor {
     PlayFloor::SetUp();
     block_with_creature(24, 20);
     creature_table[5].hp = creature_table[5].max_hp = 40;
-    platform::set_data_dir(PK_PACK_DIR);  // the font and the sounds from the pack
+    platform::set_data_dir(PK_PACK_DIR);  // the fresh records name no pack folder
     if (!load_font_sheet()) ADD_FAILURE() << "no font";
     while (program.frame_counter < 200) {
       const uint64_t f = program.frame_counter;

@@ -36,7 +36,7 @@ class SaveDir : public ::testing::Test {
     ASSERT_TRUE(platform::write_player_file(name, bytes)) << name;
   }
   platform::Bytes read(const std::string& name) {
-    return platform::read_file(name).value_or(platform::Bytes{});
+    return platform::read_player_file(name, platform::READ_LIMIT).bytes.value_or(platform::Bytes{});
   }
   bool exists_in_save_dir(const std::string& name) { return std::filesystem::exists(dir_ / name); }
 
