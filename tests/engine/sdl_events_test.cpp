@@ -239,4 +239,44 @@ TEST_F(VirtualControllers, PluggedInLaterPressedPulledOutWhileHeldAndASecondOne)
   EXPECT_EQ(reading().pad_buttons, 1u << static_cast<int>(PadButton::B));
 }
 
+// A joystick SDL's database does not know becomes a controller through SDL_GAMECONTROLLERCONFIG.
+TEST_F(VirtualControllers, SDL_GAMECONTROLLERCONFIGMakesAnUnknownJoystickAController) {
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  auto attach_plain = [] {
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_UNKNOWN;
+    desc.naxes = 2;
+    desc.nbuttons = 6;
+    desc.vendor_id = 0x1234;
+    desc.product_id = 0x5678;
+    desc.name = "plain stick";
+    return SDL_JoystickAttachVirtualEx(&desc);
+  };
+  int index = attach_plain();
+  ASSERT_GE(index, 0) << SDL_GetError();
+  char guid[64];
+  SDL_JoystickGetGUIDString(SDL_JoystickGetDeviceGUID(index), guid, sizeof guid);
+  const bool known_before = SDL_IsGameController(index);
+  SDL_JoystickDetachVirtual(index);
+  backend_->close();
+  if (known_before) GTEST_SKIP() << "SDL maps this virtual joystick by itself";
+
+  // Button 5 of the stick is its "A".
+  setenv("SDL_GAMECONTROLLERCONFIG", (std::string(guid) + ",plain stick,a:b5,b:b1,leftx:a0,lefty:a1,").c_str(), 1);
+  std::string error;
+  ASSERT_TRUE(backend_->open(platform::DisplayOptions{}, error)) << error;
+  unsetenv("SDL_GAMECONTROLLERCONFIG");
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");  // SDL_Quit forgot it
+  index = attach_plain();
+  ASSERT_GE(index, 0);
+  SDL_Joystick* j = SDL_JoystickOpen(index);
+  handles_.push_back(j);
+  drain();
+  SDL_JoystickSetVirtualButton(j, 5, 1);
+  const platform::JoystickReading r = reading();
+  EXPECT_TRUE(r.is_pad);
+  EXPECT_EQ(r.pad_buttons, 1u << static_cast<int>(platform::PadButton::A));
+}
+
 }  // namespace
