@@ -6,6 +6,7 @@
 #include "save/adventure_files.h"
 #include "save/book_file.h"
 #include "save/save_file.h"
+#include "state/adventure_outcome.h"
 #include "state/play_turn.h"
 
 namespace {
