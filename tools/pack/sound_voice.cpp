@@ -11,10 +11,10 @@ constexpr Speaker SPEAKERS[] = {
     // name       f0   tract rate  breath vibrato meow brightness range creak nasality presence flutter
     {"cat", 530, 1.38, 8.5, 0.12, 0.022, 0.32, 8000, 1.35, 0.0, 0.08, 1.6, 0.022},
     {"cat_weak", 440, 1.36, 5.5, 0.38, 0.035, 0.16, 5500, 0.9, 0.25, 0.15, 1.0, 0.03},
-    {"tororo", 330, 1.22, 7.0, 0.08, 0.03, 0.14, 6000, 1.3, 0.05, 0.22, 1.5, 0.022},
+    {"tororo", 370, 1.34, 7.0, 0.06, 0.04, 0.14, 5200, 1.5, 0.05, 0.45, 1.0, 0.03},
     {"shop", 128, 0.95, 8.0, 0.06, 0.012, 0.0, 7000, 1.35, 0.45, 0.1, 1.8, 0.016},
-    {"hina", 285, 1.14, 8.0, 0.10, 0.02, 0.05, 7500, 1.3, 0.1, 0.0, 1.4, 0.018},
-    {"mama", 215, 1.06, 7.0, 0.14, 0.015, 0.0, 5500, 1.1, 0.3, 0.0, 1.3, 0.015},
+    {"hina", 280, 1.12, 8.0, 0.10, 0.02, 0.05, 8000, 1.3, 0.1, 0.0, 1.7, 0.018},
+    {"mama", 205, 1.03, 7.0, 0.22, 0.015, 0.0, 5000, 1.1, 0.35, 0.0, 1.1, 0.015},
     {"boss", 92, 0.86, 6.0, 0.14, 0.02, 0.0, 4500, 0.85, 0.7, 0.05, 1.4, 0.024},
 };
 
@@ -677,7 +677,10 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
       const double white = noise.white();
       const double breath = sp.breath * voice * (0.25 + 0.75 * glottal_open(p, open, close));
       double y = source * voice + white * (asp + breath * 0.6);
-      const double high = top_edge[1].run(top_edge[0].run(top.run(y)));
+      // Up there a real voice is as much air as tone: the turbulence of each glottal puff, loudest
+      // while the folds stand open, so the highest harmonics come out rough instead of as a comb.
+      const double puff = white * voice * (0.2 + 0.8 * glottal_open(p, open, close));
+      const double high = top_edge[1].run(top_edge[0].run(top.run(y + 0.5 * puff)));
       for (Resonator& r : tract) y = r.run(y);
       y += nasal * (mouth.run(y) * 1.3 - y);
       // The cascade of formants leaves the top of the voice dull: the presence lifts what lies
