@@ -390,6 +390,7 @@ std::vector<Segment> plan(const std::vector<Mora>& morae, uint32_t seed) {
         s.voice = 0.6 * high_voice_lift(sp, 2.0);
         s.nasal = 0.85;
         s.pitch_end = pitch_end;
+        s.pitch_peak = m.mark == '~' ? peak : 0;  // a happy "n~" lilts as a vowel would
         s.pitched = true;
         s.held = m.lengthened > 0;
         if (statement_end) s.creak_end = sp.creak;
@@ -529,6 +530,13 @@ class Melody {
           knot(t0 + 0.97 * d, b);
         } else if (s.leads && s.pitch_peak < 0.05) {  // a plain vowel: the line runs through it
           knot(t0 + 0.5 * d, 0.5 * (a + b) + peak);
+        } else if (s.pitch_peak > 0.05) {
+          // A meow or a lilt: a broad arch whose top comes a little after the middle, as a voice
+          // scooping up takes longer to climb than to fall away.
+          for (double x : {0.1, 0.3, 0.5, 0.65, 0.8, 0.95}) {
+            const double rise = std::log2(1 + s.pitch_peak * std::sin(PI * std::pow(x, 1.3)));
+            knot(t0 + x * d, a + (b - a) * x + rise);
+          }
         } else {
           knot(t0 + 0.1 * d, a);
           if (s.pitch_peak > 0.004) knot(t0 + 0.5 * d, 0.5 * (a + b) + peak);
