@@ -254,11 +254,13 @@ double add_consonant(const std::string& c, const Formants& vowel, double k, cons
   const char c0 = c.empty() ? 0 : c[0];
   const bool palatal = c.size() == 2 && c[1] == 'y';
   switch (c0) {
-    case 'k': closure(0.035, false); burst(0.02, 1900, 1000, 0.5); breathy(0.02, 0.28); break;
+    // After a voiceless stop the folds take a few tens of milliseconds to start (longest after
+    // k, shortest after p): the breath between the release and the vowel.
+    case 'k': closure(0.035, false); burst(0.02, 1900, 1000, 0.5); breathy(0.03, 0.28); break;
     case 'g': closure(0.028, true); burst(0.014, 1900, 1000, 0.25); break;
     case 't':
       if (c == "ts") { closure(0.03, false); hiss(0.06, 6200, 2600, 0.42, 0); break; }
-      closure(0.035, false); burst(0.016, 4200, 2200, 0.45); breathy(0.014, 0.22); break;
+      closure(0.035, false); burst(0.016, 4200, 2200, 0.45); breathy(0.022, 0.22); break;
     case 'd': closure(0.024, true); burst(0.012, 4000, 2200, 0.25); break;
     case 'p': closure(0.04, false); burst(0.016, 900, 1200, 0.42); breathy(0.016, 0.22); break;
     case 'b': closure(0.03, true); burst(0.01, 900, 1200, 0.22); break;
