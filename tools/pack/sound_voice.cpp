@@ -616,6 +616,12 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
   double wobble = 0, flutter = 0, flutter_slow = 0, last_voiced = 0;
   std::array<double, 3> drift{};  // the tongue never holds a vowel perfectly still
   Melody melody(segs);
+  // Between its targets a voice never holds a note: a slow undulation of a few tens of cents,
+  // three unrelated sways a line of its own, keeps the pitch moving inside every vowel.
+  Noise sway_noise(seed ^ 0x5A7u);
+  std::array<std::pair<double, double>, 3> sways;  // cycles a second, phase
+  for (size_t k = 0; k < sways.size(); ++k)
+    sways[k] = {(2.1 + 1.6 * static_cast<double>(k)) * (1 + 0.15 * sway_noise.white()), PI * sway_noise.white()};
   // Cycle-to-cycle jitter of pitch and shimmer of loudness, drawn afresh at every glottal pulse.
   double jitter = 1, shimmer = 1, last_phase = 0;
   bool odd_cycle = false;
@@ -670,7 +676,10 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
       flutter_slow += (noise.white() - flutter_slow) * 0.0025;  // a drift over about 18 ms
       flutter += (flutter_slow * 55 - flutter) * 0.004;          // smoothed over 11 ms, spread about 1
       // The line's melody (which carries each vowel's small arch) and the hook at a vowel's start.
-      const double contour = melody.at(static_cast<double>(n) / RATE) * (1 + s.onset_pitch * std::exp(-t / 0.03));
+      const double now_s = static_cast<double>(n) / RATE;
+      double sway = 0;
+      for (const auto& [hz, at] : sways) sway += std::sin(2 * PI * hz * now_s + at);
+      const double contour = melody.at(now_s) * (1 + s.onset_pitch * std::exp(-t / 0.03)) * (1 + 0.007 * sp.range * sway);
       const double vib_depth = sp.vibrato * smooth_step(held_time, 0.1, 0.2);
       const double f0 = sp.f0 * contour *
                         (1 + (vib_depth + 0.4 * sp.vibrato) * sine(vibrato.step(5.4 + 60 * wobble))) *
