@@ -39,7 +39,8 @@ def read_bmp4(path):
     pal = []
     for i in range(16):
         b, g, r, _ = data[54 + 4 * i:58 + 4 * i]
-        pal.append(((r >> 3) << 11) | ((g >> 3) << 6) | (b >> 3))
+        # counted as the .opx pictures store colours, so one master colour counts once in both forms
+        pal.append(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3))
     stride = ((w + 7) // 8) * 4
     rows = []
     for y in range(h):
@@ -111,7 +112,7 @@ def main():
         path = os.path.join(pack, name)
         if name.endswith(".opx"):
             pictures[name[:-4]] = read_opx(path)
-        elif name.endswith(".bmp") and name not in ("fonts.bmp", "window_icon.bmp"):
+        elif name.endswith(".bmp") and not name.startswith("font") and name != "window_icon.bmp":
             pictures[name[:-4]] = read_bmp4(path)
     everything, sheets = set(), set()
     for name, (_, _, rows) in pictures.items():
@@ -119,7 +120,7 @@ def main():
         everything |= cs
         if name.startswith(SHEET_PREFIXES):
             sheets |= cs
-    print(f"pack: {len(pictures)} pictures, {len(everything)} colours in all (font sheet and icons left out)")
+    print(f"pack: {len(pictures)} pictures, {len(everything)} colours in all (font sheets and icons left out)")
     print(f"tiles and sprites: {len(sheets)} colours")
 
     # The cat's standing frames (ptns01 row 0) and the partner's (ptns13 row 0), as they stand on a floor.

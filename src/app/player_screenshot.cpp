@@ -21,7 +21,7 @@ std::string screenshot_path(const std::string& dir, std::time_t when) {
 void save_player_screenshot() {
   const std::string path = screenshot_path(platform::pictures_dir(), std::time(nullptr));
   std::string error;
-  if (write_screenshot(path, visible_pixels(), SURFACE_WIDTH, display_is_565, error))
+  if (write_screenshot(path, visible_pixels(), SURFACE_WIDTH, screen.is565, error))
     std::fprintf(stderr, "porutika: screenshot saved as %s\n", path.c_str());
   else
     std::fprintf(stderr, "porutika: %s\n", error.c_str());

@@ -122,7 +122,7 @@ FrameObserver make_observer(RunExtras& x) {
     for (const auto& s : x.line->screenshots) {
       std::string error;
       if (s.frame == frame &&
-          !write_screenshot(s.file, visible_pixels(), SURFACE_WIDTH, display_is_565, error)) {
+          !write_screenshot(s.file, visible_pixels(), SURFACE_WIDTH, screen.is565, error)) {
         say(error);
         x.output_failed = true;
       }
@@ -149,8 +149,178 @@ void report_unreached(const RunExtras& x) {
         say("frame " + std::to_string(f.frame) + " was never reached; nothing written to " + f.file);
 }
 
+// The start, step by step; each gives the code to exit with when the program cannot go on.
+using Stop = std::optional<int>;
+
+// The key script (--input) and the recording to replay (--replay).
+Stop read_scripts(RunExtras& x) {
+  const CommandLine& line = *x.line;
+  if (line.input_file) {
+    auto text = read_text(*line.input_file);
+    std::string error;
+    if (!text) error = "cannot read";
+    else if (parse_input_script(*text, x.script, error)) x.scripted = true;
+    if (!x.scripted) {
+      say(*line.input_file + ": " + error);
+      return EXIT_BAD_ARGUMENTS;
+    }
+  }
+  if (line.replay_file) {
+    auto text = read_text(*line.replay_file);
+    Recording r;
+    std::string error = "cannot read";
+    if (!text || !parse_recording(*text, r, error)) {
+      say(*line.replay_file + ": " + error);
+      return EXIT_BAD_ARGUMENTS;
+    }
+    x.replay = std::move(r);
+  }
+  return {};
+}
+
+// The asset pack found, and checked by the game.
+Stop find_the_pack(RunExtras& x) {
+  const PackLocation pack = find_pack(pack_search_here(x.line->data_dir), holds_pack);
+  if (!pack.dir) {
+    say(missing_pack_message(pack));
+    return 1;
+  }
+  platform::set_data_dir(*pack.dir);
+  std::string error;
+  if (x.hooks->check_pack && !x.hooks->check_pack(error)) {
+    say(error);
+    return 1;
+  }
+  return {};
+}
+
+// The one seed of the run (the replay's, the one given, or the clock), and the game's own
+// options (a replay's as recorded unless others are given), which may end the run themselves.
+Stop seed_and_apply_options(RunExtras& x) {
+  const CommandLine& line = *x.line;
+  program.current_book = -1;
+  fill_sine_table();
+  const uint32_t seed = x.replay ? x.replay->seed
+                        : line.seed ? *line.seed
+                                    : static_cast<uint32_t>(std::time(nullptr));
+  seed_random(seed);
+  x.record.seed = seed;
+  const auto& game_options = x.replay && line.extra.empty() ? x.replay->options : line.extra;
+  for (const auto& [name, value] : game_options)
+    if (!value.empty() && value.find_first_of(" \t\n") == std::string::npos)
+      x.record.options.emplace_back(name, value);
+  for (const auto& [name, value] : game_options)
+    for (const auto& o : x.hooks->options)
+      if (o.name && name == o.name && o.handle) {
+        const int code = o.handle(value, line);
+        if (code != OPTION_CONTINUE) return code;
+      }
+  return {};
+}
+
+// What the run writes, tried before it starts: an unusable save folder is found now, not after
+// a whole adventure that could not be saved; the recording file is written from the start, so
+// that a path it cannot be written to is found before the game runs and a killed run keeps what
+// was played.
+Stop prepare_outputs(RunExtras& x) {
+  std::string error;
+  std::vector<std::string_view> player_files = x.hooks->player_files;
+  player_files.push_back(LOG_FILE);
+  if (!platform::prepare_save_dir(player_files, error)) {
+    say(error);
+    return 1;
+  }
+  if (x.line->record_file && !write_recording(x)) {
+    say("--record: cannot write " + *x.line->record_file + ": " + platform::last_file_error());
+    return EXIT_BAD_ARGUMENTS;
+  }
+  // The log file is created empty at every start and never written.
+  platform::write_player_file(LOG_FILE, {});
+  load_frame_speed();
+  return {};
+}
+
+// The backend (headless or a window), the frame loop's observer, the display with the first
+// task, the player's settings for a window, and the font.
+Stop open_display(RunExtras& x) {
+  const CommandLine& line = *x.line;
+  const GameHooks& hooks = *x.hooks;
+  if (line.headless) {
+    auto headless = std::make_unique<platform::HeadlessBackend>();
+    x.headless = headless.get();
+    platform::set_backend(std::move(headless));
+  } else {
+    platform::set_backend(platform::make_window_backend());
+  }
+  platform::install_termination_handlers();
+  set_frame_observer(make_observer(x));
+  set_exit_waits_for(hooks.between_turns ? std::function<bool()>(hooks.between_turns)
+                                         : std::function<bool()>());
+
+  // A run without window keeps away from the player's settings.
+  if (!line.headless) load_settings(platform::config_dir());
+  const platform::Preferences& settings = loaded_settings();
+  platform::DisplayOptions display;
+  display.fullscreen = line.fullscreen || settings.fullscreen;
+  display.scale = line.scale ? line.scale : settings.scale;
+  screen.is565 = line.is565;
+  FrameTask first = hooks.first_task ? hooks.first_task() : nullptr;
+  if (!first) first = placeholder_task;
+  std::string error;
+  if (!init_display(display, first, error)) {
+    say(error);
+    return 1;
+  }
+  if (!line.headless) {
+    platform::Preferences shown = platform::backend().preferences();
+    shown.music_volume = settings.music_volume;
+    shown.effect_volume = settings.effect_volume;
+    shown.mute = settings.mute;
+    platform::backend().set_preferences(shown);
+    start_following_settings(platform::backend().preferences());
+  }
+  if (!load_font_sheet()) {
+    restore_display();
+    return 1;
+  }
+  return {};
+}
+
+Stop start_up(RunExtras& x) {
+  if (x.line->save_dir) platform::set_save_dir(*x.line->save_dir);
+  using Step = Stop (*)(RunExtras&);
+  for (Step step : {read_scripts, find_the_pack, seed_and_apply_options, prepare_outputs, open_display})
+    if (Stop stop = step(x)) return stop;
+  return {};
+}
+
+// The exit sequence. A save that failed, or any output asked for and not written, ends the
+// program without success.
+int finish(RunExtras& x) {
+  const CommandLine& line = *x.line;
+  if (!line.headless) follow_settings(platform::backend().preferences());
+  bool saved = true;
+  if (program.current_book != -1 && x.hooks->save_on_exit) saved = x.hooks->save_on_exit();
+  restore_display();
+  set_frame_observer({});
+  set_exit_waits_for({});
+  if (line.record_file && !x.record_failed &&
+      !write_text(*line.record_file, recording_text(x.record))) {
+    say("cannot write " + *line.record_file + ": " + platform::last_file_error());
+    x.output_failed = true;
+  }
+  report_unreached(x);
+  const bool all_outputs = !x.output_failed;
+  if (platform::player_files_behind())
+    say("some player files could not be saved in " + platform::save_dir() +
+        "; they keep their last contents");
+  return saved && all_outputs && !platform::player_files_behind() ? 0 : 1;
+}
+
 }  // namespace
 
+// The command line's answers that need no game (errors, --help, --version), then the start-up,
+// the frame loop and the exit.
 int run_program(int argc, char** argv, const GameHooks& hooks) {
   std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   std::vector<ExtraOptionSpec> extra;
@@ -174,138 +344,11 @@ int run_program(int argc, char** argv, const GameHooks& hooks) {
     say(bad);
     return EXIT_BAD_ARGUMENTS;
   }
-  if (line.save_dir) platform::set_save_dir(*line.save_dir);
 
   RunExtras x;
   x.line = &line;
   x.hooks = &hooks;
-  if (line.input_file) {
-    auto text = read_text(*line.input_file);
-    std::string error;
-    if (!text) error = "cannot read";
-    else if (parse_input_script(*text, x.script, error)) x.scripted = true;
-    if (!x.scripted) {
-      say(*line.input_file + ": " + error);
-      return EXIT_BAD_ARGUMENTS;
-    }
-  }
-  if (line.replay_file) {
-    auto text = read_text(*line.replay_file);
-    Recording r;
-    std::string error = "cannot read";
-    if (!text || !parse_recording(*text, r, error)) {
-      say(*line.replay_file + ": " + error);
-      return EXIT_BAD_ARGUMENTS;
-    }
-    x.replay = std::move(r);
-  }
-
-  const PackLocation pack = find_pack(pack_search_here(line.data_dir), holds_pack);
-  if (!pack.dir) {
-    say(missing_pack_message(pack));
-    return 1;
-  }
-  platform::set_data_dir(*pack.dir);
-  std::string error;
-  if (hooks.check_pack && !hooks.check_pack(error)) {
-    say(error);
-    return 1;
-  }
-
-  program.current_book = -1;
-  fill_sine_table();
-  const uint32_t seed = x.replay ? x.replay->seed
-                        : line.seed ? *line.seed
-                                    : static_cast<uint32_t>(std::time(nullptr));
-  seed_random(seed);
-  x.record.seed = seed;
-
-  // A replay starts with the options its recording was made with, unless others are given.
-  const auto& game_options = x.replay && line.extra.empty() ? x.replay->options : line.extra;
-  for (const auto& [name, value] : game_options)
-    if (!value.empty() && value.find_first_of(" \t\n") == std::string::npos)
-      x.record.options.emplace_back(name, value);
-  for (const auto& [name, value] : game_options)
-    for (const auto& o : hooks.options)
-      if (o.name && name == o.name && o.handle) {
-        const int code = o.handle(value, line);
-        if (code != OPTION_CONTINUE) return code;
-      }
-
-  // An unusable save folder is found now, not after a whole adventure that could not be saved.
-  std::vector<std::string_view> player_files = hooks.player_files;
-  player_files.push_back(LOG_FILE);
-  if (!platform::prepare_save_dir(player_files, error)) {
-    say(error);
-    return 1;
-  }
-  // The recording file is written from the start, so that a path it cannot be written to is found
-  // before the game runs and a killed run keeps what was played.
-  if (line.record_file && !write_recording(x)) {
-    say("--record: cannot write " + *line.record_file + ": " + platform::last_file_error());
-    return EXIT_BAD_ARGUMENTS;
-  }
-  // The log file is created empty at every start and never written.
-  platform::write_player_file(LOG_FILE, {});
-  load_frame_speed();
-
-  if (line.headless) {
-    auto headless = std::make_unique<platform::HeadlessBackend>();
-    x.headless = headless.get();
-    platform::set_backend(std::move(headless));
-  } else {
-    platform::set_backend(platform::make_window_backend());
-  }
-  platform::install_termination_handlers();
-  set_frame_observer(make_observer(x));
-  set_exit_waits_for(hooks.between_turns ? std::function<bool()>(hooks.between_turns)
-                                         : std::function<bool()>());
-
-  // A run without window keeps away from the player's settings.
-  if (!line.headless) load_settings(platform::config_dir());
-  const platform::Preferences& settings = loaded_settings();
-  platform::DisplayOptions display;
-  display.fullscreen = line.fullscreen || settings.fullscreen;
-  display.scale = line.scale ? line.scale : settings.scale;
-  display.is565 = line.is565;
-  FrameTask first = hooks.first_task ? hooks.first_task() : nullptr;
-  if (!first) first = placeholder_task;
-  if (!init_display(display, first, error)) {
-    say(error);
-    return 1;
-  }
-  if (!line.headless) {
-    platform::Preferences shown = platform::backend().preferences();
-    shown.music_volume = settings.music_volume;
-    shown.effect_volume = settings.effect_volume;
-    shown.mute = settings.mute;
-    platform::backend().set_preferences(shown);
-    start_following_settings(platform::backend().preferences());
-  }
-  if (!load_font_sheet()) {
-    restore_display();
-    return 1;
-  }
-
+  if (Stop stop = start_up(x)) return *stop;
   run_frame_loop();
-
-  // The exit sequence. A save that failed, or any output asked for and not written, ends the
-  // program without success.
-  if (!line.headless) follow_settings(platform::backend().preferences());
-  bool saved = true;
-  if (program.current_book != -1 && hooks.save_on_exit) saved = hooks.save_on_exit();
-  restore_display();
-  set_frame_observer({});
-  set_exit_waits_for({});
-  if (line.record_file && !x.record_failed &&
-      !write_text(*line.record_file, recording_text(x.record))) {
-    say("cannot write " + *line.record_file + ": " + platform::last_file_error());
-    x.output_failed = true;
-  }
-  report_unreached(x);
-  const bool all_outputs = !x.output_failed;
-  if (platform::player_files_behind())
-    say("some player files could not be saved in " + platform::save_dir() +
-        "; they keep their last contents");
-  return saved && all_outputs && !platform::player_files_behind() ? 0 : 1;
+  return finish(x);
 }

@@ -9,12 +9,17 @@ constexpr int SURFACE_COUNT = 6;
 constexpr int SURFACE_WIDTH = 640;
 constexpr int SURFACE_HEIGHT = 480;
 
-// True for an RGB565 display, false for RGB555.
-extern bool display_is_565;
-
-// The surface locked most recently: its first byte and its bytes per row.
-extern uint8_t* locked_pixels;
-extern int locked_pitch;
+// The screen's run-long state beside the pixel store: the pixel format every picture is converted
+// to (the one place it is kept; the program sets it before the display opens, and the platform is
+// told it with every frame it presents) and the surface locked most recently. Lives for the
+// program; never saved.
+struct ScreenState {
+  bool is565 = true;  // true for an RGB565 display, false for RGB555
+  // The surface locked most recently: its first byte and its bytes per row.
+  uint8_t* locked_pixels = nullptr;
+  int locked_pitch = 0;
+};
+extern ScreenState screen;
 
 void lock_surface(int k);
 void unlock_surface(int k);
@@ -31,5 +36,8 @@ void capture_screen(int k);
 // Direct pixel access for the platform, screenshots and tests (k = 0 ... 5).
 uint16_t* surface_pixels(int k);
 const uint16_t* visible_pixels();
-// Clears every surface and the visible screen to black (start-up).
+// How many pixels the keyed blits have copied since the program started, after clipping: the
+// benchmarks weigh a frame against the pixels it draws.
+uint64_t keyed_pixels_copied();
+// Clears every surface and the visible screen to black (start-up, and the tests' fresh records).
 void reset_surfaces();

@@ -56,7 +56,7 @@ Sheet parsed_sheet(const OwnedBuffer& holder) {
   Sheet s;
   const std::vector<uint8_t>* file = holder.get();
   if (file == nullptr || !parse_bitmap4(*file, s.bmp)) return s;
-  bitmap4_colours(s.bmp, display_is_565, s.colours);
+  bitmap4_colours(s.bmp, screen.is565, s.colours);
   s.ok = true;
   return s;
 }

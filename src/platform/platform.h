@@ -56,7 +56,6 @@ class MusicStream {
 struct DisplayOptions {
   bool fullscreen = false;
   int scale = 0;  // 0 = fit the desktop
-  bool is565 = true;
 };
 
 // What the player changes through the platform itself (the volume keys, full screen, the window's

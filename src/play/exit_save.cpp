@@ -6,13 +6,14 @@
 #include "save/adventure_files.h"
 #include "save/book_file.h"
 #include "save/save_file.h"
-#include "state/play_task_state.h"
+#include "state/adventure_outcome.h"
+#include "state/play_turn.h"
 #include "state/player_record.h"
 
 namespace {
 
 bool between_turns_of_play() {
-  switch (play_task_state.play_state) {
+  switch (play_turn.play_state) {
     // The screens that wait for the player with the cat's step and the monsters' turn done.
     case PLAY_WALK:
     case PLAY_BANNER:
@@ -32,7 +33,7 @@ bool between_turns_of_play() {
     case PLAY_AIM:
     case PLAY_CURSED:
     case PLAY_SHOP:
-    case PLAY_SUSPEND_PROMPT: return play_task_state.step_frame == 0;
+    case PLAY_SUSPEND_PROMPT: return play_turn.step_frame == 0;
     default: return false;
   }
 }
@@ -40,7 +41,7 @@ bool between_turns_of_play() {
 }  // namespace
 
 bool adventure_between_turns() {
-  return installed_task(0) == play_task ? between_turns_of_play() : play_task_state.step_frame == 0;
+  return installed_task(0) == play_task ? between_turns_of_play() : play_turn.step_frame == 0;
 }
 
 bool save_on_exit() {

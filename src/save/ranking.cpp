@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "save/file_failures.h"
-#include "state/play_task_state.h"
+#include "state/adventure_outcome.h"
 #include "state/player_record.h"
 
 namespace {
@@ -100,9 +100,9 @@ RankingWithRun ranking_with_run() {
   std::array<RankEntry, RANKING_SIZE + 1> entries;
   std::copy(stored.begin(), stored.end(), entries.begin());
   RankEntry& run = entries[RANKING_SIZE];
-  run.text = play_task_state.end_cause
-                 ? std::string(play_task_state.end_cause,
-                               strnlen(play_task_state.end_cause, RANK_TEXT_BYTES - 1))
+  run.text = adventure_outcome.end_cause
+                 ? std::string(adventure_outcome.end_cause,
+                               strnlen(adventure_outcome.end_cause, RANK_TEXT_BYTES - 1))
                  : "";
   run.score = player.money;
   run.floor = player.floor & 0xFF;

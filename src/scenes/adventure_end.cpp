@@ -11,6 +11,8 @@
 #include "save/adventure_files.h"
 #include "scenes/end_screens.h"
 #include "scenes/scene_state.h"
+#include "state/adventure_outcome.h"
+#include "state/play_turn.h"
 #include "state/player_record.h"
 
 namespace {
@@ -41,7 +43,7 @@ void end_adventure() {
   // ranked: it leaves the player's files alone.
   const int book = program.current_book != -1 ? player.book_index : -1;
   scene_machine.new_rank = end_book_adventure(book, !scene_machine.practice_run);
-  const bool victory = play_task_state.play_state == PLAY_GOAL || play_task_state.won;
+  const bool victory = play_turn.play_state == PLAY_GOAL || adventure_outcome.won;
   if (victory) {
     draw_victory_screen();
   } else {

@@ -13,13 +13,13 @@
 #include "save/ranking.h"
 #include "scenes/scene_machine.h"
 #include "scenes/scene_state.h"
-#include "state/play_task_state.h"
+#include "state/adventure_outcome.h"
 #include "state/player_record.h"
 
 namespace {
 
 void draw_end_cause() {
-  const char* cause = play_task_state.end_cause ? play_task_state.end_cause : "";
+  const char* cause = adventure_outcome.end_cause ? adventure_outcome.end_cause : "";
   const int n = static_cast<int>(std::strlen(cause));
   lock_surface(SURFACE_BACK);
   blend_rect(312 - 4 * n, 374, 8 * n + 16, 32, WINDOW_BLUE);

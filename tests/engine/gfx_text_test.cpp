@@ -121,7 +121,7 @@ TEST_F(Text, CharactersSitSideBySide) {
 }
 
 TEST_F(Text, GlyphColoursOn555) {
-  display_is_565 = false;
+  screen.is565 = false;
   draw_text(0, 0, sj("あ"));
   EXPECT_EQ(px(0, 0, 0), 0x7C00);   // red
   EXPECT_EQ(px(0, 0, 15), 0x7FFF);  // white

@@ -23,8 +23,10 @@
 #include "save/save_file.h"
 #include "save_fixture.h"
 #include "state/adventure.h"
+#include "state/adventure_outcome.h"
 #include "state/creature.h"
 #include "state/floor_map.h"
+#include "state/play_turn.h"
 #include "state/player_record.h"
 
 namespace {
@@ -106,7 +108,7 @@ const Action kActions[] = {
     {"recording a run", {"ranking.dat", "scores.dat"},
      [] {
        make_playable_state(20000);
-       play_task_state.end_cause = "NEW";
+       adventure_outcome.end_cause = "NEW";
        record_run();
        return !file_failure_notice();
      }},
@@ -361,7 +363,7 @@ TEST_F(PlayerFiles, HugeFilesAreRefusedOrReadInPartWithoutAllocatingThem) {
   sparse("is_begun.dat", GIGA);
   EXPECT_EQ(read_book_file(), BookBytes{});
   make_playable_state(700);
-  play_task_state.end_cause = "RUN";
+  adventure_outcome.end_cause = "RUN";
   EXPECT_EQ(record_run(), 0);
   EXPECT_EQ(read("ranking.dat"), (Bytes{'R', 'U', 'N', '\n'}));
 }
@@ -378,7 +380,7 @@ TEST_F(PlayerFiles, TheExitSavesTheBookTheAdventureWasLoadedFrom) {
   EXPECT_EQ(player.book_index, 3);
   EXPECT_EQ(player.money, 4444);
   program.current_book = 3;
-  play_task_state.step_frame = 0;
+  play_turn.step_frame = 0;
   EXPECT_TRUE(save_on_exit());
   program.current_book = -1;
   EXPECT_FALSE(exists_in_save_dir("savedat1.dat"));

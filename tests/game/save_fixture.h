@@ -23,9 +23,9 @@ class SaveDir : public ::testing::Test {
            ("porutika_save_test_" + std::to_string(getpid()));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
+    fixture::reset_records();
     platform::set_save_dir(dir_.string());
     platform::set_data_dir(PK_PACK_DIR);
-    fixture::reset_records();
     ASSERT_EQ(fixture::install(), "");
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }

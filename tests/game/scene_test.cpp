@@ -21,6 +21,7 @@
 #include "scenes/end_screens.h"
 #include "scenes/scene_machine.h"
 #include "scenes/scene_state.h"
+#include "state/adventure_outcome.h"
 #include "state/player_record.h"
 
 namespace {
@@ -194,7 +195,7 @@ TEST_F(Scenes, TheRankingPageTypesItsLinesAndUnderlaysTheNewRun) {
   player.money = 50;
   player.floor = 4;
   player.dungeon = 0;
-  play_task_state.end_cause = "AB";
+  adventure_outcome.end_cause = "AB";
   end_adventure();  // enters the run into the ranking, then the game over begins
   ASSERT_EQ(installed_task(0), game_over_task);
   EXPECT_EQ(scene_machine.new_rank, 0);
@@ -255,8 +256,8 @@ TEST_F(Scenes, APracticeRunLeavesTheRankingAlone) {
   for (bool won : {false, true}) {
     player.money = 500;
     player.dungeon = 0;
-    play_task_state.end_cause = "AB";
-    play_task_state.won = won;
+    adventure_outcome.end_cause = "AB";
+    adventure_outcome.won = won;
     scene_machine.new_rank = 7;
     end_adventure();
     const FrameTask task = installed_task(0);
@@ -269,7 +270,7 @@ TEST_F(Scenes, APracticeRunLeavesTheRankingAlone) {
     EXPECT_TRUE(read("ranking.dat").empty());
     EXPECT_TRUE(read("scores.dat").empty());
   }
-  play_task_state.won = false;
+  adventure_outcome.won = false;
   scene_machine.practice_run = false;
 }
 
@@ -280,7 +281,7 @@ TEST_F(Scenes, TheGameOverLeavesOnAHeldKeyFromFrame80OrAfterFrame128) {
     int last_frame;
   } cases[] = {{0, 129}, {INPUT_B, 80}};
   player.money = 0;
-  play_task_state.end_cause = "AB";
+  adventure_outcome.end_cause = "AB";
   for (const Case& c : cases) {
     scene_machine.game_over_frame = 0;
     install_task(0, game_over_task);

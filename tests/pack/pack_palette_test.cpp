@@ -99,4 +99,24 @@ TEST(PackPalette, FloorsAreCalmAndKeepTheirValueOrder) {
   }
 }
 
+// Story pictures dither only where a gradient needs it: 2 x 2 checkerboard blocks (a b / b a)
+// stay a small share of every picture, so faces and cel areas read flat.
+TEST(PackPalette, StoryPicturesAreNotDitheredAllOver) {
+  if (!packtest::read_pack_file(PICTURE_PTNS01.name)) GTEST_SKIP() << "the pack is not built";
+  for (const PictureFile& file : kScenePictures) {
+    const Picture p = load_opx(file);
+    long blocks = 0, checker = 0;
+    for (int y = 0; y + 1 < p.h; ++y)
+      for (int x = 0; x + 1 < p.w; ++x) {
+        const uint16_t a = p.at(x, y), b = p.at(x + 1, y), c = p.at(x, y + 1), d = p.at(x + 1, y + 1);
+        if (!a || !b || !c || !d) continue;
+        ++blocks;
+        checker += a == d && b == c && a != b;
+      }
+    if (blocks) {
+      EXPECT_LE(100.0 * checker / blocks, 5.0) << file.name;
+    }
+  }
+}
+
 }  // namespace

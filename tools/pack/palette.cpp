@@ -23,6 +23,8 @@ constexpr Rgb RAMPS[][kShades] = {
     {{16, 38, 40}, {24, 56, 52}, {34, 76, 66}, {48, 98, 82}, {66, 122, 100}, {94, 150, 124}, {136, 184, 156}},
     // grass green
     {{22, 48, 46}, {32, 76, 54}, {48, 106, 60}, {74, 138, 64}, {106, 168, 72}, {148, 198, 88}, {196, 226, 126}},
+    // meadow: the cool fresh greens of lawns and far hills
+    {{30, 70, 50}, {44, 100, 64}, {64, 130, 80}, {92, 160, 98}, {126, 186, 118}, {164, 212, 146}, {206, 236, 186}},
     // leaf and moss: the yellower greens
     {{40, 52, 40}, {62, 78, 42}, {92, 106, 48}, {124, 136, 58}, {160, 166, 76}, {198, 196, 104}, {230, 226, 150}},
     // wood and earth
@@ -41,6 +43,8 @@ constexpr Rgb RAMPS[][kShades] = {
     {{34, 34, 46}, {56, 56, 72}, {80, 82, 100}, {108, 110, 128}, {138, 140, 156}, {170, 172, 186}, {206, 208, 218}},
     // warm rock grey: basalt, ash
     {{40, 28, 34}, {62, 46, 50}, {86, 66, 68}, {110, 88, 88}, {138, 114, 110}, {168, 144, 136}, {200, 180, 168}},
+    // lilac grey: painted walls, paper, clouds
+    {{96, 84, 100}, {128, 114, 130}, {160, 146, 160}, {190, 176, 188}, {214, 202, 210}, {234, 224, 228}, {248, 242, 240}},
     // gold and brass
     {{96, 56, 26}, {146, 92, 32}, {194, 136, 40}, {228, 176, 56}, {246, 206, 88}, {252, 232, 148}, {255, 248, 212}},
 };
@@ -98,11 +102,51 @@ Rgb to_master(Rgb c) {
   return master_palette()[nearest_table()[v]];
 }
 
+// Which ramp a colour belongs to, for shading along it: the ramp that holds the colour's hue
+// best (a pale lilac wall belongs to the lilac greys, not to the nearest pale of the ice), and
+// the shade on it nearest in value. Worked out once per RGB565 value, as the nearest table is.
+const std::array<uint8_t, 65536>& ramp_table() {
+  static const std::array<uint8_t, 65536> table = [] {
+    std::array<uint8_t, 65536> t{};
+    for (int v = 0; v < 65536; ++v) {
+      const Rgb c = from_rgb565(static_cast<uint16_t>(v));
+      const int yc = 299 * c.r + 587 * c.g + 114 * c.b;
+      int best = 0, best_d = 1 << 30;
+      for (int r = 0; r < kRamps; ++r)
+        for (int s = 0; s < kShades; ++s) {
+          const Rgb q = RAMPS[r][s];
+          const int yq = 299 * q.r + 587 * q.g + 114 * q.b;
+          const int dy = (yc - yq) / 1000;
+          const int dcb = (c.b * 1000 - yc) / 1000 - (q.b * 1000 - yq) / 1000;
+          const int dcr = (c.r * 1000 - yc) / 1000 - (q.r * 1000 - yq) / 1000;
+          const int d = dy * dy + 4 * (dcb * dcb + dcr * dcr);
+          if (d < best_d) best_d = d, best = r * kShades + s;
+        }
+      t[v] = static_cast<uint8_t>(best);
+    }
+    return t;
+  }();
+  return table;
+}
+
 Rgb ramp_step(Rgb c, int steps) {
   const uint16_t v = to_rgb565(c);
-  const int index = nearest_table()[v == 0 ? 0x0841 : v];
+  const int index = ramp_table()[v == 0 ? 0x0841 : v];
   const int ramp = index / kShades, shade = std::clamp(index % kShades + steps, 0, kShades - 1);
   return RAMPS[ramp][shade];
+}
+
+Rgb ramp_value(Rgb c, Rgb target) {
+  const uint16_t v = to_rgb565(c);
+  const int ramp = ramp_table()[v == 0 ? 0x0841 : v] / kShades;
+  const int want = 299 * target.r + 587 * target.g + 114 * target.b;
+  int best = 0, best_d = 1 << 30;
+  for (int s = 0; s < kShades; ++s) {
+    const Rgb q = RAMPS[ramp][s];
+    const int d = std::abs(299 * q.r + 587 * q.g + 114 * q.b - want);
+    if (d < best_d) best_d = d, best = s;
+  }
+  return RAMPS[ramp][best];
 }
 
 Canvas reduce_to_master(const Canvas& c) {

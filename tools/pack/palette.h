@@ -18,6 +18,9 @@ Canvas reduce_to_master(const Canvas& c);
 // The shade `steps` places lighter (above zero) or darker along the ramp of c's nearest master
 // colour, held at the ramp's ends: shading that stays inside the palette.
 Rgb ramp_step(Rgb c, int steps);
+// The shade of c's own ramp nearest in value to `target`: light or shade laid over a picture
+// changes its value and keeps its hue.
+Rgb ramp_value(Rgb c, Rgb target);
 // A 16-colour bitmap's palette reduced the same way, entry by entry.
 std::vector<Rgb> reduce_to_master(const std::vector<Rgb>& palette);
 

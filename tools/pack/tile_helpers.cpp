@@ -87,11 +87,16 @@ Rgb brass_moulding(int d, int width, bool lit) {
 }
 
 void floor_shadow(Canvas& c, int cx, int cy, int rx, int ry) {
+  // A solid oval in two cool shades, the darker where the figure meets the ground; never over
+  // the figure itself, nor on the frame's edge pixels (the next frame's neighbour).
+  const double ax = rx + 0.4, ay = ry + 0.4;
   for (int y = -ry; y <= ry; ++y)
-    for (int x = -rx; x <= rx; ++x)
-      if (x * x * ry * ry + y * y * rx * rx <= rx * rx * ry * ry && ((x + y) & 1) == 0 &&
-          c.get(cx + x, cy + y) == Rgb{})
-        c.set(cx + x, cy + y, SHADOW);
+    for (int x = -rx; x <= rx; ++x) {
+      const double d = x * x / (ax * ax) + y * y / (ay * ay);
+      const int px = cx + x, py = cy + y;
+      if (d > 1.0 || c.get(px, py) != Rgb{} || px < 1 || px >= c.width() - 1 || py >= c.height() - 1) continue;
+      c.set(px, py, d < 0.45 ? SHADOW_CORE : SHADOW);
+    }
 }
 
 Canvas shrink(const Canvas& c, int w, int h) {

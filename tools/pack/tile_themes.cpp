@@ -138,7 +138,7 @@ void floor_tile(const Tile& t, Rgb base, Rgb alt, int style, Rgb accent, uint32_
       break;
     case FROST:
       // frost ferns and cracks in the ice
-      scatter(4, 3, seed + 6, [&](int x, int y, uint32_t r) {
+      scatter(6, 4, seed + 6, [&](int x, int y, uint32_t r) {
         switch (r % 3) {
           case 0: stamp(t, x, y, {"l..", ".ll", "..d"}, dark, light, alt); break;
           case 1: stamp(t, x, y, {"dd.", "..dd"}, dark, light, alt); break;
@@ -191,6 +191,9 @@ void floor_tile(const Tile& t, Rgb base, Rgb alt, int style, Rgb accent, uint32_
       break;
     case EMBERS:
       basalt(t, base, accent, seed + 4);
+      scatter(4, 3, seed + 9, [&](int x, int y, uint32_t r) {  // grit on the slabs
+        if (r % 2 && t.get(x, y) == base && t.get(x + 1, y + 1) == base) stamp(t, x, y, {"la", ".d"}, dark, light, alt);
+      });
       break;
   }
 }
@@ -233,39 +236,35 @@ void cobbles(const Tile& t, Rgb base, uint32_t seed, bool snow) {
     }
 }
 
-// Cooled lava: basalt slabs of slightly different tones parted by seams that still glow, each
-// seam to its own degree (many hardly at all), brightest mid-way and dying out toward its
-// ends, so no one ember stands out to line up with its copies. Calm enough to stay a floor.
+// Cooled lava: six broad basalt slabs a tile, of one tone, parted by dark seams; only a few
+// seams still glow, dimly and only along their middles, and no mark stands alone, so the eye
+// finds nothing that lines up tile after tile. Calm enough to stay a floor.
 void basalt(const Tile& t, Rgb base, Rgb glow, uint32_t seed) {
-  constexpr int COLS = 4, ROWS = 3, CW = TW / COLS, CH = TH / ROWS;
+  constexpr int COLS = 3, ROWS = 2, CW = TW / COLS, CH = TH / ROWS;
   int px[COLS * ROWS], py[COLS * ROWS];
   for (int j = 0; j < ROWS; ++j)
     for (int i = 0; i < COLS; ++i) {
-      px[j * COLS + i] = i * CW + 2 + static_cast<int>(noise(i, j, seed) % (CW - 4));
-      py[j * COLS + i] = j * CH + 2 + static_cast<int>(noise(i, j, seed + 1) % (CH - 4));
+      px[j * COLS + i] = i * CW + (j % 2) * CW / 2 + static_cast<int>(noise(i, j, seed) % (CW / 2));
+      py[j * COLS + i] = j * CH + 3 + static_cast<int>(noise(i, j, seed + 1) % (CH - 6));
     }
+  const Rgb joint = ramp_step(base, -2), warm = ramp_step(glow, -2);
   for (int y = 0; y < TH; ++y)
     for (int x = 0; x < TW; ++x) {
       int best = 0, second = 0, d1 = 1 << 30, d2 = 1 << 30;
       for (int k = 0; k < COLS * ROWS; ++k) {
         int dx = wrap(x - px[k] + TW / 2, TW) - TW / 2, dy = wrap(y - py[k] + TH / 2, TH) - TH / 2;
-        int d = dx * dx + dy * dy;
+        int d = dx * dx + dy * dy * 3 / 2;
         if (d < d1) d2 = d1, second = best, d1 = d, best = k;
         else if (d < d2) d2 = d, second = k;
       }
-      double gap = std::sqrt(double(d2)) - std::sqrt(double(d1));
-      Rgb p = t.get(x, y);
-      int tone = static_cast<int>(noise(best, 7, seed) % 3);
-      Rgb stone = tone == 0 ? darken(p, 6) : tone == 2 ? lighten(p, 4) : p;
-      uint32_t seam = noise(std::min(best, second), std::max(best, second), seed + 5);
-      // the glow fades toward the seam's ends, away from the line joining the two slabs' centres
+      const double gap = std::sqrt(double(d2)) - std::sqrt(double(d1));
+      const Rgb stone = base;
+      const bool glowing = noise(std::min(best, second), std::max(best, second), seed + 5) % 3 == 0;
+      // the glow keeps to the seam's middle, away from where three slabs meet
       int hx = wrap(px[second] - px[best] + TW / 2, TW) - TW / 2, hy = wrap(py[second] - py[best] + TH / 2, TH) - TH / 2;
-      double off = std::sqrt(double(d1)) - std::sqrt(double(hx * hx + hy * hy)) / 2;
-      int warmth = std::clamp(static_cast<int>(210 - off * 50), 0, 180) * static_cast<int>(seam % 4) / 4;
-      Rgb joint = shadow_tone(base, 24);
-      if (gap < 1.2) t.set(x, y, warmth ? mix(joint, glow, warmth) : joint);
-      else if (gap < 2.4 && warmth > 60) t.set(x, y, mix(stone, glow, warmth / 4));
-      else if (gap < 2.4) t.set(x, y, shadow_tone(stone, 10));
+      const double off = std::sqrt(double(d1)) - std::sqrt(double(hx * hx + hy * hy)) / 2;
+      if (gap < 1.2) t.set(x, y, glowing && off < 2.5 ? warm : joint);
+      else if (gap < 2.2 && noise(best, 8, seed) % 2) t.set(x, y, ramp_step(stone, -1));
       else t.set(x, y, stone);
     }
 }
@@ -485,19 +484,31 @@ void front_tile(const Tile& t, const Theme& th, uint32_t seed) {
         }
       }
       break;
-    case TOTEM:
-      // a carved face every 24 px: brow, eyes and a mouth slit
-      for (int f = 0; f < 2; ++f) {
-        int cx = 12 + 24 * f;
-        for (int x = cx - 8; x <= cx + 8; ++x) t.set(x, 8, darken(base, 40));
-        t.blob(cx - 4, 14, 2, 2, darken(base, 50));
-        t.blob(cx + 4, 14, 2, 2, darken(base, 50));
-        t.set(cx - 4, 13, th.accent);
-        t.set(cx + 4, 13, th.accent);
-        for (int x = cx - 5; x <= cx + 5; ++x) t.set(x, 24, darken(base, 45));
-        for (int y = 10; y < 30; ++y) t.set(cx + 12, y, darken(base, 25));
-      }
+    case TOTEM: {
+      // Two carved totem faces a tile, each its own: one with round eyes and a grim slit, the
+      // other with narrowed eyes and an open mouth, set in panels of uneven widths, a chevron
+      // band along the top, the carving lit on its upper edges.
+      const Rgb cut = ramp_step(base, -2), rim = ramp_step(base, 1), panel = ramp_step(base, -1);
+      for (int x = 0; x < TW; ++x)
+        if (wrap(x + (x / 4) % 2, 4) < 2) t.set(x, 4, cut), t.set(x, 3, rim);
+      for (int y = 6; y < TH - kShadowRows - 1; ++y) t.set(27, y, cut), t.set(28, y, rim), t.set(3, y, cut), t.set(4, y, rim);
+      // the first face, 5 ... 26: round eyes, a heavy brow, a slit mouth
+      for (int x = 8; x <= 23; ++x) t.set(x, 9, cut), t.set(x, 8, rim);
+      t.blob(11, 14, 2, 2, cut);
+      t.blob(20, 14, 2, 2, cut);
+      t.set(11, 13, th.accent), t.set(20, 13, th.accent);
+      for (int x = 10; x <= 21; ++x) t.set(x, 24, cut), t.set(x, 23, panel);
+      t.set(15, 18, cut), t.set(16, 18, cut), t.set(15, 19, cut), t.set(16, 19, cut);  // the nose
+      // the second face, 29 ... 47 and 0 ... 2: narrowed eyes under a curved brow, an open mouth
+      for (int k = -6; k <= 6; ++k) t.set(38 + k, 10 + std::abs(k) / 3, cut), t.set(38 + k, 9 + std::abs(k) / 3, rim);
+      for (int x = 32; x <= 35; ++x) t.set(x, 15, cut);
+      for (int x = 41; x <= 44; ++x) t.set(x, 15, cut);
+      t.set(34, 14, th.accent), t.set(42, 14, th.accent);
+      t.blob(38, 23, 3, 2, cut);
+      t.blob(38, 22, 2, 1, ramp_step(base, -3));
+      for (int x = 35; x <= 41; ++x) t.set(x, 20, rim);
       break;
+    }
     case LAVA_SEAMS:
       for (int x = 0; x < TW; ++x) {
         int y = 27 + static_cast<int>(std::lround(2 * std::sin(x * 2 * M_PI / 24)));
