@@ -26,7 +26,7 @@ set(PK_LAYER_USES_devtools scenes)
 
 set(PK_DESKTOP_ONLY_SOURCES
   platform/sdl_backend.cpp platform/sdl_present.cpp platform/platform_keys.cpp
-  platform/desktop_platform.cpp app/screenshot.cpp)
+  platform/desktop_platform.cpp platform/quiet_stderr.cpp app/screenshot.cpp)
 # The browser's entry runs the game's main inside the page's own; it goes into the program only.
 set(PK_WEB_ENTRY_SOURCE app/web_main.cpp)
 

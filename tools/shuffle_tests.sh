@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every test program of a build twice over in one process, in a shuffled order, for a few fixed
 # seeds: a test that leans on what another left behind fails here (ctest runs each test alone).
-# All of them run side by side.
+# All of them run side by side; the pack tests, whose slowest cases run the pack generator, take
+# two of the seeds, so that the whole step stays near a minute on two cores.
 #   tools/shuffle_tests.sh [BUILD]        (BUILD defaults to build)
 set -euo pipefail
 build=${1:-build}
@@ -14,6 +15,7 @@ trap 'rm -rf "$logs"' EXIT
 jobs=()
 for seed in "${seeds[@]}"; do
   for p in "${programs[@]}"; do
+    [[ $(basename "$p") == pack_tests && $seed == "${seeds[-1]}" ]] && continue
     SDL_AUDIODRIVER=dummy "$p" --gtest_shuffle --gtest_repeat=2 --gtest_random_seed="$seed" \
       --gtest_brief=1 >"$logs/$(basename "$p")-$seed.log" 2>&1 &
     jobs+=("$!:$(basename "$p"):$seed")

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/help_screen.h"
 #include "app/tasks.h"
 
 // Returned by an option handler that lets the game start normally afterwards.
@@ -53,6 +54,10 @@ struct GameHooks {
   // "custom.dat" can be read. False with one line (naming the file and what is wrong) in
   // `error`: the program prints it and exits with code 1.
   bool (*check_pack)(std::string& error) = nullptr;
+
+  // Which screen the game shows now, for the keys the help overlay lists (F1). Empty: the
+  // title's keys.
+  HelpScreen (*help_screen)() = nullptr;
 
   // The game's own command-line options.
   std::vector<GameOption> options;

@@ -11,6 +11,7 @@
 #include "app/display.h"
 #include "app/frame_loop.h"
 #include "app/input_mapping.h"
+#include "app/overlay.h"
 #include "app/pack_location.h"
 #include "app/placeholder_screen.h"
 #include "app/player_screenshot.h"
@@ -24,6 +25,7 @@
 #include "gfx/text.h"
 #include "platform/files.h"
 #include "platform/headless_backend.h"
+#include "platform/player_error.h"
 #include "platform/signals.h"
 #include "platform/window_backend.h"
 
@@ -182,13 +184,13 @@ Stop read_scripts(RunExtras& x) {
 Stop find_the_pack(RunExtras& x) {
   const PackLocation pack = find_pack(pack_search_here(x.line->data_dir), holds_pack);
   if (!pack.dir) {
-    say(missing_pack_message(pack));
+    platform::say_startup_failure(missing_pack_message(pack));
     return 1;
   }
   platform::set_data_dir(*pack.dir);
   std::string error;
   if (x.hooks->check_pack && !x.hooks->check_pack(error)) {
-    say(error);
+    platform::say_startup_failure(error);
     return 1;
   }
   return {};
@@ -227,7 +229,7 @@ Stop prepare_outputs(RunExtras& x) {
   std::vector<std::string_view> player_files = x.hooks->player_files;
   player_files.push_back(LOG_FILE);
   if (!platform::prepare_save_dir(player_files, error)) {
-    say(error);
+    platform::say_startup_failure(error);
     return 1;
   }
   if (x.line->record_file && !write_recording(x)) {
@@ -256,9 +258,13 @@ Stop open_display(RunExtras& x) {
   set_frame_observer(make_observer(x));
   set_exit_waits_for(hooks.between_turns ? std::function<bool()>(hooks.between_turns)
                                          : std::function<bool()>());
+  if (hooks.save_on_exit)
+    set_close_saves_with([&hooks] { return program.current_book == -1 || hooks.save_on_exit(); });
+  if (hooks.help_screen) set_help_screen(hooks.help_screen);
 
   // A run without window keeps away from the player's settings.
   if (!line.headless) load_settings(platform::config_dir());
+  active_bindings = line.headless ? default_bindings() : loaded_bindings();
   const platform::Preferences& settings = loaded_settings();
   platform::DisplayOptions display;
   display.fullscreen = line.fullscreen || settings.fullscreen;
@@ -268,7 +274,7 @@ Stop open_display(RunExtras& x) {
   if (!first) first = placeholder_task;
   std::string error;
   if (!init_display(display, first, error)) {
-    say(error);
+    platform::say_startup_failure(error);
     return 1;
   }
   if (!line.headless) {
@@ -278,6 +284,7 @@ Stop open_display(RunExtras& x) {
     shown.mute = settings.mute;
     platform::backend().set_preferences(shown);
     start_following_settings(platform::backend().preferences());
+    if (first_start_writes_settings()) show_first_start_hint();
   }
   if (!load_font_sheet()) {
     restore_display();
@@ -304,6 +311,8 @@ int finish(RunExtras& x) {
   restore_display();
   set_frame_observer({});
   set_exit_waits_for({});
+  set_close_saves_with({});
+  set_help_screen({});
   if (line.record_file && !x.record_failed &&
       !write_text(*line.record_file, recording_text(x.record))) {
     say("cannot write " + *line.record_file + ": " + platform::last_file_error());

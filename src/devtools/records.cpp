@@ -76,6 +76,11 @@ constexpr OutsideEntry OUTSIDE[] = {
     {"the sine table", "base/sine.cpp", "computed once from its formula, never written after"},
     {"the chosen pixel-copy routine", "gfx/keyed_copy.cpp",
      "picked once from the processor's features; every choice copies the same pixels"},
+    {"the chosen blending routine", "gfx/colour_blend.cpp",
+     "picked once from the processor's features; every choice blends to the same pixels"},
+    {"the count of keyed pixels copied", "gfx/surface.cpp",
+     "a statistic for the benchmarks, read only as the difference of two readings; the game never "
+     "reads it"},
     {"the platform backend", "platform/backend.cpp",
      "a handle: the program and each test that needs one set their own"},
     {"the signal flag", "platform/signals.cpp",

@@ -76,10 +76,17 @@ void lock_surface(int k) {
 
 void unlock_surface(int) {}
 
+namespace {
+PresentDecorator g_decorator = nullptr;
+}
+
+void set_present_decorator(PresentDecorator decorator) { g_decorator = decorator; }
+
 void flip_screen() {
   std::swap(g_surfaces[SURFACE_BACK], g_visible);
   if (platform::has_backend())
-    platform::backend().present(g_visible, SURFACE_WIDTH, screen.is565);
+    platform::backend().present(g_decorator ? g_decorator(g_visible) : g_visible, SURFACE_WIDTH,
+                                screen.is565);
 }
 
 void blit_keyed(int x, int y, int k, int sx, int sy, int w, int h) {

@@ -25,6 +25,10 @@ void lock_surface(int k);
 void unlock_surface(int k);
 // Shows the back buffer: it becomes the visible screen and the platform presents it.
 void flip_screen();
+// Something drawn over every shown frame without touching the surfaces (the engine's overlay
+// hints): given the visible screen, returns the pixels to present instead. Empty: none.
+using PresentDecorator = const uint16_t* (*)(const uint16_t* visible);
+void set_present_decorator(PresentDecorator decorator);
 
 void blit_keyed(int x, int y, int k, int sx, int sy, int w, int h);
 void blit_keyed_clipped(int x, int y, int k, int sx, int sy, int w, int h);

@@ -14,6 +14,7 @@
 #include "gfx/sjis.h"
 #include "item_tables_fixture.h"
 #include "play/play_task.h"
+#include "play_turn_printers.h"
 #include "state/adventure.h"
 #include "state/adventure_outcome.h"
 #include "state/creature.h"

@@ -17,6 +17,7 @@
 #include "item_tables_fixture.h"
 #include "platform/files.h"
 #include "play/play_task.h"
+#include "play_turn_printers.h"
 #include "state/adventure.h"
 #include "state/adventure_outcome.h"
 #include "state/creature.h"

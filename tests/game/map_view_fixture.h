@@ -11,6 +11,7 @@
 #include "gfx/effects.h"
 #include "gfx/image.h"
 #include "gfx/surface.h"
+#include "play_turn_printers.h"
 #include "state/adventure.h"
 #include "state/creature.h"
 #include "state/dungeon_view.h"

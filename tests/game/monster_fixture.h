@@ -8,6 +8,7 @@
 #include "creatures/monster_turns.h"
 #include "fresh_records.h"
 #include "play/play_task.h"
+#include "play_turn_printers.h"
 #include "state/adventure.h"
 #include "state/creature.h"
 #include "state/floor_map.h"

@@ -17,6 +17,7 @@
 #include "item_tables_fixture.h"
 #include "platform/headless_backend.h"
 #include "play/play_task.h"
+#include "play_turn_printers.h"
 #include "scenes/adventure_end.h"
 #include "state/adventure.h"
 #include "state/adventure_outcome.h"

@@ -8,6 +8,7 @@
 #include "base/random.h"
 #include "dungeon/floor_population.h"
 #include "item_tables_fixture.h"
+#include "play_turn_printers.h"
 #include "state/creature.h"
 #include "state/floor_map.h"
 #include "state/item_data.h"
