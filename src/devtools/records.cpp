@@ -2,6 +2,8 @@
 
 #include "app/frame_loop_state.h"
 #include "app/input_sampling.h"
+#include "app/overlay.h"
+#include "app/overlay_state.h"
 #include "app/settings.h"
 #include "app/tasks.h"
 #include "base/random.h"
@@ -69,6 +71,7 @@ constexpr RecordEntry RECORDS[] = {
      nullptr},
     {"input_state", "app/input_sampling.h", [] { input_state = InputState{}; }, nullptr},
     {"files_layer", "platform/files.h", platform::reset_files_layer, nullptr},
+    {"overlay_state", "app/overlay_state.h", reset_overlay, nullptr},
 };
 
 constexpr OutsideEntry OUTSIDE[] = {
