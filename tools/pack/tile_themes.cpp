@@ -31,7 +31,7 @@ struct Theme {
   int floor_style, room_style, top_style, front_style;
 };
 
-enum FloorStyle { PEBBLES, TUFTS, RIPPLES, SLABS, CHECKER, EMBERS, FROST };
+enum FloorStyle { PEBBLES, TUFTS, RIPPLES, SLABS, FLAGSTONES, RUNESTONES, EMBERS, FROST };
 enum TopStyle { LEAFY, ROCKY, SNOWY, BATTLEMENT };
 enum FrontStyle { HEDGE, BARK, STRATA, BRICKS, ICICLES, TOTEM, LAVA_SEAMS };
 
@@ -48,21 +48,22 @@ const Theme THEMES[7] = {
     // 3 totem rock: red sand, sandstone paving, pale cliffs
     {{156, 108, 70}, {152, 118, 84}, {152, 118, 84}, {156, 108, 70}, {234, 208, 162}, {124, 80, 54}, {124, 136, 58},
      PEBBLES, RIPPLES, ROCKY, TOTEM},
-    // 4 cave: grit, worn flagstones, grey rock
-    {{110, 88, 88}, {86, 66, 68}, {108, 110, 128}, {80, 82, 100}, {170, 172, 186}, {56, 56, 72}, {98, 186, 184},
-     PEBBLES, SLABS, ROCKY, STRATA},
+    // 4 cave: grit, broad worn slabs, grey rock
+    {{110, 88, 88}, {86, 66, 68}, {80, 82, 100}, {108, 110, 128}, {170, 172, 186}, {56, 56, 72}, {98, 186, 184},
+     PEBBLES, FLAGSTONES, ROCKY, STRATA},
     // 5 ice: frozen paths, blue ice, snow-capped walls
     {{60, 146, 148}, {38, 110, 118}, {58, 118, 178}, {84, 152, 208}, {214, 246, 242}, {42, 86, 142}, {214, 246, 242},
      FROST, FROST, SNOWY, ICICLES},
     // 6 lava: ash, cooled basalt, scorched rock
     {{110, 88, 88}, {86, 66, 68}, {86, 66, 68}, {62, 46, 50}, {168, 144, 136}, {40, 28, 34}, {240, 152, 64},
      PEBBLES, EMBERS, ROCKY, LAVA_SEAMS},
-    // 7 dark castle: flagstones, a chequered hall, pale battlements
-    {{98, 80, 132}, {70, 78, 130}, {98, 80, 132}, {70, 78, 130}, {162, 150, 198}, {48, 30, 70}, {200, 194, 228},
-     SLABS, CHECKER, BATTLEMENT, BRICKS},
+    // 7 dark castle: flagstones, a hall of dark stone with faintly glowing seams, pale battlements
+    {{98, 80, 132}, {70, 78, 130}, {70, 78, 130}, {98, 80, 132}, {162, 150, 198}, {48, 30, 70}, {200, 194, 228},
+     SLABS, RUNESTONES, BATTLEMENT, BRICKS},
 };
 
 void basalt(const Tile& t, Rgb base, Rgb glow, uint32_t seed);
+void flagstones(const Tile& t, Rgb base, Rgb alt, Rgb glow, bool glowing_seams, uint32_t seed);
 
 // Points jittered on a grid that wraps round the tile: marks spread evenly, never in clusters.
 template <class F>
@@ -177,17 +178,11 @@ void floor_tile(const Tile& t, Rgb base, Rgb alt, int style, Rgb accent, uint32_
         }
       break;
     }
-    case CHECKER:
-      for (int y = 0; y < TH; ++y)
-        for (int x = 0; x < TW; ++x) {
-          const bool dark_slab = ((x / 12) + (y / 12)) % 2;
-          Rgb p = dark_slab ? alt : base;
-          // Each slab bevelled: lit along its top and left, a seam of shade at its edges.
-          if (x % 12 == 1 || y % 12 == 1) p = ramp_step(p, 1);
-          if (x % 12 == 11 || y % 12 == 11) p = ramp_step(p, -1);
-          if (x % 12 == 0 || y % 12 == 0) p = ramp_step(base, -2);
-          t.set(x, y, p);
-        }
+    case FLAGSTONES:
+      flagstones(t, base, alt, accent, false, seed + 4);
+      break;
+    case RUNESTONES:
+      flagstones(t, base, alt, accent, true, seed + 4);
       break;
     case EMBERS:
       basalt(t, base, accent, seed + 4);
@@ -266,6 +261,51 @@ void basalt(const Tile& t, Rgb base, Rgb glow, uint32_t seed) {
       if (gap < 1.2) t.set(x, y, glowing && off < 2.5 ? warm : joint);
       else if (gap < 2.2 && noise(best, 8, seed) % 2) t.set(x, y, ramp_step(stone, -1));
       else t.set(x, y, stone);
+    }
+}
+
+// Broad worn flagstones of uneven shapes (the cells of points jittered round the tile, rows
+// staggered), most of one tone and a few of the second, each bevelled toward the light along the
+// seams that face it and shaded along the far ones, a hairline crack across some. With
+// `glowing_seams`, a few seams carry a faint line of the accent's deepest shade along their
+// middles, as if runes were cut there: a dark hall, calm enough to stay a floor.
+void flagstones(const Tile& t, Rgb base, Rgb alt, Rgb glow, bool glowing_seams, uint32_t seed) {
+  constexpr int COLS = 3, MAX_ROWS = 3;
+  const int ROWS = glowing_seams ? 3 : 2, CW = TW / COLS, CH = TH / ROWS, N = COLS * ROWS;
+  int px[COLS * MAX_ROWS], py[COLS * MAX_ROWS];
+  for (int j = 0; j < ROWS; ++j)
+    for (int i = 0; i < COLS; ++i) {
+      px[j * COLS + i] = i * CW + (j % 2) * CW / 2 + static_cast<int>(noise(i, j, seed) % (CW / 2));
+      py[j * COLS + i] = j * CH + 2 + static_cast<int>(noise(i, j, seed + 1) % (CH - 4));
+    }
+  const Rgb joint = ramp_step(base, -1), rune = ramp_step(glow, -3);
+  for (int y = 0; y < TH; ++y)
+    for (int x = 0; x < TW; ++x) {
+      int best = 0, second = 0, d1 = 1 << 30, d2 = 1 << 30;
+      for (int k = 0; k < N; ++k) {
+        int dx = wrap(x - px[k] + TW / 2, TW) - TW / 2, dy = wrap(y - py[k] + TH / 2, TH) - TH / 2;
+        int d = dx * dx * 2 / 3 + dy * dy;
+        if (d < d1) d2 = d1, second = best, d1 = d, best = k;
+        else if (d < d2) d2 = d, second = k;
+      }
+      const double gap = std::sqrt(double(d2)) - std::sqrt(double(d1));
+      const Rgb stone = noise(best, 4, seed) % 4 == 0 ? alt : base;
+      // which way the seam faces: toward the light (up and left) or away from it
+      const int hx = wrap(px[second] - px[best] + TW / 2, TW) - TW / 2;
+      const int hy = wrap(py[second] - py[best] + TH / 2, TH) - TH / 2;
+      const bool lit_side = hx + 2 * hy < 0;
+      const bool rune_seam = glowing_seams && noise(std::min(best, second), std::max(best, second), seed + 5) % 3 == 0;
+      const double off = std::sqrt(double(d1)) - std::sqrt(double(hx * hx * 2 / 3 + hy * hy)) / 2;
+      Rgb col = stone;
+      if (gap < 1.0) col = rune_seam && off < 3.0 ? rune : joint;
+      else if (gap < 2.0) col = lit_side ? ramp_step(stone, 1) : ramp_step(stone, -1);
+      // a hairline crack across one stone in three, wandering a little
+      else if (noise(best, 11, seed) % 3 == 0) {
+        const int cx = wrap(x - px[best] + TW / 2, TW) - TW / 2, cy = wrap(y - py[best] + TH / 2, TH) - TH / 2;
+        const int bend = static_cast<int>(noise(best, 12, seed) % 3) - 1;
+        if (std::abs(cx) < 6 && cy == (cx * bend) / 3 + (cx > 2 ? 1 : 0)) col = ramp_step(stone, -1);
+      }
+      t.set(x, y, col);
     }
 }
 
