@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/input_mapping.h"
+#include "app/input_sampling.h"
 #include "app/overlay_state.h"
 #include "gfx/image.h"
 #include "gfx/sjis.h"
@@ -14,7 +15,8 @@ namespace {
 
 constexpr int PANEL_X = 24, PANEL_Y = 16, PANEL_W = 592, PANEL_H = 448;
 constexpr int LIST_X = 40, CONTENT_X = 200, TOP_Y = 72;
-constexpr int KEYS_DESC_X = 368;
+constexpr int KEYS_DESC_X = 360;
+constexpr int KEYS_PAD_X = 544;
 
 // Until the game chooses a language, each text is its Japanese with the English after it; once
 // sj() gives the player's language, this is the one place that drops the English.
@@ -54,32 +56,49 @@ struct KeyLine {
   std::string keys;
   const char* ja;
   const char* en;
+  std::string pad;  // the controller's button for it, when a controller is in use
 };
+
+// A controller button in a few letters, for the keys list's narrow last column.
+std::string short_button(int input) {
+  static const char* const kShort[platform::PAD_BUTTON_COUNT] = {
+      "A", "B", "X", "Y", "Back", "Guide", "Start", "LS", "RS", "LB", "RB", "Up", "Down", "Left", "Right"};
+  const auto& buttons = active_bindings.buttons[input];
+  return buttons.empty() ? "" : kShort[static_cast<int>(buttons[0])];
+}
+
+bool controller_in_use() { return input_state.joystick_in_use && input_state.joystick.is_pad; }
 
 std::vector<KeyLine> key_lines(HelpScreen screen) {
   const std::string confirm = key_names(GAME_CONFIRM), second = key_names(GAME_SECOND),
                     cancel = key_names(GAME_CANCEL), modifier = key_names(GAME_MODIFIER, 1);
   const std::string up_down = key_names(GAME_UP, 1) + " " + key_names(GAME_DOWN, 1);
+  const std::string pad_confirm = short_button(GAME_CONFIRM), pad_cancel = short_button(GAME_CANCEL);
   switch (screen) {
     case HelpScreen::Walk:
-      return {{directions(), "あるく", "walk"},
-              {modifier + "+" + key_names(GAME_UP, 1) + "...", "ダッシュ", "dash"},
-              {confirm, "こうげき", "attack"},
-              {second, "もちもの", "bag"},
-              {cancel, "ステータス", "status"},
-              {key_names(GAME_CONFIRM, 1) + "+" + key_names(GAME_SECOND, 1), "ちゅうだん", "save, quit"}};
+      return {{directions(), "あるく", "walk", "stick"},
+              {modifier + "+" + key_names(GAME_UP, 1) + "...", "ダッシュ", "dash", short_button(GAME_MODIFIER) + "+"},
+              {confirm, "こうげき", "attack", pad_confirm},
+              {second, "もちもの", "bag", short_button(GAME_SECOND)},
+              {cancel, "ステータス", "status", pad_cancel},
+              {key_names(GAME_CONFIRM, 1) + "+" + key_names(GAME_SECOND, 1), "ちゅうだん", "save, quit",
+               pad_confirm + "+" + short_button(GAME_SECOND)}};
     case HelpScreen::Bag:
-      return {{directions(), "えらぶ", "choose"}, {confirm, "けってい", "use"}, {cancel, "もどる", "back"}};
+      return {{directions(), "えらぶ", "choose", "stick"},
+              {confirm, "けってい", "use", pad_confirm},
+              {cancel, "もどる", "back", pad_cancel}};
     case HelpScreen::Prompt:
-      return {{up_down, "えらぶ", "choose"}, {confirm, "はい", "yes"}, {cancel, "いいえ", "no"}};
+      return {{up_down, "えらぶ", "choose", "stick"}, {confirm, "はい", "yes", pad_confirm}, {cancel, "いいえ", "no", pad_cancel}};
     case HelpScreen::Shop:
-      return {{up_down, "えらぶ", "choose"}, {confirm, "かう/うる", "buy/sell"}, {cancel, "もどる", "back"}};
+      return {{up_down, "えらぶ", "choose", "stick"},
+              {confirm, "かう/うる", "buy/sell", pad_confirm},
+              {cancel, "もどる", "back", pad_cancel}};
     case HelpScreen::Story:
-      return {{confirm, "つぎへ", "next"}};
+      return {{confirm, "つぎへ", "next", pad_confirm}};
     case HelpScreen::Title:
       break;
   }
-  return {{up_down, "えらぶ", "choose"}, {confirm, "けってい", "choose"}, {cancel, "もどる", "back"}};
+  return {{up_down, "えらぶ", "choose", "stick"}, {confirm, "けってい", "choose", pad_confirm}, {cancel, "もどる", "back", pad_cancel}};
 }
 
 void draw_keys(const OverlayState&) {
@@ -87,19 +106,21 @@ void draw_keys(const OverlayState&) {
   for (const auto& line : key_lines(overlay_state.screen)) {
     draw_text(CONTENT_X, y, fit(line.keys, 20).c_str());
     label(KEYS_DESC_X, y, line.ja, line.en);
+    if (controller_in_use()) draw_text(KEYS_PAD_X, y, fit(line.pad, 7).c_str());
     y += 24;
   }
   y += 16;
   const KeyLine window_keys[] = {
-      {"F1 ?", "ヘルプ", "help"},
-      {"F11 Alt+Enter", "ぜんがめん", "full screen"},
-      {"- +", "おんりょう", "volume"},
-      {"M", "ミュート", "mute"},
-      {"F12", "スクリーンショット", ""},
+      {"F1 ?", "ヘルプ", "help", "Back"},
+      {"F11 Alt+Enter", "ぜんがめん", "full screen", ""},
+      {"- +", "おんりょう", "volume", ""},
+      {"M", "ミュート", "mute", ""},
+      {"F12", "スクリーンショット", "", ""},
   };
   for (const auto& line : window_keys) {
     draw_text(CONTENT_X, y, line.keys.c_str());
     label(KEYS_DESC_X, y, line.ja, line.en);
+    if (controller_in_use()) draw_text(KEYS_PAD_X, y, line.pad.c_str());
     y += 24;
   }
 }

@@ -218,6 +218,23 @@ TEST_F(SettingsFileTest, OnlyWhatThePlayerChangedIsWritten) {
   EXPECT_EQ(loaded_settings(), (Preferences{3, false, 80, 90, false}));
 }
 
+TEST_F(SettingsFileTest, ReboundKeysAreWrittenAndReadBackAndAFirstStartWritesTheFile) {
+  load_settings(dir_.string());
+  EXPECT_TRUE(first_start_writes_settings());
+  EXPECT_FALSE(first_start_writes_settings()) << "only the first start";
+  const std::string first = read_all(file());
+  EXPECT_NE(first.find("music_volume = 100\n"), std::string::npos) << first;
+
+  Bindings b = loaded_bindings();
+  ASSERT_TRUE(bind_key(b, GAME_CONFIRM, 0, *platform::key_code_by_name("V")));
+  follow_bindings(b);
+  EXPECT_NE(read_all(file()).find("\nconfirm = V, Space\nmodifier = Z, LShift, RShift\n"), std::string::npos)
+      << read_all(file());
+  load_settings(dir_.string());
+  EXPECT_EQ(loaded_bindings(), b);
+  EXPECT_EQ(read_all(file()).substr(0, first.size()), first) << "the file's own lines stay as they were";
+}
+
 TEST_F(SettingsFileTest, NoFolderNoFileAndAnOversizedOne) {
   load_settings("");
   start_following_settings({});
