@@ -42,11 +42,11 @@ const Theme THEMES[7] = {
     // 1 meadow: a dirt path, a lawn, hedges
     {{152, 118, 84}, {156, 108, 70}, {74, 138, 64}, {48, 106, 60}, {148, 198, 88}, {32, 76, 54}, {240, 154, 180},
      PEBBLES, TUFTS, LEAFY, HEDGE},
-    // 2 forest: packed earth, moss, trees
-    {{124, 80, 54}, {92, 56, 44}, {48, 106, 60}, {48, 98, 82}, {106, 168, 72}, {64, 36, 36}, {210, 58, 66},
+    // 2 forest: packed earth, a mossy clearing, trees
+    {{124, 80, 54}, {92, 56, 44}, {64, 130, 80}, {44, 100, 64}, {106, 168, 72}, {64, 36, 36}, {210, 58, 66},
      PEBBLES, TUFTS, LEAFY, BARK},
     // 3 totem rock: red sand, sandstone paving, pale cliffs
-    {{156, 108, 70}, {152, 118, 84}, {152, 118, 84}, {156, 108, 70}, {234, 208, 162}, {124, 80, 54}, {124, 136, 58},
+    {{156, 108, 70}, {152, 118, 84}, {152, 118, 84}, {184, 150, 104}, {234, 208, 162}, {124, 80, 54}, {124, 136, 58},
      PEBBLES, RIPPLES, ROCKY, TOTEM},
     // 4 cave: grit, broad worn slabs, grey rock
     {{110, 88, 88}, {86, 66, 68}, {80, 82, 100}, {108, 110, 128}, {170, 172, 186}, {56, 56, 72}, {98, 186, 184},
@@ -75,6 +75,22 @@ void scatter(int cols, int rows, uint32_t seed, F mark) {
            noise(i, j, seed + 2));
 }
 
+// Marks in loose clusters of one to three, the clusters' places drawn anywhere in the tile (which
+// wraps), so some stretches of ground stay bare and no row or grid of marks shows from tile to
+// tile.
+template <class F>
+void clusters(int count, uint32_t seed, F mark) {
+  for (int k = 0; k < count; ++k) {
+    const int cx = static_cast<int>(noise(k, 0, seed) % TW), cy = static_cast<int>(noise(k, 1, seed) % TH);
+    const int n = 1 + static_cast<int>(noise(k, 2, seed) % 3);
+    for (int m = 0; m < n; ++m) {
+      const uint32_t r = noise(k, 10 + m, seed);
+      const int dx = m == 0 ? 0 : static_cast<int>(r % 11) - 5, dy = m == 0 ? 0 : static_cast<int>(r / 11 % 7) - 3;
+      mark(cx + dx, cy + dy, r / 77);
+    }
+  }
+}
+
 // A small mark drawn from text: 'd' the ground's shade, 'l' its light, 'a' its second tone.
 void stamp(const Tile& t, int x, int y, std::initializer_list<const char*> rows, Rgb dark, Rgb light, Rgb alt) {
   int j = 0;
@@ -101,7 +117,7 @@ void floor_tile(const Tile& t, Rgb base, Rgb alt, int style, Rgb accent, uint32_
   switch (style) {
     case PEBBLES:
       // pebbles and grit, lit from the top left, each with its shade under it
-      scatter(6, 4, seed + 2, [&](int x, int y, uint32_t r) {
+      clusters(9, seed + 2, [&](int x, int y, uint32_t r) {
         switch (r % 5) {
           case 0: stamp(t, x, y, {"la", "dd"}, dark, light, alt); break;
           case 1: stamp(t, x, y, {".ll", "lad", ".dd"}, dark, light, alt); break;
@@ -113,7 +129,7 @@ void floor_tile(const Tile& t, Rgb base, Rgb alt, int style, Rgb accent, uint32_
       break;
     case TUFTS:
       // tufts of grass, two or three blades each, lit at their tips
-      scatter(6, 4, seed + 3, [&](int x, int y, uint32_t r) {
+      clusters(9, seed + 3, [&](int x, int y, uint32_t r) {
         switch (r % 4) {
           case 0: stamp(t, x, y, {"l.l", "dld"}, dark, light, alt); break;
           case 1: stamp(t, x, y, {"l..", "d.l", ".dd"}, dark, light, alt); break;
@@ -127,19 +143,26 @@ void floor_tile(const Tile& t, Rgb base, Rgb alt, int style, Rgb accent, uint32_
         });
       break;
     case RIPPLES:
-      // wind ripples: short crests lit on their windward side, of uneven lengths
-      scatter(4, 6, seed + 5, [&](int x, int y, uint32_t r) {
-        if (r % 4 == 3) return;
-        const int len = 3 + static_cast<int>(r / 4 % 3);
-        for (int k = 0; k < len; ++k) {
-          t.set(x + k, y, light);
-          t.set(x + k + 1, y + 1, dark);
+      // Wind ripples in a few fields: two to four crests side by side, each lit on its windward
+      // side with its shade under it, bending gently and of uneven lengths; bare sand between.
+      for (int f = 0; f < 5; ++f) {
+        const uint32_t r = noise(f, 0, seed + 5);
+        const int fx = static_cast<int>(r % TW), fy = static_cast<int>(r / TW % TH);
+        const int crests = 2 + static_cast<int>(r / 2000 % 3);
+        for (int c = 0; c < crests; ++c) {
+          const uint32_t q = noise(f, c + 1, seed + 5);
+          const int len = 6 + static_cast<int>(q % 8), x0 = fx + static_cast<int>(q / 8 % 5) - 2, y0 = fy + 3 * c;
+          for (int k = 0; k < len; ++k) {
+            const int y = y0 + (k * 2 > len ? 1 : 0) - (k < 2 ? 1 : 0) * (c % 2);
+            t.set(x0 + k, y, light);
+            t.set(x0 + k, y + 1, dark);
+          }
         }
-      });
+      }
       break;
     case FROST:
       // frost ferns and cracks in the ice
-      scatter(6, 4, seed + 6, [&](int x, int y, uint32_t r) {
+      clusters(7, seed + 6, [&](int x, int y, uint32_t r) {
         switch (r % 3) {
           case 0: stamp(t, x, y, {"l..", ".ll", "..d"}, dark, light, alt); break;
           case 1: stamp(t, x, y, {"dd.", "..dd"}, dark, light, alt); break;
