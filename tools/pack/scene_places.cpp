@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "pack/palette.h"
 #include "pack/scene_kit.h"
 #include "pack/scene_texture.h"
 
@@ -137,12 +138,15 @@ void room(Canvas& c, int floor_y, Rgb wall, uint32_t seed) {
   c.fill_rect(0, rail - 5, w, 6, rail_col);
   c.fill_rect(0, rail - 5, w, 1, light_tone(rail_col, 30));
   c.fill_rect(0, rail, w, 2, shadow_tone(rail_col, 34));
-  // The light comes from the upper left: the wall darkens toward the floor and to the right.
+  // The light comes from the upper left: one broad step of shade in the wall's far lower corner.
   for (int y = 0; y < floor_y; ++y)
     for (int x = 0; x < w; ++x) {
       const int shade = (y * 150 / std::max(1, floor_y) + x * 70 / std::max(1, w)) / 2;
-      const double level = shade / 40.0 + ((x * 3 + y * 5) % 7) / 7.0 - 0.5;
-      c.set(x, y, mix(c.get(x, y), shadow_tone(wall, 26), std::clamp(static_cast<int>(level), 0, 3) * 36));
+      // flat steps down each colour's own ramp, the borders wandering only gently, no dither:
+      // mixing toward a shade instead would let the finish split the wall into unrelated hues
+      const double level = (shade - 50) / 40.0 + 0.15 * std::sin(x / 53.0 + y / 37.0);
+      const int steps = std::clamp(static_cast<int>(level), 0, 1);
+      if (steps) c.set(x, y, ramp_step(c.get(x, y), -steps));
     }
   // Skirting board with a lit top edge.
   const Rgb skirt{186, 140, 100};
@@ -155,7 +159,7 @@ void room(Canvas& c, int floor_y, Rgb wall, uint32_t seed) {
   for (int y = floor_y; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       const int depth = std::max(0, 90 - (y - floor_y) * 12) + (y - floor_y) * 50 / std::max(1, h - floor_y);
-      const double level = depth / 30.0 + ((x * 5 + y * 3) % 7) / 7.0 - 0.5;
+      const double level = depth / 30.0 + wander(x, y) * 4;
       c.set(x, y, mix(c.get(x, y), Rgb{84, 52, 48}, std::clamp(static_cast<int>(level), 0, 4) * 30));
     }
 }
