@@ -573,11 +573,14 @@ void front_tile(const Tile& t, const Theme& th, uint32_t seed) {
       break;
     }
     case LAVA_SEAMS:
+      // a seam of lava that wanders unevenly (two unrelated swells that still wrap with the
+      // tile), with drips at uneven spacing
       for (int x = 0; x < TW; ++x) {
-        int y = 27 + static_cast<int>(std::lround(2 * std::sin(x * 2 * M_PI / 24)));
+        const double a = x * 2 * M_PI / TW;
+        int y = 27 + static_cast<int>(std::lround(1.6 * std::sin(a + 1.0) + 1.0 * std::sin(3 * a + 0.4)));
         t.set(x, y, th.accent);
         t.set(x, y + 1, Rgb{255, 210, 90});
-        if (x % 16 == 5)
+        if (x == 5 || x == 21 || x == 39)
           for (int k = 1; k < 8; ++k) t.set(x + k % 2, y - k, k < 4 ? th.accent : darken(th.accent, 30));
       }
       break;
