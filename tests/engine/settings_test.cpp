@@ -252,6 +252,39 @@ TEST_F(SettingsFileTest, NoFolderNoFileAndAnOversizedOne) {
   EXPECT_EQ(loaded_settings(), Preferences{});
 }
 
+TEST_F(SettingsFileTest, ALinkIsFollowedAndOneToNoRegularFileIsRefusedAndKept) {
+  // A link to a regular file elsewhere (a synced folder): read through it, written to its target.
+  fs::create_directories(dir_ / "synced");
+  std::ofstream(dir_ / "synced" / "real.ini", std::ios::binary) << "music_volume = 40\n";
+  fs::create_symlink(dir_ / "synced" / "real.ini", file());
+  load_settings(dir_.string());
+  EXPECT_EQ(loaded_settings().music_volume, 40);
+  start_following_settings(loaded_settings());
+  Preferences changed = loaded_settings();
+  changed.mute = true;
+  follow_settings(changed);
+  EXPECT_TRUE(fs::is_symlink(file())) << "the link stays";
+  EXPECT_NE(read_all(dir_ / "synced" / "real.ini").find("mute = yes"), std::string::npos);
+
+  // A loop, a link to a folder, a link to a device: said once, defaults, the link left as it is.
+  const std::vector<fs::path> targets = {file(), dir_ / "synced", "/dev/null"};
+  for (const fs::path& target : targets) {
+    SCOPED_TRACE(target.string());
+    fs::remove(file());
+    fs::create_symlink(target, file());
+    testing::internal::CaptureStderr();
+    load_settings(dir_.string());
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("is not a regular file"), std::string::npos) << said;
+    EXPECT_EQ(loaded_settings(), Preferences{});
+    EXPECT_FALSE(first_start_writes_settings());
+    start_following_settings({});
+    follow_settings(Preferences{0, false, 90, 90, false});
+    EXPECT_TRUE(fs::is_symlink(file()));
+    EXPECT_EQ(fs::read_symlink(file()), target) << "nothing was written over the link";
+  }
+}
+
 TEST_F(SettingsFileTest, AFolderThatCannotBeMadeIsSaidOnceAndThePlayGoesOn) {
   write("scale = 2\n");
   const std::string inside_a_file = file().string() + "/porutika";
