@@ -58,7 +58,7 @@ const Theme THEMES[7] = {
     {{110, 88, 88}, {86, 66, 68}, {86, 66, 68}, {62, 46, 50}, {168, 144, 136}, {40, 28, 34}, {240, 152, 64},
      PEBBLES, EMBERS, ROCKY, LAVA_SEAMS},
     // 7 dark castle: flagstones, a hall of dark stone with faintly glowing seams, pale battlements
-    {{98, 80, 132}, {70, 78, 130}, {70, 78, 130}, {98, 80, 132}, {162, 150, 198}, {48, 30, 70}, {200, 194, 228},
+    {{98, 80, 132}, {70, 78, 130}, {70, 78, 130}, {52, 54, 100}, {162, 150, 198}, {48, 30, 70}, {200, 194, 228},
      SLABS, RUNESTONES, BATTLEMENT, BRICKS},
 };
 
@@ -372,13 +372,8 @@ void top_tile(const Tile& t, const Theme& th, uint32_t seed) {
       cobbles(t, base, seed + 9, true);
       break;
     case BATTLEMENT:
-      for (int y = 0; y < TH; ++y)
-        for (int x = 0; x < TW; ++x) {
-          int off = (y / 12) % 2 ? 8 : 0;
-          if (y % 12 == 0 || wrap(x + off, 16) == 0) t.set(x, y, darken(base, 40));
-          else if (y % 12 == 1 || wrap(x + off, 16) == 1) t.set(x, y, ramp_step(base, 1));
-          else if (y % 12 == 11 || wrap(x + off, 16) == 15) t.set(x, y, ramp_step(base, -1));
-        }
+      // the castle's wall walk: the same packed stones as the other tops, in the pale lilac
+      cobbles(t, base, seed + 11, false);
       break;
   }
 }
