@@ -254,27 +254,50 @@ void cobbles(const Tile& t, Rgb base, uint32_t seed, bool snow) {
     }
 }
 
+// The sites of broad slabs: points jittered on a grid of cols x rows cells, rows staggered by
+// half a cell, kept `margin` pixels off the cells' top and bottom.
+struct Sites {
+  int n = 0, px[12], py[12];
+};
+Sites slab_sites(int cols, int rows, int margin, uint32_t seed) {
+  Sites s;
+  const int cw = TW / cols, ch = TH / rows;
+  s.n = cols * rows;
+  for (int j = 0; j < rows; ++j)
+    for (int i = 0; i < cols; ++i) {
+      s.px[j * cols + i] = i * cw + (j % 2) * cw / 2 + static_cast<int>(noise(i, j, seed) % (cw / 2));
+      s.py[j * cols + i] = j * ch + margin + static_cast<int>(noise(i, j, seed + 1) % (ch - 2 * margin));
+    }
+  return s;
+}
+
+// The two sites nearest (x, y) round the wrapping tile, under the distance `metric(dx, dy)`.
+struct Nearest {
+  int best = 0, second = 0, d1 = 1 << 30, d2 = 1 << 30;
+};
+template <class Metric>
+Nearest nearest_two(const Sites& s, int x, int y, Metric metric) {
+  Nearest r;
+  for (int k = 0; k < s.n; ++k) {
+    const int dx = wrap(x - s.px[k] + TW / 2, TW) - TW / 2, dy = wrap(y - s.py[k] + TH / 2, TH) - TH / 2;
+    const int d = metric(dx, dy);
+    if (d < r.d1) r.d2 = r.d1, r.second = r.best, r.d1 = d, r.best = k;
+    else if (d < r.d2) r.d2 = d, r.second = k;
+  }
+  return r;
+}
+
 // Cooled lava: six broad basalt slabs a tile, of one tone, parted by dark seams; only a few
 // seams still glow, dimly and only along their middles, and no mark stands alone, so the eye
 // finds nothing that lines up tile after tile. Calm enough to stay a floor.
 void basalt(const Tile& t, Rgb base, Rgb glow, uint32_t seed) {
-  constexpr int COLS = 3, ROWS = 2, CW = TW / COLS, CH = TH / ROWS;
-  int px[COLS * ROWS], py[COLS * ROWS];
-  for (int j = 0; j < ROWS; ++j)
-    for (int i = 0; i < COLS; ++i) {
-      px[j * COLS + i] = i * CW + (j % 2) * CW / 2 + static_cast<int>(noise(i, j, seed) % (CW / 2));
-      py[j * COLS + i] = j * CH + 3 + static_cast<int>(noise(i, j, seed + 1) % (CH - 6));
-    }
+  const Sites s = slab_sites(3, 2, 3, seed);
+  const int* px = s.px;
+  const int* py = s.py;
   const Rgb joint = ramp_step(base, -2), warm = ramp_step(glow, -2);
   for (int y = 0; y < TH; ++y)
     for (int x = 0; x < TW; ++x) {
-      int best = 0, second = 0, d1 = 1 << 30, d2 = 1 << 30;
-      for (int k = 0; k < COLS * ROWS; ++k) {
-        int dx = wrap(x - px[k] + TW / 2, TW) - TW / 2, dy = wrap(y - py[k] + TH / 2, TH) - TH / 2;
-        int d = dx * dx + dy * dy * 3 / 2;
-        if (d < d1) d2 = d1, second = best, d1 = d, best = k;
-        else if (d < d2) d2 = d, second = k;
-      }
+      const auto [best, second, d1, d2] = nearest_two(s, x, y, [](int dx, int dy) { return dx * dx + dy * dy * 3 / 2; });
       const double gap = std::sqrt(double(d2)) - std::sqrt(double(d1));
       const Rgb stone = base;
       const bool glowing = noise(std::min(best, second), std::max(best, second), seed + 5) % 3 == 0;
@@ -293,24 +316,13 @@ void basalt(const Tile& t, Rgb base, Rgb glow, uint32_t seed) {
 // `glowing_seams`, a few seams carry a faint line of the accent's deepest shade along their
 // middles, as if runes were cut there: a dark hall, calm enough to stay a floor.
 void flagstones(const Tile& t, Rgb base, Rgb alt, Rgb glow, bool glowing_seams, uint32_t seed) {
-  constexpr int COLS = 3, MAX_ROWS = 3;
-  const int ROWS = glowing_seams ? 3 : 2, CW = TW / COLS, CH = TH / ROWS, N = COLS * ROWS;
-  int px[COLS * MAX_ROWS], py[COLS * MAX_ROWS];
-  for (int j = 0; j < ROWS; ++j)
-    for (int i = 0; i < COLS; ++i) {
-      px[j * COLS + i] = i * CW + (j % 2) * CW / 2 + static_cast<int>(noise(i, j, seed) % (CW / 2));
-      py[j * COLS + i] = j * CH + 2 + static_cast<int>(noise(i, j, seed + 1) % (CH - 4));
-    }
+  const Sites s = slab_sites(3, glowing_seams ? 3 : 2, 2, seed);
+  const int* px = s.px;
+  const int* py = s.py;
   const Rgb joint = ramp_step(base, -1), rune = ramp_step(glow, -3);
   for (int y = 0; y < TH; ++y)
     for (int x = 0; x < TW; ++x) {
-      int best = 0, second = 0, d1 = 1 << 30, d2 = 1 << 30;
-      for (int k = 0; k < N; ++k) {
-        int dx = wrap(x - px[k] + TW / 2, TW) - TW / 2, dy = wrap(y - py[k] + TH / 2, TH) - TH / 2;
-        int d = dx * dx * 2 / 3 + dy * dy;
-        if (d < d1) d2 = d1, second = best, d1 = d, best = k;
-        else if (d < d2) d2 = d, second = k;
-      }
+      const auto [best, second, d1, d2] = nearest_two(s, x, y, [](int dx, int dy) { return dx * dx * 2 / 3 + dy * dy; });
       const double gap = std::sqrt(double(d2)) - std::sqrt(double(d1));
       const Rgb stone = noise(best, 4, seed) % 4 == 0 ? alt : base;
       // which way the seam faces: toward the light (up and left) or away from it
