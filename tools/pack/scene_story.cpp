@@ -219,8 +219,8 @@ Canvas opg10() {  // the handkerchief on the dungeon floor (at (184, 75))
   Canvas c = dungeon(z.w, z.h, 250, Rgb{150, 140, 130}, 21);
   ground_shadow(c, 190, 268, 70);
   handkerchief(c, 190, 240, 110);
-  ground_shadow(c, 335, 262, 64);
-  draw_cat(c, 335, 262, 190, CatPose::Walk, Face::Surprised, true);  // stopped short by it
+  ground_shadow(c, 312, 262, 60);
+  draw_cat(c, 312, 262, 170, CatPose::Walk, Face::Surprised, true);  // stopped short by it
   for (int k = 0; k < 3; ++k) star(c, 250 + k * 22, 150 - k * 18, 6 - k, Rgb{255, 236, 140});
   vignette(c);
   frame_panel(c);
