@@ -89,28 +89,32 @@ Wave confirm_blip() {  // snd005: very short and soft; the game waits for it in 
   });
 }
 
-Wave swing_thud() {  // snd006: a blow: a pitched swish of the swing, then the thump of the hit
+Wave swing_thud() {  // snd006: a blow: a swoosh falling in pitch as the arm goes past, then the hit
   Noise n(6);
-  BandPass swish;
-  LowPass dull, knock_tone;
-  dull.set(2800);
+  BandPass swish, swish_low, crack;
+  LowPass knock_tone;
   knock_tone.set(1400);
+  crack.set(3200, 2200);
   Phase whistle, thud;
   constexpr double HIT = 0.075;
   return render(0.2, [&](double t) {
-    // The swing: air through a narrow band that sweeps up and back as the arm goes past, with a
-    // faint whistle riding on it, so the swish has a pitch rather than being plain noise.
+    // The swing: air through a resonant band that sweeps down from about 2 kHz to 600 Hz as the
+    // arm goes past, with a faint whistle on its centre, so the swoosh has a falling pitch.
     const double x = std::min(t / HIT, 1.0);
-    const double centre = 380 + 1100 * std::sin(PI * 0.8 * x);
-    swish.set(centre, centre * 0.35);
-    const double swing_env = std::pow(std::sin(PI * 0.5 * x), 2) * (1 - smooth_step(t, HIT - 0.01, 0.025));
-    const double air = swish.run(n.white()) * 3.0 + 0.15 * sine(whistle.step(centre));
-    double s = dull.run(air) * swing_env;
-    // The hit: a short falling thump with a little knock of the body on top.
+    const double centre = glide(x, 2000, 600, 1.0);
+    swish.set(centre, centre * 0.22);
+    swish_low.set(centre, centre * 0.22);
+    const double swing_env = std::pow(std::sin(PI * 0.5 * std::min(1.0, x * 1.6)), 2) *
+                             (1 - smooth_step(t, HIT - 0.012, 0.022));
+    const double air = swish_low.run(swish.run(n.white())) * 9.0 + 0.12 * sine(whistle.step(centre));
+    double s = air * swing_env;
+    // The hit: a crisp crack of a few milliseconds, a short falling thump under it and a little
+    // knock of the body.
     const double h = t - HIT;
     if (h >= 0) {
       s += 0.9 * sine(thud.step(glide(h, 170, 62, 0.06))) * attack_decay(h, 0.002, 0.045);
-      s += 0.6 * knock_tone.run(n.white()) * attack_decay(h, 0.0008, 0.008);
+      s += 0.5 * knock_tone.run(n.white()) * attack_decay(h, 0.0008, 0.008);
+      s += 1.4 * crack.run(n.white()) * attack_decay(h, 0.0003, 0.0025);
     }
     return s;
   });
