@@ -88,8 +88,8 @@ void make_logo_jingle(Pack& p) {
   // A little width: the tune and the bass in the middle, the chords a little left, the bells a
   // little right, the drums just off centre.
   s.pan(MELODY, 64);
-  s.pan(BELLS, 96);
-  s.pan(CHORDS, 34);
+  s.pan(BELLS, 106);
+  s.pan(CHORDS, 22);
   s.pan(BASS, 64);
   s.pan(DRUMS, 72);
 
