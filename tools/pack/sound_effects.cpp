@@ -127,11 +127,14 @@ Wave stairs_down() {  // snd007: four footsteps, each a little lower, going down
     BandPass scuff;
     scuff.set(1200 - 150 * i, 1500);
     Phase knock;
-    const double f = 170 - 22 * i;
+    // No two steps alike: each lands a little off its neighbours' pitch, weight and time.
+    static constexpr double PITCH[] = {1.0, 1.07, 0.96, 1.03}, WEIGHT[] = {1.0, 0.82, 0.93, 0.7},
+                            LATE[] = {0, 0.012, -0.006, 0.009};
+    const double f = (170 - 22 * i) * PITCH[i];
     add(out, render(0.12, [&](double t) {
           return sine(knock.step(glide(t, f * 1.3, f, 0.03))) * attack_decay(t, 0.002, 0.035) +
                  0.5 * scuff.run(n.white()) * attack_decay(t, 0.003, 0.02);
-        }), 0.13 * i, 1.0 - 0.12 * i);
+        }), 0.13 * i + LATE[i], WEIGHT[i]);
   }
   return out;
 }
