@@ -9,6 +9,7 @@
 #include "base/random.h"
 #include "devtools/start_option.h"
 #include "devtools/state_dump.h"
+#include "gfx/catalogue.h"
 #include "gfx/effects.h"
 #include "gfx/engine_files.h"
 #include "gfx/file_warning.h"
@@ -58,6 +59,7 @@ constexpr RecordEntry RECORDS[] = {
     {"random_generator", "base/random.h", [] { random_generator = RandomGenerator{}; }, nullptr},
     {"effects", "gfx/effects.h", [] { effects = EffectsState{}; }, nullptr},
     {"engine_files", "gfx/engine_files.h", [] { engine_files = EngineFiles{}; }, nullptr},
+    {"text_catalogues", "gfx/catalogue.h", [] { text_catalogues = TextCatalogues{}; }, nullptr},
     {"screen", "gfx/surface.h",
      [] {
        screen = ScreenState{};
