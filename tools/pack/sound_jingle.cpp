@@ -12,11 +12,12 @@ constexpr int TICKS_PER_BEAT = 480;
 constexpr uint32_t TEMPO_US = 400000;  // 150 beats a minute
 
 // The logo's voice comes in about 1.2 s after the jingle starts (beat 3 at 150 beats a minute):
-// the jingle plays that stretch softly, so voice and music together keep their headroom however
-// the frames fall, and the loud phrase ends it.
+// the jingle plays that stretch a little softer (about 6 dB; the voice's own peaks are held low
+// as well), so voice and music together keep their headroom however the frames fall, and the
+// loud phrase ends it.
 double dynamics(double beat) {
   if (beat < 2) return 1.0;
-  if (beat < 5.5) return 0.34;
+  if (beat < 5.5) return 0.5;
   if (beat < 6.5) return 0.7;
   return 1.0;
 }
