@@ -53,17 +53,22 @@ Wave eerie_warble() {  // snd002: a pop, then a wobbling rise
   });
 }
 
-Wave explosion() {  // snd003: a thump and a roar whose brightness falls
+Wave explosion() {  // snd003: a thump and a roar whose brightness falls, then a long low rumble
   Noise n(3);
   LowPass roar, body;
+  BandPass chest, chest_low;  // the weight of the blast: a band of 60-200 Hz that rolls on
   Phase thump;
   body.set(180);
-  return render(0.9, [&](double t) {
+  chest.set(110, 120);
+  chest_low.set(110, 120);
+  return render(1.25, [&](double t) {
     roar.set(glide(t, 2400, 140, 0.5));
     const double w = n.white();
     const double rumble = roar.run(w) * attack_decay(t, 0.004, 0.22);
     const double boom = sine(thump.step(glide(t, 110, 32, 0.4))) * attack_decay(t, 0.002, 0.25);
-    return 1.2 * rumble + 0.9 * boom + 0.6 * body.run(w) * attack_decay(t, 0.01, 0.35);
+    const double weight = chest_low.run(chest.run(w)) * attack_decay(t, 0.015, 0.42);
+    return (1.2 * rumble + 0.9 * boom + 0.6 * body.run(w) * attack_decay(t, 0.01, 0.35) + 5.0 * weight) *
+           (1 - smooth_step(t, 1.0, 0.25));
   });
 }
 
@@ -152,13 +157,24 @@ Wave creaking_lid() {  // snd009: a wooden creak of irregular ticks through a bo
   std::array<Resonator, 2> wood;
   wood[0].set(820, 140);
   wood[1].set(1700, 220);
-  double last = 0;
+  double last = 0, wander = 0, stick = 1, tick_size = 1;
   return render(0.6, [&](double t) {
-    const double f = glide(t, 45, 110, 0.5) * (1 + 0.25 * n.white());
+    // The lid sticks and slips: every gap between two ticks is its own length (up to about half
+    // again or a third less than the climb's), each tick a little louder or softer, and the
+    // wood's ring shifts as the hinge bends.
+    const double f = glide(t, 45, 110, 0.5) * stick;
     const double p = rate.step(f);
-    const double tick = p < last ? 1.0 : 0.0;  // one impulse per cycle
+    const bool ticks = p < last;  // one impulse per cycle
     last = p;
-    double y = tick + 0.02 * n.white();
+    if (ticks) {
+      stick = std::exp(0.45 * n.white());
+      wander += (n.white() - wander) * 0.3;
+      tick_size = 0.6 + 0.4 * n.uniform();
+      const double bend = 1 + 0.06 * wander;
+      wood[0].set(820 * bend, 140);
+      wood[1].set(1700 * bend, 220);
+    }
+    double y = (ticks ? tick_size : 0.0) + 0.02 * n.white();
     for (Resonator& r : wood) y = r.run(y);
     return y * smooth_step(t, 0, 0.04) * (1 - smooth_step(t, 0.45, 0.15));
   });
