@@ -26,7 +26,7 @@ Wave ping(double freq, double seconds, double decay) {
 
 Wave gas_hiss() {  // snd001: gas escaping from a nozzle, swelling then thinning out in puffs
   Noise n(1), flutter(2);
-  BandPass jet, body;
+  BandPass jet, body, ring;
   LowPass soft, puff;
   soft.set(3800);  // a leak hisses, it does not sizzle: the top is rolled off
   body.set(650, 700);
@@ -34,11 +34,13 @@ Wave gas_hiss() {  // snd001: gas escaping from a nozzle, swelling then thinning
   return render(0.8, [&](double t) {
     // The jet's pitch sinks as the pressure falls.
     jet.set(glide(t, 2300, 1300, 0.7), 1500);
+    // The nozzle rings faintly: a narrow whistle of the air in it, sinking with the jet.
+    ring.set(glide(t, 1750, 1150, 0.7), 45);
     const double w = n.white();
     const double pressure = 1 + 0.9 * puff.run(flutter.white() * 6);
     const double env = smooth_step(t, 0, 0.12) * std::exp(-std::max(0.0, t - 0.15) * 2.8) *
                        (1 - smooth_step(t, 0.5, 0.3)) * std::max(0.2, pressure);
-    return env * soft.run(jet.run(w) + 0.5 * body.run(w) * std::exp(-t * 3));
+    return env * soft.run(jet.run(w) + 0.5 * body.run(w) * std::exp(-t * 3) + 2.2 * ring.run(w));
   });
 }
 
