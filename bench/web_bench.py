@@ -13,7 +13,7 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parents[1]
 sys.path.insert(0, str(ROOT / "tests" / "web"))
 from browser import Browser, find_chromium  # noqa: E402
-from browser_test import Site  # noqa: E402
+from fixtures import Site  # noqa: E402
 
 BENCH_PAGE = """<!doctype html><meta charset="utf-8"><title>frame bench</title>
 <script>var Module = {print: function (t) { window.benchOut = (window.benchOut || '') + t + '\\n'; }};</script>

@@ -9,6 +9,7 @@ mergeInto(LibraryManager.library, {
     node: null,
     syncing: false,
     syncAgain: false,
+    askedToPersist: false,
     page: function() { return Module['porutika'] || (Module['porutika'] = {}); },
     // Web Audio may start only from a user gesture; the first key press or click does it.
     startAudio: function() {
@@ -47,9 +48,21 @@ mergeInto(LibraryManager.library, {
     // Copies of the save folder to IndexedDB, one at a time: a write during a copy is taken by the
     // copy that follows it, and `done` (if given) hears how the copy holding its write went. A
     // browser that is out of storage may drop a copy without a word, so one that has not finished
-    // after a while counts as failed, and so do all after it: the browser no longer keeps files.
+    // after a while counts as failed. A copy that fails before the game's first frame (the save
+    // folder's write test at the start) turns the browser's storage off for the page's life: the
+    // game starts and plays with every later save failing, as on a full disk. So does storage
+    // that was blocked or missing when the page opened (page.storageOff).
     waiting: [],
-    broken: null,
+    roomWithoutStorage: 8192,
+    folderBytes: function(path) {
+      var total = 0;
+      FS.readdir(path).forEach(function(name) {
+        if (name === '.' || name === '..') return;
+        var stat = FS.stat(path + '/' + name);
+        total += FS.isDir(stat.mode) ? PK.folderBytes(path + '/' + name) : stat.size;
+      });
+      return total;
+    },
     sync: function(done) {
       if (done) PK.waiting.push(done);
       if (PK.syncing) { PK.syncAgain = true; return; }
@@ -60,22 +73,29 @@ mergeInto(LibraryManager.library, {
       var callbacks = PK.waiting;
       PK.waiting = [];
       PK.syncAgain = false;
-      if (PK.broken) {
-        callbacks.forEach(function(cb) { cb(PK.broken); });
+      if (page.storageOff || page.stopped) {
+        callbacks.forEach(function(cb) { cb(page.storageOff || 'the books belong to another tab'); });
         return;
+      }
+      if (!PK.askedToPersist && page.askToPersist) {
+        PK.askedToPersist = true;
+        page.askToPersist();
       }
       PK.syncing = true;
       page.pendingSaves = (page.pendingSaves || 0) + 1;
       var finished = false;
-      var finish = function(err) {
+      var finish = function(err, release) {
         if (finished) return;
         finished = true;
         clearTimeout(watchdog);
+        if (release) release();
         PK.syncing = false;
         page.pendingSaves--;
         if (err) {
-          page.saveError = String(err);
-          if (page.onSaveError) page.onSaveError(page.saveError);
+          err = String(err && err.message || err);
+          if (!page.firstFrame && page.turnStorageOff) page.turnStorageOff(err);
+          page.saveError = err;
+          if (page.onSaveError) page.onSaveError(err);
         } else {
           page.saves = (page.saves || 0) + 1;
         }
@@ -83,11 +103,13 @@ mergeInto(LibraryManager.library, {
         if (PK.syncAgain || PK.waiting.length) { PK.startSync(); return; }
         if (page.onSaved && !page.pendingSaves) page.onSaved();
       };
-      var watchdog = setTimeout(function() {
-        PK.broken = 'the browser did not confirm that it kept the files';
-        finish(PK.broken);
-      }, 10000);
-      FS.syncfs(false, finish);
+      var watchdog = null;
+      page.copyBooks(function(release) {
+        watchdog = setTimeout(function() {
+          finish('the browser did not confirm that it kept the files', release);
+        }, 10000);
+        FS.syncfs(false, function(err) { finish(err, release); });
+      }, function() { finish('the books belong to another tab'); });
     },
   },
 
@@ -98,9 +120,39 @@ mergeInto(LibraryManager.library, {
   fd_sync: function(fd) {
     var stream = FS.getStream(fd);
     if (!stream) return {{{ cDefine('EBADF') }}};
+    var page = PK.page();
+    var inSaveFolder = stream.path.indexOf('/save/') === 0;
+    // Storage off: the save folder is a nearly full disk that lasts as long as the page. The
+    // start's write test passes and the small bookkeeping files fit (so a book begins, as on the
+    // desktop); an adventure's save does not, and fails in the game.
+    if (page.storageOff && inSaveFolder) return PK.folderBytes('/save') <= PK.roomWithoutStorage ? 0 : {{{ cDefine('EIO') }}};
     if (!stream.node.mount.type.syncfs) return 0;
     return Asyncify.handleSleep(function(wakeUp) {
-      PK.sync(function(err) { wakeUp(err ? {{{ cDefine('EIO') }}} : 0); });
+      PK.sync(function(err) { wakeUp(err && page.firstFrame ? {{{ cDefine('EIO') }}} : 0); });
+    });
+  },
+
+  // The pack arrives while the game plays (page.js): a file of it opened before it arrived holds
+  // the game until it is in. Otherwise the file system's own open.
+  __syscall_open__deps: ['$PK', '$FS'],
+  __syscall_open: function(path, flags, varargs) {
+    var open = function() {
+      try {
+        var name = UTF8ToString(path);
+        var mode = varargs ? HEAP32[varargs >> 2] : 0;
+        return FS.open(name, flags, mode).fd;
+      } catch (e) {
+        if (typeof FS === 'undefined' || !(e instanceof FS.ErrnoError)) throw e;
+        return -e.errno;
+      }
+    };
+    var page = PK.page();
+    var wanted = UTF8ToString(path);
+    // Coming back from the wait, Asyncify calls this again and must hear the same answer.
+    var waking = Asyncify.state === Asyncify.State.Rewinding;
+    if (!waking && (!page.packPending || !page.packPending(wanted))) return open();
+    return Asyncify.handleSleep(function(wakeUp) {
+      page.whenPackFile(wanted, function() { wakeUp(open()); });
     });
   },
 
@@ -171,6 +223,10 @@ mergeInto(LibraryManager.library, {
     clearTimeout(PK.titleTimer);
     PK.titleTimer = setTimeout(function() { document.title = PK.title; }, ms);
   },
+
+  // The page stops the game when another tab took the books over: it ends as a closed window does.
+  pk_page_stopped__deps: ['$PK'],
+  pk_page_stopped: function() { return PK.page().stopped ? 1 : 0; },
 
   pk_fast_clock__deps: ['$PK'],
   pk_fast_clock: function() { return PK.page().fast ? 1 : 0; },

@@ -25,6 +25,7 @@ void pk_audio_note_played(int voice);
 void pk_sync_player_files();
 void pk_game_ended(int exit_code);
 int pk_fast_clock();
+int pk_page_stopped();
 void pk_show_title(const char* title, int ms);
 }
 
@@ -90,7 +91,8 @@ class WebBackend : public Backend {
     if (emscripten_get_now() - last_yield_ >= kLongestBusyMs) yield(0);
   }
 
-  bool termination_requested() const override { return false; }
+  // Another tab took the player's books over: the game ends as it does when its window is closed.
+  bool termination_requested() const override { return pk_page_stopped() != 0; }
 
   bool key_down(Key key) const override {
     bool down = false;
