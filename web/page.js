@@ -250,11 +250,17 @@
     const sharp = whole >= 1 && whole / exact >= 0.75;
     const scale = sharp ? whole : exact;
     const cw = Math.floor(640 * scale), ch = Math.floor(480 * scale);
-    const left = Math.round(box.left * ratio + (w - cw) / 2), top = Math.round(box.top * ratio + (h - ch) / 2);
+    // The corner at a whole CSS pixel that is also a whole device pixel (layout keeps positions in
+    // 1/64 of a CSS pixel, which a third of one is not).
+    const corner = (at) => {
+      let css = Math.round(at / ratio);
+      for (let i = 0; i < 4 && Math.abs(css * ratio - Math.round(css * ratio)) > 1e-6; i++) css++;
+      return css;
+    };
     canvas.style.width = cw / ratio + 'px';
     canvas.style.height = ch / ratio + 'px';
-    canvas.style.left = left / ratio + 'px';
-    canvas.style.top = top / ratio + 'px';
+    canvas.style.left = corner(box.left * ratio + (w - cw) / 2) + 'px';
+    canvas.style.top = corner(box.top * ratio + (h - ch) / 2) + 'px';
     canvas.classList.toggle('smooth', !sharp);
     page.scale = scale;
   }

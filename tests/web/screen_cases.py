@@ -14,7 +14,7 @@ import png
 VIEWPORTS = [
     (1920, 970, 1, False, "whole 2"),
     (560, 420, 1, False, "smooth"),
-    (1000, 800, 1.5, False, "whole 1"),
+    (1000, 800, 1.5, False, "whole 2"),
     (1000, 800, 2, False, "whole 3"),
     (1000, 800, 3, False, "whole 4"),
     (390, 844, 3, True, "smooth"),
