@@ -19,8 +19,26 @@ mergeInto(LibraryManager.library, {
       if (!PK.audio) {
         try { PK.audio = new Ctx(); } catch (e) { return; }
       }
-      if (PK.audio.state === 'suspended') PK.audio.resume();
+      if (PK.audio.state === 'suspended' && !PK.resting) PK.audio.resume();
       if (!PK.node) PK.connectMixer();
+    },
+    // Nothing to play for a while: the audio context is suspended, so that neither the browser's
+    // audio thread nor the mixer runs on a quiet screen; the next sound wakes it.
+    quietBlocks: 0,
+    resting: false,
+    restIfQuiet: function() {
+      if (!Module['_pk_mixer_idle']()) { PK.quietBlocks = 0; return; }
+      if (++PK.quietBlocks < 12 || PK.resting) return;
+      PK.resting = true;
+      PK.audio.suspend();
+      PK.page().audioResting = true;
+    },
+    wake: function() {
+      PK.quietBlocks = 0;
+      if (!PK.resting) return;
+      PK.resting = false;
+      PK.page().audioResting = false;
+      if (!document.hidden) PK.audio.resume();
     },
     // The game's mixer (platform/sound_mixer.h) fills every block of sound the browser asks for.
     connectMixer: function() {
@@ -32,6 +50,7 @@ mergeInto(LibraryManager.library, {
         var frames = out.length;
         if (ABORT) { left.fill(0); right.fill(0); return; }
         var base = Module['_pk_mix_audio'](frames, ctx.sampleRate) >> 2;
+        PK.restIfQuiet();
         var peak = 0;
         for (var i = 0; i < frames; i++) {
           var l = HEAPF32[base + 2 * i], r = HEAPF32[base + 2 * i + 1];
@@ -173,16 +192,18 @@ mergeInto(LibraryManager.library, {
     document.addEventListener('visibilitychange', function() {
       if (!PK.audio) return;
       if (document.hidden) PK.audio.suspend();
-      else PK.audio.resume();
+      else if (!PK.resting) PK.audio.resume();
     });
   },
 
   pk_present__deps: ['$PK'],
-  pk_present: function(rgba) {
+  pk_present: function(rgba, first, rows) {
     if (!PK.context) return;
-    PK.image.data.set(HEAPU8.subarray(rgba, rgba + 640 * 480 * 4));
-    PK.context.putImageData(PK.image, 0, 0);
+    var start = first * 640 * 4, end = (first + rows) * 640 * 4;
+    PK.image.data.set(HEAPU8.subarray(rgba + start, rgba + end), start);
+    PK.context.putImageData(PK.image, 0, 0, 0, first, 640, rows);
     var page = PK.page();
+    page.rowsPresented = (page.rowsPresented || 0) + rows;
     if (!page.firstFrame) page.firstFrame = performance.now();
   },
 
@@ -195,11 +216,12 @@ mergeInto(LibraryManager.library, {
 
   pk_audio_running__deps: ['$PK'],
   pk_audio_running: function() {
-    return PK.audio && PK.audio.state === 'running' && PK.node ? 1 : 0;
+    return PK.audio && PK.node && (PK.audio.state === 'running' || PK.resting) ? 1 : 0;
   },
 
   pk_audio_note_played__deps: ['$PK'],
   pk_audio_note_played: function(voice) {
+    PK.wake();
     var played = PK.page().played || (PK.page().played = {waves: 0, music: 0});
     if (voice) played.music++; else played.waves++;
   },
