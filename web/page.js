@@ -214,6 +214,11 @@
     });
   }
 
+  // The save folder copied to IndexedDB by the tab that holds the copy lock already.
+  const copyBack = () => new Promise((resolve) => {
+    try { Module.FS.syncfs(false, resolve); } catch (e) { resolve(e); }
+  });
+
   // Reads the books into the save folder; the game starts once they are in.
   async function loadBooks(FS, done) {
     if (!page.storageOff) {
@@ -223,12 +228,13 @@
     if (page.storageOff) return done();
     let finished = false;
     lock.copy((release) => {
-      const finish = (err) => {
+      const finish = async (err) => {
         if (finished) return;
         finished = true;
         clearTimeout(watchdog);
-        release();
         if (err) page.turnStorageOff(String(err && err.message || err));
+        else if (page.applyImport) await page.applyImport(FS, copyBack).catch(() => {});
+        release();
         done();
       };
       const watchdog = setTimeout(() => finish('the browser did not open its storage'), 8000);

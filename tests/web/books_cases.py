@@ -1,7 +1,12 @@
 """The player's books in the browser: one tab owns them (a second is refused until it takes them
 over, and nothing either wrote is lost), and storage that is blocked, missing or full at the start
 is played through with saving off, as a full disk is on the desktop."""
+import base64
+import io
 import json
+import shutil
+import time
+import zipfile
 
 from browser import BrowserError
 from fixtures import RESUME, SAVE_AND_QUIT, same_pixels, shot_of
@@ -132,3 +137,77 @@ def persistence_asked(browser, site, checks):
         checks.expect("keep the books" in note, what, note)
     except BrowserError as e:
         checks.expect(False, what, str(e))
+
+
+PLAYER_FILES = ["is_begun.dat", "savedat1.dat", "savedat2.dat", "savedat3.dat", "savedat4.dat",
+                "ranking.dat", "scores.dat", "log.txt"]
+EXPORT = """porutika.exportBooks().arrayBuffer().then((b) => {
+  const u = new Uint8Array(b); let s = '';
+  for (let i = 0; i < u.length; i += 8192) s += String.fromCharCode.apply(null, u.subarray(i, i + 8192));
+  return btoa(s); })"""
+
+
+def wait_across_reload(browser, condition, value="true", timeout=60):
+    """wait_for, while the page may be reloading itself."""
+    deadline = time.monotonic() + timeout
+    while True:
+        try:
+            return browser.wait_for(condition, value, timeout=5)
+        except BrowserError:
+            if time.monotonic() > deadline:
+                raise
+            time.sleep(0.5)
+
+
+def books_travel(browser, site, desktop, checks):
+    """The browser's books exported are the desktop's save folder, byte for byte; the desktop's
+    files imported into a fresh browser resume as the desktop resumes them; a damaged file is
+    refused by name and the books stay as they were."""
+    save_dir = desktop.work / "travel_save"
+    desktop.run("travel_save", 3, None, SAVE_AND_QUIT, [975], save_dir=save_dir)
+    desktop_files = {n: (save_dir / n).read_bytes() for n in PLAYER_FILES if (save_dir / n).is_file()}
+    # The desktop's resumed game from a copy of the folder (the resume writes to it).
+    copy = desktop.work / "travel_copy"
+    shutil.rmtree(copy, ignore_errors=True)
+    shutil.copytree(save_dir, copy)
+    resumed = desktop.run("travel_resume", 3, None, RESUME, [300], save_dir=copy, dumps=[300])
+    try:
+        browser.forget_site(site.url)
+        browser.navigate(site.page(seed=3, keys=";".join(SAVE_AND_QUIT), fast="1"))
+        browser.wait_for("porutika.ended && !porutika.pendingSaves && porutika.saves > 0", timeout=120)
+        exported = zipfile.ZipFile(io.BytesIO(base64.b64decode(browser.evaluate(EXPORT))))
+        web_files = {i.filename: exported.read(i) for i in exported.infolist()}
+        checks.expect(web_files == desktop_files, "the exported books are the desktop's save folder's files",
+                      f"{sorted(web_files)} against {sorted(desktop_files)}")
+
+        browser.forget_site(site.url)
+        browser.navigate(site.page(seed=3, keys=";".join(RESUME), fast="1", dump="300"))
+        browser.wait_for("porutika.firstFrame", timeout=60)
+        browser.set_files("import-file", [save_dir / n for n in desktop_files])
+        wait_across_reload(browser, "window.porutika && porutika.importApplied", timeout=60)
+        dump = wait_across_reload(browser, "(() => { try { return porutika.readText('/tmp/dump-300.json'); }"
+                                  " catch (e) { return ''; } })()", "porutika.readText('/tmp/dump-300.json')")
+        checks.expect(dump == (resumed / "300.json").read_text(),
+                      "the desktop's files imported into a fresh browser resume as on the desktop", "the dumps differ")
+
+        # A damaged book in a zip: refused by its name, nothing of the zip taken.
+        before = browser.evaluate("Array.from(Module.FS.readFile('/save/savedat1.dat')).join(',')")
+        for name, damage in (("cut", lambda b: b[:100]), ("flipped", None)):
+            bad = desktop.work / f"damaged_{name}.zip"
+            with zipfile.ZipFile(bad, "w") as z:
+                z.writestr("porutika/is_begun.dat", desktop_files["is_begun.dat"])
+                z.writestr("porutika/savedat1.dat", damage(desktop_files["savedat1.dat"]) if damage
+                           else desktop_files["savedat1.dat"])
+            if not damage:  # a byte of the stored file changed after its checksum was taken
+                raw = bytearray(bad.read_bytes())
+                at = raw.find(desktop_files["savedat1.dat"][:64])
+                raw[at + 40] ^= 0xFF
+                bad.write_bytes(bytes(raw))
+            browser.evaluate("porutika.importRefused = undefined, 1")
+            browser.set_files("import-file", [bad])
+            refused = browser.wait_for("porutika.importRefused", "porutika.importRefused", timeout=20)
+            after = browser.evaluate("Array.from(Module.FS.readFile('/save/savedat1.dat')).join(',')")
+            checks.expect("savedat1.dat" in refused and after == before,
+                          f"a {name} save book in a zip is refused by name and nothing is imported", refused)
+    except BrowserError as e:
+        checks.expect(False, "the books travel between the browser and the desktop", str(e))

@@ -160,6 +160,12 @@ class Browser:
             self.call("Input.dispatchMouseEvent", session=True, type=kind, x=box[0], y=box[1],
                       button="left", clickCount=1)
 
+    def set_files(self, element_id, paths):
+        """Picks files for the file input with that id, as the player does in the file chooser."""
+        element = self.call("Runtime.evaluate", session=True,
+                            expression=f"document.getElementById('{element_id}')")["result"]["objectId"]
+        self.call("DOM.setFileInputFiles", session=True, files=[str(p) for p in paths], objectId=element)
+
     def set_window(self, width, height):
         self.call("Emulation.setDeviceMetricsOverride", session=True, width=width, height=height,
                   deviceScaleFactor=1, mobile=False)

@@ -244,6 +244,7 @@ def main():
         ("persist", page_only(books_cases.persistence_asked)),
         ("tabs", with_desktop(books_cases.two_tabs)),
         ("lost_tab", page_only(books_cases.lost_tab_writes_nothing)),
+        ("travel", with_desktop(books_cases.books_travel)),
         ("viewports", page_only(screen_cases.viewports)),
         ("touch", page_only(screen_cases.touch_play)),
     ]
