@@ -127,6 +127,7 @@
     };
     await Promise.all([worker(), worker(), worker(), worker()]);
     page.packComplete = true;
+    if (page.whenPackComplete) page.whenPackComplete();
   }
 
   // --- The player's books: this tab's, kept in IndexedDB ---
@@ -415,7 +416,9 @@
   // Offline: a service worker keeps the whole site, one version at a time. A new version is
   // fetched whole beside the old and taken when the player asks (the button) or the next time the
   // site opens with no tab of it left; this tab meanwhile goes on with the version it started.
-  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+  // It registers once the pack is in, so that its own copy of the site does not slow the first load.
+  function keepOffline() {
+    if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
     navigator.serviceWorker.register('sw.js').then((registration) => {
       const offer = () => {
         if (!registration.waiting || !navigator.serviceWorker.controller) return;
@@ -438,4 +441,6 @@
     });
     navigator.serviceWorker.ready.then(() => { page.offlineReady = true; });
   }
+  if (navigator.serviceWorker && navigator.serviceWorker.controller) keepOffline();
+  else page.whenPackComplete = keepOffline;
 })();

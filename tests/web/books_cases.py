@@ -9,7 +9,7 @@ import time
 import zipfile
 
 from browser import BrowserError
-from fixtures import RESUME, SAVE_AND_QUIT, same_pixels, shot_of
+from fixtures import RESUME, SAVE_AND_QUIT, same_pixels, shot_of, wait_across_reload
 
 NO_WEB_LOCKS = "Object.defineProperty(Navigator.prototype, 'locks', {value: undefined, configurable: true});"
 
@@ -145,18 +145,6 @@ EXPORT = """porutika.exportBooks().arrayBuffer().then((b) => {
   const u = new Uint8Array(b); let s = '';
   for (let i = 0; i < u.length; i += 8192) s += String.fromCharCode.apply(null, u.subarray(i, i + 8192));
   return btoa(s); })"""
-
-
-def wait_across_reload(browser, condition, value="true", timeout=60):
-    """wait_for, while the page may be reloading itself."""
-    deadline = time.monotonic() + timeout
-    while True:
-        try:
-            return browser.wait_for(condition, value, timeout=5)
-        except BrowserError:
-            if time.monotonic() > deadline:
-                raise
-            time.sleep(0.5)
 
 
 def books_travel(browser, site, desktop, checks):

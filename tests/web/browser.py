@@ -131,11 +131,12 @@ class Browser:
                       for e in self._events):
             self._events.append(self._read_message(deadline))
 
-    def forget_site(self, url):
-        """Empties what the browser keeps for the site of `url` (its IndexedDB above all)."""
+    def forget_site(self, url, kinds="indexeddb"):
+        """Empties what the browser keeps for the site of `url` (its IndexedDB; "all": its service
+        worker and caches too)."""
         origin = "/".join(url.split("/")[:3])
         self.navigate("about:blank")  # so that no page of the site writes while it is emptied
-        self.call("Storage.clearDataForOrigin", session=True, origin=origin, storageTypes="indexeddb")
+        self.call("Storage.clearDataForOrigin", session=True, origin=origin, storageTypes=kinds)
 
     def limit_storage(self, url, size):
         """Gives the site of `url` a storage quota of `size` bytes (None: the usual one)."""

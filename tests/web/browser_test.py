@@ -22,6 +22,7 @@ from fixtures import (INTO_THE_DUNGEON, RESUME, SAVE_AND_QUIT, WALK, EAT, Checks
                       same_pixels, shot_of)
 import books_cases  # noqa: E402
 import screen_cases  # noqa: E402
+import site_cases  # noqa: E402
 
 
 # name, seed, start, keys, frames to compare, pixel format, fast clock
@@ -245,6 +246,8 @@ def main():
         ("tabs", with_desktop(books_cases.two_tabs)),
         ("lost_tab", page_only(books_cases.lost_tab_writes_nothing)),
         ("travel", with_desktop(books_cases.books_travel)),
+        ("offline", lambda: site_cases.offline(browser, a.site, desktop, checks)),
+        ("update", lambda: site_cases.update_while_open(browser, a.site, desktop, checks)),
         ("viewports", page_only(screen_cases.viewports)),
         ("touch", page_only(screen_cases.touch_play)),
     ]

@@ -1,6 +1,7 @@
 """What the browser tests share: the served site, the desktop game's answers, the key scripts that
 play both, and the comparison of their screens."""
 import base64
+import time
 import subprocess
 import sys
 import urllib.parse
@@ -8,6 +9,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent))
 import png  # noqa: E402
+from browser import BrowserError  # noqa: E402
 
 
 def pulses(start, end, every, key="Z"):
@@ -103,3 +105,15 @@ class Checks:
         print(("ok    " if ok else "FAIL  ") + what + (f": {detail}" if detail and not ok else ""), flush=True)
         if not ok:
             self.failures.append(what)
+
+
+def wait_across_reload(browser, condition, value="true", timeout=60):
+    """wait_for, while the page may be reloading itself."""
+    deadline = time.monotonic() + timeout
+    while True:
+        try:
+            return browser.wait_for(condition, value, timeout=5)
+        except BrowserError:
+            if time.monotonic() > deadline:
+                raise
+            time.sleep(0.5)
