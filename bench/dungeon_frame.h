@@ -12,20 +12,33 @@
 #include "gfx/surface.h"
 #include "gfx/text.h"
 #include "platform/files.h"
+#include "state/floor_map.h"
 #include "state/item_data.h"
 #include "state/messages.h"
 #include "state/player_record.h"
 
 namespace bench {
 
-// A seeded first floor with the pack in `pack_dir`, the face loaded and a message up.
-inline bool prepare_floor(const char* pack_dir) {
+// A seeded floor with the pack in `pack_dir`, the face loaded and a message up: by default the
+// first floor as a new adventure finds it; a deeper one is built as the descent builds it, with
+// its theme and monster sheets, and `explored` marks every cell of it explored (the whole map and
+// mini-map drawn).
+inline bool prepare_floor(const char* pack_dir, int dungeon = 0, int floor = 1, bool explored = false) {
   platform::set_data_dir(pack_dir);
   if (!load_item_tables().empty() || !load_font_sheet()) return false;
   load_frame_speed();
   seed_random(1);
-  player.dungeon = 0;
+  player.dungeon = dungeon;
   begin_adventure_floor();
+  if (floor > 1) {
+    player.floor = floor - 1;
+    next_floor();
+    load_floor_theme();
+    load_floor_sheets();
+  }
+  if (explored)
+    for (int y = 0; y < MAP_HEIGHT; ++y)
+      for (int x = 0; x < MAP_WIDTH; ++x) terrain_grid[cell_index(x, y)] |= TERRAIN_EXPLORED;
   lock_surface(2);
   draw_image16_file(384, 0, "nface1.opx");
   unlock_surface(2);

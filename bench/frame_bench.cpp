@@ -10,8 +10,7 @@
 namespace {
 
 void BM_DungeonFrame(benchmark::State& state) {
-  static const bool ready = bench::prepare_floor(PK_PACK_DIR);
-  if (!ready) {
+  if (!bench::prepare_floor(PK_PACK_DIR)) {
     state.SkipWithError("the asset pack is missing: build the pack target first");
     return;
   }

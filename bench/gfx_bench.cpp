@@ -60,11 +60,9 @@ void BM_BlitKeyedFullScreen(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
   SdlPair sdl;
-  double ours = seconds_per_call([] { blit_keyed(0, 0, 1, 0, 0, SURFACE_WIDTH, SURFACE_HEIGHT); });
-  double theirs = seconds_per_call([&] { sdl.blit(); });
-  double copy = seconds_per_call(copy_screen_bytes);
-  state.counters["times_faster_than_sdl"] = theirs / ours;  // target >= 4
-  state.counters["times_memcpy"] = ours / copy;             // target <= 2
+  auto ours = [] { blit_keyed(0, 0, 1, 0, 0, SURFACE_WIDTH, SURFACE_HEIGHT); };
+  state.counters["times_faster_than_sdl"] = 1 / side_by_side(ours, [&] { sdl.blit(); }).ratio;  // target >= 4
+  state.counters["times_memcpy"] = side_by_side(ours, copy_screen_bytes).ratio;  // target <= 2
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * SCREEN_BYTES));
 }
 BENCHMARK(BM_BlitKeyedFullScreen);
@@ -92,9 +90,8 @@ void BM_BlitOpaqueFullScreen(benchmark::State& state) {
     blit_opaque(0, 0, 1, 0, 0, SURFACE_WIDTH, SURFACE_HEIGHT);
     benchmark::ClobberMemory();
   }
-  double ours = seconds_per_call([] { blit_opaque(0, 0, 1, 0, 0, SURFACE_WIDTH, SURFACE_HEIGHT); });
-  double copy = seconds_per_call(copy_screen_bytes);
-  state.counters["times_memcpy"] = ours / copy;  // target <= 1.3
+  auto ours = [] { blit_opaque(0, 0, 1, 0, 0, SURFACE_WIDTH, SURFACE_HEIGHT); };
+  state.counters["times_memcpy"] = side_by_side(ours, copy_screen_bytes).ratio;  // target <= 1.3
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * SCREEN_BYTES));
 }
 BENCHMARK(BM_BlitOpaqueFullScreen);

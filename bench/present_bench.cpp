@@ -52,9 +52,7 @@ struct Frames {
 // Times `one` (a present that is measured) against a memcpy of a frame, and reports the ratio.
 template <typename F>
 void report_against_memcpy(benchmark::State& state, Frames& f, F&& one) {
-  const double ours = seconds_per_call(one);
-  const double copy = seconds_per_call([&] { f.memcpy_frame(); });
-  state.counters["times_memcpy"] = ours / copy;
+  state.counters["times_memcpy"] = side_by_side(one, [&] { f.memcpy_frame(); }).ratio;
 }
 
 // Every frame changed everywhere, alternating between two pictures.
@@ -71,13 +69,11 @@ void present_changing(benchmark::State& state, bool is565, int scale = 1) {
   report_against_memcpy(state, f, one);
   if (!is565) {
     // The two formats side by side in the same run; 1.2 or less is the target.
-    const double ours = seconds_per_call(one);
     bool flip565 = false;
-    const double other = seconds_per_call([&] {
-      flip565 = !flip565;
-      backend->present((flip565 ? f.a : f.b).data(), W, true);
-    });
-    state.counters["times_rgb565"] = ours / other;
+    state.counters["times_rgb565"] = side_by_side(one, [&] {
+                                       flip565 = !flip565;
+                                       backend->present((flip565 ? f.a : f.b).data(), W, true);
+                                     }).ratio;
   }
   backend->close();
 }
@@ -101,6 +97,7 @@ void BM_PresentUnchanged(benchmark::State& state) {
     flip = !flip;
     backend->present((flip ? f.a : f.b).data(), W, true);
   });
+  // Not in alternating rounds: the first unchanged frame after a changed one is not unchanged.
   backend->present(f.a.data(), W, true);
   state.counters["share_of_changed"] = seconds_per_call(same) / changed;
   backend->close();

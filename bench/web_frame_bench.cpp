@@ -1,5 +1,5 @@
 // The dungeon frame of frame_bench.cpp in the browser build (web/CMakeLists.txt builds it with
-// the game's own compile and link options; tests/web/web_bench.py runs it in Chromium). Prints
+// the game's own compile and link options; bench/web_bench.py runs it in Chromium). Prints
 // the median of five runs of 300 frames, in microseconds per frame.
 #include <algorithm>
 #include <chrono>

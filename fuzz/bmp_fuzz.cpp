@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                  {630, -10, 6, 100, 40, 40}, {0, 0, -8, -8, 24, 24}};
   const char* line = sj("あいうえおアイウエオ０１２ＡＢ！？「」、。ーゎヴ");
   for (bool is565 : {true, false}) {
-    display_is_565 = is565;
+    screen.is565 = is565;
     lock_surface(SURFACE_BACK);
     for (const auto& r : rects) {
       draw_bitmap4(r[0], r[1], bytes, r[2], r[3], r[4], r[5]);

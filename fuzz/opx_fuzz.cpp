@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!image) return 0;
   static const int places[][2] = {{0, 0}, {600, 400}, {-7, -3}, {639, 479}, {-70000, 20}};
   for (bool is565 : {true, false}) {
-    display_is_565 = is565;
+    screen.is565 = is565;
     lock_surface(SURFACE_BACK);
     for (const auto& p : places) {
       draw_image16(p[0], p[1], *image);

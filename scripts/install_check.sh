@@ -4,8 +4,7 @@
 # the desktop entry's Exec line opens the game's window (and a setting changed there is kept), and
 # that removing the package leaves nothing behind.
 #   scripts/install_check.sh [BUILD-DIR]    (as root; the package is built in BUILD-DIR, default build-deb)
-# The clean root is made once with debootstrap and kept in $PORUTIKA_ROOT_CACHE (default
-# /var/cache/porutika-root) with the packages it downloaded; each run works on a fresh copy.
+# The clean root is made once and kept (scripts/clean_root.sh); each run works on a fresh copy.
 # Exit 77: skipped, because a tool is missing or the clean root cannot be made (no package mirror).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,63 +19,17 @@ done
 started=$SECONDS
 deb=$(scripts/build_deb.sh "${1:-build-deb}" | tail -n 1)
 say "package $deb ($((SECONDS - started)) s)"
-
-cache=${PORUTIKA_ROOT_CACHE:-/var/cache/porutika-root}
-base=$cache/bookworm
-mkdir -p "$cache/archives"
-
-# The mirror this machine's own apt uses for bookworm.
-host_mirror() {
-  local uri
-  uri=$(awk '/^URIs:/ {u=$2} /^Suites:/ && / bookworm( |$)/ && u {print u; exit}' /etc/apt/sources.list.d/*.sources 2>/dev/null || true)
-  [[ -n $uri ]] || uri=$(awk '$1 == "deb" && $3 == "bookworm" {print $2; exit}' /etc/apt/sources.list 2>/dev/null || true)
-  echo "$uri"
-}
-
-if [[ ! -f $base/.complete ]]; then
-  mirror=$(host_mirror)
-  [[ -n $mirror ]] || skip "this machine's apt names no bookworm mirror"
-  say "making the clean Debian 12 root in $base (once)"
-  rm -rf --one-file-system "$base"
-  if ! timeout 900 debootstrap --variant=minbase --cache-dir="$cache/archives" bookworm "$base" "$mirror" \
-      >"$cache/debootstrap.log" 2>&1; then
-    tail -n 5 "$cache/debootstrap.log"
-    rm -rf --one-file-system "$base"
-    skip "debootstrap could not make the root (see $cache/debootstrap.log)"
-  fi
-  chroot "$base" useradd --create-home --shell /bin/bash player
-  touch "$base/.complete"
-  say "clean root made ($((SECONDS - started)) s)"
+# Debian's own check of the package: no error and no warning (info lines are fine).
+if command -v lintian >/dev/null; then
+  lintian_status=0
+  lintian_out=$(lintian --fail-on error,warning "$deb" 2>&1) || lintian_status=$?
+  grep -v '^running with root privileges' <<<"$lintian_out" || true
+  ((lintian_status == 0)) || fail "lintian reports errors or warnings"
+  say "lintian: no error, no warning"
 fi
 
-root=$cache/run
-mounted=()
-cleanup() {
-  local i
-  for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do umount -l "${mounted[i]}" 2>/dev/null || true; done
-  if [[ -n ${xvfb_pid:-} ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-  # Never follow a mount that is still there into the host.
-  if ! findmnt -rn -o TARGET | grep -q "^$root/"; then rm -rf --one-file-system "$root"; fi
-}
-trap cleanup EXIT
-trap "exit 1" INT TERM
-bind() {
-  mkdir -p "$root$2"
-  mount --bind "$1" "$root$2"
-  mounted+=("$root$2")
-}
-rm -rf --one-file-system "$root"
-cp -a "$base" "$root"
-mount -t proc proc "$root/proc" && mounted+=("$root/proc")
-bind /dev /dev
-bind "$cache/archives" /var/cache/apt/archives
-cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
-in_root() { chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive "$@"; }
-as_player() {
-  chroot --userspec=player:player "$root" /usr/bin/env -i PATH=/usr/bin:/bin HOME=/home/player \
-    LANG=C.UTF-8 "$@"
-}
-
+# shellcheck source=scripts/clean_root.sh
+source scripts/clean_root.sh
 snapshot() { chroot "$root" find /usr /etc /opt /var/lib/dpkg/info -xdev | LC_ALL=C sort; }
 
 cp "$deb" "$root/tmp/porutika.deb"
@@ -98,6 +51,7 @@ for size in 16 22 24 32 48 64 128 256; do
   [[ -s $root/usr/share/icons/hicolor/${size}x$size/apps/$icon.png ]] || fail "no $size px icon $icon"
 done
 [[ -s $root/usr/share/man/man6/porutika.6.gz ]] || fail "no manual page"
+[[ -x $root/usr/games/porutika && ! -e $root/usr/bin/porutika ]] || fail "the program is not in /usr/games alone"
 [[ -s $root/usr/share/metainfo/org.porutika.Porutika.metainfo.xml ]] || fail "no AppStream file"
 
 # A player runs the game from his home folder.
@@ -113,7 +67,7 @@ Xvfb ":$display" -screen 0 1280x960x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X$display ]] && break; sleep 0.1; done
 bind /tmp/.X11-unix /tmp/.X11-unix
-chroot --userspec=player:player "$root" /usr/bin/env -i PATH=/usr/bin:/bin HOME=/home/player LANG=C.UTF-8 \
+chroot --userspec=player:player "$root" /usr/bin/env -i PATH=/usr/bin:/bin:/usr/games HOME=/home/player LANG=C.UTF-8 \
   DISPLAY=":$display" SDL_AUDIODRIVER=dummy sh -c "cd && exec $exec_line" >"$cache/exec.log" 2>&1 &
 game=$!
 wid=$(DISPLAY=":$display" timeout 30 xdotool search --sync --class org.porutika.Porutika | head -n 1) ||

@@ -30,6 +30,8 @@
 #include "scenes/end_screens.h"
 #include "scenes/scene_machine.h"
 #include "scenes/scene_state.h"
+#include "state/adventure_outcome.h"
+#include "state/play_turn.h"
 #include "state/player_record.h"
 
 namespace {
@@ -282,7 +284,7 @@ void map_mocks() {
 
 // Runs `task` frame by frame; whenever its step has stood still for a while (a typed page waiting
 // for its key, a held credit page) the screen is written once and the confirm key is pressed.
-void shoot_story(const std::string& name, FrameTask task, const int& step,
+void shoot_story(const std::string& name, FrameTask task, const std::function<int()>& step,
                  const std::function<bool()>& done, int max_shots = 99, int still_frames = 55) {
   install_task(0, task);
   int still = 0, shots = 0, last = -1;
@@ -293,8 +295,9 @@ void shoot_story(const std::string& name, FrameTask task, const int& step,
     set_frame_input(press ? INPUT_A : 0);
     press = false;
     frame_tick();
-    still = step == last ? still + 1 : 0;
-    last = step;
+    const int now = step();
+    still = now == last ? still + 1 : 0;
+    last = now;
     if (still == still_frames) {
       char file[64];
       std::snprintf(file, sizeof file, "/story/%s_%02d.png", name.c_str(), shots++);
@@ -321,22 +324,19 @@ void story_shots() {
   begin_adventure_floor();
   prepare_shop_intro();
   set_play_state(PLAY_SHOP_INTRO);
-  shoot_story("shop", play_task, play_task_state.play_state, [] {
-    return play_task_state.play_state < PLAY_SHOP_INTRO ||
-           play_task_state.play_state > PLAY_SHOP_INTRO_LAST;
-  });
+  shoot_story("shop", play_task, [] { return static_cast<int>(play_turn.play_state); },
+              [] { return !in_shop_intro(play_turn.play_state); });
   // The game over and the ranking page that follows it.
-  play_task_state.end_cause =
+  adventure_outcome.end_cause =
       "\x82\xA8\x82\xC8\x82\xA9\x82\xAA\x82\xA7\x82\xA2\x82\xBD";  // おなかがすいた
   player.money = 1234;
   set_play_state(PLAY_WALK);
   program.current_book = -1;
   end_adventure();
-  static const int fixed = 0;
-  shoot_story("game_over", game_over_task, fixed, [] { return installed_task(0) != game_over_task; }, 1, 60);
+  shoot_story("game_over", game_over_task, [] { return 0; }, [] { return installed_task(0) != game_over_task; }, 1, 60);
   set_frame_input(INPUT_A);
   for (int i = 0; i < 100 && installed_task(0) == game_over_task; ++i) frame_tick();
-  shoot_story("ranking", scene_task, fixed, [] { return false; }, 1, 240);
+  shoot_story("ranking", scene_task, [] { return 0; }, [] { return false; }, 1, 240);
   const struct { const char* name; int dungeon, step, last; } endings[] = {
       {"ending1", 0, 0, 23}, {"ending2", 1, 100, 116}, {"ending3", 2, 200, 267}};
   for (const auto& e : endings) {
@@ -356,7 +356,7 @@ void story_shots() {
     scene_machine.scene_step = e.step;
     scene_machine.scene_counter = 47;
     const int last = e.last;
-    shoot_story(e.name, scene_task, scene_machine.scene_step, [last] {
+    shoot_story(e.name, scene_task, [] { return scene_machine.scene_step; }, [last] {
       return scene_machine.scene_step >= last || installed_task(0) != scene_task;
     });
   }

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <limits>
 
+#include "platform/files.h"
+
 namespace {
 
 enum class Opt {
@@ -46,7 +48,9 @@ constexpr const char* kAfterOptions =
     "\nThe pack is looked for in --data DIR, else $PORUTIKA_DATA, else pack/ beside the\n"
     "program, else ../share/porutika from it, else porutika/ in each $XDG_DATA_DIRS folder.\n"
     "Settings: $XDG_CONFIG_HOME/porutika/settings.ini (scale, fullscreen, music_volume,\n"
-    "effect_volume, mute). Saves and the ranking: $XDG_DATA_HOME/porutika.\n";
+    "effect_volume, mute). Saves and the ranking: $XDG_DATA_HOME/porutika.\n"
+    "\n--input and --replay read regular files of at most 64 MiB. --record, --dump and\n"
+    "--screenshot write only to a new file or over a regular file.\n";
 
 template <typename T>
 bool parse_number(std::string_view s, T& out, T min, T max) {
@@ -202,4 +206,22 @@ std::string usage_text(std::span<const ExtraOptionSpec> extra) {
   for (const auto& b : kBuiltins) line(b.name, b.value_name, b.help);
   for (const auto& e : extra) line(e.name, e.value_name, e.help);
   return s + kAfterOptions;
+}
+
+std::string check_file_arguments(const CommandLine& cl) {
+  std::string why;
+  for (const auto& [name, path] : {std::pair{"--input", cl.input_file}, std::pair{"--replay", cl.replay_file}})
+    if (path && !platform::may_read_input(*path, INPUT_FILE_LIMIT, why))
+      return std::string(name) + ": " + *path + ": " + why;
+  auto output = [&why](const char* name, const std::string& path) {
+    return platform::may_write_output(path, why) ? std::string()
+                                                 : std::string(name) + ": " + why + "; nothing was written";
+  };
+  if (cl.record_file)
+    if (auto e = output("--record", *cl.record_file); !e.empty()) return e;
+  for (const auto& f : cl.screenshots)
+    if (auto e = output("--screenshot", f.file); !e.empty()) return e;
+  for (const auto& f : cl.dumps)
+    if (auto e = output("--dump", f.file); !e.empty()) return e;
+  return {};
 }

@@ -49,4 +49,12 @@ CommandLineResult parse_command_line(std::span<const std::string_view> args,
                                      std::span<const ExtraOptionSpec> extra = {});
 std::string usage_text(std::span<const ExtraOptionSpec> extra = {});
 
+// No script or recording comes near this size; a larger --input or --replay is refused unread.
+constexpr size_t INPUT_FILE_LIMIT = 64u << 20;
+// The files the command line names, as they stand: --input and --replay regular files of at most
+// INPUT_FILE_LIMIT, --record, --dump and --screenshot paths that are missing or regular files
+// (through links; never a device, a pipe, a socket or a folder). One line saying what is wrong,
+// or "".
+std::string check_file_arguments(const CommandLine& line);
+
 constexpr int EXIT_BAD_ARGUMENTS = 2;

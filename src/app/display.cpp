@@ -9,7 +9,6 @@ bool init_display(const platform::DisplayOptions& options, FrameTask first_task,
   if (!b.open(options, error)) return false;
   // The window's creation is where the task chain starts.
   install_task(0, first_task);
-  display_is_565 = options.is565;
   if (uint16_t* back = surface_pixels(SURFACE_BACK))
     std::memset(back, 0, sizeof(uint16_t) * SURFACE_WIDTH * SURFACE_HEIGHT);
   flip_screen();

@@ -3,8 +3,10 @@
 #include <cstdio>
 
 #include "app/input_sampling.h"
+#include "app/overlay.h"
 #include "gfx/engine_assets.h"
 #include "platform/platform.h"
+#include "platform/signals.h"
 
 FrameLoopState frame_loop_state;
 
@@ -19,14 +21,29 @@ bool should_end() {
   auto& loop = frame_loop_state;
   if (program.quit_requested || (loop.observer.stop && loop.observer.stop())) return true;
   if (!platform::backend().termination_requested()) return false;
-  if (!loop.between_turns || loop.between_turns()) return true;
-  if (loop.exit_frames_left < 0) loop.exit_frames_left = EXIT_WAIT_FRAMES;
-  return loop.exit_frames_left == 0;
+  if (overlay_is_open()) close_overlay();
+  if (loop.between_turns && !loop.between_turns()) {
+    if (loop.exit_frames_left < 0) loop.exit_frames_left = EXIT_WAIT_FRAMES;
+    // A turn that never ends saves nothing; the exit sequence says so.
+    return loop.exit_frames_left == 0;
+  }
+  if (platform::close_requested() && loop.close_saves && !loop.close_saves()) {
+    // As the quit prompt: the player is told and plays on (or tries again).
+    platform::cancel_close();
+    loop.exit_frames_left = -1;
+    show_save_failed_notice();
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
 
 void set_frame_observer(FrameObserver observer) { frame_loop_state.observer = std::move(observer); }
+
+void set_close_saves_with(std::function<bool()> save) { frame_loop_state.close_saves = std::move(save); }
+
+void set_help_screen(std::function<HelpScreen()> screen) { frame_loop_state.help_screen = std::move(screen); }
 
 void set_exit_waits_for(std::function<bool()> between_turns) {
   frame_loop_state.between_turns = std::move(between_turns);
@@ -48,7 +65,13 @@ bool run_frame_pass() {
   if (const uint32_t before = b.ticks_ms(); !due(before, loop.last_frame_time, period))
     b.idle(loop.last_frame_time + period + 1 - before);
   const uint32_t now = b.ticks_ms();
-  if (due(now, loop.last_frame_time, period)) {
+  if (due(now, loop.last_frame_time, period) &&
+      (overlay_is_open() || (loop.exit_frames_left < 0 && overlay_requested()))) {
+    // The game stands still: none of its frames, input, random draws or observers run.
+    if (!overlay_is_open()) open_overlay(loop.help_screen ? loop.help_screen() : HelpScreen::Title);
+    overlay_frame();
+    loop.last_frame_time = now;
+  } else if (due(now, loop.last_frame_time, period)) {
     if (loop.observer.before_input) loop.observer.before_input(program.frame_counter);
     sample_input();
     InputMask mask = read_input();
@@ -122,6 +145,7 @@ void load_frame_speed() {
 void reset_frame_loop() {
   reset_tasks();
   reset_input();
+  reset_overlay();
   frame_loop_state = FrameLoopState{};
   program.frame_speed = DEFAULT_FRAME_SPEED;
 }

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/frame_loop_state.h"
+#include "app/help_screen.h"
 #include "app/input.h"
 #include "app/tasks.h"
 #include "platform/files.h"
@@ -18,6 +19,13 @@ void set_frame_observer(FrameObserver observer);
 // reaches between turns. Empty: a signal ends the loop at once.
 constexpr int EXIT_WAIT_FRAMES = 150;
 void set_exit_waits_for(std::function<bool()> between_turns);
+
+// The window's close button and the overlay's Quit end the game like a signal, but their save is
+// made here, between turns, while the game can still say that it failed and go on: `save` false
+// keeps the game running with the overlay's notice. Empty: nothing saved here.
+void set_close_saves_with(std::function<bool()> save);
+// Which screen the game shows, for the overlay's key list. Empty: the title's.
+void set_help_screen(std::function<HelpScreen()> screen);
 
 // Runs passes until the game or a signal asks to quit; the exit sequence is the caller's.
 void run_frame_loop();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "app/help_screen.h"
 #include "app/input_mask.h"
 
 // What the program hangs around the loop: scripted keys, recordings, screenshots, dumps and
@@ -29,6 +30,9 @@ struct FrameLoopState {
   // Frames the loop still waits for `between_turns`; -1 until a signal asks to end in the middle
   // of a turn.
   int exit_frames_left = -1;
+  // The save made when the close button or the overlay's Quit ends the game (empty: none).
+  std::function<bool()> close_saves;
+  std::function<HelpScreen()> help_screen;
   // When the last frame ran (milliseconds of the platform clock); the loop paces by it.
   uint32_t last_frame_time = 0;
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/help_screen.h"
 #include "app/tasks.h"
 
 // Returned by an option handler that lets the game start normally afterwards.
@@ -54,8 +55,16 @@ struct GameHooks {
   // `error`: the program prints it and exits with code 1.
   bool (*check_pack)(std::string& error) = nullptr;
 
+  // Which screen the game shows now, for the keys the help overlay lists (F1). Empty: the
+  // title's keys.
+  HelpScreen (*help_screen)() = nullptr;
+
   // The game's own command-line options.
   std::vector<GameOption> options;
+
+  // The player's files of the save folder, as the game names them ("is_begun.dat" ...): the
+  // temporaries that a killed program left beside them are removed at start.
+  std::vector<std::string_view> player_files;
 
   // The version string shown by --version.
   const char* version = "unknown";

@@ -13,7 +13,7 @@ std::string screenshot_path(const std::string& dir, std::time_t when) {
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
   const std::string base = dir + "/porutika-" + stamp;
   std::string path = base + ".png";
-  for (int n = 2; platform::is_regular_file(path) && n < 1000; ++n)
+  for (int n = 2; platform::exists(path) && n < 1000; ++n)
     path = base + "-" + std::to_string(n) + ".png";
   return path;
 }
@@ -21,7 +21,7 @@ std::string screenshot_path(const std::string& dir, std::time_t when) {
 void save_player_screenshot() {
   const std::string path = screenshot_path(platform::pictures_dir(), std::time(nullptr));
   std::string error;
-  if (write_screenshot(path, visible_pixels(), SURFACE_WIDTH, display_is_565, error))
+  if (write_screenshot(path, visible_pixels(), SURFACE_WIDTH, screen.is565, error))
     std::fprintf(stderr, "porutika: screenshot saved as %s\n", path.c_str());
   else
     std::fprintf(stderr, "porutika: %s\n", error.c_str());

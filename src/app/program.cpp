@@ -11,6 +11,7 @@
 #include "app/display.h"
 #include "app/frame_loop.h"
 #include "app/input_mapping.h"
+#include "app/overlay.h"
 #include "app/pack_location.h"
 #include "app/placeholder_screen.h"
 #include "app/player_screenshot.h"
@@ -24,6 +25,7 @@
 #include "gfx/text.h"
 #include "platform/files.h"
 #include "platform/headless_backend.h"
+#include "platform/player_error.h"
 #include "platform/signals.h"
 #include "platform/window_backend.h"
 
@@ -31,10 +33,11 @@ namespace {
 
 void say(const std::string& line) { std::fprintf(stderr, "porutika: %s\n", line.c_str()); }
 
+// Bounded, and only a regular file: a pipe or a device named as input is never waited on.
 std::optional<std::string> read_text(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto bytes = platform::read_file_at(path, INPUT_FILE_LIMIT);
+  if (!bytes) return std::nullopt;
+  return std::string(bytes->begin(), bytes->end());
 }
 
 bool write_text(const std::string& path, const std::string& text, bool flush_to_disk = true) {
@@ -75,6 +78,8 @@ struct RunExtras {
 // at least every RECORD_EVERY frames and then at longer spacings as it grows, so that a killed run
 // keeps nearly all of what was played without the writing growing with the square of its length.
 constexpr uint64_t RECORD_EVERY = 30;
+// Created empty in the save folder at every start and never written.
+constexpr std::string_view LOG_FILE = "log.txt";
 
 bool write_recording(RunExtras& x) {
   x.recorded_frames_written = x.record.masks.size();
@@ -119,7 +124,7 @@ FrameObserver make_observer(RunExtras& x) {
     for (const auto& s : x.line->screenshots) {
       std::string error;
       if (s.frame == frame &&
-          !write_screenshot(s.file, visible_pixels(), SURFACE_WIDTH, display_is_565, error)) {
+          !write_screenshot(s.file, visible_pixels(), SURFACE_WIDTH, screen.is565, error)) {
         say(error);
         x.output_failed = true;
       }
@@ -146,32 +151,12 @@ void report_unreached(const RunExtras& x) {
         say("frame " + std::to_string(f.frame) + " was never reached; nothing written to " + f.file);
 }
 
-}  // namespace
+// The start, step by step; each gives the code to exit with when the program cannot go on.
+using Stop = std::optional<int>;
 
-int run_program(int argc, char** argv, const GameHooks& hooks) {
-  std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-  std::vector<ExtraOptionSpec> extra;
-  for (const auto& o : hooks.options)
-    if (o.name) extra.push_back({o.name, o.value_name ? o.value_name : "", o.help ? o.help : ""});
-  const CommandLineResult parsed = parse_command_line(args, extra);
-  if (!parsed.ok()) {
-    say(parsed.error);
-    return EXIT_BAD_ARGUMENTS;
-  }
-  const CommandLine& line = parsed.line;
-  if (line.help) {
-    std::fputs(usage_text(extra).c_str(), stdout);
-    return 0;
-  }
-  if (line.version) {
-    std::printf("porutika %s\n", hooks.version ? hooks.version : "unknown");
-    return 0;
-  }
-  if (line.save_dir) platform::set_save_dir(*line.save_dir);
-
-  RunExtras x;
-  x.line = &line;
-  x.hooks = &hooks;
+// The key script (--input) and the recording to replay (--replay).
+Stop read_scripts(RunExtras& x) {
+  const CommandLine& line = *x.line;
   if (line.input_file) {
     auto text = read_text(*line.input_file);
     std::string error;
@@ -192,19 +177,29 @@ int run_program(int argc, char** argv, const GameHooks& hooks) {
     }
     x.replay = std::move(r);
   }
+  return {};
+}
 
-  const PackLocation pack = find_pack(pack_search_here(line.data_dir), holds_pack);
+// The asset pack found, and checked by the game.
+Stop find_the_pack(RunExtras& x) {
+  const PackLocation pack = find_pack(pack_search_here(x.line->data_dir), holds_pack);
   if (!pack.dir) {
-    say(missing_pack_message(pack));
+    platform::say_startup_failure(missing_pack_message(pack));
     return 1;
   }
   platform::set_data_dir(*pack.dir);
   std::string error;
-  if (hooks.check_pack && !hooks.check_pack(error)) {
-    say(error);
+  if (x.hooks->check_pack && !x.hooks->check_pack(error)) {
+    platform::say_startup_failure(error);
     return 1;
   }
+  return {};
+}
 
+// The one seed of the run (the replay's, the one given, or the clock), and the game's own
+// options (a replay's as recorded unless others are given), which may end the run themselves.
+Stop seed_and_apply_options(RunExtras& x) {
+  const CommandLine& line = *x.line;
   program.current_book = -1;
   fill_sine_table();
   const uint32_t seed = x.replay ? x.replay->seed
@@ -212,34 +207,46 @@ int run_program(int argc, char** argv, const GameHooks& hooks) {
                                     : static_cast<uint32_t>(std::time(nullptr));
   seed_random(seed);
   x.record.seed = seed;
-
-  // A replay starts with the options its recording was made with, unless others are given.
   const auto& game_options = x.replay && line.extra.empty() ? x.replay->options : line.extra;
   for (const auto& [name, value] : game_options)
     if (!value.empty() && value.find_first_of(" \t\n") == std::string::npos)
       x.record.options.emplace_back(name, value);
   for (const auto& [name, value] : game_options)
-    for (const auto& o : hooks.options)
+    for (const auto& o : x.hooks->options)
       if (o.name && name == o.name && o.handle) {
         const int code = o.handle(value, line);
         if (code != OPTION_CONTINUE) return code;
       }
+  return {};
+}
 
-  // An unusable save folder is found now, not after a whole adventure that could not be saved.
-  if (!platform::prepare_save_dir(error)) {
-    say(error);
+// What the run writes, tried before it starts: an unusable save folder is found now, not after
+// a whole adventure that could not be saved; the recording file is written from the start, so
+// that a path it cannot be written to is found before the game runs and a killed run keeps what
+// was played.
+Stop prepare_outputs(RunExtras& x) {
+  std::string error;
+  std::vector<std::string_view> player_files = x.hooks->player_files;
+  player_files.push_back(LOG_FILE);
+  if (!platform::prepare_save_dir(player_files, error)) {
+    platform::say_startup_failure(error);
     return 1;
   }
-  // The recording file is written from the start, so that a path it cannot be written to is found
-  // before the game runs and a killed run keeps what was played.
-  if (line.record_file && !write_recording(x)) {
-    say("--record: cannot write " + *line.record_file + ": " + platform::last_file_error());
+  if (x.line->record_file && !write_recording(x)) {
+    say("--record: cannot write " + *x.line->record_file + ": " + platform::last_file_error());
     return EXIT_BAD_ARGUMENTS;
   }
   // The log file is created empty at every start and never written.
-  platform::write_player_file("log.txt", {});
+  platform::write_player_file(LOG_FILE, {});
   load_frame_speed();
+  return {};
+}
 
+// The backend (headless or a window), the frame loop's observer, the display with the first
+// task, the player's settings for a window, and the font.
+Stop open_display(RunExtras& x) {
+  const CommandLine& line = *x.line;
+  const GameHooks& hooks = *x.hooks;
   if (line.headless) {
     auto headless = std::make_unique<platform::HeadlessBackend>();
     x.headless = headless.get();
@@ -251,18 +258,23 @@ int run_program(int argc, char** argv, const GameHooks& hooks) {
   set_frame_observer(make_observer(x));
   set_exit_waits_for(hooks.between_turns ? std::function<bool()>(hooks.between_turns)
                                          : std::function<bool()>());
+  if (hooks.save_on_exit)
+    set_close_saves_with([&hooks] { return program.current_book == -1 || hooks.save_on_exit(); });
+  if (hooks.help_screen) set_help_screen(hooks.help_screen);
 
   // A run without window keeps away from the player's settings.
   if (!line.headless) load_settings(platform::config_dir());
+  active_bindings = line.headless ? default_bindings() : loaded_bindings();
   const platform::Preferences& settings = loaded_settings();
   platform::DisplayOptions display;
   display.fullscreen = line.fullscreen || settings.fullscreen;
   display.scale = line.scale ? line.scale : settings.scale;
-  display.is565 = line.is565;
+  screen.is565 = line.is565;
   FrameTask first = hooks.first_task ? hooks.first_task() : nullptr;
   if (!first) first = placeholder_task;
+  std::string error;
   if (!init_display(display, first, error)) {
-    say(error);
+    platform::say_startup_failure(error);
     return 1;
   }
   if (!line.headless) {
@@ -272,22 +284,35 @@ int run_program(int argc, char** argv, const GameHooks& hooks) {
     shown.mute = settings.mute;
     platform::backend().set_preferences(shown);
     start_following_settings(platform::backend().preferences());
+    if (first_start_writes_settings()) show_first_start_hint();
   }
   if (!load_font_sheet()) {
     restore_display();
     return 1;
   }
+  return {};
+}
 
-  run_frame_loop();
+Stop start_up(RunExtras& x) {
+  if (x.line->save_dir) platform::set_save_dir(*x.line->save_dir);
+  using Step = Stop (*)(RunExtras&);
+  for (Step step : {read_scripts, find_the_pack, seed_and_apply_options, prepare_outputs, open_display})
+    if (Stop stop = step(x)) return stop;
+  return {};
+}
 
-  // The exit sequence. A save that failed, or any output asked for and not written, ends the
-  // program without success.
+// The exit sequence. A save that failed, or any output asked for and not written, ends the
+// program without success.
+int finish(RunExtras& x) {
+  const CommandLine& line = *x.line;
   if (!line.headless) follow_settings(platform::backend().preferences());
   bool saved = true;
-  if (program.current_book != -1 && hooks.save_on_exit) saved = hooks.save_on_exit();
+  if (program.current_book != -1 && x.hooks->save_on_exit) saved = x.hooks->save_on_exit();
   restore_display();
   set_frame_observer({});
   set_exit_waits_for({});
+  set_close_saves_with({});
+  set_help_screen({});
   if (line.record_file && !x.record_failed &&
       !write_text(*line.record_file, recording_text(x.record))) {
     say("cannot write " + *line.record_file + ": " + platform::last_file_error());
@@ -299,4 +324,40 @@ int run_program(int argc, char** argv, const GameHooks& hooks) {
     say("some player files could not be saved in " + platform::save_dir() +
         "; they keep their last contents");
   return saved && all_outputs && !platform::player_files_behind() ? 0 : 1;
+}
+
+}  // namespace
+
+// The command line's answers that need no game (errors, --help, --version), then the start-up,
+// the frame loop and the exit.
+int run_program(int argc, char** argv, const GameHooks& hooks) {
+  std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  std::vector<ExtraOptionSpec> extra;
+  for (const auto& o : hooks.options)
+    if (o.name) extra.push_back({o.name, o.value_name ? o.value_name : "", o.help ? o.help : ""});
+  const CommandLineResult parsed = parse_command_line(args, extra);
+  if (!parsed.ok()) {
+    say(parsed.error);
+    return EXIT_BAD_ARGUMENTS;
+  }
+  const CommandLine& line = parsed.line;
+  if (line.help) {
+    std::fputs(usage_text(extra).c_str(), stdout);
+    return 0;
+  }
+  if (line.version) {
+    std::printf("porutika %s\n", hooks.version ? hooks.version : "unknown");
+    return 0;
+  }
+  if (const std::string bad = check_file_arguments(line); !bad.empty()) {
+    say(bad);
+    return EXIT_BAD_ARGUMENTS;
+  }
+
+  RunExtras x;
+  x.line = &line;
+  x.hooks = &hooks;
+  if (Stop stop = start_up(x)) return *stop;
+  run_frame_loop();
+  return finish(x);
 }

@@ -1,3 +1,7 @@
-// The program's version string, shown by --version.
-extern const char* const porutika_version;
-const char* const porutika_version = "0.1.0";
+#include "app/version.h"
+
+#ifndef PORUTIKA_VERSION
+#error "the build defines PORUTIKA_VERSION from the project's version"
+#endif
+
+const char* const porutika_version = PORUTIKA_VERSION;

@@ -1,4 +1,4 @@
-// The program entry in the browser: the game's own entry (src/app/main.cpp, compiled under another
+// The program entry in the browser: the game's own entry (src/main.cpp, compiled under another
 // name by web/CMakeLists.txt), then the page hears how it ended.
 #include "platform/web_backend.h"
 

@@ -6,9 +6,10 @@
 #include "state/adventure.h"
 #include "state/creature.h"
 #include "state/floor_map.h"
+#include "state/message_pager.h"
 #include "state/messages.h"
 #include "state/monster_turn.h"
-#include "state/play_task_state.h"
+#include "state/play_turn.h"
 #include "state/player_record.h"
 
 namespace {
@@ -62,9 +63,9 @@ void lunge(int slot, int s, int out_row, int n, int rest_row) {
 
 void shoot(int slot, int item_kind, int mode) {
   const Creature& c = creature_table[slot];
-  play_task_state.flight.item = item_kind;
-  play_task_state.flight.mode = mode;
-  play_task_state.flight.shooter = slot;
+  play_turn.flight.item = item_kind;
+  play_turn.flight.mode = mode;
+  play_turn.flight.shooter = slot;
   start_monster_shot(c.x, c.y, strike_dir(slot), adventure.camera_x, adventure.camera_y);
 }
 
@@ -180,15 +181,15 @@ bool play_strike(int slot, int s) {
 }  // namespace
 
 int attack_phase_step() {
-  if (play_task_state.step_frame == 0)
+  if (play_turn.step_frame == 0)
     while (monster_turn.attack_cursor < CREATURE_SLOTS &&
            !waits_to_strike(monster_turn.attack_cursor))
       ++monster_turn.attack_cursor;
   if (monster_turn.attack_cursor < 0 || monster_turn.attack_cursor >= CREATURE_SLOTS) return 0;
   int slot = monster_turn.attack_cursor;
   Creature& c = creature_table[slot];
-  bool melee = play_strike(slot, play_task_state.step_frame);
-  if (play_task_state.step_frame == 2) {
+  bool melee = play_strike(slot, play_turn.step_frame);
+  if (play_turn.step_frame == 2) {
     if (melee) {
       int d = strike_dir(slot);
       strike(slot + OCCUPANT_FIRST_CREATURE, c.x + DIR_DX[d], c.y + DIR_DY[d], -1);
@@ -198,8 +199,8 @@ int attack_phase_step() {
       monster_turn.creature_done[slot] = 1;
       monster_turn.attack_cursor = next_striker_after(slot);
     }
-    if (play_task_state.pages_used > 0) play_task_state.pages_pending = 1;
+    if (message_pager.pages_used > 0) message_pager.pages_pending = 1;
   }
-  play_task_state.step_frame = (play_task_state.step_frame + 1) % 3;
+  play_turn.step_frame = (play_turn.step_frame + 1) % 3;
   return 1;
 }

@@ -1,12 +1,5 @@
-// Formatting of the combat texts: names of whoever stands on a cell, and "%s" lines built from
-// Shift_JIS pieces for the one-line message and the end cause.
+// The combat texts' names of whoever stands on a cell.
 #pragma once
-
-#include <initializer_list>
 
 // The name shown for occupant 1 (the cat, "つふぃる") or k + 2 (creature k); "" for others.
 const char* occupant_name(int occupant);
-// Fills `out` (of `size` bytes) with `format`, each "%s" replaced by the next argument; the text
-// is cut at a character boundary when it would not fit. Returns `out`.
-const char* format_text(char* out, int size, const char* format,
-                        std::initializer_list<const char*> args);

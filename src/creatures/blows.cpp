@@ -14,12 +14,15 @@
 #include "items/drops.h"
 #include "items/wear.h"
 #include "state/adventure.h"
+#include "state/adventure_outcome.h"
 #include "state/creature.h"
 #include "state/floor_map.h"
+#include "state/map_projection.h"
 #include "state/item_data.h"
 #include "state/messages.h"
-#include "state/play_task_state.h"
+#include "state/play_turn.h"
 #include "state/player_record.h"
+#include "state/text_format.h"
 
 namespace {
 
@@ -94,11 +97,11 @@ void give_experience(int amount) {
 void confuse_attacker(int attacker) {
   Creature& a = creature_table[attacker - 2];
   add_page_format(sj("%sはこんらんした！"), occupant_name(attacker));
-  sparkle_start((3 * a.x - adventure.camera_x) * 16 + 296,
-                (3 * a.y - adventure.camera_y) * 12 + 222, 256);
+  sparkle_start(cell_screen_x(a.x, adventure.camera_x) + 8,
+                cell_screen_y(a.y, adventure.camera_y) - 6, 256);
   a.status = STATUS_CONFUSED;
   a.status_counter += 50;
-  play_task_state.play_state = PLAY_FX_RING;
+  play_turn.play_state = PLAY_FX_RING;
 }
 
 }  // namespace
@@ -187,7 +190,7 @@ int strike(int attacker, int x, int y, int power) {
       give_experience(fallen.experience);
       return 1;
     }
-    note_end_cause(format_text(play_task_state.killer_line, sizeof play_task_state.killer_line,
+    note_end_cause(format_text(adventure_outcome.killer_line, sizeof adventure_outcome.killer_line,
                                sj("Ｃ%sＤにたおされる"), {occupant_name(attacker)}));
   }
   if (is_creature(target)) return 1;

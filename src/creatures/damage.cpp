@@ -4,10 +4,10 @@
 #include "creatures/blows.h"
 #include "gfx/sjis.h"
 #include "gfx/text.h"
+#include "state/adventure_outcome.h"
 #include "state/creature.h"
 #include "state/floor_map.h"
 #include "state/messages.h"
-#include "state/play_task_state.h"
 #include "state/player_record.h"
 
 int damage_creature(int slot, int amount, int camera_x, int camera_y) {

@@ -5,7 +5,6 @@
 
 #include "audio/sound.h"
 #include "base/random.h"
-#include "creatures/blow_text.h"
 #include "creatures/blows.h"
 #include "creatures/monster_turns.h"
 #include "gfx/effects.h"
@@ -20,11 +19,14 @@
 #include "items/item_effects.h"
 #include "state/creature.h"
 #include "state/floor_map.h"
+#include "state/map_projection.h"
 #include "state/item_data.h"
+#include "state/message_pager.h"
 #include "state/messages.h"
 #include "state/object_pictures.h"
-#include "state/play_task_state.h"
+#include "state/play_turn.h"
 #include "state/player_record.h"
+#include "state/text_format.h"
 
 namespace {
 
@@ -50,25 +52,25 @@ int living_occupant_at(int x, int y) {
 
 void draw_flight_at(int cx, int cy, int kind) {
   int sx = 0, sy = 0;
-  if (play_task_state.flight.mode == FLIGHT_THROW) {
+  if (play_turn.flight.mode == FLIGHT_THROW) {
     if (!object_picture(kind, sx, sy)) return;
   } else {
-    sx = (8 + (play_task_state.flight.dir - 1) % 2) * 48;
-    sy = 256 + 48 * ((play_task_state.flight.dir - 1) / 2);
+    sx = (8 + (play_turn.flight.dir - 1) % 2) * 48;
+    sy = 256 + 48 * ((play_turn.flight.dir - 1) / 2);
   }
-  blit_keyed((3 * cx + 18 - play_task_state.flight.camera_x) * 16,
-             (3 * cy + 17 - play_task_state.flight.camera_y) * 12, SURFACE_TILES, sx, sy, 48, 48);
+  blit_keyed(cell_screen_x(cx, play_turn.flight.camera_x),
+             cell_screen_y(cy, play_turn.flight.camera_y) - 24, SURFACE_TILES, sx, sy, 48, 48);
 }
 
-ItemInstance& flying_item() { return item_at(play_task_state.flight.item); }
+ItemInstance& flying_item() { return item_at(play_turn.flight.item); }
 
 void empty_entry(ItemInstance& item) { item = EMPTY_ITEM; }
 
 // A thrown item used up on a creature; a pot takes its contents with it, so that they do not turn
 // up in whatever item fills the slot next.
 void use_up_thrown_item() {
-  if (play_task_state.flight.item >= 0 && play_task_state.flight.item < BAG_SLOTS)
-    empty_bag_slot(play_task_state.flight.item);
+  if (play_turn.flight.item >= 0 && play_turn.flight.item < BAG_SLOTS)
+    empty_bag_slot(play_turn.flight.item);
   else
     empty_entry(flying_item());
 }
@@ -83,8 +85,8 @@ void use_up_one_missile() {
 
 // The end of a cat's flight at (x, y) without a blow that landed.
 void land_cat_flight(int x, int y) {
-  if (play_task_state.flight.mode == FLIGHT_THROW) {
-    drop_item_at(x, y, play_task_state.flight.item, 1);
+  if (play_turn.flight.mode == FLIGHT_THROW) {
+    drop_item_at(x, y, play_turn.flight.item, 1);
     return;
   }
   const int kind = flying_item().kind;
@@ -94,7 +96,7 @@ void land_cat_flight(int x, int y) {
 
 // What a monster's shot leaves at (x, y): a single missile, or the herb itself.
 void land_monster_flight(int x, int y) {
-  const int kind = play_task_state.flight.item;
+  const int kind = play_turn.flight.item;
   if (is_missile(kind)) {
     if (kind != KIND_PIERCING_MISSILE) drop_at(x, y, make_item_word(kind, 1));
     return;
@@ -115,8 +117,8 @@ int thrown_power(const ItemInstance& item) {
 
 // A blow may confuse its shooter through the cat's shield; that ring is shown before the
 // creatures go on.
-int after_blow(int state) {
-  return play_task_state.play_state == PLAY_FX_RING ? PLAY_FX_RING : state;
+PlayState after_blow(PlayState state) {
+  return play_turn.play_state == PLAY_FX_RING ? PLAY_FX_RING : state;
 }
 
 void message(const char* format, const char* name, const char* amount = nullptr) {
@@ -133,13 +135,13 @@ int heal(Creature& c, int gain) {
 
 }  // namespace
 
-int affect_creature(int occupant, int kind, int power) {
+std::optional<PlayState> affect_creature(int occupant, int kind, int power) {
   const int slot = occupant - 2;
-  if (slot < 0 || slot >= CREATURE_SLOTS) return -1;
+  if (slot < 0 || slot >= CREATURE_SLOTS) return std::nullopt;
   Creature& c = creature_table[slot];
-  const int fcx = play_task_state.flight.camera_x, fcy = play_task_state.flight.camera_y;
+  const int fcx = play_turn.flight.camera_x, fcy = play_turn.flight.camera_y;
   auto sparkles = [&](int row) {
-    sparkle_start((3 * c.x - fcx) * 16 + 296, (3 * c.y - fcy) * 12 + 222, row);
+    sparkle_start(cell_screen_x(c.x, fcx) + 8, cell_screen_y(c.y, fcy) - 6, row);
   };
   auto scan = [&](int row) {
     picture_start((3 * c.x + 18 - fcx) * 16, (3 * c.y + 22 - fcy) * 12 - c.frame_height, row);
@@ -157,7 +159,7 @@ int affect_creature(int occupant, int kind, int power) {
       play_sound(SOUND_GULP, SOUND_ASYNC);
       break;
     default:
-      return -1;
+      return std::nullopt;
   }
   switch (kind) {
     case KIND_HEALING_DRINK: {
@@ -219,10 +221,10 @@ int affect_creature(int occupant, int kind, int power) {
   }
 }
 
-int throw_flight_step(int cat_x, int cat_y) {
-  const int dir = std::clamp(play_task_state.flight.dir, 1, 8);
+PlayState throw_flight_step(int cat_x, int cat_y) {
+  const int dir = std::clamp(play_turn.flight.dir, 1, 8);
   const int dx = DIR_DX[dir], dy = DIR_DY[dir];
-  const int d = play_task_state.flight.distance;
+  const int d = play_turn.flight.distance;
   const int cx = cat_x + d * dx, cy = cat_y + d * dy;
   const int bx = cx - dx, by = cy - dy;
   ItemInstance& item = flying_item();
@@ -235,23 +237,22 @@ int throw_flight_step(int cat_x, int cat_y) {
   }
   if (const int occ = living_occupant_at(cx, cy)) {
     draw_flight_at(cx, cy, kind);
-    if (play_task_state.flight.mode == FLIGHT_THROW) {
-      const int r = affect_creature(occ, kind, power_of(kind));
-      if (r != -1) {
+    if (play_turn.flight.mode == FLIGHT_THROW) {
+      if (const std::optional<PlayState> r = affect_creature(occ, kind, power_of(kind))) {
         use_up_thrown_item();
-        return r;
+        return *r;
       }
       clear_pages();
       if (strike(OCCUPANT_PLAYER, cx, cy, thrown_power(item)) == 1)
         use_up_thrown_item();
       else
-        drop_item_at(cx, cy, play_task_state.flight.item, 1);
+        drop_item_at(cx, cy, play_turn.flight.item, 1);
       return PLAY_MONSTER_MOVE;
     }
     clear_pages();
     const int landed = strike(OCCUPANT_PLAYER, cx, cy, power_of(kind));
     if (kind == KIND_PIERCING_MISSILE) {
-      play_task_state.flight.distance += 1;
+      play_turn.flight.distance += 1;
       return PLAY_THROW;
     }
     if (landed != 1) drop_at(cx, cy, make_item_word(kind, 1));
@@ -260,21 +261,21 @@ int throw_flight_step(int cat_x, int cat_y) {
   }
   draw_flight_at(cx, cy, kind);
   if (d <= LAST_FREE_DISTANCE) {
-    play_task_state.flight.distance += 1;
+    play_turn.flight.distance += 1;
     return PLAY_THROW;
   }
   land_cat_flight(cx, cy);
   return PLAY_MONSTER_MOVE;
 }
 
-int monster_missile_step() {
-  const int dir = std::clamp(play_task_state.flight.dir, 1, 8);
+PlayState monster_missile_step() {
+  const int dir = std::clamp(play_turn.flight.dir, 1, 8);
   const int dx = DIR_DX[dir], dy = DIR_DY[dir];
-  const int d = play_task_state.flight.distance;
-  const int cx = play_task_state.flight.origin_x + d * dx,
-            cy = play_task_state.flight.origin_y + d * dy;
+  const int d = play_turn.flight.distance;
+  const int cx = play_turn.flight.origin_x + d * dx,
+            cy = play_turn.flight.origin_y + d * dy;
   const int bx = cx - dx, by = cy - dy;
-  const int kind = play_task_state.flight.item;
+  const int kind = play_turn.flight.item;
 
   if (region_at(cx, cy) == REGION_ROCK) {
     draw_flight_at(bx, by, kind);
@@ -283,23 +284,22 @@ int monster_missile_step() {
   }
   if (const int occ = living_occupant_at(cx, cy)) {
     draw_flight_at(cx, cy, kind);
-    if (play_task_state.flight.mode == FLIGHT_THROW) {
-      const int r = occ == OCCUPANT_PLAYER ? apply_item_effect(kind)
-                                           : affect_creature(occ, kind, power_of(kind));
-      return r == -1 ? PLAY_MONSTER_MOVE : r;
+    if (play_turn.flight.mode == FLIGHT_THROW) {
+      if (occ == OCCUPANT_PLAYER) return apply_item_effect(kind);
+      return affect_creature(occ, kind, power_of(kind)).value_or(PLAY_MONSTER_MOVE);
     }
     const int category = item_category(kind);
     const int power = category == CATEGORY_WEAPON || category == CATEGORY_SHIELD ||
                               category == CATEGORY_MISSILE
                           ? power_of(kind) + 5
                           : 5;
-    const int shooter = std::clamp(play_task_state.flight.shooter, 0, CREATURE_SLOTS - 1);
+    const int shooter = std::clamp(play_turn.flight.shooter, 0, CREATURE_SLOTS - 1);
     if (strike(shooter + 2, cx, cy, power) != 1) land_monster_flight(cx, cy);
     return after_blow(PLAY_MONSTER_MOVE);
   }
   draw_flight_at(cx, cy, kind);
   if (d <= LAST_FREE_DISTANCE) {
-    play_task_state.flight.distance += 1;
+    play_turn.flight.distance += 1;
     return PLAY_MONSTER_SHOT;
   }
   land_monster_flight(cx, cy);
@@ -309,12 +309,12 @@ int monster_missile_step() {
 
 
 void start_monster_shot(int origin_x, int origin_y, int direction, int cam_x, int cam_y) {
-  play_task_state.flight.origin_x = origin_x;
-  play_task_state.flight.origin_y = origin_y;
-  play_task_state.flight.dir = direction;
-  play_task_state.flight.distance = 1;
-  play_task_state.flight.camera_x = cam_x;
-  play_task_state.flight.camera_y = cam_y;
-  play_task_state.play_state = PLAY_MONSTER_SHOT;
+  play_turn.flight.origin_x = origin_x;
+  play_turn.flight.origin_y = origin_y;
+  play_turn.flight.dir = direction;
+  play_turn.flight.distance = 1;
+  play_turn.flight.camera_x = cam_x;
+  play_turn.flight.camera_y = cam_y;
+  play_turn.play_state = PLAY_MONSTER_SHOT;
   play_sound(SOUND_WHOOSH, SOUND_ASYNC);
 }

@@ -2,9 +2,10 @@
 
 #include "gfx/sjis.h"
 #include "ids/item_kinds.h"
+#include "state/adventure_outcome.h"
 #include "state/item_data.h"
 #include "state/messages.h"
-#include "state/play_task_state.h"
+#include "state/play_turn.h"
 #include "state/player_record.h"
 
 namespace {
@@ -53,7 +54,7 @@ void end_of_action_upkeep() {
   warn_of_hunger(old_fullness);
 
   if (player.hp < player.max_hp && player.poisoned == 0) {
-    if (play_task_state.turn_counter % REGENERATION_PERIOD == 0) player.hp += 1;
+    if (play_turn.turn_counter % REGENERATION_PERIOD == 0) player.hp += 1;
     if (player.fullness > 0 && !ring) player.fullness -= COST_PER_FRAME;
     warn_of_hunger(old_fullness);
   }

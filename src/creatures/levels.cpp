@@ -3,8 +3,9 @@
 #include "gfx/sjis.h"
 #include "ids/sounds.h"
 #include "state/creature.h"
+#include "state/message_pager.h"
 #include "state/messages.h"
-#include "state/play_task_state.h"
+#include "state/play_turn.h"
 #include "state/player_record.h"
 
 namespace {
@@ -28,9 +29,9 @@ void check_cat_level() {
   player.level += 1;
   play_sound(SOUND_LEVEL_UP, SOUND_ASYNC);
   add_page_text(sj("つふぃるはレベルがあがった！"));
-  play_task_state.level_up_show = 1;
-  play_task_state.level_up_counter = 0;
-  play_task_state.pages_pending = 1;
+  play_turn.level_up_show = 1;
+  play_turn.level_up_counter = 0;
+  message_pager.pages_pending = 1;
 }
 
 void check_partner_level(int slot) {
@@ -48,5 +49,5 @@ void check_partner_level(int slot) {
   c.level += 1;
   play_sound(SOUND_LEVEL_UP, SOUND_ASYNC);
   add_page_text(sj("とろろはレベルがあがった！"));
-  if (play_task_state.pages_used > 0) play_task_state.pages_pending = 1;
+  if (message_pager.pages_used > 0) message_pager.pages_pending = 1;
 }

@@ -4,9 +4,10 @@
 #include "gfx/sjis.h"
 #include "gfx/text.h"
 #include "state/floor_map.h"
+#include "state/message_pager.h"
 #include "state/messages.h"
 #include "state/monster_turn.h"
-#include "state/play_task_state.h"
+#include "state/play_turn.h"
 #include "state/player_record.h"
 
 
@@ -95,14 +96,14 @@ bool move_monsters(int s) {
     if (s == 2 && monster_turn.creature_action[slot] == ACT_STEP)
       monster_turn.creature_done[slot] = 1;
   }
-  if (s == 2 && play_task_state.pages_used > 0) play_task_state.pages_pending = 1;
+  if (s == 2 && message_pager.pages_used > 0) message_pager.pages_pending = 1;
   return strike_pending;
 }
 
 bool monster_only_substep() {
-  move_monsters(play_task_state.step_frame);
-  play_task_state.step_frame = (play_task_state.step_frame + 1) % 3;
-  return play_task_state.step_frame != 0;
+  move_monsters(play_turn.step_frame);
+  play_turn.step_frame = (play_turn.step_frame + 1) % 3;
+  return play_turn.step_frame != 0;
 }
 
 void update_creature_status(int slot) {

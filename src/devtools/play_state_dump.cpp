@@ -1,27 +1,37 @@
-// The play task's members of the state dump.
+// The play task's records' members of the state dump.
 #include "devtools/state_dump.h"
 #include "gfx/sjis.h"
 #include "play/play_task.h"
-#include "state/messages.h"
-#include "state/play_task_state.h"
+#include "state/adventure_outcome.h"
+#include "state/floor_change.h"
+#include "state/message_pager.h"
+#include "state/play_turn.h"
 
-void write_play_task_fields(JsonWriter& w) {
-  w.field("play_state", play_task_state.play_state).field("step_frame", play_task_state.step_frame);
-  w.field("return_state", play_task_state.return_state)
-      .field("after_monsters_state", play_task_state.after_monsters_state);
-  w.field("latched_command", play_task_state.latched_command)
-      .field("turn_counter", play_task_state.turn_counter);
-  w.field("walk_counter", play_task_state.walk_counter)
-      .field("idle_frames", play_task_state.idle_frames);
-  w.field("pages_pending", play_task_state.pages_pending);
-  w.field("message",
-          from_sjis(play_task_state.message_frames > 0 ? play_task_state.message_text : ""));
-  w.field("message_frames", play_task_state.message_frames);
-  w.field("banner", from_sjis(current_banner_text()));
-  w.field("end_cause", from_sjis(play_task_state.end_cause ? play_task_state.end_cause : ""));
-  w.field("wipe_counter", play_task_state.wipe_counter)
-      .field("fell_flag", play_task_state.fell_flag);
-  w.field("last_arrival_x", play_task_state.last_arrival_x)
-      .field("last_arrival_y", play_task_state.last_arrival_y);
-  w.field("yes_no_cursor", play_task_state.yes_no_cursor);
+void write_play_turn_fields(JsonWriter& w) {
+  w.field("play_state", static_cast<int>(play_turn.play_state))
+      .field("step_frame", play_turn.step_frame);
+  w.field("return_state", static_cast<int>(play_turn.return_state))
+      .field("after_monsters_state", static_cast<int>(play_turn.after_monsters_state));
+  w.field("latched_command", static_cast<int>(play_turn.latched_command))
+      .field("turn_counter", play_turn.turn_counter);
+  w.field("walk_counter", play_turn.walk_counter).field("idle_frames", play_turn.idle_frames);
+}
+
+void write_message_pager_fields(JsonWriter& w) {
+  w.field("pages_pending", message_pager.pages_pending);
+  w.field("message", from_sjis(message_pager.message_frames > 0 ? message_pager.message_text : ""));
+  w.field("message_frames", message_pager.message_frames);
+}
+
+void write_dungeon_view_fields(JsonWriter& w) { w.field("banner", from_sjis(current_banner_text())); }
+
+void write_adventure_outcome_fields(JsonWriter& w) {
+  w.field("end_cause", from_sjis(adventure_outcome.end_cause ? adventure_outcome.end_cause : ""));
+}
+
+void write_floor_change_fields(JsonWriter& w) {
+  w.field("wipe_counter", floor_change.wipe_counter).field("fell_flag", floor_change.fell_flag);
+  w.field("last_arrival_x", floor_change.last_arrival_x)
+      .field("last_arrival_y", floor_change.last_arrival_y);
+  w.field("yes_no_cursor", floor_change.yes_no_cursor);
 }

@@ -7,6 +7,7 @@
 #include "scenes/dungeon_entry.h"
 #include "scenes/scene_machine.h"
 #include "scenes/scene_state.h"
+#include "state/play_turn.h"
 #include "state/player_record.h"
 
 void start_new_adventure(int dungeon, int floor) {

@@ -1,6 +1,7 @@
 #include "devtools/state_dump.h"
 
 #include "app/tasks.h"
+#include "devtools/records.h"
 #include "gfx/sjis.h"
 #include "play/play_task.h"
 #include "state/adventure.h"
@@ -65,8 +66,6 @@ void write_grid_json(JsonWriter& w, const Grid& grid) {
   w.end_array();
 }
 
-namespace {
-
 void write_adventure_fields(JsonWriter& w) {
   w.key("player");
   write_player_json(w, player);
@@ -81,17 +80,13 @@ void write_adventure_fields(JsonWriter& w) {
       .field("floor_lit", adventure.floor_lit);
 }
 
-// Which screen runs: the dungeon's rules (occupant marks and the like) hold only while it does.
 void write_task_fields(JsonWriter& w) { w.field("in_play", installed_task(0) == play_task); }
-
-}  // namespace
 
 std::string dump_state_json() {
   JsonWriter w;
   w.begin_object();
-  write_adventure_fields(w);
-  write_play_task_fields(w);
-  write_task_fields(w);
+  for (const RecordEntry& r : records())
+    if (r.dump) r.dump(w);
   w.end_object();
   return w.text();
 }

@@ -2,7 +2,6 @@
 
 #include "audio/sound.h"
 #include "base/random.h"
-#include "creatures/blow_text.h"
 #include "creatures/blows.h"
 #include "dungeon/floor_population.h"
 #include "dungeon/map_view.h"
@@ -14,12 +13,16 @@
 #include "gfx/text.h"
 #include "ids/sounds.h"
 #include "state/adventure.h"
+#include "state/adventure_outcome.h"
 #include "state/creature.h"
 #include "state/floor_map.h"
+#include "state/map_projection.h"
 #include "state/item_data.h"
+#include "state/message_pager.h"
 #include "state/messages.h"
-#include "state/play_task_state.h"
+#include "state/play_turn.h"
 #include "state/player_record.h"
+#include "state/text_format.h"
 
 namespace {
 
@@ -48,12 +51,12 @@ void chest_explosion(int x, int y, int tier) {
 
 void chest_sleeping_gas(int x, int y) {
   play_sound(SOUND_GAS, SOUND_ASYNC);
-  burst_start((3 * x - adventure.camera_x + 18) * 16, (3 * y - adventure.camera_y + 18) * 12);
+  burst_start(cell_screen_x(x, adventure.camera_x), cell_screen_y(y, adventure.camera_y) - 12);
   remove_chest(x, y);
   show_message(MESSAGE_FRAMES, sj("さいみんガスだ！"));
   player.status = STATUS_ASLEEP;
   player.status_counter = std::min(player.status_counter + 200, STATUS_COUNTER_CAP);
-  play_task_state.play_state = PLAY_TRAP_FX;
+  play_turn.play_state = PLAY_TRAP_FX;
 }
 
 bool takes_drop(int x, int y) {
@@ -75,8 +78,8 @@ void open_chest(int x, int y) {
     case 4: chest_explosion(x, y, tier); break;
     default: chest_sleeping_gas(x, y); break;
   }
-  if (play_task_state.play_state == PLAY_CHEST) {
-    if (play_task_state.pages_used > 0) play_task_state.pages_pending = 1;
+  if (play_turn.play_state == PLAY_CHEST) {
+    if (message_pager.pages_used > 0) message_pager.pages_pending = 1;
     set_play_state(PLAY_WALK);
   }
 }

@@ -175,7 +175,9 @@ void scatter_hidden_traps() {
   for (int n = 0; n < TRAP_ATTEMPTS; ++n) {
     Cell c = random_cell();
     int i = cell_index(c.x, c.y);
-    if (terrain_grid[i] >= 1 && object_grid[i] == 0)
+    // Any walkable cell, whatever else its word holds: once the floor is explored, rock the cat
+    // has seen carries the explored bit, and no trap may lie inside it.
+    if (region_of(terrain_grid[i]) != REGION_ROCK && object_grid[i] == 0)
       object_grid[i] = make_item_word(trap_kinds[next_random() % TRAP_KIND_COUNT], 0, ITEM_HIDDEN);
   }
 }

@@ -11,10 +11,13 @@
 #include "ids/pictures.h"
 #include "ids/surfaces.h"
 #include "state/adventure.h"
+#include "state/adventure_outcome.h"
 #include "state/creature.h"
+#include "state/floor_change.h"
 #include "state/floor_map.h"
+#include "state/message_pager.h"
 #include "state/messages.h"
-#include "state/play_task_state.h"
+#include "state/play_turn.h"
 #include "state/player_record.h"
 #include "state/unidentified_names.h"
 
@@ -132,8 +135,8 @@ void load_floor_sheets() {
 }
 
 void start_floor_intro() {
-  play_task_state.play_state = PLAY_FLOOR_INTRO;
-  play_task_state.wipe_counter = 0;
+  play_turn.play_state = PLAY_FLOOR_INTRO;
+  floor_change.wipe_counter = 0;
 }
 
 void begin_adventure_floor() {
@@ -156,11 +159,11 @@ void begin_adventure_floor() {
   begin_adventure_player(start.x, start.y);
   arrive_at(start.x, start.y);
 
-  play_task_state.last_arrival_x = -1;
-  play_task_state.last_arrival_y = -1;
-  play_task_state.last_region = 0;
-  play_task_state.message_frames = 0;
-  play_task_state.level_up_show = 0;
+  floor_change.last_arrival_x = -1;
+  floor_change.last_arrival_y = -1;
+  floor_change.last_region = 0;
+  message_pager.message_frames = 0;
+  play_turn.level_up_show = 0;
   adventure.camera_x = 3 * start.x;
   adventure.camera_y = 3 * start.y;
   clear_pages();
@@ -196,13 +199,13 @@ void next_floor() {
   adventure.camera_y = start.y;
   arrive_at(start.x, start.y);
 
-  play_task_state.message_frames = 0;
-  play_task_state.last_arrival_x = -1;
-  play_task_state.last_arrival_y = -1;
+  message_pager.message_frames = 0;
+  floor_change.last_arrival_x = -1;
+  floor_change.last_arrival_y = -1;
   player.facing = 0;
   player.pose = POSE_STANDING;
-  play_task_state.walk_counter = 0;
-  play_task_state.step_frame = 0;
+  play_turn.walk_counter = 0;
+  play_turn.step_frame = 0;
   adventure.camera_x = 3 * start.x;
   adventure.camera_y = 3 * start.y;
   start_floor_intro();

@@ -1,5 +1,6 @@
 #include "dungeon/map_view.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "dungeon/map_view_shared.h"
@@ -9,17 +10,18 @@
 #include "state/adventure.h"
 #include "state/creature.h"
 #include "state/damage_numbers.h"
+#include "state/dungeon_view.h"
+#include "state/floor_change.h"
 #include "state/floor_map.h"
+#include "state/map_projection.h"
 #include "state/object_pictures.h"
-#include "state/play_task_state.h"
+#include "state/play_turn.h"
 #include "state/player_record.h"
 
 namespace {
 
 constexpr int SUB_COLUMNS = 40;
 constexpr int SUB_ROWS = 43;  // three rows below the screen so tall things standing there show
-constexpr int FIRST_COLUMN_OFFSET = 18;
-constexpr int FIRST_ROW_OFFSET = 19;
 constexpr int SW = SUBCELL_WIDTH;
 constexpr int SH = SUBCELL_HEIGHT;
 constexpr int UNSEEN = -1;
@@ -30,13 +32,6 @@ constexpr int PATTERN_X = 240, PATTERN_Y = 80, PATTERN_W = 120, PATTERN_H = 64;
 
 int floor_div3(int v) { return v >= 0 ? v / 3 : -((2 - v) / 3); }
 
-// The region of a cell the player knows, UNSEEN for unexplored cells and cells off the grid.
-int shown_region(int x, int y) {
-  if (!in_map(x, y)) return UNSEEN;
-  const uint16_t t = terrain_grid[cell_index(x, y)];
-  return (t & TERRAIN_EXPLORED) ? region_of(t) : UNSEEN;
-}
-
 bool is_trap_kind(int kind) { return kind >= TRAP_MINE && kind <= TRAP_MULTIPLY; }
 
 struct MapMode {
@@ -44,18 +39,47 @@ struct MapMode {
   int pit_x = -1, pit_y = -1, frame = 0;
 };
 
+// What the three passes need of one cell, looked up once per frame: the region the player knows
+// (UNSEEN for unexplored cells and cells off the grid), whether it is in sight, and its words.
+struct ViewCell {
+  int region = UNSEEN;
+  bool in_sight = false;
+  uint16_t terrain = 0;
+  ItemWord object = 0;
+};
+
+// The cells under the drawn sub-cells, and the row below the last (for the walls' front faces).
+// 40 sub-columns touch at most 15 cells, 43 sub-rows at most 16.
+constexpr int VIEW_COLUMNS = (SUB_COLUMNS + 4) / 3 + 1;
+constexpr int VIEW_ROWS = (SUB_ROWS + 4) / 3 + 2;
+
 // One pass of the map: the floor, then row by row the objects and the walls with who stands
 // among them, then the floating numbers.
 class MapPainter {
  public:
   explicit MapPainter(const MapMode& mode)
       : mode_(mode),
-        sight_(mode.falling ? Sight::everything() : Sight::now()),
         blind_(!mode.falling && player.status == STATUS_BLIND),
-        bob_(bob_offsets[play_task_state.map_anim_counter % 4]) {}
+        bob_(bob_offsets[dungeon_view.map_anim_counter % 4]) {
+    first_s_ = adventure.camera_x - MAP_VIEW_FIRST_COLUMN_OFFSET;
+    first_r_ = adventure.camera_y - MAP_VIEW_FIRST_ROW_OFFSET;
+    first_cx_ = floor_div3(first_s_);
+    first_cy_ = floor_div3(first_r_);
+    const Sight sight = mode.falling ? Sight::everything() : Sight::now();
+    for (int j = 0; j < VIEW_ROWS; ++j)
+      for (int i = 0; i < VIEW_COLUMNS; ++i) {
+        const int x = first_cx_ + i, y = first_cy_ + j;
+        ViewCell& c = cells_[j][i];
+        if (!in_map(x, y)) continue;
+        c.terrain = terrain_grid[cell_index(x, y)];
+        c.object = object_grid[cell_index(x, y)];
+        if (c.terrain & TERRAIN_EXPLORED) c.region = region_of(c.terrain);
+        c.in_sight = sight.sees(x, y, c.region);
+      }
+  }
 
   void draw() {
-    for (int row = 0; row < SUB_ROWS; ++row) floor_row(row);
+    floor_pass();
     for (int row = 0; row < SUB_ROWS; ++row) {
       object_row(row);
       wall_and_creature_row(row);
@@ -64,46 +88,86 @@ class MapPainter {
   }
 
  private:
+  // A sub-cell on the screen: its cell (in the grid and in the table), its place inside the
+  // cell and its screen position.
   struct Spot {
     int cx, cy, sx3, sy3, X, Y;
+    const ViewCell* cell;
+    const ViewCell* below;
   };
 
-  Spot spot(int column, int row) const {
-    const int s = adventure.camera_x - FIRST_COLUMN_OFFSET + column;
-    const int r = adventure.camera_y - FIRST_ROW_OFFSET + row;
+  // The sub-cells of one sub-row, left to right, in the cells that `wanted` picks.
+  template <typename Wanted, typename F>
+  void each_spot(int row, Wanted&& wanted, F&& f) const {
+    const int r = first_r_ + row;
+    const int j = floor_div3(r) - first_cy_;
     Spot p;
-    p.cx = floor_div3(s);
-    p.cy = floor_div3(r);
-    p.sx3 = s - 3 * p.cx;
+    p.cy = first_cy_ + j;
     p.sy3 = r - 3 * p.cy;
-    p.X = SW * column;
     p.Y = SH * row;
-    return p;
+    each_cell_of_row([&](int i, int c0, int c1, int sx3) {
+      const ViewCell& cell = cells_[j][i];
+      if (!wanted(cell)) return;
+      p.cx = first_cx_ + i;
+      p.cell = &cell;
+      p.below = &cells_[j + 1][i];
+      for (int column = c0; column < c1; ++column) {
+        p.X = SW * column;
+        p.sx3 = sx3 + column - c0;
+        f(p);
+      }
+    });
   }
 
-  bool in_sight(int cx, int cy, int region) const { return sight_.sees(cx, cy, region); }
+  int row_sy3(int row) const {
+    const int r = first_r_ + row;
+    return r - 3 * floor_div3(r);
+  }
 
-  void floor_row(int row) {
-    for (int column = 0; column < SUB_COLUMNS; ++column) {
-      const Spot p = spot(column, row);
-      const int region = shown_region(p.cx, p.cy);
-      if (region == UNSEEN || region == REGION_ROCK) continue;
-      if (shown_region(p.cx, p.cy + 1) == REGION_ROCK) continue;
-      const int tile_x = region == REGION_CORRIDOR ? 0 : 144;
-      blit_keyed(p.X, p.Y, SURFACE_TILES, tile_x + SW * p.sx3, 96 + SH * p.sy3, SW, SH);
-      if (!in_sight(p.cx, p.cy, region)) blit_keyed(p.X, p.Y, SURFACE_TILES, 528, 128, SW, SH);
+  // The sub-cells of one cell that lie in a sub-row, columns c0 <= column < c1, the first of them
+  // at sx3 in its cell; f(i, c0, c1, sx3) for each cell of the row, i its table column.
+  template <typename F>
+  void each_cell_of_row(F&& f) const {
+    int sx3 = first_s_ - 3 * first_cx_;
+    for (int column = 0, i = 0; column < SUB_COLUMNS; ++i) {
+      const int end = std::min(column + 3 - sx3, SUB_COLUMNS);
+      f(i, column, end, sx3);
+      column = end;
+      sx3 = 0;
+    }
+  }
+
+  // The floor tiles, a cell at a time: a cell's sub-cells all pass or fail the same test and lie
+  // side by side in the tile and on the screen, so one blit copies those of them that are drawn
+  // (the sub-rows below the screen never are). The darkness goes over each sub-cell after.
+  void floor_pass() {
+    constexpr int SCREEN_SUB_ROWS = SURFACE_HEIGHT / SH;
+    for (int j = 0; j < VIEW_ROWS - 1; ++j) {
+      const int top = 3 * (first_cy_ + j) - first_r_;
+      const int r0 = std::max(top, 0), r1 = std::min(top + 3, SCREEN_SUB_ROWS);
+      if (r0 >= r1) continue;
+      each_cell_of_row([&](int i, int c0, int c1, int sx3) {
+        const ViewCell& cell = cells_[j][i];
+        if (cell.region == UNSEEN || cell.region == REGION_ROCK) return;
+        if (cells_[j + 1][i].region == REGION_ROCK) return;
+        const int tile_x = cell.region == REGION_CORRIDOR ? 0 : 144;
+        blit_keyed(SW * c0, SH * r0, SURFACE_TILES, tile_x + SW * sx3, 96 + SH * (r0 - top),
+                   SW * (c1 - c0), SH * (r1 - r0));
+        if (cell.in_sight) return;
+        for (int row = r0; row < r1; ++row)
+          for (int column = c0; column < c1; ++column)
+            blit_keyed(SW * column, SH * row, SURFACE_TILES, 528, 128, SW, SH);
+      });
     }
   }
 
   void object_row(int row) {
-    if (spot(0, row).sy3 != 2) return;
-    for (int column = 0; column < SUB_COLUMNS; ++column) {
-      const Spot p = spot(column, row);
-      const int region = shown_region(p.cx, p.cy);
-      if (region == UNSEEN || !in_sight(p.cx, p.cy, region)) continue;
-      const ItemWord word = object_grid[cell_index(p.cx, p.cy)];
-      if (word == 0 || (word & ITEM_HIDDEN)) continue;
-      const int kind = word_kind(word);
+    if (row_sy3(row) != 2) return;
+    auto shows_object = [](const ViewCell& c) {
+      return c.region != UNSEEN && c.in_sight && c.object != 0 && !(c.object & ITEM_HIDDEN);
+    };
+    each_spot(row, shows_object, [&](const Spot& p) {
+      const int kind = word_kind(p.cell->object);
       if (p.sx3 == 1) {
         const int marker_x = is_trap_kind(kind) ? 528 : 256;
         const int marker_y = is_trap_kind(kind) ? 112 : 48;
@@ -113,7 +177,7 @@ class MapPainter {
       if (!blind_ && object_picture(kind, picture_x, picture_y))
         blit_keyed_clipped(p.X, p.Y - 39, SURFACE_TILES, picture_x + SW * p.sx3, picture_y, SW, 48);
       if (mode_.falling && p.cx == mode_.pit_x && p.cy == mode_.pit_y) falling_player(p);
-    }
+    });
   }
 
   void falling_player(const Spot& p) {
@@ -122,29 +186,54 @@ class MapPainter {
     blit_keyed_clipped(p.X, p.Y + 8 * sink - 55, SURFACE_TILES, source_x, 416, SW, 64 - 8 * sink);
   }
 
+  // A rock cell nobody stands in draws its wall top (and at its bottom sub-row its front face)
+  // for all its sub-columns of the row in one blit each: the columns do not overlap one another.
+  // Any other cell goes a sub-column at a time, its walls between the columns of who stands there.
   void wall_and_creature_row(int row) {
-    for (int column = 0; column < SUB_COLUMNS; ++column) {
-      const Spot p = spot(column, row);
-      const int region = shown_region(p.cx, p.cy);
+    const int r = first_r_ + row;
+    const int j = floor_div3(r) - first_cy_;
+    const int sy3 = r - 3 * (first_cy_ + j);
+    const int Y = SH * row;
+    each_cell_of_row([&](int i, int c0, int c1, int sx3) {
+      const ViewCell& cell = cells_[j][i];
+      if (cell.region != REGION_ROCK || occupant_of(cell.terrain) != OCCUPANT_NONE) return;
+      const int cx = first_cx_ + i, cy = first_cy_ + j;
+      const int variant = ((cx * cy) & 15) == 5 ? 96 : 0;
+      const int X = SW * c0, w = SW * (c1 - c0);
+      blit_keyed_clipped(X, Y - 36, SURFACE_TILES, 96 + SW * sx3 + variant, 96 + SH * sy3, w, SH);
+      if (sy3 != 2) return;
+      const int below = cells_[j + 1][i].region;
+      if (below != UNSEEN && below != REGION_ROCK)
+        blit_keyed_clipped(X, Y - 24, SURFACE_TILES, 48 + SW * sx3, 96, w, 3 * SH);
+    });
+    // Who stands in sight at the bottom sub-row of a cell, and the walls of a rock cell someone
+    // stands in.
+    auto has_column = [sy3](const ViewCell& c) {
+      if (occupant_of(c.terrain) == OCCUPANT_NONE) return false;
+      return c.region == REGION_ROCK || (sy3 == 2 && c.region != UNSEEN && c.in_sight);
+    };
+    each_spot(row, has_column, [&](const Spot& p) {
+      const int region = p.cell->region;
+      const int occupant = occupant_of(p.cell->terrain);
       if (region == REGION_ROCK) {
+        if (occupant == OCCUPANT_NONE) return;  // drawn above
         const int variant = ((p.cx * p.cy) & 15) == 5 ? 96 : 0;
         blit_keyed_clipped(p.X, p.Y - 36, SURFACE_TILES, 96 + SW * p.sx3 + variant, 96 + SH * p.sy3,
                            SW, SH);
         if (p.sy3 == 2) {
-          const int below = shown_region(p.cx, p.cy + 1);
+          const int below = p.below->region;
           if (below != UNSEEN && below != REGION_ROCK)
             blit_keyed_clipped(p.X, p.Y - 24, SURFACE_TILES, 48 + SW * p.sx3, 96, SW, 3 * SH);
         }
       }
-      if (p.sy3 != 2 || region == UNSEEN) continue;
-      const int occupant = occupant_of(terrain_grid[cell_index(p.cx, p.cy)]);
-      if (occupant == OCCUPANT_NONE || !in_sight(p.cx, p.cy, region)) continue;
+      if (p.sy3 != 2 || region == UNSEEN) return;
+      if (occupant == OCCUPANT_NONE || !p.cell->in_sight) return;
       if (occupant == OCCUPANT_PLAYER) {
         if (!mode_.falling) player_column(p);
       } else if (occupant - OCCUPANT_FIRST_CREATURE < CREATURE_SLOTS) {
         creature_column(p, creature_table[occupant - OCCUPANT_FIRST_CREATURE]);
       }
-    }
+    });
   }
 
   void player_column(const Spot& p) {
@@ -181,7 +270,7 @@ class MapPainter {
 
   // A number rises 4 pixels a frame for six frames; one lying off the screen waits there.
   void floating_numbers() {
-    for (DamageNumber& n : play_task_state.damage_numbers) {
+    for (DamageNumber& n : dungeon_view.damage_numbers) {
       if (n.age >= 6) continue;
       if (n.screen_x < 0 || n.screen_x > SURFACE_WIDTH - n.width - 1) continue;
       if (n.screen_y < 0 || n.screen_y > 463) continue;
@@ -194,14 +283,16 @@ class MapPainter {
   }
 
   MapMode mode_;
-  Sight sight_;
   bool blind_;
   int bob_;
+  int first_s_ = 0, first_r_ = 0;    // the first drawn sub-column and sub-row
+  int first_cx_ = 0, first_cy_ = 0;  // their cell: the table's first column and row
+  ViewCell cells_[VIEW_ROWS][VIEW_COLUMNS];
 };
 
 void draw_map(const MapMode& mode) {
   MapPainter(mode).draw();
-  play_task_state.map_anim_counter = (play_task_state.map_anim_counter + 1) % 400;
+  dungeon_view.map_anim_counter = (dungeon_view.map_anim_counter + 1) % 400;
 }
 
 }  // namespace
@@ -250,10 +341,10 @@ bool cell_in_sight(int x, int y) { return Sight::now().sees(x, y, region_at(x, y
 void draw_background() {
   for (int c = 0; c <= 720; c += PATTERN_W)
     for (int d = -63; d <= 449; d += PATTERN_H)
-      blit_keyed_clipped(c - play_task_state.scroll_x, d + play_task_state.scroll_y, SURFACE_TILES,
+      blit_keyed_clipped(c - dungeon_view.scroll_x, d + dungeon_view.scroll_y, SURFACE_TILES,
                          PATTERN_X, PATTERN_Y, PATTERN_W, PATTERN_H);
-  play_task_state.scroll_x = (play_task_state.scroll_x + 1) % PATTERN_W;
-  play_task_state.scroll_y = (play_task_state.scroll_y + 1) % PATTERN_H;
+  dungeon_view.scroll_x = (dungeon_view.scroll_x + 1) % PATTERN_W;
+  dungeon_view.scroll_y = (dungeon_view.scroll_y + 1) % PATTERN_H;
 }
 
 void draw_map_view() { draw_map(MapMode{}); }
@@ -275,19 +366,19 @@ void draw_play_screen() {
 
 void pit_fall_frame() {
   draw_background();
-  draw_map_view_falling(play_task_state.pit_x, play_task_state.pit_y,
-                        play_task_state.pit_fall_counter);
+  draw_map_view_falling(dungeon_view.pit_x, dungeon_view.pit_y,
+                        dungeon_view.pit_fall_counter);
   draw_status_bar();
   unlock_surface(SURFACE_BACK);
   flip_screen();
-  play_task_state.pit_fall_counter += 1;
-  if (play_task_state.pit_fall_counter < FALL_FRAMES) return;
+  dungeon_view.pit_fall_counter += 1;
+  if (dungeon_view.pit_fall_counter < FALL_FRAMES) return;
   player.x = -1;
   player.y = -1;
-  if (in_map(play_task_state.pit_x, play_task_state.pit_y))
-    terrain_grid[cell_index(play_task_state.pit_x, play_task_state.pit_y)] &= 0x3F;
-  play_task_state.play_state = PLAY_DESCEND;
-  play_task_state.wipe_counter = 0;
-  play_task_state.fell_flag = 1;
+  if (in_map(dungeon_view.pit_x, dungeon_view.pit_y))
+    terrain_grid[cell_index(dungeon_view.pit_x, dungeon_view.pit_y)] &= 0x3F;
+  play_turn.play_state = PLAY_DESCEND;
+  floor_change.wipe_counter = 0;
+  floor_change.fell_flag = 1;
 }
 

@@ -11,9 +11,10 @@
 #include "gfx/text.h"
 #include "ids/surfaces.h"
 #include "state/creature.h"
+#include "state/dungeon_view.h"
 #include "state/floor_map.h"
+#include "state/message_pager.h"
 #include "state/messages.h"
-#include "state/play_task_state.h"
 #include "state/player_record.h"
 
 namespace {
@@ -40,11 +41,11 @@ void bar_frame(int y) {
 void fullness_gauge() {
   int target = player.max_fullness > 0 ? player.fullness * GAUGE_LENGTH / player.max_fullness : 0;
   target = std::clamp(target, 0, GAUGE_LENGTH);
-  if (play_task_state.shown_fullness < target)
-    play_task_state.shown_fullness = std::min(play_task_state.shown_fullness + 2, target);
-  else if (play_task_state.shown_fullness > target)
-    play_task_state.shown_fullness = std::max(play_task_state.shown_fullness - 2, target);
-  const int shown = std::clamp(play_task_state.shown_fullness, 0, GAUGE_LENGTH);
+  if (dungeon_view.shown_fullness < target)
+    dungeon_view.shown_fullness = std::min(dungeon_view.shown_fullness + 2, target);
+  else if (dungeon_view.shown_fullness > target)
+    dungeon_view.shown_fullness = std::max(dungeon_view.shown_fullness - 2, target);
+  const int shown = std::clamp(dungeon_view.shown_fullness, 0, GAUGE_LENGTH);
   if (shown < GAUGE_LENGTH)
     blit_keyed(460 + shown, 420, SURFACE_TILES, 384 + shown, 42, GAUGE_LENGTH - shown, 42);
   if (shown > 0) blit_keyed(460, 420, SURFACE_TILES, 384, 0, shown, 42);
@@ -55,43 +56,70 @@ void fullness_gauge() {
 void draw_minimap() {
   const Sight sight = Sight::now();
   const bool blind = player.status == STATUS_BLIND;
-  const bool creatures_shown = play_task_state.minimap_blink < 2 && !blind;
+  const bool creatures_shown = dungeon_view.minimap_blink < 2 && !blind;
+  // Each explored cell's square gets its own colour (an object filled, else a floor blended),
+  // then who stands there is filled over it. The squares of a row touch, so neighbours with the
+  // same colour are drawn as one rectangle: the pixels are the same, the calls far fewer.
+  enum class Paint { None, Fill, Blend };
+  struct Standing {
+    int x;
+    uint16_t colour;
+  };
   for (int y = 0; y < MAP_HEIGHT; ++y) {
+    const int py = MINIMAP_Y + MINIMAP_CELL * y;
+    Paint run = Paint::None;
+    uint16_t run_colour = 0;
+    int run_start = 0;
+    auto end_run = [&](int x) {
+      const int px = MINIMAP_X + MINIMAP_CELL * run_start, w = MINIMAP_CELL * (x - run_start);
+      if (run == Paint::Fill) fill_rect(px, py, w, MINIMAP_CELL, run_colour);
+      if (run == Paint::Blend) blend_rect(px, py, w, MINIMAP_CELL, run_colour);
+    };
+    Standing standing[MAP_WIDTH];
+    int standing_count = 0;
     for (int x = 0; x < MAP_WIDTH; ++x) {
       const uint16_t terrain = terrain_grid[cell_index(x, y)];
-      if (!(terrain & TERRAIN_EXPLORED)) continue;
-      const int px = MINIMAP_X + MINIMAP_CELL * x;
-      const int py = MINIMAP_Y + MINIMAP_CELL * y;
-      const ItemWord word = object_grid[cell_index(x, y)];
-      const int region = region_of(terrain);
-      if (word != 0 && !(word & ITEM_HIDDEN) && !blind)
-        fill_rect(px, py, MINIMAP_CELL, MINIMAP_CELL, 0x43F0);
-      else if (region != REGION_ROCK)
-        blend_rect(px, py, MINIMAP_CELL, MINIMAP_CELL, region == REGION_CORRIDOR ? 0x7D08 : 0x7FE0);
-      if (terrain >= 256 && terrain < 512) {
-        fill_rect(px, py, MINIMAP_CELL, MINIMAP_CELL, WHITE);
-      } else if (terrain >= 512 && creatures_shown && sight.sees(x, y, region)) {
-        fill_rect(px, py, MINIMAP_CELL, MINIMAP_CELL, 0x7C18);
+      Paint paint = Paint::None;
+      uint16_t colour = 0;
+      if (terrain & TERRAIN_EXPLORED) {
+        const ItemWord word = object_grid[cell_index(x, y)];
+        const int region = region_of(terrain);
+        if (word != 0 && !(word & ITEM_HIDDEN) && !blind)
+          paint = Paint::Fill, colour = 0x43F0;
+        else if (region != REGION_ROCK)
+          paint = Paint::Blend, colour = region == REGION_CORRIDOR ? 0x7D08 : 0x7FE0;
+        if (terrain >= 256 && terrain < 512)
+          standing[standing_count++] = {x, WHITE};
+        else if (terrain >= 512 && creatures_shown && sight.sees(x, y, region))
+          standing[standing_count++] = {x, 0x7C18};
+      }
+      if (paint != run || colour != run_colour) {
+        end_run(x);
+        run = paint, run_colour = colour, run_start = x;
       }
     }
+    end_run(MAP_WIDTH);
+    for (int k = 0; k < standing_count; ++k)
+      fill_rect(MINIMAP_X + MINIMAP_CELL * standing[k].x, py, MINIMAP_CELL, MINIMAP_CELL,
+                standing[k].colour);
   }
-  play_task_state.minimap_blink = (play_task_state.minimap_blink + 1) % 4;
+  dungeon_view.minimap_blink = (dungeon_view.minimap_blink + 1) % 4;
 }
 
 void draw_vital_bars() {
   bar_frame(4);
   const int hp2 = 2 * player.hp;
   const int max2 = 2 * player.max_hp;
-  if (play_task_state.shown_damage > hp2)
-    play_task_state.shown_damage = std::max(play_task_state.shown_damage - 2, hp2);
-  else if (play_task_state.shown_damage < hp2)
-    play_task_state.shown_damage = hp2;
+  if (dungeon_view.shown_damage > hp2)
+    dungeon_view.shown_damage = std::max(dungeon_view.shown_damage - 2, hp2);
+  else if (dungeon_view.shown_damage < hp2)
+    dungeon_view.shown_damage = hp2;
   const bool poisoned = player.poisoned != 0;
   blend_rect(28, 5, max2, 8, poisoned ? 0x6F60 : 0x03E0);
   if (player.hp > 0) fill_rect(28, 5, hp2, 8, poisoned ? 0x7FE8 : 0x23E4);
   if (max2 < BAR_LENGTH) blend_rect(28 + max2, 5, BAR_LENGTH - max2, 8, 0x0421);
-  if (play_task_state.shown_damage > hp2)
-    fill_rect(28 + hp2, 5, play_task_state.shown_damage - hp2, 8, 0x7C00);
+  if (dungeon_view.shown_damage > hp2)
+    fill_rect(28 + hp2, 5, dungeon_view.shown_damage - hp2, 8, 0x7C00);
 
   if (!has_status_icon(player.status)) return;
   bar_frame(24);
@@ -129,9 +157,9 @@ void draw_status_bar() {
   draw_number(548, 456, player.floor, 2);
   draw_text(580, 456, sj("かい"));
   draw_number(38, status_shown ? 41 : 21, player.money, 8);
-  if (play_task_state.message_frames > 0) {
+  if (message_pager.message_frames > 0) {
     blend_rect(184, 424, 272, 32, WINDOW_BLUE);
-    draw_text(192, 432, play_task_state.message_text);
-    play_task_state.message_frames -= 1;
+    draw_text(192, 432, message_pager.message_text);
+    message_pager.message_frames -= 1;
   }
 }

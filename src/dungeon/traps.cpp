@@ -13,10 +13,12 @@
 #include "items/item_names.h"
 #include "items/wear.h"
 #include "state/creature.h"
+#include "state/dungeon_view.h"
 #include "state/floor_map.h"
+#include "state/map_projection.h"
 #include "state/item_data.h"
 #include "state/messages.h"
-#include "state/play_task_state.h"
+#include "state/play_turn.h"
 #include "state/player_record.h"
 
 namespace {
@@ -31,7 +33,7 @@ bool trap_fires(int x, int y) {
 }
 
 void start_burst_at(int x, int y, int camera_x, int camera_y) {
-  burst_start((3 * x - camera_x + 18) * 16, (3 * y - camera_y + 18) * 12);
+  burst_start(cell_screen_x(x, camera_x), cell_screen_y(y, camera_y) - 12);
 }
 
 }  // namespace
@@ -39,7 +41,7 @@ void start_burst_at(int x, int y, int camera_x, int camera_y) {
 void trap_mine(int x, int y, int camera_x, int camera_y) {
   if (!trap_fires(x, y)) return;
   play_sound(SOUND_EXPLOSION, SOUND_ASYNC);
-  explosion_start((3 * x - camera_x + 19) * 16, (3 * y - camera_y) * 12 + 222);
+  explosion_start(cell_screen_x(x, camera_x) + 16, cell_screen_y(y, camera_y) - 6);
   show_message(MESSAGE_FRAMES, sj("じらいをふんだ！"));
   player.hp = 1;
 }
@@ -51,7 +53,7 @@ void trap_sleep_gas(int x, int y, int camera_x, int camera_y) {
   show_message(MESSAGE_FRAMES, sj("さいみんガスだ！"));
   player.status = STATUS_ASLEEP;
   player.status_counter = std::min(player.status_counter + 100, STATUS_COUNTER_CAP);
-  play_task_state.play_state = PLAY_TRAP_FX;
+  play_turn.play_state = PLAY_TRAP_FX;
 }
 
 void trap_corrosion_gas(int x, int y, int camera_x, int camera_y) {
@@ -64,7 +66,7 @@ void trap_corrosion_gas(int x, int y, int camera_x, int camera_y) {
     if (slot >= 0) wear_equipment(slot, first_break);
   }
   if (first_break == 1) show_message(MESSAGE_FRAMES, sj("ふしょくガスだ！"));
-  play_task_state.play_state = PLAY_TRAP_FX;
+  play_turn.play_state = PLAY_TRAP_FX;
 }
 
 
@@ -72,10 +74,10 @@ void trap_pit(int x, int y) {
   if (!trap_fires(x, y)) return;
   play_sound(SOUND_PIT_FALL, SOUND_ASYNC);
   if (in_map(x, y)) object_grid[cell_index(x, y)] = TRAP_PIT_OPEN;
-  play_task_state.play_state = PLAY_FALL;
-  play_task_state.pit_x = x;
-  play_task_state.pit_y = y;
-  play_task_state.pit_fall_counter = 0;
+  play_turn.play_state = PLAY_FALL;
+  dungeon_view.pit_x = x;
+  dungeon_view.pit_y = y;
+  dungeon_view.pit_fall_counter = 0;
   show_message(MESSAGE_FRAMES, sj("おとしあなだ！"));
 }
 

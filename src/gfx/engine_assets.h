@@ -10,6 +10,9 @@ struct PictureFile {
 
 // The font sheet every text is drawn from, a 16-colour bitmap.
 inline constexpr PictureFile PICTURE_FONTS{"fonts.bmp", 512, 160};
+// The half-width sheet for Latin text: printable ASCII 0x20 ... 0x7F in 8 x 16 cells, 16 to a
+// row, drawn in the colours of fonts.bmp. Only single-byte characters use it.
+inline constexpr PictureFile PICTURE_HALF_FONTS{"fonthalf.bmp", 128, 96};
 
 // The settings table the frame loop reads its frame speed from; its presence marks a pack folder.
 inline constexpr const char* DATA_CUSTOM_FILE = "custom.dat";

@@ -7,5 +7,7 @@
 struct EngineFiles {
   // "fonts.bmp", every text is drawn from it (see load_font_sheet).
   OwnedBuffer font_sheet;
+  // "fonthalf.bmp", the half-width Latin cells; may be missing (Latin text is then blank).
+  OwnedBuffer half_font_sheet;
 };
 extern EngineFiles engine_files;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "gfx/bitmap4.h"
+#include "gfx/colour_blend.h"
 #include "gfx/file_warning.h"
 #include "gfx/locked_area.h"
 #include "gfx/pixel_math.h"
@@ -43,7 +44,7 @@ void draw_opx(int x, int y, const std::vector<uint8_t>& bytes, OpxMode mode, con
                   "does not fit where it is drawn; only the part on the surface is drawn");
   if (clip.empty()) return;
   const int n = clip.c1 - clip.c0;
-  const bool is565 = display_is_565;
+  const bool is565 = screen.is565;
   for (int r = clip.r0; r < clip.r1; ++r) {
     const uint8_t* src = bytes.data() + OPX_HEADER + 2u * (static_cast<size_t>(h - 1 - r) * w + clip.c0);
     uint16_t* dst = area.row(y + r) + x + clip.c0;
@@ -82,7 +83,7 @@ void draw_bitmap4_rect(int x, int y, const std::vector<uint8_t>& file, int sx, i
                   "a source rectangle lies outside the picture; only the part inside is drawn");
   if (c_lo >= c_hi || r_lo >= r_hi) return;
   uint16_t colours[16];
-  bitmap4_colours(bmp, display_is_565, colours);
+  bitmap4_colours(bmp, screen.is565, colours);
   const int c0 = static_cast<int>(c_lo), c1 = static_cast<int>(c_hi);
   for (int t = static_cast<int>(r_lo); t < static_cast<int>(r_hi); ++t) {
     const int stored = sy + h - 1 - t;
@@ -153,7 +154,7 @@ void fill_rect(int x, int y, int w, int h, uint16_t colour555) {
   LockedArea area = locked_area();
   Clip clip = clip_rect(area, x, y, w, h);
   if (clip.empty()) return;
-  const uint16_t c = display_is_565 ? to_565(colour555) : colour555;
+  const uint16_t c = screen.is565 ? to_565(colour555) : colour555;
   for (int r = clip.r0; r < clip.r1; ++r) {
     uint16_t* row = area.row(y + r) + x;
     std::fill(row + clip.c0, row + clip.c1, c);
@@ -164,16 +165,10 @@ void blend_rect(int x, int y, int w, int h, uint16_t colour555) {
   LockedArea area = locked_area();
   Clip clip = clip_rect(area, x, y, w, h);
   if (clip.empty()) return;
-  const bool is565 = display_is_565;
+  const bool is565 = screen.is565;
   const uint16_t c = is565 ? to_565(colour555) : colour555;
-  const int n = clip.c1 - clip.c0;
-  for (int r = clip.r0; r < clip.r1; ++r) {
-    uint16_t* row = area.row(y + r) + x + clip.c0;
-    if (is565)
-      blend_row_colour(row, c, n, [](auto s, auto d) { return average_565(s, d); });
-    else
-      blend_row_colour(row, c, n, [](auto s, auto d) { return average_555(s, d); });
-  }
+  blend_colour_rect(area.row(y + clip.r0) + x + clip.c0, area.pitch / 2, clip.c1 - clip.c0,
+                    clip.r1 - clip.r0, c, is565);
 }
 
 void clear_locked_surface() {

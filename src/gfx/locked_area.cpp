@@ -6,10 +6,10 @@
 
 LockedArea locked_area() {
   LockedArea a;
-  if (locked_pixels == nullptr || locked_pitch < 2) return a;
-  a.base = locked_pixels;
-  a.pitch = locked_pitch;
-  a.width = std::min(SURFACE_WIDTH, locked_pitch / 2);
+  if (screen.locked_pixels == nullptr || screen.locked_pitch < 2) return a;
+  a.base = screen.locked_pixels;
+  a.pitch = screen.locked_pitch;
+  a.width = std::min(SURFACE_WIDTH, screen.locked_pitch / 2);
   a.height = SURFACE_HEIGHT;
   return a;
 }

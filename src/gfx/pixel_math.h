@@ -1,5 +1,7 @@
 // The per-channel averages of the translucent routines, written once for a single pixel and for
-// blocks of eight, and the row loop that applies them a block at a time.
+// blocks of any width, and the row loop that applies them to a picture a block at a time (the
+// one-colour fill is gfx/colour_blend.cpp). The averages are always inlined, so that a loop
+// compiled for a wider processor keeps them in its own registers.
 //
 // Every intermediate stays within 16 bits, so the same formula runs in 16-bit vector lanes: the
 // red halves are added rather than the reds, which is exact because both are multiples of 0x800.
@@ -14,14 +16,14 @@ constexpr int PIXEL_BLOCK = 8;
 
 // Source and destination both RGB565; the lowest green bit of the result is always 0.
 template <typename T>
-inline T average_565(T s, T d) {
+__attribute__((always_inline)) inline T average_565(T s, T d) {
   return ((((s & 0xF800) >> 1) + ((d & 0xF800) >> 1)) & 0xF800) |
          ((((s & 0x07C0) + (d & 0x07C0)) >> 1) & 0x07C0) | ((((s & 0x1F) + (d & 0x1F)) >> 1) & 0x1F);
 }
 
 // An RGB565 source over an RGB555 destination.
 template <typename T>
-inline T average_565_on_555(T s, T d) {
+__attribute__((always_inline)) inline T average_565_on_555(T s, T d) {
   return (((((s & 0xF800) >> 1) + (d & 0x7C00)) >> 1) & 0x7C00) |
          (((((s & 0x07C0) >> 1) + (d & 0x03E0)) >> 1) & 0x03E0) |
          ((((s & 0x1F) + (d & 0x1F)) >> 1) & 0x1F);
@@ -29,7 +31,7 @@ inline T average_565_on_555(T s, T d) {
 
 // Source and destination both RGB555.
 template <typename T>
-inline T average_555(T s, T d) {
+__attribute__((always_inline)) inline T average_555(T s, T d) {
   return ((((s & 0x7C00) + (d & 0x7C00)) >> 1) & 0x7C00) |
          ((((s & 0x3E0) + (d & 0x3E0)) >> 1) & 0x3E0) | ((((s & 0x1F) + (d & 0x1F)) >> 1) & 0x1F);
 }
@@ -52,19 +54,4 @@ inline void blend_row(uint16_t* dst, const uint8_t* src, int n, F f) {
     uint32_t s = src[2 * i] | (src[2 * i + 1] << 8);
     dst[i] = static_cast<uint16_t>(f(s, static_cast<uint32_t>(dst[i])));
   }
-}
-
-// The same with one colour for every pixel.
-template <typename F>
-inline void blend_row_colour(uint16_t* dst, uint16_t colour, int n, F f) {
-  PixelBlock c;
-  for (int k = 0; k < PIXEL_BLOCK; ++k) c[k] = colour;
-  int i = 0;
-  for (; i + PIXEL_BLOCK <= n; i += PIXEL_BLOCK) {
-    PixelBlock d;
-    std::memcpy(&d, dst + i, sizeof d);
-    d = f(c, d);
-    std::memcpy(dst + i, &d, sizeof d);
-  }
-  for (; i < n; ++i) dst[i] = static_cast<uint16_t>(f(uint32_t{colour}, static_cast<uint32_t>(dst[i])));
 }

@@ -7,9 +7,7 @@
 #include "gfx/keyed_copy.h"
 #include "platform/platform.h"
 
-bool display_is_565 = true;
-uint8_t* locked_pixels = nullptr;
-int locked_pitch = 0;
+ScreenState screen;
 
 namespace {
 
@@ -22,6 +20,9 @@ alignas(64) uint16_t g_store[SURFACE_COUNT + 1][PIXELS];
 uint16_t* g_surfaces[SURFACE_COUNT] = {g_store[0], g_store[1], g_store[2],
                                        g_store[3], g_store[4], g_store[5]};
 uint16_t* g_visible = g_store[SURFACE_COUNT];
+
+// A statistic for the benchmarks, never read by the game.
+uint64_t g_keyed_pixels = 0;
 
 bool valid_index(int k) { return k >= 0 && k < SURFACE_COUNT; }
 
@@ -61,6 +62,7 @@ void copy_rect(uint16_t* dst, int x, int y, const uint16_t* src, int sx, int sy,
 void blit(int dest, int x, int y, int src, int sx, int sy, int w, int h, bool keyed) {
   if (!valid_index(dest) || !valid_index(src)) return;
   if (!fits(x, y, w, h) || !fits(sx, sy, w, h)) return;
+  if (keyed) g_keyed_pixels += static_cast<uint64_t>(w) * h;
   copy_rect(g_surfaces[dest], x, y, g_surfaces[src], sx, sy, w, h, keyed);
 }
 
@@ -68,16 +70,23 @@ void blit(int dest, int x, int y, int src, int sx, int sy, int w, int h, bool ke
 
 void lock_surface(int k) {
   if (!valid_index(k)) return;
-  locked_pitch = PITCH_BYTES;
-  locked_pixels = reinterpret_cast<uint8_t*>(g_surfaces[k]);
+  screen.locked_pitch = PITCH_BYTES;
+  screen.locked_pixels = reinterpret_cast<uint8_t*>(g_surfaces[k]);
 }
 
 void unlock_surface(int) {}
 
+namespace {
+PresentDecorator g_decorator = nullptr;
+}
+
+void set_present_decorator(PresentDecorator decorator) { g_decorator = decorator; }
+
 void flip_screen() {
   std::swap(g_surfaces[SURFACE_BACK], g_visible);
   if (platform::has_backend())
-    platform::backend().present(g_visible, SURFACE_WIDTH, display_is_565);
+    platform::backend().present(g_decorator ? g_decorator(g_visible) : g_visible, SURFACE_WIDTH,
+                                screen.is565);
 }
 
 void blit_keyed(int x, int y, int k, int sx, int sy, int w, int h) {
@@ -118,6 +127,8 @@ void capture_screen(int k) {
 uint16_t* surface_pixels(int k) { return valid_index(k) ? g_surfaces[k] : nullptr; }
 
 const uint16_t* visible_pixels() { return g_visible; }
+
+uint64_t keyed_pixels_copied() { return g_keyed_pixels; }
 
 void reset_surfaces() {
   std::memset(g_store, 0, sizeof g_store);

@@ -9,17 +9,26 @@ constexpr int SURFACE_COUNT = 6;
 constexpr int SURFACE_WIDTH = 640;
 constexpr int SURFACE_HEIGHT = 480;
 
-// True for an RGB565 display, false for RGB555.
-extern bool display_is_565;
-
-// The surface locked most recently: its first byte and its bytes per row.
-extern uint8_t* locked_pixels;
-extern int locked_pitch;
+// The screen's run-long state beside the pixel store: the pixel format every picture is converted
+// to (the one place it is kept; the program sets it before the display opens, and the platform is
+// told it with every frame it presents) and the surface locked most recently. Lives for the
+// program; never saved.
+struct ScreenState {
+  bool is565 = true;  // true for an RGB565 display, false for RGB555
+  // The surface locked most recently: its first byte and its bytes per row.
+  uint8_t* locked_pixels = nullptr;
+  int locked_pitch = 0;
+};
+extern ScreenState screen;
 
 void lock_surface(int k);
 void unlock_surface(int k);
 // Shows the back buffer: it becomes the visible screen and the platform presents it.
 void flip_screen();
+// Something drawn over every shown frame without touching the surfaces (the engine's overlay
+// hints): given the visible screen, returns the pixels to present instead. Empty: none.
+using PresentDecorator = const uint16_t* (*)(const uint16_t* visible);
+void set_present_decorator(PresentDecorator decorator);
 
 void blit_keyed(int x, int y, int k, int sx, int sy, int w, int h);
 void blit_keyed_clipped(int x, int y, int k, int sx, int sy, int w, int h);
@@ -31,5 +40,8 @@ void capture_screen(int k);
 // Direct pixel access for the platform, screenshots and tests (k = 0 ... 5).
 uint16_t* surface_pixels(int k);
 const uint16_t* visible_pixels();
-// Clears every surface and the visible screen to black (start-up).
+// How many pixels the keyed blits have copied since the program started, after clipping: the
+// benchmarks weigh a frame against the pixels it draws.
+uint64_t keyed_pixels_copied();
+// Clears every surface and the visible screen to black (start-up, and the tests' fresh records).
 void reset_surfaces();

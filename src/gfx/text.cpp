@@ -20,6 +20,11 @@ constexpr int ADVANCE = 16;
 constexpr int LINE_PITCH = 24;
 constexpr int BLANK_CELL = 234;
 constexpr uint16_t QUESTION_MARK = 0x8148;
+constexpr int HALF_ADVANCE = 8;
+constexpr int HALF_COLUMNS = 16;
+constexpr int HALF_ROWS = 6;
+constexpr int HALF_FIRST = 0x20;
+static_assert(PICTURE_HALF_FONTS.w == HALF_COLUMNS * HALF_ADVANCE && PICTURE_HALF_FONTS.h == HALF_ROWS * CELL);
 
 // The hiragana cells in the order of the fifty-sound table; U'・' marks a cell without a character.
 constexpr char32_t HIRAGANA_GRID[] =
@@ -40,31 +45,36 @@ constexpr std::array<int, HIRAGANA_COUNT> hiragana_cells() {
 constexpr std::array<int, HIRAGANA_COUNT> HIRAGANA_CELLS = hiragana_cells();
 static_assert(sizeof(HIRAGANA_GRID) / sizeof(char32_t) == 87 + 1, "the grid has cells 0 to 86");
 
-// The sheet and its colours, checked once per text call.
+// A sheet and its colours, checked once per text call.
 struct Sheet {
   Bitmap4 bmp;
   uint16_t colours[16];
   bool ok = false;
 };
 
-Sheet current_sheet() {
+Sheet parsed_sheet(const OwnedBuffer& holder) {
   Sheet s;
-  const std::vector<uint8_t>* file = engine_files.font_sheet.get();
+  const std::vector<uint8_t>* file = holder.get();
   if (file == nullptr || !parse_bitmap4(*file, s.bmp)) return s;
-  bitmap4_colours(s.bmp, display_is_565, s.colours);
+  bitmap4_colours(s.bmp, screen.is565, s.colours);
   s.ok = true;
   return s;
 }
 
-// Stored rows of cell row r (counted from the bottom of the file): 144 - 16r ... 159 - 16r. The
-// cell's lowest stored row goes to destination row y + 15. Cells whose pixels lie outside the file
-// and pixels outside the locked surface are left out.
-void draw_cell(const Sheet& sheet, const LockedArea& area, int x, int y, int cell) {
-  if (!sheet.ok || cell < 0 || cell >= SHEET_COLUMNS * SHEET_CELL_ROWS) return;
-  const int first_stored = (SHEET_CELL_ROWS - 1) * CELL - CELL * (cell / SHEET_COLUMNS);
-  const int column = CELL * (cell % SHEET_COLUMNS);
-  if (first_stored + CELL > sheet.bmp.rows || column + CELL > sheet.bmp.columns) return;
-  Clip clip = clip_rect(area, x, y, CELL, CELL);
+// The two sheets of one text call: the full-width cells and the half-width Latin cells.
+struct Sheets {
+  Sheet full = parsed_sheet(engine_files.font_sheet);
+  Sheet half = parsed_sheet(engine_files.half_font_sheet);
+};
+
+// Copies a cell_w x 16 block of the sheet to (x, y), colour index 0 transparent: its columns start
+// at `column`, its lowest stored row is `first_stored` (counted from the bottom of the file) and
+// goes to destination row y + 15. Cells whose pixels lie outside the file and pixels outside the
+// locked surface are left out.
+void draw_block(const Sheet& sheet, const LockedArea& area, int x, int y, int column, int first_stored, int cell_w) {
+  if (!sheet.ok || first_stored < 0) return;
+  if (first_stored + CELL > sheet.bmp.rows || column + cell_w > sheet.bmp.columns) return;
+  Clip clip = clip_rect(area, x, y, cell_w, CELL);
   if (clip.empty()) return;
   for (int t = clip.r0; t < clip.r1; ++t) {
     const int stored = first_stored + CELL - 1 - t;
@@ -76,27 +86,100 @@ void draw_cell(const Sheet& sheet, const LockedArea& area, int x, int y, int cel
   }
 }
 
-// Walks a zero-terminated string two bytes at a time. A zero byte where a character begins ends
-// it; so does a zero second byte, which would otherwise lead past the terminator.
+// Stored rows of cell row r (counted from the bottom of the file): 144 - 16r ... 159 - 16r.
+void draw_cell(const Sheet& sheet, const LockedArea& area, int x, int y, int cell) {
+  if (cell < 0 || cell >= SHEET_COLUMNS * SHEET_CELL_ROWS) return;
+  draw_block(sheet, area, x, y, CELL * (cell % SHEET_COLUMNS),
+             (SHEET_CELL_ROWS - 1) * CELL - CELL * (cell / SHEET_COLUMNS), CELL);
+}
+
+// Half-width cell n (the byte 0x20 + n) lies in column n mod 16 and cell row n div 16 from the top.
+void draw_half_cell(const Sheet& sheet, const LockedArea& area, int x, int y, unsigned char byte) {
+  const int n = byte - HALF_FIRST;
+  if (n <= 0 || n >= HALF_COLUMNS * HALF_ROWS) return;
+  draw_block(sheet, area, x, y, HALF_ADVANCE * (n % HALF_COLUMNS), (HALF_ROWS - 1 - n / HALF_COLUMNS) * CELL,
+             HALF_ADVANCE);
+}
+
+// One character of a text: where it starts in the string, its place among the characters, its
+// pixel offset from the text's start, and either a single byte (half-width Latin) or a two-byte
+// Shift_JIS code.
+struct TextChar {
+  const char* at;
+  int index;
+  int offset;
+  bool half;
+  uint16_t code;
+  int width() const { return half ? HALF_ADVANCE : ADVANCE; }
+  bool is_space() const { return half && code == ' '; }
+};
+
+// Walks a zero-terminated string. A zero byte where a character begins ends it; so does a zero
+// second byte, which would otherwise lead past the terminator. Printable ASCII is one byte wide.
+// The visitor returns false to stop.
 template <typename Visit>
 void for_each_char(const char* text, Visit visit) {
   if (text == nullptr) return;
   const auto* p = reinterpret_cast<const unsigned char*>(text);
-  for (int i = 0; p[0] != 0 && p[1] != 0; ++i, p += 2) visit(i, static_cast<uint16_t>(p[0] << 8 | p[1]));
+  int offset = 0;
+  for (int i = 0; p[0] != 0; ++i) {
+    const char* at = reinterpret_cast<const char*>(p);
+    TextChar c = is_half_width(p[0]) ? TextChar{at, i, offset, true, p[0]}
+                                     : TextChar{at, i, offset, false, static_cast<uint16_t>(p[0] << 8 | p[1])};
+    if (!c.half && p[1] == 0) return;
+    if (!visit(c)) return;
+    offset += c.width();
+    p += c.half ? 1 : 2;
+  }
 }
 
+void draw_char(const Sheets& sheets, const LockedArea& area, int x, int y, const TextChar& c) {
+  if (c.half)
+    draw_half_cell(sheets.half, area, x, y, static_cast<unsigned char>(c.code));
+  else
+    draw_cell(sheets.full, area, x, y, glyph_index(c.code));
+}
+
+// The width in pixels of the Latin word (the run of characters up to the next space or the end)
+// that starts at `text`.
+int word_width(const char* text) {
+  int width = 0;
+  for_each_char(text, [&](const TextChar& c) {
+    if (c.is_space() || !c.half) return false;
+    width = c.offset + c.width();
+    return true;
+  });
+  return width;
+}
+
+// The first line starts one full cell in and every line is per_line full cells wide. Japanese
+// text breaks between any two characters; Latin text breaks at the spaces between words (a word
+// longer than a line breaks where the line ends), and the space at a break is not drawn.
 void draw_wrapped(int x, int y, const char* text, int per_line, bool masked) {
-  Sheet sheet = current_sheet();
+  Sheets sheets;
   LockedArea area = locked_area();
-  int column = 1, line = 0;
-  for_each_char(text, [&](int, uint16_t code) {
-    if (column >= per_line) {
+  const int width = per_line * ADVANCE;
+  int column = ADVANCE, line = 0;
+  bool after_space = true;
+  for_each_char(text, [&](const TextChar& c) {
+    if (c.half && !c.is_space() && after_space && column > 0) {
+      const int word = word_width(c.at);
+      if (word <= width && column + word > width) {
+        column = 0;
+        ++line;
+      }
+    }
+    after_space = c.is_space();
+    if (column + c.width() > width) {
       column = 0;
       ++line;
+      if (c.is_space()) return true;
     }
-    draw_cell(sheet, area, x + ADVANCE * column, y + LINE_PITCH * line,
-              glyph_index(masked ? QUESTION_MARK : code));
-    ++column;
+    TextChar shown = c;
+    if (masked) shown.code = c.half ? '?' : QUESTION_MARK;
+    draw_char(sheets, area, x + column, y + LINE_PITCH * line, shown);
+    column += c.width();
+    return true;
   });
 }
 
@@ -115,6 +198,9 @@ bool load_font_sheet() {
   if (!parse_bitmap4(*engine_files.font_sheet.get(), bmp, &problem)) return stop("is not a 16-colour bitmap");
   if (bmp.columns < SHEET_COLUMNS * CELL || bmp.rows < SHEET_CELL_ROWS * CELL)
     return stop("is smaller than 32 x 10 cells of 16 x 16");
+  // The half-width sheet draws only Latin text; without it such text is blank and Japanese is
+  // untouched, so a pack made before it existed still plays.
+  engine_files.half_font_sheet.load_bitmap(PICTURE_HALF_FONTS.name);
   return true;
 }
 
@@ -142,24 +228,37 @@ int glyph_index(uint16_t code) {
   }
 }
 
-void draw_glyph(int x, int y, int cell) { draw_cell(current_sheet(), locked_area(), x, y, cell); }
+void draw_glyph(int x, int y, int cell) {
+  draw_cell(parsed_sheet(engine_files.font_sheet), locked_area(), x, y, cell);
+}
 
 void draw_text(int x, int y, const char* text) {
-  Sheet sheet = current_sheet();
+  Sheets sheets;
   LockedArea area = locked_area();
-  for_each_char(text, [&](int i, uint16_t code) {
-    draw_cell(sheet, area, x + ADVANCE * i, y, glyph_index(code));
+  for_each_char(text, [&](const TextChar& c) {
+    draw_char(sheets, area, x + c.offset, y, c);
+    return true;
   });
 }
 
 void draw_text_wavy(int x, int y, const char* text, int phase, int amplitude) {
-  Sheet sheet = current_sheet();
+  Sheets sheets;
   LockedArea area = locked_area();
-  for_each_char(text, [&](int i, uint16_t code) {
-    int dx = amplitude * sine_at(phase + 100 * i) / 100;
-    int dy = amplitude * sine_at(phase + 100 * i + 100) / 100;
-    draw_cell(sheet, area, x + ADVANCE * i + dx, y + dy, glyph_index(code));
+  for_each_char(text, [&](const TextChar& c) {
+    int dx = amplitude * sine_at(phase + 100 * c.index) / 100;
+    int dy = amplitude * sine_at(phase + 100 * c.index + 100) / 100;
+    draw_char(sheets, area, x + c.offset + dx, y + dy, c);
+    return true;
   });
+}
+
+int text_width(const char* text) {
+  int width = 0;
+  for_each_char(text, [&](const TextChar& c) {
+    width = c.offset + c.width();
+    return true;
+  });
+  return width;
 }
 
 void draw_menu_text(int x, int y, const char* text, int counter, int selected) {
@@ -178,7 +277,7 @@ void draw_text_masked(int x, int y, const char* text, int per_line) {
 }
 
 void draw_number(int x, int y, int value, int digits) {
-  Sheet sheet = current_sheet();
+  Sheet sheet = parsed_sheet(engine_files.font_sheet);
   LockedArea area = locked_area();
   for (int k = digits - 1; k >= 0; --k) {
     int digit = value % 10;

@@ -1,4 +1,6 @@
-// Text from the bitmap font "fonts.bmp": Shift_JIS strings drawn into the locked surface.
+// Text from the bitmap font "fonts.bmp": Shift_JIS strings drawn into the locked surface. Bytes
+// 0x20 ... 0x7E are half-width Latin characters from "fonthalf.bmp", 8 pixels wide; every other
+// character is a two-byte Shift_JIS code, 16 pixels wide.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +12,10 @@
 bool load_font_sheet();
 
 int glyph_index(uint16_t code);
+// True for the single-byte characters, which draw from the half-width sheet.
+constexpr bool is_half_width(unsigned char byte) { return byte >= 0x20 && byte <= 0x7E; }
+// The width in pixels draw_text gives the string.
+int text_width(const char* text);
 void draw_glyph(int x, int y, int cell);
 void draw_text(int x, int y, const char* text);
 void draw_text_wavy(int x, int y, const char* text, int phase, int amplitude);

@@ -183,7 +183,8 @@ inline constexpr PictureFile PICTURE_WINDOW_ICON{platform::WINDOW_ICON_FILE, 64,
 using PictureTable = std::span<const PictureFile>;
 inline constexpr PictureTable kOpxPictures[] = {kScenePictures, kDungeonSheets, PICTURE_FLOOR_TILES,
                                                  PICTURE_BACKGROUND_PATTERNS};
-inline constexpr PictureTable kBitmapPictures[] = {kSceneBitmaps, PictureTable(&PICTURE_FONTS, 1)};
+inline constexpr PictureTable kBitmapPictures[] = {kSceneBitmaps, PictureTable(&PICTURE_FONTS, 1),
+                                                    PictureTable(&PICTURE_HALF_FONTS, 1)};
 
 // A picture by file name; {nullptr, 0, 0} when the game opens no picture of that name.
 constexpr PictureFile picture_file(std::string_view name) {

@@ -8,9 +8,11 @@
 #include "items/bag_sort.h"
 #include "items/inventory_rules.h"
 #include "items/item_names.h"
+#include "state/bag_menus.h"
 #include "state/item_data.h"
 #include "state/item_words.h"
 #include "state/messages.h"
+#include "state/play_turn.h"
 
 namespace {
 
@@ -59,14 +61,14 @@ void drop_item_at(int x, int y, int item_index, int sort) {
 
 void lose_random_item() {
   const int index = next_random() % (BAG_SLOTS + POT_ENTRIES);
-  play_task_state.bag_cursor = index;
+  bag_menus.bag_cursor = index;
   ItemInstance& item = item_at(index);
   if (item.kind == KIND_EMPTY) return;
   add_page_format(sj("%sをこわされた！"), item_display_name(index).c_str());
   if (index < BAG_SLOTS && item_category(item.kind) == CATEGORY_POT) {
-    const int before = play_task_state.play_state;
+    const PlayState before = play_turn.play_state;
     break_pot(index);
-    play_task_state.play_state = before;
+    play_turn.play_state = before;
   } else {
     empty_item(item);
     sort_bag();
@@ -87,7 +89,7 @@ void break_pot(int s) {
     if (in_map(cx, cy)) object_grid[cell_index(cx, cy)] = word;
     empty_item(item);
   }
-  play_task_state.play_state = PLAY_BAG;
+  play_turn.play_state = PLAY_BAG;
   empty_item(player.bag[s]);
   sort_bag();
 }

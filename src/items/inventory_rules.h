@@ -2,14 +2,14 @@
 // commands of each category, the slot under the cursor, pot entries and emptied records.
 #pragma once
 
-#include "state/play_task_state.h"
+#include "state/play_turn.h"
 #include "state/player_record.h"
 
 // How the menus read a command: 1 and 5 move up and down, 3 and 7 right and left.
-constexpr bool is_up(Command c) { return c == 1; }
-constexpr bool is_down(Command c) { return c == 5; }
-constexpr bool is_right(Command c) { return c == 3; }
-constexpr bool is_left(Command c) { return c == 7; }
+constexpr bool is_up(Command c) { return c == CMD_UP; }
+constexpr bool is_down(Command c) { return c == CMD_DOWN; }
+constexpr bool is_right(Command c) { return c == CMD_RIGHT; }
+constexpr bool is_left(Command c) { return c == CMD_LEFT; }
 constexpr bool confirms(Command c) { return is_right(c) || c == CMD_BAG || c == CMD_ATTACK; }
 constexpr bool backs_out(Command c) { return is_left(c) || c == CMD_STATUS; }
 // The notices over the command list leave with any of these.

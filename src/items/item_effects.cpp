@@ -15,9 +15,10 @@
 #include "state/adventure.h"
 #include "state/creature.h"
 #include "state/floor_map.h"
+#include "state/map_projection.h"
 #include "state/item_data.h"
 #include "state/messages.h"
-#include "state/play_task_state.h"
+#include "state/play_turn.h"
 #include "state/player_record.h"
 
 namespace {
@@ -56,33 +57,33 @@ void heal(int64_t amount) {
               .c_str());
 }
 
-// Screen positions of the effects around the cat, from her cell and the camera.
-int cat_sub_x() { return 3 * player.x - adventure.camera_x; }
-int cat_sub_y() { return 3 * player.y - adventure.camera_y; }
+// Screen positions of the effects around the cat: her cell's place on the screen.
+int cat_x() { return cell_screen_x(player.x, adventure.camera_x); }
+int cat_y() { return cell_screen_y(player.y, adventure.camera_y); }
 
-int sparkles(int row, int state) {
-  sparkle_start(cat_sub_x() * 16 + 296, cat_sub_y() * 12 + 222, row);
+PlayState sparkles(int row, PlayState state) {
+  sparkle_start(cat_x() + 8, cat_y() - 6, row);
   return state;
 }
-int scan(int row, int state) {
-  picture_start((cat_sub_x() + 18) * 16, (cat_sub_y() + 22) * 12 - player.frame_height, row);
+PlayState scan(int row, PlayState state) {
+  picture_start(cat_x(), cat_y() + 36 - player.frame_height, row);
   return state;
 }
-int burst(int state) {
-  burst_start((cat_sub_x() + 18) * 16, (cat_sub_y() + 18) * 12);
+PlayState burst(PlayState state) {
+  burst_start(cat_x(), cat_y() - 12);
   return state;
 }
-int hop(int sx, int sy) {
+PlayState hop(int sx, int sy) {
   // The eating pose; the end of the hop stands her up again.
   player.facing = 336;
   player.pose = POSE_ASLEEP;
   player.bob = 0;
-  sprite_start(cat_sub_x() * 16 + 296, (cat_sub_y() + 22) * 12 - player.frame_height, sx, sy);
+  sprite_start(cat_x() + 8, cat_y() + 36 - player.frame_height, sx, sy);
   return PLAY_FX_HOP;
 }
 
 // A chant ends with its own sound after the effect.
-int chant(int state) {
+PlayState chant(PlayState state) {
   play_sound(SOUND_SHIMMER, SOUND_ASYNC);
   return scan(CHANT_ROW, state);
 }
@@ -168,7 +169,7 @@ void poison_cloud() {
   }
 }
 
-int apply_item_effect(int kind) {
+PlayState apply_item_effect(int kind) {
   const int p = item_kind(kind).power;
   switch (kind) {
     case KIND_HEALING_DRINK: {

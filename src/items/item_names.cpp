@@ -4,7 +4,7 @@
 #include "gfx/text.h"
 #include "state/item_data.h"
 #include "state/item_words.h"
-#include "state/play_task_state.h"
+#include "state/play_turn.h"
 
 std::string display_name_of(const ItemInstance& item) {
   if (item.identified != 1)
@@ -41,5 +41,5 @@ void draw_item_name(int x, int y, int item_index, int selected) {
   if (item.identified == 1 && item_category(item.kind) == CATEGORY_NONE)
     draw_text(x, y, name.c_str());
   else
-    draw_menu_text(x, y, name.c_str(), play_task_state.anim_counter, selected);
+    draw_menu_text(x, y, name.c_str(), play_turn.anim_counter, selected);
 }

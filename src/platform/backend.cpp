@@ -3,6 +3,8 @@
 
 #include "platform/platform.h"
 
+#include "platform/key_names.h"
+
 namespace platform {
 namespace {
 std::unique_ptr<Backend> g_backend;
@@ -14,6 +16,12 @@ Backend& backend() {
     std::abort();
   }
   return *g_backend;
+}
+
+bool Backend::key_code_down(uint16_t code) const {
+  for (int k = 0; k < KEY_COUNT; ++k)
+    if (key_code_of(static_cast<Key>(k)) == code && key_down(static_cast<Key>(k))) return true;
+  return false;
 }
 
 bool has_backend() { return g_backend != nullptr; }

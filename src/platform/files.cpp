@@ -3,6 +3,7 @@
 #include "platform/player_file_sync.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,31 +16,27 @@
 #include <filesystem>
 
 namespace platform {
+
+FilesLayerState files_layer;
+void reset_files_layer() {
+  if (files_layer.lock_fd >= 0) ::close(files_layer.lock_fd);
+  files_layer = FilesLayerState{};
+}
+
 namespace {
 
-std::string g_data_dir = ".";
-std::string g_save_dir;
-std::string g_error;
-std::vector<std::string> g_behind;  // player files whose latest write failed
-
 // The unit in flight: written once all its temporaries are safely on the disk, removed once every
-// one of them has replaced its file. Its lines name the files of the unit.
+// one of them has replaced its file. Each line names a file of the unit, the process whose
+// temporary holds its new contents, and that temporary's size and checksum.
 constexpr const char* PENDING_UNIT = "player-files.pending";
 constexpr const char* TEMP_SUFFIX = ".tmp";
-constexpr const char* WRITE_PROBE = "write-probe.tmp";
+constexpr const char* WRITE_PROBE = "write-probe";
+// Held locked (flock) by the one program that uses the save folder.
+constexpr const char* LOCK_FILE = "porutika.lock";
 
-constexpr std::string_view kPlayerFiles[] = {"is_begun.dat", "savedat1.dat", "savedat2.dat",
-                                             "savedat3.dat", "savedat4.dat", "ranking.dat",
-                                             "scores.dat",   "log.txt"};
-
-// The test seam, and the kill test's hook: with PORUTIKA_KILL_AT_FILE_OP=N in the environment the
-// process kills itself just before the Nth operation of the writers, so that a script can stop
-// the game at every step of a save in turn.
-struct ArmedFault {
-  FileOp op = FileOp::Open;
-  int remaining = 0;
-} g_fault;
-long g_operations = 0;
+// The kill test's hook: with PORUTIKA_KILL_AT_FILE_OP=N in the environment the process kills
+// itself just before the Nth operation of the writers, so that a script can stop the game at
+// every step of a save in turn.
 
 long kill_point() {
   static const long at = [] {
@@ -51,13 +48,13 @@ long kill_point() {
 
 // Called before every step of the writers: the kill test's hook.
 void step_taken() {
-  if (const long at = kill_point(); at > 0 && ++g_operations == at) std::raise(SIGKILL);
+  if (const long at = kill_point(); at > 0 && ++files_layer.operations == at) std::raise(SIGKILL);
 }
 
 // Called before every operation; false when the seam makes this one fail.
 bool may(FileOp op) {
   step_taken();
-  if (g_fault.remaining > 0 && g_fault.op == op && --g_fault.remaining == 0) {
+  if (files_layer.fault.remaining > 0 && files_layer.fault.op == op && --files_layer.fault.remaining == 0) {
     errno = op == FileOp::Rename ? EIO : ENOSPC;
     return false;
   }
@@ -65,7 +62,7 @@ bool may(FileOp op) {
 }
 
 bool failed(const std::string& what) {
-  g_error = what + ": " + std::strerror(errno);
+  files_layer.error = what + ": " + std::strerror(errno);
   return false;
 }
 
@@ -91,6 +88,20 @@ bool is_regular(const std::string& path) {
   struct stat st {};
   return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
+
+bool exists_at_all(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+// A temporary of this process beside `path`: "path.PID.tmp". The process id keeps two programs
+// that write beside the same file (a settings file shared by two save folders) apart, and tells
+// a dead program's temporary from a live one's.
+std::string temporary_for(const std::string& path, long pid = ::getpid()) {
+  return path + "." + std::to_string(pid) + TEMP_SUFFIX;
+}
+
+bool process_alive(long pid) { return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM); }
 
 // Writes, flushes to the disk and closes a new file; a failure leaves no file behind.
 bool write_durably(const std::string& path, const Bytes& bytes, bool flush_to_disk = true) {
@@ -188,32 +199,132 @@ std::optional<Bytes> read_regular(const std::string& path, size_t max_bytes, boo
   return bytes;
 }
 
-std::optional<Bytes> read_named(std::string_view name, size_t max_bytes, bool whole) {
-  if (is_player_file(name)) recover_player_files();
-  auto path = read_path(name);
-  if (!path) return std::nullopt;
-  return read_regular(*path, max_bytes, whole);
+
+// Where a file of the save folder really is: itself when it is a regular file or missing, else
+// the end of its chain of symbolic links (so that a save kept in a synced folder through a link
+// is written there and the link stays). A link whose target is missing gives the target's path
+// when the target's folder exists. Nothing, with the reason in `why`, for a loop, a link to
+// anything but a regular file, or anything else that is not a regular file.
+std::optional<std::string> resolve_target(const std::string& path, std::string& why) {
+  std::string at = path;
+  for (int hops = 0; hops <= 40; ++hops) {
+    struct stat st {};
+    if (::lstat(at.c_str(), &st) != 0) {
+      if (errno != ENOENT) {
+        why = at + ": " + std::strerror(errno);
+        return std::nullopt;
+      }
+      if (at != path && !std::filesystem::is_directory(parent_of(at))) {
+        why = path + " is a link into a missing folder (" + at + ")";
+        return std::nullopt;
+      }
+      return at;
+    }
+    if (S_ISREG(st.st_mode)) return at;
+    if (!S_ISLNK(st.st_mode)) {
+      why = at == path ? path + " is not a regular file"
+                       : path + " is a link to " + at + ", which is not a regular file";
+      return std::nullopt;
+    }
+    char target[4096];
+    const ssize_t n = ::readlink(at.c_str(), target, sizeof target - 1);
+    if (n < 0) {
+      why = at + ": " + std::strerror(errno);
+      return std::nullopt;
+    }
+    const std::string next(target, static_cast<size_t>(n));
+    at = next.empty() || next[0] == '/' ? next : parent_of(at) + "/" + next;
+  }
+  why = path + " is a loop of symbolic links";
+  return std::nullopt;
 }
 
-void remove_temporaries(const std::string& dir) {
-  for (auto name : kPlayerFiles) {
-    const std::string tmp = join(dir, std::string(name) + TEMP_SUFFIX);
-    if (is_regular(tmp)) ::unlink(tmp.c_str());
-  }
-  for (const char* name : {WRITE_PROBE, "player-files.pending.tmp"}) {
-    const std::string tmp = join(dir, name);
-    if (is_regular(tmp)) ::unlink(tmp.c_str());
+// Removes the temporaries of programs that are no longer running beside `path`, and the
+// temporary without a process id that older versions of the game wrote ("path.tmp").
+void remove_dead_temporaries_of(const std::string& path) {
+  const std::string dir = parent_of(path);
+  const std::string base = std::filesystem::path(path).filename().string();
+  std::error_code ec;
+  for (auto it = std::filesystem::directory_iterator(dir, ec);
+       !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() < base.size() + 4 || name.compare(0, base.size(), base) != 0 ||
+        name.compare(name.size() - 4, 4, TEMP_SUFFIX) != 0)
+      continue;
+    const std::string middle = name.substr(base.size(), name.size() - base.size() - 4);
+    bool stale = middle.empty();
+    if (!stale && middle[0] == '.' && middle.size() > 1 && middle.size() <= 11 &&
+        middle.find_first_not_of("0123456789", 1) == std::string::npos) {
+      const long pid = std::strtol(middle.c_str() + 1, nullptr, 10);
+      stale = pid != ::getpid() && !process_alive(pid);
+    }
+    const std::string full = join(dir, name);
+    if (stale && is_regular(full)) ::unlink(full.c_str());
   }
 }
 
 }  // namespace
 
-void set_data_dir(std::string dir) { g_data_dir = std::move(dir); }
-void set_save_dir(std::string dir) { g_save_dir = std::move(dir); }
-const std::string& data_dir() { return g_data_dir; }
+uint64_t unit_checksum(const Bytes& bytes) {
+  uint64_t h = 0xcbf29ce484222325ull;  // 64-bit FNV-1a
+  for (uint8_t b : bytes) h = (h ^ b) * 0x100000001b3ull;
+  return h;
+}
+
+std::string pending_unit_line(const PendingFile& e) {
+  char numbers[80];
+  std::snprintf(numbers, sizeof numbers, " %ld %llu %016llx\n", e.pid,
+                static_cast<unsigned long long>(e.size), static_cast<unsigned long long>(e.checksum));
+  return e.name + numbers;
+}
+
+namespace {
+
+bool lock_save_dir(const std::string& dir, std::string& error) {
+#ifdef __EMSCRIPTEN__
+  // The browser build keeps one game per tab through the page's own lock.
+  (void)dir, (void)error;
+  return true;
+#else
+  if (files_layer.lock_fd >= 0) {
+    if (files_layer.locked_dir == dir) return true;
+    ::close(files_layer.lock_fd);
+    files_layer.lock_fd = -1;
+  }
+  const std::string path = join(dir, LOCK_FILE);
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+  if (fd < 0) {
+    error = std::strerror(errno);
+    return false;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int e = errno;
+    ::close(fd);
+    if (e == EWOULDBLOCK) {
+      error = "another porutika is already using " + dir;
+      return false;
+    }
+    return true;  // a file system without locks (some network shares): the game runs unlocked
+  }
+  files_layer.lock_fd = fd;
+  files_layer.locked_dir = dir;
+  return true;
+#endif
+}
+
+std::optional<Bytes> read_named(std::string_view name, size_t max_bytes, bool whole) {
+  if (!is_plain_name(name)) return std::nullopt;
+  return read_regular(join(files_layer.data_dir, name), max_bytes, whole);
+}
+
+}  // namespace
+
+void set_data_dir(std::string dir) { files_layer.data_dir = std::move(dir); }
+void set_save_dir(std::string dir) { files_layer.save_dir = std::move(dir); }
+const std::string& data_dir() { return files_layer.data_dir; }
 const std::string& save_dir() {
-  if (g_save_dir.empty()) g_save_dir = default_save_dir();
-  return g_save_dir;
+  if (files_layer.save_dir.empty()) files_layer.save_dir = default_save_dir();
+  return files_layer.save_dir;
 }
 
 std::string default_save_dir() {
@@ -224,19 +335,6 @@ std::string default_save_dir() {
   return "./porutika-save";
 }
 
-bool is_player_file(std::string_view name) {
-  return std::find(std::begin(kPlayerFiles), std::end(kPlayerFiles), name) != std::end(kPlayerFiles);
-}
-
-std::optional<std::string> read_path(std::string_view name) {
-  if (!is_plain_name(name)) return std::nullopt;
-  if (is_player_file(name)) {
-    std::string saved = join(save_dir(), name);
-    if (is_regular(saved)) return saved;
-  }
-  return join(g_data_dir, name);
-}
-
 std::optional<Bytes> read_file(std::string_view name, size_t max_bytes) {
   return read_named(name, max_bytes, true);
 }
@@ -245,44 +343,77 @@ std::optional<Bytes> read_file_start(std::string_view name, size_t max_bytes) {
   return read_named(name, max_bytes, false);
 }
 
+PlayerFileRead read_player_file(std::string_view name, size_t max_bytes, bool whole) {
+  PlayerFileRead out;
+  if (!is_plain_name(name)) return out;
+  recover_player_files();
+  const std::string saved = join(save_dir(), name);
+  if (exists_at_all(saved)) {
+    std::string why;
+    const auto target = resolve_target(saved, why);
+    if (!target) {
+      files_layer.error = why;
+      out.refused = true;
+      return out;
+    }
+    // A link to a file not written yet reads as missing, like the file itself.
+    if (is_regular(*target)) {
+      out.bytes = read_regular(*target, max_bytes, whole);
+      return out;
+    }
+  }
+  out.bytes = read_named(name, max_bytes, whole);
+  return out;
+}
+
 namespace {
 
-bool write_units(std::initializer_list<PlayerFileChange> changes) {
+bool write_units(std::span<const PlayerFileChange> changes) {
   for (auto c = changes.begin(); c != changes.end(); ++c) {
-    if (!is_plain_name(c->name) || !is_player_file(c->name)) {
-      g_error = "not a player file: " + std::string(c->name);
+    if (!is_plain_name(c->name) || c->name == PENDING_UNIT || c->name == LOCK_FILE) {
+      files_layer.error = "not a player file: " + std::string(c->name);
       return false;
     }
     for (auto d = changes.begin(); d != c; ++d)
       if (d->name == c->name) {
-        g_error = "written twice in one unit: " + std::string(c->name);
+        files_layer.error = "written twice in one unit: " + std::string(c->name);
         return false;
       }
   }
+  if (changes.empty()) return true;
   const std::string& dir = save_dir();
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   recover_player_files();
 
+  // Each file is replaced where it really lies, through any link to it.
+  std::vector<std::string> targets;
+  for (const auto& c : changes) {
+    std::string why;
+    auto target = resolve_target(join(dir, c.name), why);
+    if (!target) {
+      files_layer.error = "cannot replace " + why;
+      return false;
+    }
+    targets.push_back(std::move(*target));
+  }
   std::vector<std::string> temps;
   auto drop_temps = [&temps] {
     for (const auto& t : temps) ::unlink(t.c_str());
     return false;
   };
-  for (const auto& c : changes) {
-    std::string tmp = join(dir, std::string(c.name) + TEMP_SUFFIX);
-    if (!write_durably(tmp, c.bytes)) return drop_temps();
+  for (size_t i = 0; i < changes.size(); ++i) {
+    std::string tmp = temporary_for(targets[i]);
+    if (!write_durably(tmp, changes[i].bytes)) return drop_temps();
     temps.push_back(std::move(tmp));
   }
   const std::string pending = join(dir, PENDING_UNIT);
   if (changes.size() > 1) {
-    Bytes list;
-    for (const auto& c : changes) {
-      list.insert(list.end(), c.name.begin(), c.name.end());
-      list.push_back('\n');
-    }
-    const std::string pending_tmp = pending + TEMP_SUFFIX;
-    if (!write_durably(pending_tmp, list)) return drop_temps();
+    std::string list;
+    for (const auto& c : changes)
+      list += pending_unit_line({std::string(c.name), ::getpid(), c.bytes.size(), unit_checksum(c.bytes)});
+    const std::string pending_tmp = temporary_for(pending);
+    if (!write_durably(pending_tmp, Bytes(list.begin(), list.end()))) return drop_temps();
     if (!rename_over(pending_tmp, pending)) {
       ::unlink(pending_tmp.c_str());
       return drop_temps();
@@ -294,15 +425,18 @@ bool write_units(std::initializer_list<PlayerFileChange> changes) {
   }
   // From here on the unit is decided: what a failure or a crash leaves unrenamed, the next read
   // of a player file renames.
-  size_t i = 0;
-  for (const auto& c : changes) {
-    if (!rename_over(temps[i], join(dir, c.name))) {
+  for (size_t i = 0; i < changes.size(); ++i) {
+    if (!rename_over(temps[i], targets[i])) {
       if (changes.size() == 1) ::unlink(temps[i].c_str());
       return false;
     }
-    ++i;
   }
-  if (!sync_dir(dir)) return false;
+  for (size_t i = 0; i < targets.size(); ++i) {
+    const std::string folder = parent_of(targets[i]);
+    bool flushed = false;
+    for (size_t j = 0; j < i; ++j) flushed = flushed || parent_of(targets[j]) == folder;
+    if (!flushed && !sync_dir(folder)) return false;
+  }
   if (changes.size() > 1) {
     // The list goes for good before any later temporary of the same names can appear.
     remove_quietly(pending);
@@ -313,37 +447,45 @@ bool write_units(std::initializer_list<PlayerFileChange> changes) {
 
 }  // namespace
 
-bool write_player_files(std::initializer_list<PlayerFileChange> changes) {
+bool write_player_files(std::span<const PlayerFileChange> changes) {
   const bool ok = write_units(changes);
   after_player_file_write();
   for (const auto& c : changes) {
-    const auto at = std::find(g_behind.begin(), g_behind.end(), c.name);
-    if (ok && at != g_behind.end()) g_behind.erase(at);
-    if (!ok && at == g_behind.end()) g_behind.emplace_back(c.name);
+    const auto at = std::find(files_layer.behind.begin(), files_layer.behind.end(), c.name);
+    if (ok && at != files_layer.behind.end()) files_layer.behind.erase(at);
+    if (!ok && at == files_layer.behind.end()) files_layer.behind.emplace_back(c.name);
   }
   return ok;
 }
 
-bool player_files_behind() { return !g_behind.empty(); }
+bool player_files_behind() { return !files_layer.behind.empty(); }
 
-std::optional<std::vector<std::string>> parse_pending_unit(const Bytes& list) {
-  std::vector<std::string> names;
+std::optional<std::vector<PendingFile>> parse_pending_unit(const Bytes& list) {
+  std::vector<PendingFile> files;
   std::string line;
   for (uint8_t b : list) {
     if (b != '\n') {
-      if (line.size() > 32) return std::nullopt;
+      if (line.size() > 80) return std::nullopt;
       line.push_back(static_cast<char>(b));
       continue;
     }
-    if (!is_player_file(line)) return std::nullopt;
-    for (const auto& n : names)
-      if (n == line) return std::nullopt;
-    names.push_back(std::move(line));
+    char name[65] = {};
+    long pid = 0;
+    unsigned long long size = 0, sum = 0;
+    int used = 0;
+    if (std::sscanf(line.c_str(), "%64s %ld %llu %16llx%n", name, &pid, &size, &sum, &used) != 4 ||
+        static_cast<size_t>(used) != line.size() || pid <= 0 || pending_unit_line({name, pid, size, sum}) != line + "\n")
+      return std::nullopt;
+    PendingFile f{name, pid, size, sum};
+    if (!is_plain_name(f.name) || f.name == PENDING_UNIT || f.name == LOCK_FILE) return std::nullopt;
+    for (const auto& n : files)
+      if (n.name == f.name) return std::nullopt;
+    files.push_back(std::move(f));
     line.clear();
   }
   // The list is written whole before it is renamed into place: a broken last line is no list.
-  if (!line.empty() || names.empty()) return std::nullopt;
-  return names;
+  if (!line.empty() || files.empty()) return std::nullopt;
+  return files;
 }
 
 void recover_player_files() {
@@ -351,16 +493,34 @@ void recover_player_files() {
   const std::string pending = join(dir, PENDING_UNIT);
   if (!is_regular(pending)) return;
   const auto list = read_regular(pending, PENDING_UNIT_BYTES, true);
-  const auto names = list ? parse_pending_unit(*list) : std::nullopt;
-  for (auto name : kPlayerFiles) {
-    const std::string tmp = join(dir, std::string(name) + TEMP_SUFFIX);
-    if (!is_regular(tmp)) continue;
-    const bool in_unit = names && std::find(names->begin(), names->end(), name) != names->end();
-    if (in_unit) {
-      if (!rename_over(tmp, join(dir, name))) return;  // tried again at the next read
-    } else if (!names) {
-      ::unlink(tmp.c_str());  // a list nobody wrote: nothing of it can be trusted
+  const auto files = list ? parse_pending_unit(*list) : std::nullopt;
+  if (files) {
+    // Every temporary still there must hold what the list says it holds; one that does not was
+    // damaged (or is not the unit's), and the rest of the unit is rolled back with it.
+    std::vector<std::pair<std::string, std::string>> renames;
+    bool intact = true;
+    for (const auto& f : *files) {
+      std::string why;
+      const auto target = resolve_target(join(dir, f.name), why);
+      if (!target) {
+        intact = false;
+        continue;
+      }
+      const std::string tmp = temporary_for(*target, f.pid);
+      if (!is_regular(tmp)) continue;  // renamed already
+      const auto bytes = read_regular(tmp, READ_LIMIT, true);
+      if (!bytes || bytes->size() != f.size || unit_checksum(*bytes) != f.checksum) intact = false;
+      renames.emplace_back(tmp, *target);
     }
+    for (const auto& [tmp, target] : renames) {
+      if (!intact) {
+        ::unlink(tmp.c_str());
+      } else if (!rename_over(tmp, target)) {
+        return;  // tried again at the next read
+      }
+    }
+    for (const auto& [tmp, target] : renames)
+      if (parent_of(target) != dir) flush_dir_quietly(parent_of(target));
   }
   if (!sync_dir(dir)) return;
   remove_quietly(pending);
@@ -368,30 +528,67 @@ void recover_player_files() {
 }
 
 bool write_file_replacing(const std::string& path, const Bytes& bytes, bool flush_to_disk) {
-  const std::string tmp = path + TEMP_SUFFIX;
+  // Only a file may be replaced: a device, a pipe, a folder or a link to one stays as it is.
+  std::string why;
+  const auto target = resolve_target(path, why);
+  if (!target) {
+    errno = EINVAL;
+    files_layer.error = "cannot replace " + why;
+    return false;
+  }
+  const std::string tmp = temporary_for(*target);
   if (!write_durably(tmp, bytes, flush_to_disk)) return false;
-  if (!rename_over(tmp, path)) {
+  if (!rename_over(tmp, *target)) {
     ::unlink(tmp.c_str());
     return false;
   }
-  return !flush_to_disk || sync_dir(parent_of(path));
+  return !flush_to_disk || sync_dir(parent_of(*target));
+}
+
+bool may_write_output(const std::string& path, std::string& why) {
+  return resolve_target(path, why).has_value();
+}
+
+bool may_read_input(const std::string& path, size_t max_bytes, std::string& why) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    why = std::strerror(errno);
+    return false;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    why = "not a regular file";
+    return false;
+  }
+  if (static_cast<uint64_t>(st.st_size) > max_bytes) {
+    why = "larger than " + std::to_string(max_bytes >> 20) + " MiB";
+    return false;
+  }
+  return true;
+}
+
+void remove_dead_temporaries(const std::string& dir, std::string_view name) {
+  if (!is_plain_name(name)) return;
+  remove_dead_temporaries_of(join(dir, name));
 }
 
 std::string set_aside_player_file(std::string_view name, const std::string& new_name) {
-  if (!is_player_file(name) || !is_plain_name(new_name) || is_player_file(new_name)) return "";
+  if (!is_plain_name(name) || !is_plain_name(new_name)) return "";
   const std::string dir = save_dir();
-  const std::string from = join(dir, name);
-  if (!is_regular(from)) return "";
-  std::string to = join(dir, new_name);
-  for (int n = 2; std::filesystem::exists(to) && n < 1000; ++n)
-    to = join(dir, new_name + "-" + std::to_string(n));
-  if (std::filesystem::exists(to) || !rename_over(from, to) || !sync_dir(dir)) return "";
+  std::string why;
+  // Through a link, the file itself is set aside in its own folder; the link then names a
+  // missing file, which the next write makes anew.
+  const auto from = resolve_target(join(dir, name), why);
+  if (!from || !is_regular(*from)) return "";
+  const std::string folder = parent_of(*from);
+  std::string to = join(folder, new_name);
+  for (int n = 2; exists_at_all(to) && n < 1000; ++n) to = join(folder, new_name + "-" + std::to_string(n));
+  if (exists_at_all(to) || !rename_over(*from, to) || !sync_dir(folder)) return "";
   return to;
 }
 
-const std::string& last_file_error() { return g_error; }
+const std::string& last_file_error() { return files_layer.error; }
 
-bool prepare_save_dir(std::string& error) {
+bool prepare_save_dir(std::span<const std::string_view> player_files, std::string& error) {
   const std::string& dir = save_dir();
   auto refuse = [&](const std::string& why) {
     error = "the save folder '" + dir + "' cannot hold the player's files: " + why +
@@ -402,23 +599,47 @@ bool prepare_save_dir(std::string& error) {
   std::filesystem::create_directories(dir, ec);
   if (ec) return refuse(ec.message());
   if (!std::filesystem::is_directory(dir, ec)) return refuse("it is not a folder");
+  // Before anything is read or cleaned: only the one program using the folder may finish or
+  // remove what a dead one left.
+  std::string why;
+  if (!lock_save_dir(dir, why)) {
+    if (why.rfind("another porutika", 0) == 0) {
+      error = why;
+      return false;
+    }
+    return refuse(why);
+  }
   recover_player_files();
-  remove_temporaries(dir);
-  const std::string probe = join(dir, WRITE_PROBE);
-  if (!write_durably(probe, Bytes{'o', 'k', '\n'})) return refuse(g_error);
+  for (std::string_view name : player_files) {
+    if (!is_plain_name(name)) continue;
+    std::string target_why;
+    const std::string path = join(dir, name);
+    remove_dead_temporaries_of(path);
+    // A file kept elsewhere through a link has its temporaries beside it.
+    if (const auto target = resolve_target(path, target_why); target && *target != path)
+      remove_dead_temporaries_of(*target);
+  }
+  for (const char* own : {PENDING_UNIT, WRITE_PROBE}) remove_dead_temporaries_of(join(dir, own));
+  const std::string probe = temporary_for(join(dir, WRITE_PROBE));
+  if (!write_durably(probe, Bytes{'o', 'k', '\n'})) return refuse(files_layer.error);
   ::unlink(probe.c_str());
   return true;
 }
 
-void fail_file_op(FileOp op, int nth) { g_fault = {op, nth}; }
-void clear_file_faults() { g_fault = {}; }
-bool file_fault_armed() { return g_fault.remaining > 0; }
+void fail_file_op(FileOp op, int nth) { files_layer.fault = {op, nth}; }
+void clear_file_faults() { files_layer.fault = {}; }
+bool file_fault_armed() { return files_layer.fault.remaining > 0; }
 
 std::optional<Bytes> read_file_at(const std::string& path, size_t max_bytes) {
   return read_regular(path, max_bytes, true);
 }
 
-bool is_regular_file(const std::string& path) { return is_regular(path); }
+bool is_regular_file(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool exists(const std::string& path) { return exists_at_all(path); }
 
 bool is_directory(const std::string& path) {
   std::error_code ec;

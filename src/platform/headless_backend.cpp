@@ -35,7 +35,15 @@ void HeadlessBackend::play_wave(std::shared_ptr<const PcmSound> sound) {
 
 bool HeadlessBackend::wave_playing() {
   // Unsigned difference: keeps working across a wrap of the clock.
-  return now_ - wave_start_ < wave_length_;
+  const uint32_t now = sound_held_ ? held_since_ : now_;
+  return now - wave_start_ < wave_length_;
+}
+
+void HeadlessBackend::hold_sound(bool held) {
+  if (held == sound_held_) return;
+  sound_held_ = held;
+  if (held) held_since_ = now_;
+  else wave_start_ += now_ - held_since_;  // the wave goes on from where it was held
 }
 
 void HeadlessBackend::play_music(std::shared_ptr<MusicStream> music) { music_ = std::move(music); }

@@ -32,6 +32,7 @@ class HeadlessBackend : public Backend {
   bool wave_playing() override;
   void play_music(std::shared_ptr<MusicStream> music) override;
   void stop_music() override;
+  void hold_sound(bool held) override;
 
   // Scripted and test control.
   void set_keys(const std::bitset<KEY_COUNT>& keys) { keys_ = keys; }
@@ -60,6 +61,8 @@ class HeadlessBackend : public Backend {
   uint64_t presents_ = 0;
   uint32_t wave_start_ = 0;
   uint32_t wave_length_ = 0;
+  bool sound_held_ = false;
+  uint32_t held_since_ = 0;
   std::shared_ptr<MusicStream> music_;
 };
 

@@ -1,6 +1,7 @@
 // The platform layer: everything the game needs from the machine (a 640x480 16-bit screen,
 // keys, joystick 0, a millisecond clock, sound output and files) behind one interface.
-// Two backends implement it: a real SDL2 window and a headless one for tests and recordings.
+// Three backends implement it: an SDL2 window on the desktop, a canvas in the browser, and a
+// headless one for tests and recordings.
 #pragma once
 
 #include <cstddef>
@@ -27,6 +28,10 @@ struct JoystickReading {
   uint32_t x = 32767;  // 0 ... 65535, 0 = left
   uint32_t y = 32767;  // 0 ... 65535, 0 = up
   uint32_t buttons = 0;  // bit 0 = button 1 ... bit 3 = button 4
+  // A game controller (a device with a known layout) also gives its buttons by their place:
+  // bit n = PadButton n (platform/key_names.h), the D-pad included.
+  bool is_pad = false;
+  uint32_t pad_buttons = 0;
 };
 
 // 16-bit signed PCM, mono or stereo, at any rate; the backend resamples.
@@ -55,7 +60,6 @@ class MusicStream {
 struct DisplayOptions {
   bool fullscreen = false;
   int scale = 0;  // 0 = fit the desktop
-  bool is565 = true;
 };
 
 // What the player changes through the platform itself (the volume keys, full screen, the window's
@@ -85,6 +89,9 @@ class Backend {
   virtual bool termination_requested() const = 0;
 
   virtual bool key_down(Key key) const = 0;
+  // Any key of the keyboard by its USB usage number (platform/key_names.h), for bound keys and
+  // the overlay. The default asks key_down for the game's own keys and knows no other.
+  virtual bool key_code_down(uint16_t code) const;
   virtual int joystick_count() = 0;
   virtual bool read_joystick(JoystickReading& reading) = 0;
 
@@ -100,6 +107,9 @@ class Backend {
   virtual bool wave_playing() = 0;
   virtual void play_music(std::shared_ptr<MusicStream> music) = 0;  // cuts off the music playing
   virtual void stop_music() = 0;
+  // Holds every sound where it is (the help overlay) and lets it go on; a wave held keeps
+  // playing for wave_playing, however long the hold.
+  virtual void hold_sound(bool held) { (void)held; }
 
   // The player's preferences as the backend holds them now. Backends without window or sound
   // keep what they were given.
@@ -107,6 +117,16 @@ class Backend {
   virtual Preferences preferences() const { return preferences_; }
   // True once after the player pressed the screenshot key.
   virtual bool take_screenshot_request() { return false; }
+  // The keys pressed since the last call (key codes, oldest first), so that a tap shorter than a
+  // frame is seen too; backends without key events give none.
+  virtual std::vector<uint16_t> take_key_presses() { return {}; }
+  // True once after the player pressed a key that opens the help overlay (F1, "?").
+  virtual bool take_overlay_request() { return false; }
+  // Opens or leaves full screen, and shows the picture at a whole scale in a window (0: the
+  // largest that fits), as the window's own keys and resizing do. Backends without a window
+  // only remember it.
+  virtual void set_fullscreen(bool on) { preferences_.fullscreen = on; }
+  virtual void set_window_scale(int scale) { preferences_.scale = scale; }
 
  protected:
   Preferences preferences_;

@@ -3,10 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/app_identity.h"
 #include "platform/files.h"
+#include "platform/key_names.h"
+#include "platform/quiet_stderr.h"
 #include "platform/platform_keys.h"
 #include "platform/sdl_present.h"
 #include "platform/sound_mixer.h"
@@ -59,6 +63,10 @@ SDL_Scancode scancode_of(Key key) {
 
 uint32_t axis_to_reading(Sint16 v) { return static_cast<uint32_t>(static_cast<int32_t>(v) + 32768); }
 
+static_assert(static_cast<int>(PadButton::DPadRight) == SDL_CONTROLLER_BUTTON_DPAD_RIGHT &&
+              static_cast<int>(PadButton::Back) == SDL_CONTROLLER_BUTTON_BACK,
+              "the pad buttons are numbered as SDL numbers a controller's buttons");
+
 class SdlBackend : public Backend {
  public:
   ~SdlBackend() override { close(); }
@@ -71,7 +79,14 @@ class SdlBackend : public Backend {
     SDL_setenv("SDL_VIDEO_X11_WMCLASS", APP_ID, 0);
     SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", APP_ID, 0);
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, kTitle);
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    int init = 0;
+    {
+      // The display libraries' own complaints (a missing XDG_RUNTIME_DIR, ...) are not the
+      // player's business; what matters comes back through SDL_GetError.
+      QuietStderr quiet;
+      init = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+    if (init != 0) {
       error = std::string("cannot open a display: ") + SDL_GetError();
       return false;
     }
@@ -115,15 +130,17 @@ class SdlBackend : public Backend {
     }
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StopTextInput();
-    // The game reads the key state directly; only key presses (for the display toggles) and
-    // window events need to pass through the queue.
+    // The game reads the key state directly; only key presses (for the display toggles and the
+    // overlay) and window events need to pass through the queue.
     for (Uint32 t : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL,
                      SDL_KEYUP, SDL_TEXTINPUT, SDL_TEXTEDITING, SDL_JOYAXISMOTION,
                      SDL_JOYBALLMOTION, SDL_JOYHATMOTION, SDL_JOYBUTTONDOWN, SDL_JOYBUTTONUP,
                      SDL_CONTROLLERAXISMOTION, SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLERBUTTONUP,
                      SDL_FINGERDOWN, SDL_FINGERUP, SDL_FINGERMOTION})
       SDL_EventState(t, SDL_IGNORE);
+    // SDL's own controller database, with SDL_GAMECONTROLLERCONFIG's mappings read at this point.
     if (SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER) == 0) joy_inited_ = true;
+    open_first_device();
     open_audio();
     shown_scale_ = shown_scale();
     settle_sizes();
@@ -135,10 +152,7 @@ class SdlBackend : public Backend {
       SDL_CloseAudioDevice(audio_);
       audio_ = 0;
     }
-    if (controller_) SDL_GameControllerClose(controller_);
-    else if (joystick_) SDL_JoystickClose(joystick_);
-    controller_ = nullptr;
-    joystick_ = nullptr;
+    close_device();
     presenter_.close();
     if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;
@@ -151,8 +165,20 @@ class SdlBackend : public Backend {
     restore_title_when_due();
     SDL_Event e;
     if (!SDL_PollEvent(&e)) return;
-    // The window's close button and SDL_QUIT are ignored on purpose: the game ends from its
-    // own menus (or a signal), so that the adventure can be saved on the way out.
+    // The window's close button ends the game as SIGTERM does: the turn finishes, the adventure
+    // is saved, the loop ends.
+    if (e.type == SDL_QUIT ||
+        (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE))
+      request_close();
+    if (e.type == SDL_JOYDEVICEADDED && !controller_ && !joystick_) open_first_device();
+    if (e.type == SDL_JOYDEVICEREMOVED && device_id_ == e.jdevice.which) {
+      close_device();
+      open_first_device();
+    }
+    if (e.type == SDL_KEYDOWN && !e.key.repeat && is_overlay_key(e.key.keysym.sym, e.key.keysym.mod))
+      overlay_asked_ = true;
+    if (e.type == SDL_KEYDOWN && !e.key.repeat && key_presses_.size() < MAX_KEY_PRESSES)
+      key_presses_.push_back(static_cast<uint16_t>(e.key.keysym.scancode));
     if (e.type == SDL_KEYDOWN) handle_platform_key(e.key.keysym.sym, e.key.keysym.mod, e.key.repeat != 0);
     if (e.type == SDL_KEYDOWN && !e.key.repeat) {
       const auto sym = e.key.keysym.sym;
@@ -184,29 +210,49 @@ class SdlBackend : public Backend {
 
   int joystick_count() override { return joy_inited_ ? std::max(0, SDL_NumJoysticks()) : 0; }
 
+  bool key_code_down(uint16_t code) const override {
+    int n = 0;
+    const Uint8* state = SDL_GetKeyboardState(&n);
+    const bool down = code < n && state[code];
+    // Enter (either one) is the display toggle's while Alt is held and until it is let go.
+    if (code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER)
+      return down && toggle_keys_.shows(Key::Enter, held(Key::Enter), (SDL_GetModState() & KMOD_ALT) != 0);
+    return down;
+  }
+
   bool read_joystick(JoystickReading& reading) override {
     if (!joy_inited_) return false;
-    if (!controller_ && !joystick_ && !open_joystick()) return false;
     SDL_JoystickUpdate();
     SDL_GameControllerUpdate();
+    if (!controller_ && !joystick_) {
+      // Nothing plugged in, or the one that drove the game was pulled out: nothing is held.
+      reading = JoystickReading{};
+      return true;
+    }
     if (controller_) {
-      if (!SDL_GameControllerGetAttached(controller_)) return false;
+      if (!SDL_GameControllerGetAttached(controller_)) {
+        reading = JoystickReading{};
+        return true;
+      }
       reading.x = axis_to_reading(SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_LEFTX));
       reading.y = axis_to_reading(SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_LEFTY));
       auto held = [&](SDL_GameControllerButton b) {
         return SDL_GameControllerGetButton(controller_, b) != 0;
       };
-      if (held(SDL_CONTROLLER_BUTTON_DPAD_LEFT)) reading.x = 0;
-      if (held(SDL_CONTROLLER_BUTTON_DPAD_RIGHT)) reading.x = 65535;
-      if (held(SDL_CONTROLLER_BUTTON_DPAD_UP)) reading.y = 0;
-      if (held(SDL_CONTROLLER_BUTTON_DPAD_DOWN)) reading.y = 65535;
+      reading.is_pad = true;
+      reading.pad_buttons = 0;
+      for (int b = 0; b < PAD_BUTTON_COUNT; ++b)
+        if (held(static_cast<SDL_GameControllerButton>(b))) reading.pad_buttons |= 1u << b;
       reading.buttons = (held(SDL_CONTROLLER_BUTTON_A) ? 1u : 0u) |
                         (held(SDL_CONTROLLER_BUTTON_B) ? 2u : 0u) |
                         (held(SDL_CONTROLLER_BUTTON_X) ? 4u : 0u) |
                         (held(SDL_CONTROLLER_BUTTON_Y) ? 8u : 0u);
       return true;
     }
-    if (!SDL_JoystickGetAttached(joystick_)) return false;
+    if (!SDL_JoystickGetAttached(joystick_)) {
+      reading = JoystickReading{};
+      return true;
+    }
     reading.x = SDL_JoystickNumAxes(joystick_) > 0 ? axis_to_reading(SDL_JoystickGetAxis(joystick_, 0)) : 32767;
     reading.y = SDL_JoystickNumAxes(joystick_) > 1 ? axis_to_reading(SDL_JoystickGetAxis(joystick_, 1)) : 32767;
     if (SDL_JoystickNumHats(joystick_) > 0) {
@@ -254,7 +300,7 @@ class SdlBackend : public Backend {
   }
 
   bool wave_playing() override {
-    if (!audio_) return SDL_GetTicks() - silent_wave_start_ < silent_wave_length_;
+    if (!audio_) return (sound_held_ ? held_since_ : SDL_GetTicks()) - silent_wave_start_ < silent_wave_length_;
     SDL_LockAudioDevice(audio_);
     const bool playing = mixer_.wave_playing();
     SDL_UnlockAudioDevice(audio_);
@@ -270,6 +316,14 @@ class SdlBackend : public Backend {
 
   void stop_music() override { play_music(nullptr); }
 
+  void hold_sound(bool held) override {
+    if (held == sound_held_) return;
+    sound_held_ = held;
+    if (held) held_since_ = SDL_GetTicks();
+    else silent_wave_start_ += SDL_GetTicks() - held_since_;
+    pause_audio(minimised_);
+  }
+
   void set_preferences(const Preferences& p) override {
     // The window's size and mode were set when it opened; only the sound levels are taken here.
     preferences_.music_volume = std::clamp(p.music_volume, 0, MAX_VOLUME);
@@ -282,6 +336,36 @@ class SdlBackend : public Backend {
     const bool asked = screenshot_asked_;
     screenshot_asked_ = false;
     return asked;
+  }
+
+  std::vector<uint16_t> take_key_presses() override {
+    std::vector<uint16_t> out;
+    out.swap(key_presses_);
+    return out;
+  }
+
+  bool take_overlay_request() override {
+    const bool asked = overlay_asked_;
+    overlay_asked_ = false;
+    return asked;
+  }
+
+  void set_fullscreen(bool on) override {
+    if (window_ && on != fullscreen_) toggle_fullscreen();
+  }
+
+  void set_window_scale(int scale) override {
+    preferences_.scale = std::clamp(scale, 0, 16);
+    if (!window_ || fullscreen_) return;
+    SDL_Rect usable{0, 0, SCREEN_WIDTH, SCREEN_HEIGHT};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, SCREEN_WIDTH, SCREEN_HEIGHT};
+    const int fitting = whole_scale_for(usable.w, usable.h);
+    const int shown = preferences_.scale > 0 ? std::min(preferences_.scale, fitting) : fitting;
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) SDL_RestoreWindow(window_);
+    SDL_SetWindowSize(window_, SCREEN_WIDTH * shown, SCREEN_HEIGHT * shown);
+    shown_scale_ = shown;
+    settle_sizes();
+    render();
   }
 
  private:
@@ -343,8 +427,10 @@ class SdlBackend : public Backend {
   // on the way back, a window manager placing it) are not the player's.
   void settle_sizes() { settle_until_ = SDL_GetTicks() + 500; }
 
-  void pause_audio(bool pause) {
-    if (audio_) SDL_PauseAudioDevice(audio_, pause ? 1 : 0);
+  // A minimised window and the help overlay both hold the sound; it goes on when neither does.
+  void pause_audio(bool minimised) {
+    minimised_ = minimised;
+    if (audio_) SDL_PauseAudioDevice(audio_, minimised_ || sound_held_ ? 1 : 0);
   }
 
   // The keyboard's own state of a game key.
@@ -372,16 +458,42 @@ class SdlBackend : public Backend {
     render();
   }
 
-  bool open_joystick() {
-    if (SDL_NumJoysticks() <= 0) return false;
-    if (SDL_IsGameController(0)) controller_ = SDL_GameControllerOpen(0);
-    if (controller_) return true;
-    joystick_ = SDL_JoystickOpen(0);
-    return joystick_ != nullptr;
+  // F1, and "?" (Shift and the key "/" sits on, whatever the layout calls it).
+  static bool is_overlay_key(SDL_Keycode sym, Uint16 mod) {
+    if (mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) return false;
+    return sym == SDLK_F1 || sym == SDLK_QUESTION || (sym == SDLK_SLASH && (mod & KMOD_SHIFT));
+  }
+
+  // The first device plugged in drives the game; the others wait until it is pulled out.
+  void open_first_device() {
+    if (!joy_inited_) return;
+    for (int i = 0; i < SDL_NumJoysticks() && !controller_ && !joystick_; ++i) {
+      if (SDL_IsGameController(i)) controller_ = SDL_GameControllerOpen(i);
+      if (controller_) {
+        device_id_ = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller_));
+        break;
+      }
+      joystick_ = SDL_JoystickOpen(i);
+      if (joystick_) device_id_ = SDL_JoystickInstanceID(joystick_);
+    }
+  }
+
+  void close_device() {
+    if (controller_) SDL_GameControllerClose(controller_);
+    else if (joystick_) SDL_JoystickClose(joystick_);
+    controller_ = nullptr;
+    joystick_ = nullptr;
+    device_id_ = -1;
   }
 
   void open_audio() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    // ALSA and the sound servers say a lot when there is no sound card; one line says it all.
+    QuietStderr quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      quiet.restore();
+      std::fprintf(stderr, "porutika: no sound device (%s); the game plays without sound\n", SDL_GetError());
+      return;
+    }
     SDL_AudioSpec want{}, have{};
     want.freq = 44100;
     want.format = AUDIO_S16SYS;
@@ -390,7 +502,11 @@ class SdlBackend : public Backend {
     want.callback = &SdlBackend::mix;
     want.userdata = this;
     audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-    if (!audio_) return;
+    if (!audio_) {
+      quiet.restore();
+      std::fprintf(stderr, "porutika: no sound device (%s); the game plays without sound\n", SDL_GetError());
+      return;
+    }
     rate_ = have.freq;
     SDL_PauseAudioDevice(audio_, 0);
   }
@@ -408,6 +524,11 @@ class SdlBackend : public Backend {
   bool joy_inited_ = false;
   SDL_GameController* controller_ = nullptr;
   SDL_Joystick* joystick_ = nullptr;
+  SDL_JoystickID device_id_ = -1;
+  bool overlay_asked_ = false;
+  // Key presses not yet taken; only the overlay takes them, so the list is bounded.
+  static constexpr size_t MAX_KEY_PRESSES = 32;
+  std::vector<uint16_t> key_presses_;
   SDL_AudioDeviceID audio_ = 0;
   int rate_ = 44100;
   SoundMixer mixer_;
@@ -420,6 +541,9 @@ class SdlBackend : public Backend {
   bool title_changed_ = false;
   uint32_t silent_wave_start_ = 0;
   uint32_t silent_wave_length_ = 0;
+  bool minimised_ = false;
+  bool sound_held_ = false;
+  uint32_t held_since_ = 0;
 };
 
 }  // namespace

@@ -6,6 +6,7 @@ namespace platform {
 namespace {
 
 volatile std::sig_atomic_t g_signalled = 0;
+bool g_close = false;
 
 extern "C" void on_termination_signal(int) { g_signalled = 1; }
 
@@ -19,8 +20,17 @@ void install_termination_handlers() {
   sigaction(SIGTERM, &action, nullptr);
 }
 
-bool termination_signalled() { return g_signalled != 0; }
+bool termination_signalled() { return g_signalled != 0 || g_close; }
 
-void clear_termination_signal() { g_signalled = 0; }
+void request_close() { g_close = true; }
+
+bool close_requested() { return g_close && g_signalled == 0; }
+
+void cancel_close() { g_close = false; }
+
+void clear_termination_signal() {
+  g_signalled = 0;
+  g_close = false;
+}
 
 }  // namespace platform

@@ -15,11 +15,14 @@
 #include "items/item_names.h"
 #include "play/play_task.h"
 #include "state/adventure.h"
+#include "state/adventure_outcome.h"
+#include "state/floor_change.h"
 #include "state/floor_map.h"
 #include "state/item_data.h"
 #include "state/item_words.h"
+#include "state/message_pager.h"
 #include "state/messages.h"
-#include "state/play_task_state.h"
+#include "state/play_turn.h"
 #include "state/player_record.h"
 
 namespace {
@@ -29,10 +32,10 @@ constexpr int LAST_DUNGEON = 2;
 constexpr int LAST_FLOOR = 30;
 
 void stand_still() {
-  play_task_state.yes_no_cursor = 0;
+  floor_change.yes_no_cursor = 0;
   player.pose = POSE_STANDING;
   player.bob = 0;
-  play_task_state.walk_counter = 0;
+  play_turn.walk_counter = 0;
 }
 
 void clear_object(int x, int y) { object_grid[cell_index(x, y)] = 0; }
@@ -120,8 +123,8 @@ void arrival_events(bool dash) {
   const int x = player.x, y = player.y;
   if (!in_map(x, y)) return;
   reveal_at(x, y);
-  play_task_state.last_arrival_x = x;
-  play_task_state.last_arrival_y = y;
+  floor_change.last_arrival_x = x;
+  floor_change.last_arrival_y = y;
 
   const ItemWord w = object_grid[cell_index(x, y)];
   const int kind = word_kind(w);
@@ -131,12 +134,12 @@ void arrival_events(bool dash) {
       add_page_text(sj("つふぃるー、"));
       add_page_text(sj("この、すぐしたから、"));
       add_page_text(sj("ひなちゃんのにおいがする。"));
-      play_task_state.pages_pending = 1;
+      message_pager.pages_pending = 1;
     }
-    play_task_state.play_state = PLAY_STAIRS_PROMPT;
+    play_turn.play_state = PLAY_STAIRS_PROMPT;
     stand_still();
   } else if (kind == OBJ_CHEST) {
-    play_task_state.play_state = PLAY_CHEST;
+    play_turn.play_state = PLAY_CHEST;
     stand_still();
   } else if (kind == OBJ_GOLD) {
     pick_up_money(x, y, word_magnitude(w));
@@ -146,30 +149,30 @@ void arrival_events(bool dash) {
     show_message(40, sj("ひなのはんかちをひろった"));
     win_adventure(sj("ひなのはんかちをひろう"));
     player.pose = POSE_STANDING;
-    play_task_state.play_state = PLAY_GOAL;
+    play_turn.play_state = PLAY_GOAL;
     play_sound(SOUND_PICKUP, SOUND_ASYNC);
   } else if (kind != OBJ_NONE && kind != OBJ_ENTRANCE) {
     pick_up(w, dash);
   }
 
   const int region = region_of(terrain_grid[cell_index(x, y)]);
-  if (region != play_task_state.last_region && region == REGION_MONSTER_HOUSE)
+  if (region != floor_change.last_region && region == REGION_MONSTER_HOUSE)
     show_message(40, sj("モンスターハウスだ！"));
-  play_task_state.last_region = region;
+  floor_change.last_region = region;
 }
 
 
 void chest_prompt_frame(int camera_x, int camera_y) {
   switch (menu_command()) {
-    case 1:
-    case 5:
-      play_task_state.yes_no_cursor = 1 - play_task_state.yes_no_cursor;
+    case CMD_UP:
+    case CMD_DOWN:
+      floor_change.yes_no_cursor = 1 - floor_change.yes_no_cursor;
       break;
     case CMD_STATUS:
       set_play_state(PLAY_WALK);
       break;
     case CMD_ATTACK:
-      if (play_task_state.yes_no_cursor == 0)
+      if (floor_change.yes_no_cursor == 0)
         open_chest(player.x, player.y);
       else
         set_play_state(PLAY_WALK);  // the chest stays and asks again next time
@@ -182,10 +185,10 @@ void chest_prompt_frame(int camera_x, int camera_y) {
   const int by = 3 * player.y < camera_y ? 32 : 336;
   blend_rect(bx, by, 120, 112, WINDOW_BLUE);
   draw_text(bx + 12, by + 12, sj("あけますか？"));
-  draw_menu_text(bx + 12, by + 60, sj("はいＪ"), play_task_state.anim_counter,
-                 play_task_state.yes_no_cursor == 0);
-  draw_menu_text(bx + 12, by + 84, sj("いいえＡ"), play_task_state.anim_counter,
-                 play_task_state.yes_no_cursor == 1);
+  draw_menu_text(bx + 12, by + 60, sj("はいＪ"), play_turn.anim_counter,
+                 floor_change.yes_no_cursor == 0);
+  draw_menu_text(bx + 12, by + 84, sj("いいえＡ"), play_turn.anim_counter,
+                 floor_change.yes_no_cursor == 1);
   unlock_surface(SURFACE_BACK);
   flip_screen();
 }

@@ -3,14 +3,16 @@
 #include <cstdio>
 
 #include "app/tasks.h"
+#include "save/adventure_files.h"
 #include "save/book_file.h"
 #include "save/save_file.h"
-#include "state/play_task_state.h"
+#include "state/adventure_outcome.h"
+#include "state/play_turn.h"
 
 namespace {
 
 bool between_turns_of_play() {
-  switch (play_task_state.play_state) {
+  switch (play_turn.play_state) {
     // The screens that wait for the player with the cat's step and the monsters' turn done.
     case PLAY_WALK:
     case PLAY_BANNER:
@@ -30,7 +32,7 @@ bool between_turns_of_play() {
     case PLAY_AIM:
     case PLAY_CURSED:
     case PLAY_SHOP:
-    case PLAY_SUSPEND_PROMPT: return play_task_state.step_frame == 0;
+    case PLAY_SUSPEND_PROMPT: return play_turn.step_frame == 0;
     default: return false;
   }
 }
@@ -38,12 +40,19 @@ bool between_turns_of_play() {
 }  // namespace
 
 bool adventure_between_turns() {
-  return installed_task(0) == play_task ? between_turns_of_play() : play_task_state.step_frame == 0;
+  return installed_task(0) == play_task ? between_turns_of_play() : play_turn.step_frame == 0;
 }
 
 bool save_on_exit() {
   if (program.current_book == -1 || book_state(program.current_book) != BOOK_IN_PROGRESS)
     return true;
+  // The cat has fallen or won, and the play task was still showing its last pages: the exit ends
+  // the adventure as the next frame would have (ranked, its book ended), instead of saving a run
+  // that is over. A failure is noted, and the files left behind make the exit code 1.
+  if (installed_task(0) == play_task && adventure_over()) {
+    end_book_adventure(program.current_book, true);
+    return true;
+  }
   if (!adventure_between_turns()) {
     std::fprintf(stderr,
                  "porutika: the game ended in the middle of a turn; book %d keeps its last save\n",

@@ -14,9 +14,12 @@
 #include "ids/sounds.h"
 #include "play/play_task.h"
 #include "state/adventure.h"
+#include "state/adventure_outcome.h"
+#include "state/floor_change.h"
 #include "state/floor_map.h"
+#include "state/message_pager.h"
 #include "state/messages.h"
-#include "state/play_task_state.h"
+#include "state/play_turn.h"
 #include "state/player_record.h"
 
 namespace {
@@ -37,7 +40,7 @@ void black_bands(Rows rows) {
 }
 
 void compose_floor_banner() {
-  std::snprintf(play_task_state.floor_banner_text, sizeof play_task_state.floor_banner_text,
+  std::snprintf(floor_change.floor_banner_text, sizeof floor_change.floor_banner_text,
                 "%s%s%s%s", dungeon_name(player.dungeon), format_fullwidth((player.floor / 10) % 10).c_str(),
                 format_fullwidth(player.floor % 10).c_str(), sj("かい"));
 }
@@ -64,19 +67,19 @@ void finish_floor_intro() {
   char damage_line[PAGE_LINE_SIZE];
   if (const char* line = story_line()) {
     clear_pages();
-    if (play_task_state.fell_flag) {
-      show_banner(play_task_state.floor_banner_text);
+    if (floor_change.fell_flag) {
+      show_banner(floor_change.floor_banner_text);
       add_page_text(take_fall_damage(damage_line, sizeof damage_line));
     } else {
-      show_banner(play_task_state.floor_banner_text);
+      show_banner(floor_change.floor_banner_text);
     }
     add_page_text(sj("つふぃるー、"));
     add_page_text(line);
-    play_task_state.pages_pending = 1;
+    message_pager.pages_pending = 1;
   } else {
-    if (play_task_state.fell_flag)
+    if (floor_change.fell_flag)
       show_message(40, take_fall_damage(damage_line, sizeof damage_line));
-    show_banner(play_task_state.floor_banner_text);
+    show_banner(floor_change.floor_banner_text);
   }
 }
 
@@ -84,19 +87,19 @@ void finish_floor_intro() {
 
 void stairs_prompt_frame() {
   const Command c = menu_command();
-  if (c == 1 || c == 5) {
-    play_task_state.yes_no_cursor ^= 1;
+  if (c == CMD_UP || c == CMD_DOWN) {
+    floor_change.yes_no_cursor ^= 1;
   } else if (c == CMD_STATUS) {
     set_play_state(PLAY_WAIT_RELEASE);
     play_sound(SOUND_CONFIRM, SOUND_ASYNC);
   } else if (c == CMD_ATTACK || c == CMD_BAG) {
     play_sound(SOUND_CONFIRM, SOUND_ASYNC);
-    if (play_task_state.yes_no_cursor != 0) {
+    if (floor_change.yes_no_cursor != 0) {
       set_play_state(PLAY_WAIT_RELEASE);
     } else {
-      play_task_state.play_state = PLAY_DESCEND;
-      play_task_state.wipe_counter = 0;
-      play_task_state.fell_flag = 0;
+      play_turn.play_state = PLAY_DESCEND;
+      floor_change.wipe_counter = 0;
+      floor_change.fell_flag = 0;
       play_sound(SOUND_STAIRS, SOUND_ASYNC);
     }
   }
@@ -108,26 +111,26 @@ void stairs_prompt_frame() {
   lock_surface(SURFACE_BACK);
   blend_rect(left, top, 120, 112, WINDOW_BLUE);
   draw_text(x, top + 12, sj("おりますか？"));
-  draw_menu_text(x, top + 60, sj("はいＪ"), play_task_state.anim_counter,
-                 play_task_state.yes_no_cursor == 0);
-  draw_menu_text(x, top + 84, sj("いいえＡ"), play_task_state.anim_counter,
-                 play_task_state.yes_no_cursor == 1);
+  draw_menu_text(x, top + 60, sj("はいＪ"), play_turn.anim_counter,
+                 floor_change.yes_no_cursor == 0);
+  draw_menu_text(x, top + 84, sj("いいえＡ"), play_turn.anim_counter,
+                 floor_change.yes_no_cursor == 1);
   unlock_surface(SURFACE_BACK);
   flip_screen();
 }
 
 void descend_frame() {
   draw_dungeon();
-  black_bands([](int i) { return play_task_state.wipe_counter - i; });
+  black_bands([](int i) { return floor_change.wipe_counter - i; });
   flip_screen();
-  play_task_state.wipe_counter += 2;
-  if (play_task_state.wipe_counter > WIPE_END) next_floor();
+  floor_change.wipe_counter += 2;
+  if (floor_change.wipe_counter > WIPE_END) next_floor();
 }
 
 void floor_intro_frame() {
   draw_dungeon();
-  black_bands([](int i) { return i - play_task_state.wipe_counter + 30; });
+  black_bands([](int i) { return i - floor_change.wipe_counter + 30; });
   flip_screen();
-  play_task_state.wipe_counter += 2;
-  if (play_task_state.wipe_counter > WIPE_END) finish_floor_intro();
+  floor_change.wipe_counter += 2;
+  if (floor_change.wipe_counter > WIPE_END) finish_floor_intro();
 }

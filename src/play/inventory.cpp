@@ -15,12 +15,14 @@
 #include "items/drops.h"
 #include "items/inventory_rules.h"
 #include "items/item_effects.h"
+#include "state/bag_menus.h"
 #include "state/floor_map.h"
 #include "state/item_data.h"
 #include "state/item_words.h"
 #include "state/messages.h"
-#include "state/play_task_state.h"
+#include "state/play_turn.h"
 #include "state/player_record.h"
+#include "state/pot_screens.h"
 
 namespace {
 
@@ -40,13 +42,13 @@ void equip_selected(int s) {
   const int w = equipped_slot(category);
   if (w == s) {
     if (item.modifier < 0)
-      play_task_state.play_state = PLAY_CURSED;
+      play_turn.play_state = PLAY_CURSED;
     else
       item.equipped = 0;
   } else if (w == -1) {
     item.equipped = 1;
   } else if (player.bag[w].modifier < 0) {
-    play_task_state.play_state = PLAY_CURSED;
+    play_turn.play_state = PLAY_CURSED;
   } else {
     item.equipped = 1;
     player.bag[w].equipped = 0;
@@ -56,8 +58,8 @@ void equip_selected(int s) {
 
 void aim_selected(int s, int mode) {
   if (player.bag[s].equipped == 1) return;
-  play_task_state.flight.item = s;
-  play_task_state.flight.mode = mode;
+  play_turn.flight.item = s;
+  play_turn.flight.mode = mode;
   set_play_state(PLAY_AIM);
 }
 
@@ -67,15 +69,15 @@ void drop_selected(int s) {
   drop_at(player.x, player.y, item_to_word(item));
   empty_bag_slot(s);
   sort_bag();
-  play_task_state.play_state = PLAY_BAG;
+  play_turn.play_state = PLAY_BAG;
 }
 
 void run_command(int s) {
-  switch (item_command(item_category(player.bag[s].kind), play_task_state.command_row)) {
+  switch (item_command(item_category(player.bag[s].kind), bag_menus.command_row)) {
     case ITEM_CMD_EQUIP: equip_selected(s); break;
     case ITEM_CMD_THROW: aim_selected(s, FLIGHT_THROW); break;
     case ITEM_CMD_SHOOT: aim_selected(s, FLIGHT_SHOOT); break;
-    case ITEM_CMD_EXAMINE: play_task_state.play_state = PLAY_EXAMINE; break;
+    case ITEM_CMD_EXAMINE: play_turn.play_state = PLAY_EXAMINE; break;
     case ITEM_CMD_DROP: drop_selected(s); break;
     case ITEM_CMD_USE: use_selected_item(); break;
     case ITEM_CMD_PUT_IN: pot_put_in(s); break;
@@ -89,8 +91,8 @@ void run_command(int s) {
 // Moves the command row by `step`, past the rows that cannot be selected.
 void move_command_row(int step, int category) {
   for (int tries = 0; tries < 4; ++tries) {
-    play_task_state.command_row = ((play_task_state.command_row + step) % 4 + 4) % 4;
-    if (item_command(category, play_task_state.command_row) != ITEM_CMD_NONE) return;
+    bag_menus.command_row = ((bag_menus.command_row + step) % 4 + 4) % 4;
+    if (item_command(category, bag_menus.command_row) != ITEM_CMD_NONE) return;
   }
 }
 
@@ -126,8 +128,8 @@ ItemCommand item_command(int category, int row) {
 }
 
 int selected_slot() {
-  return play_task_state.bag_cursor >= 0 && play_task_state.bag_cursor < BAG_SLOTS
-             ? play_task_state.bag_cursor
+  return bag_menus.bag_cursor >= 0 && bag_menus.bag_cursor < BAG_SLOTS
+             ? bag_menus.bag_cursor
              : -1;
 }
 
@@ -146,7 +148,7 @@ void empty_bag_slot(int s) {
 
 void back_to_item_menu_on(Command c) {
   if (!leaves_notice(c)) return;
-  play_task_state.play_state = PLAY_ITEM_MENU;
+  play_turn.play_state = PLAY_ITEM_MENU;
   play_sound(SOUND_CONFIRM, SOUND_ASYNC);
 }
 
@@ -161,33 +163,33 @@ void status_screen_frame() {
 void bag_frame() {
   const bool any = next_filled_slot(0, 1) != -1;
   if (!any)
-    play_task_state.bag_cursor = -1;
-  else if (selected_slot() == -1 || player.bag[play_task_state.bag_cursor].kind == KIND_EMPTY)
-    play_task_state.bag_cursor =
-        next_filled_slot(selected_slot() == -1 ? -1 : play_task_state.bag_cursor, 1);
+    bag_menus.bag_cursor = -1;
+  else if (selected_slot() == -1 || player.bag[bag_menus.bag_cursor].kind == KIND_EMPTY)
+    bag_menus.bag_cursor =
+        next_filled_slot(selected_slot() == -1 ? -1 : bag_menus.bag_cursor, 1);
 
   const Command c = menu_command();
   if (any && is_up(c)) {
-    play_task_state.bag_cursor = next_filled_slot(play_task_state.bag_cursor, -1);
+    bag_menus.bag_cursor = next_filled_slot(bag_menus.bag_cursor, -1);
   } else if (any && is_down(c)) {
-    play_task_state.bag_cursor = next_filled_slot(play_task_state.bag_cursor, 1);
+    bag_menus.bag_cursor = next_filled_slot(bag_menus.bag_cursor, 1);
   } else if (any && confirms(c)) {
-    play_task_state.play_state = PLAY_ITEM_MENU;
-    play_task_state.command_row = 0;
+    play_turn.play_state = PLAY_ITEM_MENU;
+    bag_menus.command_row = 0;
     play_sound(SOUND_CONFIRM, SOUND_ASYNC);
   } else if (backs_out(c)) {
     close_to_walking();
   }
 
   const int s = selected_slot();
-  play_task_state.pot_panel_shown = s != -1 && item_category(player.bag[s].kind) == CATEGORY_POT;
-  if (play_task_state.pot_panel_shown) {
-    play_task_state.pot_cursor = -1;
-    play_task_state.pot_panel_capacity = clamp_capacity(player.bag[s].modifier);
+  pot_screens.pot_panel_shown = s != -1 && item_category(player.bag[s].kind) == CATEGORY_POT;
+  if (pot_screens.pot_panel_shown) {
+    pot_screens.pot_cursor = -1;
+    pot_screens.pot_panel_capacity = clamp_capacity(player.bag[s].modifier);
   }
   draw_dungeon();
   draw_bag_list(100, bag_title(), 0);
-  if (play_task_state.pot_panel_shown) draw_pot_panel(296);
+  if (pot_screens.pot_panel_shown) draw_pot_panel(296);
   finish_frame();
 }
 
@@ -203,7 +205,7 @@ void item_menu_frame() {
     play_sound(SOUND_CONFIRM, SOUND_WAIT);
     run_command(s);
   } else if (backs_out(c)) {
-    play_task_state.play_state = PLAY_BAG;
+    play_turn.play_state = PLAY_BAG;
     sort_bag();
     play_sound(SOUND_CONFIRM, SOUND_ASYNC);
   }
@@ -244,27 +246,27 @@ void cursed_frame() {
 
 void suspend_prompt_frame() {
   const Command c = menu_command();
-  if (backs_out(c) || c == CMD_BAG || (c == CMD_ATTACK && play_task_state.quit_cursor == 1)) {
+  if (backs_out(c) || c == CMD_BAG || (c == CMD_ATTACK && bag_menus.quit_cursor == 1)) {
     close_to_walking();
-    play_task_state.quit_cursor = 1;
-    play_task_state.quit_save_failed = false;
+    bag_menus.quit_cursor = 1;
+    bag_menus.quit_save_failed = false;
   } else if (c == CMD_ATTACK) {
     // Saved here, while the player can still be told of a failure and keep playing (or try
     // again); the frame loop then ends and its exit sequence saves the same state once more.
-    play_task_state.quit_save_failed = !save_on_exit();
-    if (!play_task_state.quit_save_failed) program.quit_requested = true;
+    bag_menus.quit_save_failed = !save_on_exit();
+    if (!bag_menus.quit_save_failed) program.quit_requested = true;
   } else if (is_up(c) || is_down(c)) {
-    play_task_state.quit_cursor = 1 - play_task_state.quit_cursor;
+    bag_menus.quit_cursor = 1 - bag_menus.quit_cursor;
   }
   draw_dungeon();
   lock_surface(SURFACE_BACK);
   blend_rect(260, 184, 120, 112, WINDOW_BLUE);
   draw_text(272, 196, sj("ちゅうだん？"));
-  draw_menu_text(272, 244, sj("はいＪ"), play_task_state.anim_counter,
-                 play_task_state.quit_cursor == 0);
-  draw_menu_text(272, 268, sj("いいえＡ"), play_task_state.anim_counter,
-                 play_task_state.quit_cursor == 1);
-  if (play_task_state.quit_save_failed) {
+  draw_menu_text(272, 244, sj("はいＪ"), play_turn.anim_counter,
+                 bag_menus.quit_cursor == 0);
+  draw_menu_text(272, 268, sj("いいえＡ"), play_turn.anim_counter,
+                 bag_menus.quit_cursor == 1);
+  if (bag_menus.quit_save_failed) {
     blend_rect(224, 304, 192, 32, WINDOW_BLUE);
     draw_text(232, 312, sj("セーブできませんでした"));
   }
@@ -277,7 +279,7 @@ void use_selected_item() {
   if (s == -1) return;
   begin_monster_turn();
   clear_pages();
-  const int next = apply_item_effect(player.bag[s].kind);
+  const PlayState next = apply_item_effect(player.bag[s].kind);
   empty_item(player.bag[s]);
   set_play_state(next);
 }

@@ -10,9 +10,11 @@
 #include "items/inventory_rules.h"
 #include "items/item_names.h"
 #include "play/play_task.h"
+#include "state/bag_menus.h"
 #include "state/item_data.h"
-#include "state/play_task_state.h"
+#include "state/play_turn.h"
 #include "state/player_record.h"
+#include "state/pot_screens.h"
 
 namespace {
 
@@ -49,7 +51,7 @@ void draw_bag_list(int x, const char* title, int prices) {
     const int y = 76 + 24 * i;
     if (item.equipped == 1) draw_text(x + 12, y, sj("Ｊ"));
     if (item.kind != KIND_EMPTY) draw_text(x + 28, y, category_glyph(item_category(item.kind)));
-    draw_item_name(x + 44, y, i, i == play_task_state.bag_cursor);
+    draw_item_name(x + 44, y, i, i == bag_menus.bag_cursor);
     if (prices && item.kind != KIND_EMPTY) {
       int value = item_value(i);
       if (item_category(item.kind) == CATEGORY_POT)
@@ -63,7 +65,7 @@ void draw_bag_list(int x, const char* title, int prices) {
 void draw_pot_panel(int x) {
   const int s = selected_slot();
   if (s < 0) return;
-  const int c = clamp_capacity(play_task_state.pot_panel_capacity);
+  const int c = clamp_capacity(pot_screens.pot_panel_capacity);
   const int top = (18 - c) * s * 24 / 16 + 16;
   draw_window_frame(x, top, 208, 24 * c + 16);
   lock_surface(SURFACE_BACK);
@@ -72,7 +74,7 @@ void draw_pot_panel(int x) {
     const int y = top + 12 + 24 * i;
     if (item_at(index).kind != KIND_EMPTY)
       draw_text(x + 12, y, category_glyph(item_category(item_at(index).kind)));
-    draw_item_name(x + 28, y, index, i == play_task_state.pot_cursor);
+    draw_item_name(x + 28, y, index, i == pot_screens.pot_cursor);
   }
   unlock_surface(SURFACE_BACK);
 }
@@ -85,7 +87,7 @@ void draw_command_box(int x) {
   blend_rect(x, 21 * s + 16, 104, 112, WINDOW_BLUE);
   for (int k = 0; k < 4; ++k)
     draw_menu_text(x + 12, 21 * s + 28 + 24 * k, category_command(category, k),
-                   play_task_state.anim_counter, k == play_task_state.command_row);
+                   play_turn.anim_counter, k == bag_menus.command_row);
   unlock_surface(SURFACE_BACK);
 }
 
@@ -123,6 +125,6 @@ void draw_list_notice(int box_x, int r, const char* text) {
   const int n = static_cast<int>(std::strlen(text));
   lock_surface(SURFACE_BACK);
   blend_rect(box_x, 26 * r + 16, 8 * n + 16, 32, WINDOW_BLUE);
-  draw_text_wavy(box_x + 8, 26 * r + 24, text, play_task_state.anim_counter * 41, 4);
+  draw_text_wavy(box_x + 8, 26 * r + 24, text, play_turn.anim_counter * 41, 4);
   unlock_surface(SURFACE_BACK);
 }

@@ -14,8 +14,10 @@
 #include "state/adventure.h"
 #include "state/creature.h"
 #include "state/floor_map.h"
+#include "state/map_projection.h"
+#include "state/message_pager.h"
 #include "state/messages.h"
-#include "state/play_task_state.h"
+#include "state/play_turn.h"
 #include "state/player_record.h"
 
 namespace {
@@ -29,15 +31,15 @@ void reset_pose() {
   player.bob = 0;
 }
 
-void then_monsters() { play_task_state.play_state = PLAY_MONSTER_MOVE; }
+void then_monsters() { play_turn.play_state = PLAY_MONSTER_MOVE; }
 
 void open_pages() {
-  if (play_task_state.pages_used > 0) play_task_state.pages_pending = 1;
+  if (message_pager.pages_used > 0) message_pager.pages_pending = 1;
 }
 
 void blink_over_player() {
-  sprite_start((3 * player.x - adventure.camera_x) * 16 + 328,
-               (3 * player.y - adventure.camera_y + 18) * 12 - player.frame_height, 528, 352);
+  sprite_start(cell_screen_x(player.x, adventure.camera_x) + 40,
+               cell_screen_y(player.y, adventure.camera_y) - 12 - player.frame_height, 528, 352);
 }
 
 void the_fire() {
@@ -45,7 +47,7 @@ void the_fire() {
   show_message(40, sj("だいかえん！"));
   const int d = player.frame_width > 0 ? (player.facing / player.frame_width) & 7 : 0;
   const int tx = player.x + FACING_DX[d], ty = player.y + FACING_DY[d];
-  fire_start((3 * tx - adventure.camera_x + 18) * 16, (3 * ty - adventure.camera_y + 18) * 12);
+  fire_start(cell_screen_x(tx, adventure.camera_x), cell_screen_y(ty, adventure.camera_y) - 12);
   if (!in_map(tx, ty)) return;
   const int occupant = occupant_of(terrain_grid[cell_index(tx, ty)]);
   if (occupant < OCCUPANT_FIRST_CREATURE) return;
@@ -58,8 +60,8 @@ void the_fire() {
 void monster_move_frame() {
   monster_only_substep();
   draw_dungeon();
-  if (play_task_state.step_frame == 0) {
-    play_task_state.play_state = PLAY_MONSTER_ACT;
+  if (play_turn.step_frame == 0) {
+    play_turn.play_state = PLAY_MONSTER_ACT;
     if (player.status == STATUS_NORMAL) {
       player.pose = POSE_STANDING;
       player.bob = 0;
@@ -70,14 +72,14 @@ void monster_move_frame() {
 void monster_act_frame() {
   const int result = attack_phase_step();
   draw_dungeon();
-  if (result != 0 || play_task_state.play_state != PLAY_MONSTER_ACT) return;
-  if (player.status == STATUS_SLOWED && !play_task_state.slow_bonus_turn) {
+  if (result != 0 || play_turn.play_state != PLAY_MONSTER_ACT) return;
+  if (player.status == STATUS_SLOWED && !play_turn.slow_bonus_turn) {
     begin_monster_turn();
-    play_task_state.slow_bonus_turn = 1;
-    play_task_state.play_state = PLAY_MONSTER_MOVE;
+    play_turn.slow_bonus_turn = 1;
+    play_turn.play_state = PLAY_MONSTER_MOVE;
   } else {
-    play_task_state.slow_bonus_turn = 0;
-    play_task_state.play_state = play_task_state.after_monsters_state;
+    play_turn.slow_bonus_turn = 0;
+    play_turn.play_state = play_turn.after_monsters_state;
   }
 }
 
@@ -107,7 +109,7 @@ void start_rain(int message_kind) {
     show_message(40, sj("すべてがどくされる！"));
     rain_start(368, 112, 368, 128);
   }
-  play_task_state.play_state = PLAY_FX_RAIN;
+  play_turn.play_state = PLAY_FX_RAIN;
 }
 
 }  // namespace
@@ -128,7 +130,7 @@ void warp_player() {
 }
 
 bool effect_state_frame() {
-  switch (play_task_state.play_state) {
+  switch (play_turn.play_state) {
     case PLAY_MONSTER_MOVE: monster_move_frame(); break;
     case PLAY_MONSTER_ACT: monster_act_frame(); break;
     case PLAY_TRAP_FX:
@@ -136,7 +138,7 @@ bool effect_state_frame() {
       draw_dungeon();
       if (burst_step() >= BURST_FRAMES) {
         open_pages();
-        play_task_state.play_state = PLAY_WALK;
+        play_turn.play_state = PLAY_WALK;
       }
       break;
     case PLAY_FX_GATHER:
@@ -181,7 +183,7 @@ bool effect_state_frame() {
     case PLAY_AIM: aim_frame(); break;
     case PLAY_THROW:
       draw_dungeon();
-      play_task_state.play_state = throw_flight_step(player.x, player.y);
+      play_turn.play_state = throw_flight_step(player.x, player.y);
       open_pages();
       break;
     case PLAY_FX_FREEZE:
@@ -202,7 +204,7 @@ bool effect_state_frame() {
       break;
     case PLAY_MONSTER_SHOT:
       draw_dungeon();
-      play_task_state.play_state = monster_missile_step();
+      play_turn.play_state = monster_missile_step();
       break;
     case PLAY_FX_BLINK:
       reset_pose();
@@ -213,13 +215,13 @@ bool effect_state_frame() {
       if (picture_done()) {
         show_message(40, sj("アイテムがしきべつされた！"));
         blink_over_player();
-        play_task_state.play_state = PLAY_FX_BLINK;
+        play_turn.play_state = PLAY_FX_BLINK;
       }
       break;
     case PLAY_FX_FIRE:
       if (picture_done()) {
         the_fire();
-        play_task_state.play_state = PLAY_FX_FIRE_HIT;
+        play_turn.play_state = PLAY_FX_FIRE_HIT;
       }
       break;
     case PLAY_FX_FIRE_HIT:
@@ -234,7 +236,7 @@ bool effect_state_frame() {
         adventure.floor_lit = 1;
         show_message(40, sj("あたりがあかるくなった！"));
         blink_over_player();
-        play_task_state.play_state = PLAY_FX_BLINK;
+        play_turn.play_state = PLAY_FX_BLINK;
       }
       break;
     default: return false;
@@ -245,22 +247,22 @@ bool effect_state_frame() {
 
 int aim_direction(int cam_x, int cam_y) {
   const Command c = menu_command();
-  if (play_task_state.anim_counter % 3 != 2) {
+  if (play_turn.anim_counter % 3 != 2) {
     for (int i = 0; i < 8; ++i)
-      blit_keyed((3 * (player.x + DIR_DX[i + 1]) - cam_x) * 16 + 296,
-                 (3 * (player.y + DIR_DY[i + 1]) - cam_y) * 12 + 222, 1, 384 + 32 * i, 448, 32, 32);
+      blit_keyed(cell_screen_x(player.x + DIR_DX[i + 1], cam_x) + 8,
+                 cell_screen_y(player.y + DIR_DY[i + 1], cam_y) - 6, 1, 384 + 32 * i, 448, 32, 32);
   }
-  if (c >= 1 && c <= 8) return c;
+  if (is_walk(c)) return command_direction(c);
   if (c == CMD_STATUS) return 0;
   return -1;
 }
 
 void start_throw(int direction_command, int cam_x, int cam_y) {
-  play_task_state.flight.dir = direction_command;
-  play_task_state.flight.distance = 1;
-  play_task_state.flight.camera_x = cam_x;
-  play_task_state.flight.camera_y = cam_y;
-  play_task_state.play_state = PLAY_THROW;
+  play_turn.flight.dir = direction_command;
+  play_turn.flight.distance = 1;
+  play_turn.flight.camera_x = cam_x;
+  play_turn.flight.camera_y = cam_y;
+  play_turn.play_state = PLAY_THROW;
   player.facing = facing_index(direction_command) * FACING_COLUMN_WIDTH;
   begin_monster_turn();
   play_sound(SOUND_WHOOSH, SOUND_ASYNC);

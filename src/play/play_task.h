@@ -11,7 +11,7 @@
 #include "app/input.h"
 #include "items/bag_sort.h"
 #include "state/floor_map.h"
-#include "state/play_task_state.h"
+#include "state/play_turn.h"
 #include "state/shop_stock.h"
 
 void play_task();
@@ -71,7 +71,7 @@ void item_menu_frame();       // PLAY_ITEM_MENU
 void examine_frame();         // PLAY_EXAMINE
 void cursed_frame();          // PLAY_CURSED
 void suspend_prompt_frame();  // PLAY_SUSPEND_PROMPT
-void pot_state_frame(int state);  // PLAY_POT_TAKE ... PLAY_POT_CANNOT_TAKE
+void pot_state_frame(PlayState state);  // PLAY_POT_TAKE ... PLAY_POT_CANNOT_TAKE
 
 void draw_status_window(int y);
 void draw_window_frame(int x, int y, int w, int h);

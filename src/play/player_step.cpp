@@ -13,10 +13,14 @@
 #include "ids/item_kinds.h"
 #include "ids/sounds.h"
 #include "state/adventure.h"
+#include "state/adventure_outcome.h"
+#include "state/bag_menus.h"
 #include "state/creature.h"
+#include "state/floor_change.h"
 #include "state/floor_map.h"
 #include "state/item_data.h"
 #include "state/messages.h"
+#include "state/play_turn.h"
 #include "state/player_record.h"
 
 namespace {
@@ -47,10 +51,11 @@ void follow_with_camera(int dx, int dy) {
 
 // False when the cat only turned (blocked on the first frame of the turn).
 bool walk(Command& command) {
-  const int d = facing_index(command);
-  const int dx = DIR_DX[command], dy = DIR_DY[command];
+  const int direction = command_direction(command);
+  const int d = facing_index(direction);
+  const int dx = DIR_DX[direction], dy = DIR_DY[direction];
   player.facing = d * FACING_COLUMN_WIDTH;
-  if (!way_is_free(dx, dy) && play_task_state.step_frame == 0) {
+  if (!way_is_free(dx, dy) && play_turn.step_frame == 0) {
     command = CMD_NONE;
     return false;
   }
@@ -65,13 +70,13 @@ bool walk(Command& command) {
     if (dx != 0) player.step_offset_x = -32 * dx;
     mark_player_cell();
   }
-  player.pose = POSE_STANDING + 64 * WALK_POSE[(play_task_state.walk_counter / 2) % 4];
+  player.pose = POSE_STANDING + 64 * WALK_POSE[(play_turn.walk_counter / 2) % 4];
   follow_with_camera(dx, dy);
   return true;
 }
 
 void strike_frame() {
-  if (play_task_state.step_frame != 0) {
+  if (play_turn.step_frame != 0) {
     player.pose = POSE_STANDING;
     return;
   }
@@ -86,11 +91,11 @@ void strike_frame() {
 }
 
 void open_bag() {
-  play_task_state.after_monsters_state = PLAY_WALK;
-  play_task_state.return_state = PLAY_BAG;
-  play_task_state.play_state = PLAY_WAIT_RELEASE;
+  play_turn.after_monsters_state = PLAY_WALK;
+  play_turn.return_state = PLAY_BAG;
+  play_turn.play_state = PLAY_WAIT_RELEASE;
   sort_bag();
-  play_task_state.bag_cursor = 0;
+  bag_menus.bag_cursor = 0;
   play_sound(SOUND_CONFIRM, SOUND_ASYNC);
 }
 
@@ -108,15 +113,14 @@ void status_countdown() {
 }  // namespace
 
 int player_step(Command& command, bool dash) {
-  if (command != CMD_NONE) play_task_state.idle_frames = 0;
-  if (player.status == STATUS_CONFUSED && play_task_state.step_frame == 0 && command >= 1 &&
-      command <= 8)
-    command = next_random() % 8 + 1;
+  if (command != CMD_NONE) play_turn.idle_frames = 0;
+  if (player.status == STATUS_CONFUSED && play_turn.step_frame == 0 && is_walk(command))
+    command = walk_command(next_random() % 8 + 1);
 
   int kind = NO_TURN;
   if (command == CMD_NONE) {
-    play_task_state.idle_frames += 1;
-  } else if (command >= 1 && command <= 8) {
+    play_turn.idle_frames += 1;
+  } else if (is_walk(command)) {
     if (walk(command)) kind = WALKED;
   } else if (command == CMD_ATTACK) {
     strike_frame();
@@ -125,50 +129,50 @@ int player_step(Command& command, bool dash) {
     open_bag();
   } else if (command == CMD_STATUS) {
     if (previous_command() != CMD_STATUS) {
-      play_task_state.play_state = PLAY_STATUS;
+      play_turn.play_state = PLAY_STATUS;
       play_sound(SOUND_CONFIRM, SOUND_ASYNC);
     }
   } else if (command == CMD_SUSPEND) {
-    play_task_state.play_state = PLAY_SUSPEND_PROMPT;
+    play_turn.play_state = PLAY_SUSPEND_PROMPT;
     play_sound(SOUND_CONFIRM, SOUND_ASYNC);
   }
 
   if (kind == NO_TURN) {
     player.pose = POSE_STANDING;
     player.bob = 0;
-    play_task_state.walk_counter = 0;
-    if (play_task_state.step_frame == 0) begin_monster_turn();
+    play_turn.walk_counter = 0;
+    if (play_turn.step_frame == 0) begin_monster_turn();
     return NO_TURN;
   }
 
-  player.bob = -3 * BOB[(play_task_state.walk_counter / 2) % 4];
-  if (play_task_state.step_frame == 2 &&
-      (player.x != play_task_state.last_arrival_x || player.y != play_task_state.last_arrival_y))
+  player.bob = -3 * BOB[(play_turn.walk_counter / 2) % 4];
+  if (play_turn.step_frame == 2 &&
+      (player.x != floor_change.last_arrival_x || player.y != floor_change.last_arrival_y))
     arrival_events(dash);
-  if (play_task_state.step_frame == 0) begin_monster_turn();
+  if (play_turn.step_frame == 0) begin_monster_turn();
 
   if (kind == WALKED) {
-    if (play_task_state.step_frame < 2) {
-      move_monsters(play_task_state.step_frame);
+    if (play_turn.step_frame < 2) {
+      move_monsters(play_turn.step_frame);
     } else if (move_monsters(2)) {
-      play_task_state.after_monsters_state = play_task_state.play_state;
-      play_task_state.play_state = PLAY_MONSTER_ACT;
+      play_turn.after_monsters_state = play_turn.play_state;
+      play_turn.play_state = PLAY_MONSTER_ACT;
     } else if (player.status == STATUS_SLOWED) {
       begin_monster_turn();
-      play_task_state.after_monsters_state = play_task_state.play_state;
-      play_task_state.play_state = PLAY_MONSTER_MOVE;
-      play_task_state.slow_bonus_turn = 1;
+      play_turn.after_monsters_state = play_turn.play_state;
+      play_turn.play_state = PLAY_MONSTER_MOVE;
+      play_turn.slow_bonus_turn = 1;
     }
-  } else if (play_task_state.step_frame == 2) {
-    play_task_state.after_monsters_state = play_task_state.play_state;
-    play_task_state.play_state = PLAY_MONSTER_MOVE;
+  } else if (play_turn.step_frame == 2) {
+    play_turn.after_monsters_state = play_turn.play_state;
+    play_turn.play_state = PLAY_MONSTER_MOVE;
   }
 
   status_countdown();
   end_of_action_upkeep();
-  play_task_state.turn_counter = (play_task_state.turn_counter + 1) % 360;
-  play_task_state.step_frame = (play_task_state.step_frame + 1) % 3;
-  if (play_task_state.turn_counter % 90 == 0) spawn_wandering_monster(player.x, player.y);
+  play_turn.turn_counter = (play_turn.turn_counter + 1) % 360;
+  play_turn.step_frame = (play_turn.step_frame + 1) % 3;
+  if (play_turn.turn_counter % 90 == 0) spawn_wandering_monster(player.x, player.y);
   return kind;
 }
 
@@ -187,12 +191,12 @@ namespace {
 // The shop keeper's bump opens his shop, the first time after his introduction.
 void bump_shop_keeper() {
   open_shop(item_tier());
-  play_task_state.return_state = PLAY_SHOP;
+  play_turn.return_state = PLAY_SHOP;
   if (adventure.shop_intro_pending) {
     prepare_shop_intro();
-    play_task_state.play_state = PLAY_SHOP_INTRO;
+    play_turn.play_state = PLAY_SHOP_INTRO;
   } else {
-    play_task_state.play_state = PLAY_WAIT_RELEASE;
+    play_turn.play_state = PLAY_WAIT_RELEASE;
   }
 }
 

@@ -14,8 +14,9 @@
 #include "state/item_data.h"
 #include "state/item_words.h"
 #include "state/messages.h"
-#include "state/play_task_state.h"
+#include "state/play_turn.h"
 #include "state/player_record.h"
+#include "state/pot_screens.h"
 
 namespace {
 
@@ -56,22 +57,22 @@ void settle_cursor(int& cursor, int n, Accept accept) {
 }
 
 void put_frame(int s) {
-  settle_cursor(play_task_state.put_cursor, BAG_SLOTS, is_put_candidate);
+  settle_cursor(pot_screens.put_cursor, BAG_SLOTS, is_put_candidate);
 
   const Command c = menu_command();
-  if (play_task_state.put_cursor != -1 && (is_up(c) || is_down(c))) {
-    play_task_state.put_cursor =
-        next_accepted(play_task_state.put_cursor, is_up(c) ? -1 : 1, BAG_SLOTS, is_put_candidate);
+  if (pot_screens.put_cursor != -1 && (is_up(c) || is_down(c))) {
+    pot_screens.put_cursor =
+        next_accepted(pot_screens.put_cursor, is_up(c) ? -1 : 1, BAG_SLOTS, is_put_candidate);
   } else if (backs_out(c)) {
-    play_task_state.play_state = PLAY_ITEM_MENU;
+    play_turn.play_state = PLAY_ITEM_MENU;
     play_sound(SOUND_CONFIRM, SOUND_ASYNC);
-  } else if (confirms(c) && play_task_state.put_cursor != -1) {
+  } else if (confirms(c) && pot_screens.put_cursor != -1) {
     play_sound(SOUND_CONFIRM, SOUND_ASYNC);
     const int e = first_empty_entry(s);
     if (e == -1) {
-      play_task_state.play_state = PLAY_POT_PUT_FULL;
+      play_turn.play_state = PLAY_POT_PUT_FULL;
     } else {
-      ItemInstance& item = player.bag[play_task_state.put_cursor];
+      ItemInstance& item = player.bag[pot_screens.put_cursor];
       entry(s, e) = item;
       if (player.bag[s].kind == KIND_COPY_POT)
         if (int again = first_empty_entry(s); again != -1) entry(s, again) = item;
@@ -88,27 +89,27 @@ void put_frame(int s) {
 void take_frame(int s) {
   const int cap = capacity_of(s);
   auto filled = [s](int e) { return entry(s, e).kind != KIND_EMPTY; };
-  settle_cursor(play_task_state.pot_cursor, cap, filled);
+  settle_cursor(pot_screens.pot_cursor, cap, filled);
 
   const Command c = menu_command();
-  if (play_task_state.pot_cursor != -1 && (is_up(c) || is_down(c))) {
-    play_task_state.pot_cursor =
-        next_accepted(play_task_state.pot_cursor, is_up(c) ? -1 : 1, cap, filled);
+  if (pot_screens.pot_cursor != -1 && (is_up(c) || is_down(c))) {
+    pot_screens.pot_cursor =
+        next_accepted(pot_screens.pot_cursor, is_up(c) ? -1 : 1, cap, filled);
   } else if (backs_out(c)) {
-    play_task_state.play_state = PLAY_ITEM_MENU;
+    play_turn.play_state = PLAY_ITEM_MENU;
     play_sound(SOUND_CONFIRM, SOUND_ASYNC);
   } else if (confirms(c)) {
     play_sound(SOUND_CONFIRM, SOUND_ASYNC);
-    if (play_task_state.pot_cursor != -1 && filled(play_task_state.pot_cursor)) {
+    if (pot_screens.pot_cursor != -1 && filled(pot_screens.pot_cursor)) {
       int slot = -1;
       for (int b = 0; b < BAG_SLOTS && slot == -1; ++b)
         if (player.bag[b].kind == KIND_EMPTY) slot = b;
       if (slot == -1) {
-        play_task_state.play_state = PLAY_POT_BAG_FULL;
+        play_turn.play_state = PLAY_POT_BAG_FULL;
       } else {
-        player.bag[slot] = entry(s, play_task_state.pot_cursor);
-        empty_item(entry(s, play_task_state.pot_cursor));
-        if (filled_entries(s) == 0) play_task_state.play_state = PLAY_ITEM_MENU;
+        player.bag[slot] = entry(s, pot_screens.pot_cursor);
+        empty_item(entry(s, pot_screens.pot_cursor));
+        if (filled_entries(s) == 0) play_turn.play_state = PLAY_ITEM_MENU;
       }
     }
   }
@@ -120,7 +121,7 @@ void take_frame(int s) {
 }
 
 // The four notices: a wavy line over the lists until the player backs out.
-void notice_frame(int state) {
+void notice_frame(PlayState state) {
   back_to_item_menu_on(menu_command());
   draw_dungeon();
   const int cursor = selected_slot() == -1 ? 0 : selected_slot();
@@ -129,7 +130,7 @@ void notice_frame(int state) {
       draw_bag_list(4, sj("もちものＪ"), 0);
       draw_command_box(208);
       draw_put_panel(316);
-      draw_list_notice(520, play_task_state.put_cursor < 0 ? 0 : play_task_state.put_cursor,
+      draw_list_notice(520, pot_screens.put_cursor < 0 ? 0 : pot_screens.put_cursor,
                        sj("はいりません"));
       break;
     case PLAY_POT_FULL:
@@ -169,35 +170,35 @@ void draw_put_panel(int x) {
     if (item_category(item.kind) == CATEGORY_POT || item.equipped == 1) continue;
     const int y = 76 + 24 * i;
     if (item.kind != KIND_EMPTY) draw_text(x + 12, y, category_glyph(item_category(item.kind)));
-    draw_item_name(x + 28, y, i, i == play_task_state.put_cursor);
+    draw_item_name(x + 28, y, i, i == pot_screens.put_cursor);
   }
   unlock_surface(SURFACE_BACK);
 }
 
 void pot_put_in(int s) {
   if (first_empty_entry(s) == -1) {
-    play_task_state.play_state = PLAY_POT_FULL;
+    play_turn.play_state = PLAY_POT_FULL;
   } else {
-    play_task_state.play_state = PLAY_POT_PUT;
-    play_task_state.put_cursor = 0;
+    play_turn.play_state = PLAY_POT_PUT;
+    pot_screens.put_cursor = 0;
   }
 }
 
 void pot_take_out(int s) {
   if (player.bag[s].kind == KIND_TAKE_OUT_POT && filled_entries(s) > 0) {
-    play_task_state.play_state = PLAY_POT_TAKE;
-    play_task_state.pot_cursor = 0;
-    play_task_state.pot_panel_capacity = capacity_of(s);
+    play_turn.play_state = PLAY_POT_TAKE;
+    pot_screens.pot_cursor = 0;
+    pot_screens.pot_panel_capacity = capacity_of(s);
   } else {
-    play_task_state.play_state = PLAY_POT_CANNOT_TAKE;
+    play_turn.play_state = PLAY_POT_CANNOT_TAKE;
   }
 }
 
-void pot_state_frame(int state) {
+void pot_state_frame(PlayState state) {
   const int s = selected_slot();
   if (s == -1) {
     // Only reachable from the command list of a pot; without a selected slot, back to the bag.
-    play_task_state.play_state = PLAY_BAG;
+    play_turn.play_state = PLAY_BAG;
     return;
   }
   if (state == PLAY_POT_PUT)

@@ -13,11 +13,13 @@
 #include "items/bag_sort.h"
 #include "items/drops.h"
 #include "items/item_names.h"
+#include "state/bag_menus.h"
 #include "state/creature.h"
 #include "state/item_data.h"
 #include "state/item_words.h"
-#include "state/play_task_state.h"
+#include "state/play_turn.h"
 #include "state/player_record.h"
+#include "state/shop_screen.h"
 
 namespace {
 
@@ -40,8 +42,8 @@ int32_t clamp_money(int64_t value) {
 bool is_bag_row(int row) { return row >= 0 && row < SHOP_FIRST_STOCK_ROW; }
 
 ItemWord stock_word(int stock_row) {
-  if (!play_task_state.shop_stock.open || stock_row < 0 || stock_row >= SHOP_STOCK_ROWS) return 0;
-  return play_task_state.shop_stock.rows[stock_row];
+  if (!shop_screen.shop_stock.open || stock_row < 0 || stock_row >= SHOP_STOCK_ROWS) return 0;
+  return shop_screen.shop_stock.rows[stock_row];
 }
 
 ItemInstance& pot_entry(int slot, int entry) {
@@ -71,7 +73,7 @@ void sell(int slot) {
     for (int e = 0; e < POT_CAPACITY_MAX; ++e) pot_entry(slot, e) = EMPTY_ITEM;
   // With every row taken the item is simply gone: the money is paid all the same.
   if (int row = first_free_stock_row(); row != -1)
-    play_task_state.shop_stock.rows[row] = item_to_word(item);
+    shop_screen.shop_stock.rows[row] = item_to_word(item);
   item = EMPTY_ITEM;
 }
 
@@ -88,44 +90,44 @@ void buy(int stock_row) {
     player.bag[slot] = word_to_item(word, CATEGORY_NONE, 0);
   else
     drop_at(player.x, player.y, word);
-  play_task_state.shop_stock.rows[stock_row] = 0;
+  shop_screen.shop_stock.rows[stock_row] = 0;
 }
 
 // Returns true when the cat chose to leave.
 bool act_on(Command command) {
   switch (command) {
-    case 1:
-      play_task_state.shop_cursor -= 1;
-      play_task_state.shop_direction = -1;
+    case CMD_UP:
+      shop_screen.shop_cursor -= 1;
+      shop_screen.shop_direction = -1;
       return false;
-    case 5:
-      play_task_state.shop_cursor += 1;
-      play_task_state.shop_direction = 1;
+    case CMD_DOWN:
+      shop_screen.shop_cursor += 1;
+      shop_screen.shop_direction = 1;
       return false;
-    case 3:
-    case 7:
-      play_task_state.shop_direction = command == 3 ? 1 : -1;
-      play_task_state.shop_cursor = other_side(play_task_state.shop_cursor);
+    case CMD_RIGHT:
+    case CMD_LEFT:
+      shop_screen.shop_direction = command == CMD_RIGHT ? 1 : -1;
+      shop_screen.shop_cursor = other_side(shop_screen.shop_cursor);
       return false;
     case CMD_STATUS:
-      play_task_state.shop_cursor = SHOP_LEAVE_ROW;
-      play_task_state.shop_direction = 0;
+      shop_screen.shop_cursor = SHOP_LEAVE_ROW;
+      shop_screen.shop_direction = 0;
       play_sound(SOUND_CONFIRM, SOUND_ASYNC);
       return false;
     case CMD_ATTACK:
     case CMD_BAG:
-      if (play_task_state.shop_cursor == SHOP_LEAVE_ROW) {
-        play_task_state.shop_direction = 0;
+      if (shop_screen.shop_cursor == SHOP_LEAVE_ROW) {
+        shop_screen.shop_direction = 0;
         // Leaving takes the cat's turn: the monsters move next.
-        play_task_state.play_state = PLAY_MONSTER_MOVE;
+        play_turn.play_state = PLAY_MONSTER_MOVE;
         return true;
       }
-      play_task_state.shop_direction = 1;
-      if (is_bag_row(play_task_state.shop_cursor))
-        sell(play_task_state.shop_cursor);
-      else if (play_task_state.shop_cursor >= SHOP_FIRST_STOCK_ROW &&
-               play_task_state.shop_cursor < SHOP_LEAVE_ROW)
-        buy(play_task_state.shop_cursor - SHOP_FIRST_STOCK_ROW);
+      shop_screen.shop_direction = 1;
+      if (is_bag_row(shop_screen.shop_cursor))
+        sell(shop_screen.shop_cursor);
+      else if (shop_screen.shop_cursor >= SHOP_FIRST_STOCK_ROW &&
+               shop_screen.shop_cursor < SHOP_LEAVE_ROW)
+        buy(shop_screen.shop_cursor - SHOP_FIRST_STOCK_ROW);
       return false;
     default: return false;
   }
@@ -139,15 +141,15 @@ bool row_can_hold_cursor(int row) {
 
 // The cursor walks round all 27 rows and rests on a filled row or on the leave row.
 void skip_empty_rows() {
-  if (play_task_state.shop_direction == 0) return;
-  int row = ((play_task_state.shop_cursor % SHOP_ROWS) + SHOP_ROWS) % SHOP_ROWS;
+  if (shop_screen.shop_direction == 0) return;
+  int row = ((shop_screen.shop_cursor % SHOP_ROWS) + SHOP_ROWS) % SHOP_ROWS;
   while (!row_can_hold_cursor(row))
-    row = (row + play_task_state.shop_direction + SHOP_ROWS) % SHOP_ROWS;
-  play_task_state.shop_cursor = row;
+    row = (row + shop_screen.shop_direction + SHOP_ROWS) % SHOP_ROWS;
+  shop_screen.shop_cursor = row;
 }
 
 void close_shop() {
-  play_task_state.shop_stock = ShopStock{};
+  shop_screen.shop_stock = ShopStock{};
   sort_bag();
   remove_shop_keeper();
   play_sound(VOICE_MAIDO, SOUND_ASYNC);
@@ -157,10 +159,10 @@ void close_shop() {
 
 void open_shop(int tier) {
   play_sound(VOICE_IRASSHAI, SOUND_ASYNC);
-  play_task_state.shop_stock.open = true;
-  for (ItemWord& row : play_task_state.shop_stock.rows) row = roll_item_word(tier);
-  play_task_state.shop_cursor = SHOP_LEAVE_ROW;
-  play_task_state.shop_direction = 0;
+  shop_screen.shop_stock.open = true;
+  for (ItemWord& row : shop_screen.shop_stock.rows) row = roll_item_word(tier);
+  shop_screen.shop_cursor = SHOP_LEAVE_ROW;
+  shop_screen.shop_direction = 0;
 }
 
 int shop_price(ItemWord word) {
@@ -186,9 +188,9 @@ int shop_sale_value(int slot) {
 }
 
 int first_free_stock_row() {
-  if (!play_task_state.shop_stock.open) return -1;
+  if (!shop_screen.shop_stock.open) return -1;
   for (int i = 0; i < SHOP_STOCK_ROWS; ++i)
-    if (play_task_state.shop_stock.rows[i] == 0) return i;
+    if (shop_screen.shop_stock.rows[i] == 0) return i;
   return -1;
 }
 
@@ -216,27 +218,27 @@ void draw_shop_window(int x, bool buy_mode) {
   for (int i = 0; i < SHOP_STOCK_ROWS; ++i) {
     const int y = FIRST_ROW_Y + ROW_PITCH * i;
     const ItemWord word = stock_word(i);
-    draw_menu_text(x + 12, y, word_display_name(word).c_str(), play_task_state.anim_counter,
-                   play_task_state.shop_cursor - SHOP_FIRST_STOCK_ROW == i);
+    draw_menu_text(x + 12, y, word_display_name(word).c_str(), play_turn.anim_counter,
+                   shop_screen.shop_cursor - SHOP_FIRST_STOCK_ROW == i);
     if (buy_mode && word != 0) draw_number(x + 236, y, shop_price(word), 6);
   }
-  draw_menu_text(x + 12, LEAVE_Y, sj("ばいばい"), play_task_state.anim_counter,
-                 play_task_state.shop_cursor == SHOP_LEAVE_ROW);
+  draw_menu_text(x + 12, LEAVE_Y, sj("ばいばい"), play_turn.anim_counter,
+                 shop_screen.shop_cursor == SHOP_LEAVE_ROW);
 }
 
 void shop_frame() {
-  const int before = play_task_state.shop_cursor;
+  const int before = shop_screen.shop_cursor;
   const bool leave = act_on(menu_command());
   skip_empty_rows();
 
   draw_play_screen();
-  const bool buy_side = play_task_state.shop_cursor >= SHOP_FIRST_STOCK_ROW;
+  const bool buy_side = shop_screen.shop_cursor >= SHOP_FIRST_STOCK_ROW;
   // The bag list highlights the bag cursor: in the shop it shows the shop's cursor, and gets its
   // own value back so that it stays a bag slot for the bag screens.
-  const int kept_bag_cursor = play_task_state.bag_cursor;
-  play_task_state.bag_cursor = play_task_state.shop_cursor;
+  const int kept_bag_cursor = bag_menus.bag_cursor;
+  bag_menus.bag_cursor = shop_screen.shop_cursor;
   draw_bag_list(BAG_LIST_X, sj("うりますか？"), buy_side ? 0 : 1);
-  play_task_state.bag_cursor = kept_bag_cursor;
+  bag_menus.bag_cursor = kept_bag_cursor;
   draw_shop_window(buy_side ? BUY_WINDOW_X : SELL_WINDOW_X, buy_side);
 
   if (before < SHOP_FIRST_STOCK_ROW && buy_side) play_sound(VOICE_DOREOKAU, SOUND_ASYNC_IF_IDLE);

@@ -12,9 +12,18 @@
 #include "play/play_task.h"
 #include "state/adventure.h"
 #include "state/messages.h"
-#include "state/play_task_state.h"
+#include "state/play_turn.h"
+#include "state/shop_screen.h"
 
 namespace {
+
+// The introduction's steps 0 ... 7 are the play states PLAY_SHOP_INTRO ... PLAY_SHOP_INTRO_LAST.
+int shop_intro_step(PlayState s) {
+  return static_cast<int>(s) - static_cast<int>(PLAY_SHOP_INTRO);
+}
+PlayState shop_intro_state(int step) {
+  return static_cast<PlayState>(static_cast<int>(PLAY_SHOP_INTRO) + step);
+}
 
 constexpr int BANDS = 30;
 constexpr int BAND_HEIGHT = 16;
@@ -41,25 +50,25 @@ void draw_pictures() {
 }
 
 void advance_wipe() {
-  play_task_state.shop_intro_counter += 1;
-  if (read_input() & INPUT_A) play_task_state.shop_intro_counter += 3;
+  shop_screen.shop_intro_counter += 1;
+  if (read_input() & INPUT_A) shop_screen.shop_intro_counter += 3;
 }
 
 void wipe_in() {
-  for (int i = 0; i < BANDS; ++i) draw_band_lines(i, play_task_state.shop_intro_counter - i);
+  for (int i = 0; i < BANDS; ++i) draw_band_lines(i, shop_screen.shop_intro_counter - i);
   advance_wipe();
 }
 
 void wipe_out() {
-  for (int i = 0; i < BANDS; ++i) draw_band_lines(i, i - play_task_state.shop_intro_counter + 14);
+  for (int i = 0; i < BANDS; ++i) draw_band_lines(i, i - shop_screen.shop_intro_counter + 14);
   advance_wipe();
 }
 
 void start_page() {
-  play_task_state.shop_intro_counter = 0;
-  play_task_state.intro_text_position = 0;
-  play_task_state.intro_text_x = 400;
-  play_task_state.intro_text_y = 80;
+  shop_screen.shop_intro_counter = 0;
+  shop_screen.intro_text_position = 0;
+  shop_screen.intro_text_x = 400;
+  shop_screen.intro_text_y = 80;
 }
 
 void clear_strips() {
@@ -80,68 +89,68 @@ void load_strip(int surface, int x, int y, const char* file) {
 
 void shop_intro_frame() {
   draw_dungeon();
-  switch (play_task_state.play_state) {
-    case 43:
+  switch (shop_intro_step(play_turn.play_state)) {
+    case 0:
       wipe_in();
-      if (play_task_state.shop_intro_counter > WIPE_END) {
+      if (shop_screen.shop_intro_counter > WIPE_END) {
         start_page();
         play_sound(VOICE_MISE1, SOUND_ASYNC);
-        play_task_state.play_state = 44;
+        play_turn.play_state = shop_intro_state(1);
       }
       break;
-    case 44:
+    case 1:
       draw_pictures();
-      if (type_text_page(first_page(), play_task_state.intro_text_position,
-                         play_task_state.intro_text_x, play_task_state.intro_text_y, STRIP_X, LEFT_HALF,
+      if (type_text_page(first_page(), shop_screen.intro_text_position,
+                         shop_screen.intro_text_x, shop_screen.intro_text_y, STRIP_X, LEFT_HALF,
                          0) == 0)
-        play_task_state.play_state = 45;
+        play_turn.play_state = shop_intro_state(2);
       break;
-    case 45:
+    case 2:
       draw_pictures();
-      draw_hit_space(play_task_state.anim_counter, 1, 432);
+      draw_hit_space(play_turn.anim_counter, 1, 432);
       if (read_input() & INPUT_A) {
-        play_task_state.shop_intro_counter = 0;
-        play_task_state.play_state = 46;
+        shop_screen.shop_intro_counter = 0;
+        play_turn.play_state = shop_intro_state(3);
       }
       break;
-    case 46:
+    case 3:
       wipe_out();
-      if (play_task_state.shop_intro_counter > WIPE_END) {
+      if (shop_screen.shop_intro_counter > WIPE_END) {
         clear_strips();
         load_strip(LEFT_HALF, 448, 120, PICTURE_N01_01.name);
         load_strip(RIGHT_HALF, 384, 120, PICTURE_N01_02.name);
-        play_task_state.shop_intro_counter = 0;
-        play_task_state.play_state = 47;
+        shop_screen.shop_intro_counter = 0;
+        play_turn.play_state = shop_intro_state(4);
       }
       break;
-    case 47:
+    case 4:
       wipe_in();
-      if (play_task_state.shop_intro_counter > WIPE_END) {
+      if (shop_screen.shop_intro_counter > WIPE_END) {
         start_page();
         play_sound(VOICE_MISE2, SOUND_ASYNC);
-        play_task_state.play_state = 48;
+        play_turn.play_state = shop_intro_state(5);
       }
       break;
-    case 48:
+    case 5:
       draw_pictures();
-      if (type_text_page(second_page(), play_task_state.intro_text_position,
-                         play_task_state.intro_text_x, play_task_state.intro_text_y, STRIP_X, RIGHT_HALF,
+      if (type_text_page(second_page(), shop_screen.intro_text_position,
+                         shop_screen.intro_text_x, shop_screen.intro_text_y, STRIP_X, RIGHT_HALF,
                          0) == 0)
-        play_task_state.play_state = 49;
+        play_turn.play_state = shop_intro_state(6);
       break;
-    case 49:
+    case 6:
       draw_pictures();
-      draw_hit_space(play_task_state.anim_counter, 1, 432);
+      draw_hit_space(play_turn.anim_counter, 1, 432);
       if (read_input() & INPUT_A) {
-        play_task_state.shop_intro_counter = 0;
-        play_task_state.play_state = 50;
+        shop_screen.shop_intro_counter = 0;
+        play_turn.play_state = shop_intro_state(7);
       }
       break;
     default:
       wipe_out();
-      if (play_task_state.shop_intro_counter > WIPE_END) {
+      if (shop_screen.shop_intro_counter > WIPE_END) {
         // return_state was set to the shop by the bump that started the introduction.
-        play_task_state.play_state = PLAY_WAIT_RELEASE;
+        play_turn.play_state = PLAY_WAIT_RELEASE;
         adventure.shop_intro_pending = 0;
         play_sound(VOICE_MISE3, SOUND_ASYNC);
       }
@@ -155,6 +164,6 @@ void prepare_shop_intro() {
   clear_strips();
   load_strip(LEFT_HALF, 448, 80, PICTURE_N02_01.name);
   load_strip(RIGHT_HALF, 384, 80, PICTURE_N02_02.name);
-  play_task_state.return_state = PLAY_SHOP;
-  play_task_state.shop_intro_counter = 0;
+  play_turn.return_state = PLAY_SHOP;
+  shop_screen.shop_intro_counter = 0;
 }

@@ -6,7 +6,7 @@
 
 BookBytes read_book_file() {
   BookBytes bytes{};
-  if (auto file = platform::read_file_start(BOOK_FILE, BOOK_FILE_BYTES))
+  if (auto file = read_player_bytes(BOOK_FILE, BOOK_FILE_BYTES, false))
     std::copy_n(file->begin(), std::min<size_t>(file->size(), BOOK_FILE_BYTES), bytes.begin());
   return bytes;
 }

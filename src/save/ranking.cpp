@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "save/file_failures.h"
-#include "state/play_task_state.h"
+#include "state/adventure_outcome.h"
 #include "state/player_record.h"
 
 namespace {
@@ -17,8 +17,8 @@ constexpr size_t RANKING_READ_BYTES = 64 * 1024;
 constexpr size_t SCORES_READ_BYTES = RANKING_SIZE * SCORE_RECORD_BYTES;
 
 std::optional<platform::Bytes> read_ranking_file(const char* name) {
-  return platform::read_file_start(name, name == std::string_view(SCORES_FILE) ? SCORES_READ_BYTES
-                                                                               : RANKING_READ_BYTES);
+  return read_player_bytes(
+      name, name == std::string_view(SCORES_FILE) ? SCORES_READ_BYTES : RANKING_READ_BYTES, false);
 }
 
 bool is_blank(uint8_t c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
@@ -92,7 +92,7 @@ platform::Bytes score_records(const RankEntry* entries, int count) {
   return out;
 }
 
-int record_run() {
+RankingWithRun ranking_with_run() {
   const platform::Bytes ranking = read_ranking_file(RANKING_FILE).value_or(platform::Bytes{});
   const platform::Bytes scores = read_ranking_file(SCORES_FILE).value_or(platform::Bytes{});
   const auto stored = parse_ranking(ranking, scores);
@@ -100,20 +100,27 @@ int record_run() {
   std::array<RankEntry, RANKING_SIZE + 1> entries;
   std::copy(stored.begin(), stored.end(), entries.begin());
   RankEntry& run = entries[RANKING_SIZE];
-  run.text = play_task_state.end_cause
-                 ? std::string(play_task_state.end_cause,
-                               strnlen(play_task_state.end_cause, RANK_TEXT_BYTES - 1))
+  run.text = adventure_outcome.end_cause
+                 ? std::string(adventure_outcome.end_cause,
+                               strnlen(adventure_outcome.end_cause, RANK_TEXT_BYTES - 1))
                  : "";
   run.score = player.money;
   run.floor = player.floor & 0xFF;
   run.dungeon = player.dungeon & 0xFF;
 
-  const int n = rank_run(entries);
+  RankingWithRun out;
+  out.position = rank_run(entries);
+  out.ranking = ranking_text(entries.data(), RANKING_SIZE);
+  out.scores = score_records(entries.data(), RANKING_SIZE);
+  return out;
+}
+
+int record_run() {
+  const RankingWithRun r = ranking_with_run();
   // The names and the money of the runs change together or not at all.
-  const platform::Bytes text = ranking_text(entries.data(), RANKING_SIZE);
-  const platform::Bytes records = score_records(entries.data(), RANKING_SIZE);
-  noted(platform::write_player_files({{RANKING_FILE, text}, {SCORES_FILE, records}}), "the ranking");
-  return n;
+  noted(platform::write_player_files({{RANKING_FILE, r.ranking}, {SCORES_FILE, r.scores}}),
+        "the ranking");
+  return r.position;
 }
 
 bool erase_ranking() { return noted(platform::write_player_file(RANKING_FILE, {}), "the ranking"); }

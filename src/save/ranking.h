@@ -33,10 +33,17 @@ int rank_run(std::array<RankEntry, RANKING_SIZE + 1>& entries);
 platform::Bytes ranking_text(const RankEntry* entries, int count);
 platform::Bytes score_records(const RankEntry* entries, int count);
 
-// Enters the finished run (end_cause, money, floor and dungeon of the player record) into both
-// files, both replaced as one unit (a failure keeps both as they were and is noted for the
-// player); returns its position 0 ... 14, or 15 when it is not in the ranking. Only the first
-// bytes of each file that can hold the ranking are read, however long the files are.
+// The ranking with the finished run (end_cause, money, floor and dungeon of the player record)
+// entered: its position 0 ... 14, or 15 when it is not in the ranking, and both files' new
+// contents. Only the first bytes of each file that can hold the ranking are read, however long
+// the files are.
+struct RankingWithRun {
+  int position = RANKING_SIZE;
+  platform::Bytes ranking, scores;
+};
+RankingWithRun ranking_with_run();
+// Enters the finished run into both files, both replaced as one unit (a failure keeps both as
+// they were and is noted for the player); returns its position.
 int record_run();
 // "らんきんぐをけす": "ranking.dat" becomes empty; "scores.dat" is left as it is. False (noted)
 // when the file could not be written.

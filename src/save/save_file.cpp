@@ -131,7 +131,7 @@ std::optional<platform::Bytes> read_save_file(int book) {
   const std::string name = save_file_name(book);
   if (name.empty()) return std::nullopt;
   // One byte more than a save tells a longer file, which is refused before it is read whole.
-  return platform::read_file(name, SAVE_FILE_BYTES);
+  return read_player_bytes(name, SAVE_FILE_BYTES);
 }
 
 // Moves a save file that cannot be read out of the book's way, under a name that says what it is,
@@ -148,7 +148,7 @@ void set_aside_unreadable_save(int book) {
 
 std::string save_file_name(int book) {
   if (book < 0 || book >= BOOK_COUNT) return "";
-  return "savedat" + std::to_string(book + 1) + ".dat";
+  return SAVE_FILE_NAMES[book];
 }
 
 platform::Bytes encode_save(const Adventure& a) {
@@ -200,7 +200,7 @@ bool load_adventure() {
 }
 
 bool copy_file(const char* source, const char* target) {
-  auto bytes = platform::read_file(source, SAVE_FILE_BYTES);
+  auto bytes = read_player_bytes(source, SAVE_FILE_BYTES);
   return noted(platform::write_player_file(target, bytes ? *bytes : platform::Bytes{}), target);
 }
 

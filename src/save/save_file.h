@@ -21,7 +21,10 @@ constexpr int SAVE_FILE_BYTES = 17358;
 // The blank save copied over a book that is erased; the pack ships it.
 inline constexpr const char* BLANK_SAVE_FILE = "savedat0.dat";
 
-// "savedat1.dat" for book 0 ... "savedat4.dat" for book 3; "" for any other book.
+// "savedat1.dat" for book 0 ... "savedat4.dat" for book 3.
+inline constexpr const char* SAVE_FILE_NAMES[] = {"savedat1.dat", "savedat2.dat", "savedat3.dat",
+                                                  "savedat4.dat"};
+// The save file of a book; "" for any other book.
 std::string save_file_name(int book);
 
 // The adventure as the save file holds it, and back. decode_save changes nothing and returns

@@ -8,9 +8,11 @@
 #include "ids/pictures.h"
 #include "ids/sounds.h"
 #include "play/play_task.h"
-#include "save/book_file.h"
+#include "save/adventure_files.h"
 #include "scenes/end_screens.h"
 #include "scenes/scene_state.h"
+#include "state/adventure_outcome.h"
+#include "state/play_turn.h"
 #include "state/player_record.h"
 
 namespace {
@@ -36,11 +38,12 @@ void load_at_origin(int surface, const char* file) {
 }  // namespace
 
 void end_adventure() {
-  // A run started with --start belongs to no book (the current book is -1): it leaves the save
-  // books alone.
-  if (program.current_book != -1 && player.book_index >= 0 && player.book_index < BOOK_COUNT)
-    set_book_byte(player.book_index, BOOK_ENDED);
-  const bool victory = play_task_state.play_state == PLAY_GOAL || play_task_state.won;
+  // The run enters the ranking and its book is marked ended in one unit, before any screen of the
+  // end. A run started with --start belongs to no book (the current book is -1) and is not
+  // ranked: it leaves the player's files alone.
+  const int book = program.current_book != -1 ? player.book_index : -1;
+  scene_machine.new_rank = end_book_adventure(book, !scene_machine.practice_run);
+  const bool victory = play_turn.play_state == PLAY_GOAL || adventure_outcome.won;
   if (victory) {
     draw_victory_screen();
   } else {

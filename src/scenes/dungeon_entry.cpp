@@ -8,7 +8,9 @@
 #include "gfx/text.h"
 #include "play/play_task.h"
 #include "scenes/adventure_end.h"
-#include "state/play_task_state.h"
+#include "state/adventure_outcome.h"
+#include "state/dungeon_view.h"
+#include "state/play_turn.h"
 #include "state/player_record.h"
 
 namespace {
@@ -26,17 +28,17 @@ void show_floor_banner() {
 
 void enter_dungeon() {
   // The face of the cat's health fifth, loaded into surface 2 at (384, 0).
-  play_task_state.shown_player_face = -1;
+  dungeon_view.shown_player_face = -1;
   update_player_face();
-  play_task_state.shown_partner_face = 2;
-  play_task_state.shown_fullness =
+  dungeon_view.shown_partner_face = 2;
+  dungeon_view.shown_fullness =
       player.max_fullness > 0 ? player.fullness * GAUGE_LENGTH / player.max_fullness : 0;
-  play_task_state.shown_damage = 2 * player.hp;
-  play_task_state.step_frame = 0;
-  play_task_state.walk_counter = 0;
-  play_task_state.latched_command = CMD_NONE;
-  play_task_state.idle_frames = 0;
-  play_task_state.anim_counter = 0;
-  play_task_state.end_of_adventure = end_adventure;
+  dungeon_view.shown_damage = 2 * player.hp;
+  play_turn.step_frame = 0;
+  play_turn.walk_counter = 0;
+  play_turn.latched_command = CMD_NONE;
+  play_turn.idle_frames = 0;
+  play_turn.anim_counter = 0;
+  adventure_outcome.end_of_adventure = end_adventure;
   install_task(0, play_task);
 }

@@ -13,13 +13,13 @@
 #include "save/ranking.h"
 #include "scenes/scene_machine.h"
 #include "scenes/scene_state.h"
-#include "state/play_task_state.h"
+#include "state/adventure_outcome.h"
 #include "state/player_record.h"
 
 namespace {
 
 void draw_end_cause() {
-  const char* cause = play_task_state.end_cause ? play_task_state.end_cause : "";
+  const char* cause = adventure_outcome.end_cause ? adventure_outcome.end_cause : "";
   const int n = static_cast<int>(std::strlen(cause));
   lock_surface(SURFACE_BACK);
   blend_rect(312 - 4 * n, 374, 8 * n + 16, 32, WINDOW_BLUE);
@@ -41,15 +41,12 @@ void open_ranking_page() {
   scene_machine.ranking_wipe_counter = 0;
 }
 
-// A practice run (started on a chosen floor from the command line) is not the player's own
-// adventure: it is shown the ranking but never enters it.
-int record_unless_practice() { return scene_machine.practice_run ? -1 : record_run(); }
-
 }  // namespace
 
+// Both end tasks show a run that end_adventure has entered into the ranking already (unless it is
+// a practice run), in the same unit as its book's end; new_rank holds its position.
 void game_over_task() {
   const int g = scene_machine.game_over_frame;
-  if (g == 0) scene_machine.new_rank = record_unless_practice();
   blit_opaque(0, 0, END_LAST_FRAME, 0, 0, SURFACE_WIDTH, SURFACE_HEIGHT);
   if (g <= 31) {
     strip_reveal(END_GAME_OVER, 180, 80, 352, 20, g);
@@ -82,7 +79,6 @@ void game_over_task() {
 }
 
 void goal_task() {
-  scene_machine.new_rank = record_unless_practice();
   blit_opaque(0, 0, END_LAST_FRAME, 0, 0, SURFACE_WIDTH, SURFACE_HEIGHT);
   capture_screen(END_WIPE_FRAME);
   show_ranking(player.dungeon + 1);

@@ -11,7 +11,7 @@
 #include "gfx/transitions.h"
 #include "ids/pictures.h"
 #include "ids/sounds.h"
-#include "save/book_file.h"
+#include "save/adventure_files.h"
 #include "scenes/dungeon_entry.h"
 #include "scenes/end_screens.h"
 #include "scenes/scene_machine.h"
@@ -125,13 +125,15 @@ bool hide(int next, const char* file = nullptr, int x = 0, int y = 0) {
 // The end of ending 1 or 2: the book moves on to the next dungeon and its first floor is built.
 void begin_next_dungeon(int dungeon, int next) {
   player.dungeon = dungeon;
-  // Both bytes of the book move on together; a failure is noted and told at the title.
-  if (!scene_machine.practice_run)
-    set_book_bytes({{BOOK_COUNT + scene_machine.book_cursor, dungeon},
-                    {scene_machine.book_cursor, BOOK_IN_PROGRESS}});
   scene_machine.capture_request = ENDING_PICTURE_SHEET;
   scene_machine.scene_counter = 47;
   begin_adventure_floor();
+  // Both bytes of the book move on together with the new adventure's first save; a failure is
+  // noted and told at the title.
+  if (!scene_machine.practice_run)
+    begin_book_adventure(scene_machine.book_cursor,
+                         {{BOOK_COUNT + scene_machine.book_cursor, dungeon},
+                          {scene_machine.book_cursor, BOOK_IN_PROGRESS}});
   reset_sparks_and_explosions();
   reset_particles();
   scene_machine.scene_step = next;

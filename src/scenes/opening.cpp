@@ -13,7 +13,7 @@
 #include "gfx/transitions.h"
 #include "ids/pictures.h"
 #include "ids/sounds.h"
-#include "save/book_file.h"
+#include "save/adventure_files.h"
 #include "scenes/dungeon_entry.h"
 #include "scenes/scene_machine.h"
 #include "scenes/scene_state.h"
@@ -117,20 +117,6 @@ void tile_change() {
   scene_machine.scene_step = 19;
 }
 
-// The slide-in sheet's picture comes in from the top, pushing the spare sheet's down and out.
-void push() {
-  const int o = scene_machine.scene_counter;
-  if (o > 0) blit_keyed(104, 0, OPENING_SLIDE_IN_SHEET, 0, 480 - o, 432, o);
-  if (o < 480) blit_keyed(104, o, OPENING_SPARE_SHEET, 0, 0, 432, 480 - o);
-  scene_machine.scene_counter += 8;
-  if (o != 472) return;
-  play_sound(VOICE_PROLO2_2, SOUND_ASYNC);
-  scene_machine.text_x = 48;
-  scene_machine.text_y = 320;
-  scene_machine.text_index = 0;
-  scene_machine.scene_step = 26;
-}
-
 // The opening tiles shrink around their centre lines over the floor; then the banner and the
 // play task.
 void entry() {
@@ -156,117 +142,170 @@ void entry() {
   enter_dungeon();
 }
 
+// One step of the story as the table below gives it. Most steps do one of four things with the
+// page picture standing at columns x ... x + w - 1 (from row PICTURE_Y down); the rest have a
+// frame of their own.
+struct Step {
+  enum Kind { REVEAL, PAGE, PROMPT, HIDE, OWN } kind;
+  int x = 0, w = 0;
+  int next = 0;                   // the step that follows
+  const char* voice = nullptr;    // REVEAL: the page's voice, played once the picture is whole
+  int page = 0;                   // PAGE: which page of the opening's text
+  int line_start = 0, box = 0;    // PAGE: where its typed lines begin, and its text box
+  int text_x = -1, text_y = -1;   // REVEAL, PAGE: where the next page's text starts (-1: stays)
+  const char* picture = nullptr;  // HIDE: the picture loaded onto the page sheet after it
+  void (*own)(const Step&) = nullptr;  // OWN: the step's frame
+};
+
+// The page picture is hidden; the two slide sheets are loaded for the pictures that follow.
+void hide_then_load_slides(const Step& s) {
+  if (!hide(s.x, s.w, s.next, nullptr)) return;
+  load_picture(OPENING_SLIDE_IN_SHEET, 0, 0, PICTURE_N_OPG07.name);
+  load_picture(OPENING_SPARE_SHEET, 0, 0, PICTURE_N_OPG08.name);
+}
+
+// The spare sheet's picture is revealed in 30 strips over the whole height.
+void reveal_spare(const Step& s) {
+  if (confirm()) scene_machine.scene_counter = 46;
+  strip_reveal(OPENING_SPARE_SHEET, 104, 0, 432, 30, scene_machine.scene_counter);
+  scene_machine.scene_counter += 1;
+  if (scene_machine.scene_counter <= 46) return;
+  scene_machine.scene_counter = 0;
+  scene_machine.scene_step = s.next;
+}
+
+// The slide-in sheet's picture comes in from the top, pushing the spare sheet's down and out.
+void push(const Step& s) {
+  const int o = scene_machine.scene_counter;
+  if (o > 0) blit_keyed(104, 0, OPENING_SLIDE_IN_SHEET, 0, 480 - o, 432, o);
+  if (o < 480) blit_keyed(104, o, OPENING_SPARE_SHEET, 0, 0, 432, 480 - o);
+  scene_machine.scene_counter += 8;
+  if (o != 472) return;
+  play_sound(VOICE_PROLO2_2, SOUND_ASYNC);
+  scene_machine.text_x = 48;
+  scene_machine.text_y = 320;
+  scene_machine.text_index = 0;
+  scene_machine.scene_step = s.next;
+}
+
+
+void slide_in_page(const Step& s) {
+  blit_keyed(104, 0, OPENING_SLIDE_IN_SHEET, 0, 0, 432, 480);
+  if (!type_page(story::OPENING[s.page], s.line_start, OPENING_SLIDE_IN_SHEET, s.box)) return;
+  scene_machine.scene_step = s.next;
+  scene_machine.text_index = 0;
+}
+
+void slide_in_prompt(const Step& s) {
+  blit_keyed(104, 0, OPENING_SLIDE_IN_SHEET, 0, 0, 432, 480);
+  draw_hit_space(scene_machine.t400, 1, 432);
+  if (!confirm()) return;
+  scene_machine.scene_counter = 47;
+  scene_machine.scene_step = s.next;
+  play_confirm_sound();
+}
+
+// The slide-in picture is hidden; the contented scene and its blinking eyes are loaded.
+void hide_slide_in(const Step& s) {
+  if (confirm()) scene_machine.scene_counter = 0;
+  strip_hide(OPENING_SLIDE_IN_SHEET, 104, 0, 432, 30, scene_machine.scene_counter);
+  const int before = scene_machine.scene_counter--;
+  if (before >= 0) return;
+  load_picture(OPENING_PAGE_SHEET, 0, 0, PICTURE_N_OPG06.name);
+  load_picture(OPENING_SLIDE_IN_SHEET, 0, 0, PICTURE_N_OPG09.name);
+  scene_machine.scene_counter = 0;
+  scene_machine.scene_step = s.next;
+}
+
+// The prompt over the contented scene, whose eyes blink shut four frames in every eight.
+void blinking_prompt(const Step& s) {
+  draw_picture(s.x, s.w);
+  if ((scene_machine.text_index & 4) == 0) blit_keyed(160, 100, OPENING_SLIDE_IN_SHEET, 0, 0, 120, 88);
+  draw_hit_space(scene_machine.t400, 1, 432);
+  scene_machine.text_index += 1;
+  if (!confirm()) return;
+  play_confirm_sound();
+  scene_machine.scene_step = s.next;
+}
+
+// The last picture is hidden; the book is begun and the first floor built for the entry.
+void hide_then_begin(const Step& s) {
+  if (!hide(s.x, s.w, s.next, nullptr)) return;
+  begin_adventure_floor();
+  // The book is in progress together with the new adventure's first save.
+  begin_book_adventure(scene_machine.book_cursor, {{scene_machine.book_cursor, BOOK_IN_PROGRESS}});
+  scene_machine.scene_counter = 32;
+}
+
+// The story's steps 0 ... 32, in order; step 18 leads to the tile change and step 32 to the entry.
+const Step STEPS[] = {
+    {.kind = Step::REVEAL, .x = 106, .w = 428, .next = 1, .voice = VOICE_PROLO1_1},
+    {.kind = Step::PAGE, .x = 106, .w = 428, .next = 2, .page = 0, .line_start = 16, .text_x = 184, .text_y = 344},
+    {.kind = Step::PAGE, .x = 106, .w = 428, .next = 3, .page = 1, .line_start = 168},
+    {.kind = Step::PROMPT, .x = 106, .w = 428, .next = 4},
+    {.kind = Step::HIDE, .x = 106, .w = 428, .next = 5, .picture = PICTURE_N_OPG02.name},
+
+    {.kind = Step::REVEAL, .x = 68, .w = 504, .next = 6, .voice = VOICE_PROLO1_2, .text_x = 40, .text_y = 16},
+    {.kind = Step::PAGE, .x = 68, .w = 504, .next = 7, .page = 2, .line_start = 24, .text_x = 164, .text_y = 368},
+    {.kind = Step::PAGE, .x = 68, .w = 504, .next = 8, .page = 3, .line_start = 24},
+    {.kind = Step::PROMPT, .x = 68, .w = 504, .next = 9},
+    {.kind = Step::HIDE, .x = 68, .w = 504, .next = 10, .picture = PICTURE_N_OPG03.name},
+
+    {.kind = Step::REVEAL, .x = 70, .w = 500, .next = 11, .voice = VOICE_PROLO1_3, .text_x = 40, .text_y = 16},
+    {.kind = Step::PAGE, .x = 70, .w = 500, .next = 12, .page = 4, .line_start = 24, .text_x = 168, .text_y = 368},
+    {.kind = Step::PAGE, .x = 70, .w = 500, .next = 13, .page = 5, .line_start = 24},
+    {.kind = Step::PROMPT, .x = 70, .w = 500, .next = 14},
+    {.kind = Step::HIDE, .x = 70, .w = 500, .next = 15, .picture = PICTURE_N_OPG04.name},
+
+    {.kind = Step::REVEAL, .x = 92, .w = 456, .next = 16, .voice = VOICE_PROLO1_4, .text_x = 40, .text_y = 344},
+    {.kind = Step::PAGE, .x = 92, .w = 456, .next = 17, .page = 6, .line_start = 24},
+    {.kind = Step::PROMPT, .x = 92, .w = 456, .next = 18},
+    {.kind = Step::HIDE, .x = 92, .w = 456, .next = TILE_CHANGE_STEP},
+
+    {.kind = Step::REVEAL, .x = 112, .w = 416, .next = 20, .voice = VOICE_PROLO2_1, .text_x = 208, .text_y = 16},
+    {.kind = Step::PAGE, .x = 112, .w = 416, .next = 21, .page = 7, .line_start = 184, .text_x = 32, .text_y = 336},
+    {.kind = Step::PAGE, .x = 112, .w = 416, .next = 22, .page = 8, .line_start = 16},
+    {.kind = Step::PROMPT, .x = 112, .w = 416, .next = 23},
+    {.kind = Step::OWN, .x = 112, .w = 416, .next = 24, .own = hide_then_load_slides},
+
+    {.kind = Step::OWN, .next = 25, .own = reveal_spare},
+    {.kind = Step::OWN, .next = 26, .own = push},
+    {.kind = Step::OWN, .next = 27, .page = 9, .line_start = 32, .box = 1, .own = slide_in_page},
+    {.kind = Step::OWN, .next = 28, .own = slide_in_prompt},
+    {.kind = Step::OWN, .next = 29, .own = hide_slide_in},
+
+    {.kind = Step::REVEAL, .x = 92, .w = 456, .next = 30, .voice = VOICE_PROLO2_3, .text_x = 176, .text_y = 372},
+    {.kind = Step::PAGE, .x = 92, .w = 456, .next = 31, .page = 10, .line_start = 160, .box = 1},
+    {.kind = Step::OWN, .x = 92, .w = 456, .next = 32, .own = blinking_prompt},
+    {.kind = Step::OWN, .x = 92, .w = 456, .next = ENTRY_STEP, .own = hide_then_begin},
+};
+static_assert(sizeof(STEPS) / sizeof(STEPS[0]) == ENTRY_STEP, "a step for each of 0 ... 32");
+
+void run_step(const Step& s) {
+  switch (s.kind) {
+    case Step::REVEAL: reveal(s.x, s.w, s.next, s.voice, s.text_x, s.text_y); break;
+    case Step::PAGE:
+      page(s.x, s.w, story::OPENING[s.page], s.line_start, s.box, s.next, s.text_x, s.text_y);
+      break;
+    case Step::PROMPT: prompt(s.x, s.w, s.next); break;
+    case Step::HIDE: hide(s.x, s.w, s.next, s.picture); break;
+    case Step::OWN: s.own(s); break;
+  }
+}
+
 }  // namespace
 
 void opening_frame() {
-  if (scene_machine.scene_step == ENTRY_STEP) {
+  const int step = scene_machine.scene_step;
+  if (step == ENTRY_STEP) {
     entry();
     return;
   }
   tiled_backdrop(OPENING_PAGE_SHEET, 384, 416, scene_machine.t120 - 119, opening_backdrop_y());
-  const auto& P = story::OPENING;
-  switch (scene_machine.scene_step) {
-    case 0:
-      reveal(106, 428, 1, VOICE_PROLO1_1);
-      break;
-    case 1: page(106, 428, P[0], 16, 0, 2, 184, 344); break;
-    case 2: page(106, 428, P[1], 168, 0, 3); break;
-    case 3: prompt(106, 428, 4); break;
-    case 4: hide(106, 428, 5, PICTURE_N_OPG02.name); break;
-    case 5:
-      reveal(68, 504, 6, VOICE_PROLO1_2, 40, 16);
-      break;
-    case 6: page(68, 504, P[2], 24, 0, 7, 164, 368); break;
-    case 7: page(68, 504, P[3], 24, 0, 8); break;
-    case 8: prompt(68, 504, 9); break;
-    case 9: hide(68, 504, 10, PICTURE_N_OPG03.name); break;
-    case 10:
-      reveal(70, 500, 11, VOICE_PROLO1_3, 40, 16);
-      break;
-    case 11: page(70, 500, P[4], 24, 0, 12, 168, 368); break;
-    case 12: page(70, 500, P[5], 24, 0, 13); break;
-    case 13: prompt(70, 500, 14); break;
-    case 14: hide(70, 500, 15, PICTURE_N_OPG04.name); break;
-    case 15:
-      reveal(92, 456, 16, VOICE_PROLO1_4, 40, 344);
-      break;
-    case 16: page(92, 456, P[6], 24, 0, 17); break;
-    case 17: prompt(92, 456, 18); break;
-    case 18: hide(92, 456, TILE_CHANGE_STEP, nullptr); break;
-    case TILE_CHANGE_STEP: tile_change(); break;
-    case 19:
-      reveal(112, 416, 20, VOICE_PROLO2_1, 208, 16);
-      break;
-    case 20: page(112, 416, P[7], 184, 0, 21, 32, 336); break;
-    case 21: page(112, 416, P[8], 16, 0, 22); break;
-    case 22: prompt(112, 416, 23); break;
-    case 23:
-      if (hide(112, 416, 24, nullptr)) {
-        load_picture(OPENING_SLIDE_IN_SHEET, 0, 0, PICTURE_N_OPG07.name);
-        load_picture(OPENING_SPARE_SHEET, 0, 0, PICTURE_N_OPG08.name);
-      }
-      break;
-    case 24:
-      if (confirm()) scene_machine.scene_counter = 46;
-      strip_reveal(OPENING_SPARE_SHEET, 104, 0, 432, 30, scene_machine.scene_counter);
-      scene_machine.scene_counter += 1;
-      if (scene_machine.scene_counter > 46) {
-        scene_machine.scene_counter = 0;
-        scene_machine.scene_step = 25;
-      }
-      break;
-    case 25: push(); break;
-    case 26:
-      blit_keyed(104, 0, OPENING_SLIDE_IN_SHEET, 0, 0, 432, 480);
-      if (type_page(P[9], 32, OPENING_SLIDE_IN_SHEET, 1)) {
-        scene_machine.scene_step = 27;
-        scene_machine.text_index = 0;
-      }
-      break;
-    case 27:
-      blit_keyed(104, 0, OPENING_SLIDE_IN_SHEET, 0, 0, 432, 480);
-      draw_hit_space(scene_machine.t400, 1, 432);
-      if (confirm()) {
-        scene_machine.scene_counter = 47;
-        scene_machine.scene_step = 28;
-        play_confirm_sound();
-      }
-      break;
-    case 28: {
-      if (confirm()) scene_machine.scene_counter = 0;
-      strip_hide(OPENING_SLIDE_IN_SHEET, 104, 0, 432, 30, scene_machine.scene_counter);
-      const int before = scene_machine.scene_counter--;
-      if (before < 0) {
-        load_picture(OPENING_PAGE_SHEET, 0, 0, PICTURE_N_OPG06.name);
-        load_picture(OPENING_SLIDE_IN_SHEET, 0, 0, PICTURE_N_OPG09.name);
-        scene_machine.scene_counter = 0;
-        scene_machine.scene_step = 29;
-      }
-      break;
-    }
-    case 29:
-      reveal(92, 456, 30, VOICE_PROLO2_3, 176, 372);
-      break;
-    case 30: page(92, 456, P[10], 160, 1, 31); break;
-    case 31:
-      draw_picture(92, 456);
-      if ((scene_machine.text_index & 4) == 0) blit_keyed(160, 100, OPENING_SLIDE_IN_SHEET, 0, 0, 120, 88);
-      draw_hit_space(scene_machine.t400, 1, 432);
-      scene_machine.text_index += 1;
-      if (confirm()) {
-        play_confirm_sound();
-        scene_machine.scene_step = 32;
-      }
-      break;
-    case 32:
-      if (hide(92, 456, ENTRY_STEP, nullptr)) {
-        set_book_byte(scene_machine.book_cursor, BOOK_IN_PROGRESS);
-        begin_adventure_floor();
-        scene_machine.scene_counter = 32;
-      }
-      break;
-    default:
-      scene_machine.scene_step = ENTRY_STEP;  // no other step exists; go into the dungeon
-      break;
-  }
+  if (step == TILE_CHANGE_STEP)
+    tile_change();
+  else if (step >= 0 && step < ENTRY_STEP)
+    run_step(STEPS[step]);
+  else
+    scene_machine.scene_step = ENTRY_STEP;  // no other step exists; go into the dungeon
 }

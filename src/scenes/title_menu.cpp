@@ -8,6 +8,7 @@
 #include "gfx/text.h"
 #include "gfx/transitions.h"
 #include "ids/pictures.h"
+#include "save/adventure_files.h"
 #include "save/book_file.h"
 #include "save/file_failures.h"
 #include "save/ranking.h"
@@ -112,7 +113,7 @@ void start_book(int b) {
     return;
   }
   // Without the book marked in progress, its adventure could never be saved.
-  if (s != BOOK_EMPTY && !set_book_byte(b, BOOK_IN_PROGRESS)) {
+  if (s == BOOK_IN_PROGRESS && !set_book_byte(b, BOOK_IN_PROGRESS)) {
     scene_machine.scene_state = SCENE_FILE_FAILED;
     return;
   }
@@ -128,6 +129,12 @@ void start_book(int b) {
     scene_machine.scene_step = 33;
     scene_machine.scene_counter = 32;
     begin_adventure_floor();
+    // A new adventure in an ended book: the book is in progress only together with the new
+    // adventure's first save, never with the save of the run that ended.
+    if (s == BOOK_ENDED && !begin_book_adventure(b, {{b, BOOK_IN_PROGRESS}})) {
+      scene_machine.scene_state = SCENE_FILE_FAILED;
+      return;
+    }
     if (s == BOOK_IN_PROGRESS) {
       player.book_index = b;
       program.current_book = b;

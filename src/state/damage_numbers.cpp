@@ -2,25 +2,26 @@
 
 #include "base/random.h"
 #include "gfx/text.h"
-#include "state/play_task_state.h"
+#include "state/dungeon_view.h"
+#include "state/map_projection.h"
 
 void add_damage_number(int amount, int x, int y, int camera_x, int camera_y, int lift) {
   DamageNumber* entry = nullptr;
-  for (DamageNumber& n : play_task_state.damage_numbers) {
+  for (DamageNumber& n : dungeon_view.damage_numbers) {
     if (n.age >= 6) {
       entry = &n;
       break;
     }
   }
-  if (!entry) entry = &play_task_state.damage_numbers[next_random() % DAMAGE_NUMBERS];
+  if (!entry) entry = &dungeon_view.damage_numbers[next_random() % DAMAGE_NUMBERS];
   const int length = static_cast<int>(format_fullwidth(amount).size());
   entry->value = amount;
   entry->age = 0;
   entry->width = 8 * length;
-  entry->screen_x = (3 * x - camera_x) * 16 + 312 - (8 * length) / 2;
-  entry->screen_y = (3 * y - camera_y) * 12 + 246 - lift;
+  entry->screen_x = cell_screen_x(x, camera_x) + 24 - (8 * length) / 2;
+  entry->screen_y = cell_screen_y(y, camera_y) + 18 - lift;
 }
 
 void clear_damage_numbers() {
-  for (DamageNumber& n : play_task_state.damage_numbers) n.age = 999;
+  for (DamageNumber& n : dungeon_view.damage_numbers) n.age = 999;
 }

@@ -1,7 +1,7 @@
 // The floating damage numbers over the map: forty entries, each rising for six frames.
 #pragma once
 
-#include "state/play_task_state.h"
+#include "state/dungeon_view.h"
 
 // A number for `amount` over cell (x, y) seen from the camera, `lift` pixels up; a free entry or,
 // when all are in use, a random one.

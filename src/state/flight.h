@@ -1,4 +1,4 @@
-// The one flight in progress (it lives in the play task's state).
+// The one flight in progress (it lives in the turn's record, state/play_turn.h).
 #pragma once
 
 // The one flight in progress. The play task's start operations fill it; for the cat's flights the

@@ -1,6 +1,5 @@
 #include "state/item_data.h"
 
-#include "state/play_task_state.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -10,6 +9,7 @@
 #include "gfx/sjis.h"
 #include "ids/data_files.h"
 #include "platform/files.h"
+#include "state/bag_menus.h"
 #include "state/byte_text.h"
 #include "state/player_record.h"
 
@@ -262,8 +262,8 @@ int equipment_value(int category) {
 }
 
 int equipped_kind(int category) {
-  play_task_state.found_slot = equipped_slot(category);
-  return play_task_state.found_slot >= 0 ? player.bag[play_task_state.found_slot].kind : -1;
+  bag_menus.found_slot = equipped_slot(category);
+  return bag_menus.found_slot >= 0 ? player.bag[bag_menus.found_slot].kind : -1;
 }
 
-int equipped_kind_slot() { return play_task_state.found_slot; }
+int equipped_kind_slot() { return bag_menus.found_slot; }

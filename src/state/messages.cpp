@@ -6,7 +6,7 @@
 #include "gfx/sjis.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
-#include "state/play_task_state.h"
+#include "state/message_pager.h"
 
 namespace {
 
@@ -25,28 +25,28 @@ void copy_text(char* dest, size_t size, const char* text) {
 }  // namespace
 
 void show_message(int frames, const char* text) {
-  copy_text(play_task_state.message_text, sizeof play_task_state.message_text, text ? text : "");
-  play_task_state.message_frames = frames;
+  copy_text(message_pager.message_text, sizeof message_pager.message_text, text ? text : "");
+  message_pager.message_frames = frames;
 }
 
 void clear_pages() {
-  play_task_state.pages_used = 0;
-  play_task_state.pages_read = 0;
-  play_task_state.pages_pending = 0;
-  std::memset(play_task_state.message_pages, 0, sizeof play_task_state.message_pages);
+  message_pager.pages_used = 0;
+  message_pager.pages_read = 0;
+  message_pager.pages_pending = 0;
+  std::memset(message_pager.message_pages, 0, sizeof message_pager.message_pages);
 }
 
 void add_page() {
-  play_task_state.page_line[PAGE_LINE_SIZE - 1] = '\0';
-  size_t len = std::strlen(play_task_state.page_line);
-  if (play_task_state.pages_used + static_cast<int>(len) + 1 > MESSAGE_PAGES_SIZE) return;
-  std::memcpy(play_task_state.message_pages + play_task_state.pages_used, play_task_state.page_line,
+  message_pager.page_line[PAGE_LINE_SIZE - 1] = '\0';
+  size_t len = std::strlen(message_pager.page_line);
+  if (message_pager.pages_used + static_cast<int>(len) + 1 > MESSAGE_PAGES_SIZE) return;
+  std::memcpy(message_pager.message_pages + message_pager.pages_used, message_pager.page_line,
               len + 1);
-  play_task_state.pages_used += static_cast<int>(len) + 1;
+  message_pager.pages_used += static_cast<int>(len) + 1;
 }
 
 void add_page_text(const char* text) {
-  copy_text(play_task_state.page_line, sizeof play_task_state.page_line, text);
+  copy_text(message_pager.page_line, sizeof message_pager.page_line, text);
   add_page();
 }
 

@@ -3,8 +3,7 @@
 
 #include <cstddef>
 
-#include "state/play_task_state.h"
-
+#include "state/message_pager.h"
 
 void show_message(int frames, const char* text);
 void clear_pages();

@@ -10,24 +10,35 @@
 
 namespace {
 
-MonsterKind make_kind(int kind, const char* name, const char* sheet, int max_hp, int sprite_x,
-                      int sprite_y, int frame_height, int surface, int strength, int defense,
-                      int experience, int level) {
+// One kind as the tables below give it: who it is, where its frames lie, how strong it is.
+struct KindRow {
+  int kind;
+  const char* name;  // UTF-8, held as Shift_JIS
+  struct {
+    const char* file;  // the sheet the floor start loads onto `surface`
+    int x, y, height, surface;  // the first frame's top-left corner and its height
+  } sheet;
+  struct {
+    int max_hp, strength, defense, experience, level;
+  } stats;
+};
+
+MonsterKind make_kind(const KindRow& row) {
   MonsterKind k;
-  k.name = sj(name);
-  k.sheet_file = sheet;
-  k.hp = k.max_hp = max_hp;
+  k.name = sj(row.name);
+  k.sheet_file = row.sheet.file;
+  k.hp = k.max_hp = row.stats.max_hp;
   k.x = k.y = -1;
-  k.sprite_x = sprite_x;
-  k.sprite_y = sprite_y;
+  k.sprite_x = row.sheet.x;
+  k.sprite_y = row.sheet.y;
   k.frame_width = 48;
-  k.frame_height = frame_height;
-  k.surface = surface;
-  k.strength = strength;
-  k.defense = defense;
-  k.experience = experience;
-  k.level = level;
-  k.kind = kind;
+  k.frame_height = row.sheet.height;
+  k.surface = row.sheet.surface;
+  k.strength = row.stats.strength;
+  k.defense = row.stats.defense;
+  k.experience = row.stats.experience;
+  k.level = row.stats.level;
+  k.kind = row.kind;
   return k;
 }
 
@@ -36,28 +47,66 @@ MonsterKind make_kind(int kind, const char* name, const char* sheet, int max_hp,
 // The sheet positions agree with where the floor start loads each sheet: within any four
 // consecutive positions no two kinds share a surface half.
 const std::array<MonsterKind, MONSTER_KIND_COUNT> monster_kinds = {
-    make_kind(0, "スライム", PICTURE_PTNS02.name, 10, 0, 0, 48, 2, 5, 0, 5, 1),
-    make_kind(2, "キノコン", PICTURE_PTNS07.name, 20, 0, 192, 64, 2, 8, 1, 8, 1),
-    make_kind(1, "クラゲン", PICTURE_PTNS06.name, 15, 0, 0, 48, 3, 8, 1, 8, 1),
-    make_kind(3, "ハラヘリン", PICTURE_PTNS08.name, 25, 0, 192, 64, 3, 10, 1, 10, 2),
-    make_kind(5, "アーチャ", PICTURE_PTNS10.name, 25, 0, 0, 48, 4, 15, 1, 15, 2),
-    make_kind(6, "カイフクソウ", PICTURE_PTNS11.name, 30, 0, 192, 64, 4, 15, 1, 15, 3),
-    make_kind(4, "ベジタン", PICTURE_PTNS09.name, 25, 0, 0, 48, 2, 15, 1, 15, 2),
-    make_kind(7, "ミーラ", PICTURE_PTNS12.name, 35, 0, 192, 64, 2, 15, 5, 15, 4),
-    make_kind(8, "バイバンイ", PICTURE_PTNS14.name, 40, 0, 0, 48, 3, 18, 3, 20, 6),
-    make_kind(9, "アンサシ", PICTURE_PTNS15.name, 50, 0, 192, 64, 3, 20, 0, 25, 12),
-    make_kind(10, "バトルカン", PICTURE_PTNS17.name, 50, 0, 0, 48, 4, 25, 10, 30, 20),
-    make_kind(11, "ハイパーナイト", PICTURE_PTNS18.name, 80, 0, 192, 64, 4, 40, 5, 40, 25),
-    make_kind(12, "ブレーカ", PICTURE_PTNS19.name, 50, 0, 192, 64, 2, 20, 3, 40, 20),
+    make_kind({.kind = 0, .name = "スライム",
+        .sheet = {.file = PICTURE_PTNS02.name, .x = 0, .y = 0, .height = 48, .surface = 2},
+        .stats = {.max_hp = 10, .strength = 5, .defense = 0, .experience = 5, .level = 1}}),
+    make_kind({.kind = 2, .name = "キノコン",
+        .sheet = {.file = PICTURE_PTNS07.name, .x = 0, .y = 192, .height = 64, .surface = 2},
+        .stats = {.max_hp = 20, .strength = 8, .defense = 1, .experience = 8, .level = 1}}),
+    make_kind({.kind = 1, .name = "クラゲン",
+        .sheet = {.file = PICTURE_PTNS06.name, .x = 0, .y = 0, .height = 48, .surface = 3},
+        .stats = {.max_hp = 15, .strength = 8, .defense = 1, .experience = 8, .level = 1}}),
+    make_kind({.kind = 3, .name = "ハラヘリン",
+        .sheet = {.file = PICTURE_PTNS08.name, .x = 0, .y = 192, .height = 64, .surface = 3},
+        .stats = {.max_hp = 25, .strength = 10, .defense = 1, .experience = 10, .level = 2}}),
+    make_kind({.kind = 5, .name = "アーチャ",
+        .sheet = {.file = PICTURE_PTNS10.name, .x = 0, .y = 0, .height = 48, .surface = 4},
+        .stats = {.max_hp = 25, .strength = 15, .defense = 1, .experience = 15, .level = 2}}),
+    make_kind({.kind = 6, .name = "カイフクソウ",
+        .sheet = {.file = PICTURE_PTNS11.name, .x = 0, .y = 192, .height = 64, .surface = 4},
+        .stats = {.max_hp = 30, .strength = 15, .defense = 1, .experience = 15, .level = 3}}),
+    make_kind({.kind = 4, .name = "ベジタン",
+        .sheet = {.file = PICTURE_PTNS09.name, .x = 0, .y = 0, .height = 48, .surface = 2},
+        .stats = {.max_hp = 25, .strength = 15, .defense = 1, .experience = 15, .level = 2}}),
+    make_kind({.kind = 7, .name = "ミーラ",
+        .sheet = {.file = PICTURE_PTNS12.name, .x = 0, .y = 192, .height = 64, .surface = 2},
+        .stats = {.max_hp = 35, .strength = 15, .defense = 5, .experience = 15, .level = 4}}),
+    make_kind({.kind = 8, .name = "バイバンイ",
+        .sheet = {.file = PICTURE_PTNS14.name, .x = 0, .y = 0, .height = 48, .surface = 3},
+        .stats = {.max_hp = 40, .strength = 18, .defense = 3, .experience = 20, .level = 6}}),
+    make_kind({.kind = 9, .name = "アンサシ",
+        .sheet = {.file = PICTURE_PTNS15.name, .x = 0, .y = 192, .height = 64, .surface = 3},
+        .stats = {.max_hp = 50, .strength = 20, .defense = 0, .experience = 25, .level = 12}}),
+    make_kind({.kind = 10, .name = "バトルカン",
+        .sheet = {.file = PICTURE_PTNS17.name, .x = 0, .y = 0, .height = 48, .surface = 4},
+        .stats = {.max_hp = 50, .strength = 25, .defense = 10, .experience = 30, .level = 20}}),
+    make_kind({.kind = 11, .name = "ハイパーナイト",
+        .sheet = {.file = PICTURE_PTNS18.name, .x = 0, .y = 192, .height = 64, .surface = 4},
+        .stats = {.max_hp = 80, .strength = 40, .defense = 5, .experience = 40, .level = 25}}),
+    make_kind({.kind = 12, .name = "ブレーカ",
+        .sheet = {.file = PICTURE_PTNS19.name, .x = 0, .y = 192, .height = 64, .surface = 2},
+        .stats = {.max_hp = 50, .strength = 20, .defense = 3, .experience = 40, .level = 20}}),
 };
 
 const std::array<MonsterKind, SPECIAL_KIND_COUNT> special_kinds = {
-    make_kind(MONSTER_HINA, "ひなちゃん", PICTURE_PTNS05.name, 9999, 480, 384, 64, 1, 9999, 9999, 0, 99),
-    make_kind(MONSTER_LAST_BOSS, "らすぼす", PICTURE_PTNS05.name, 9999, 528, 384, 64, 1, 9999, 9999, 0,
-              99),
-    make_kind(MONSTER_SHOPKEEPER, "からあげ", PICTURE_PTNS20.name, 9999, 384, 0, 64, 5, 9999, 9999, 0, 99),
-    make_kind(MONSTER_DOOR, "ディムドア", PICTURE_PTNS16.name, 400, 0, 192, 64, 5, 30, 3, 50, 40),
-    make_kind(MONSTER_PARTNER, "とろろ", PICTURE_PTNS13.name, 40, 0, 0, 48, 5, 15, 3, 0, 1),
+    make_kind({.kind = MONSTER_HINA, .name = "ひなちゃん",
+        .sheet = {.file = PICTURE_PTNS05.name, .x = 480, .y = 384, .height = 64, .surface = 1},
+        .stats = {.max_hp = 9999, .strength = 9999, .defense = 9999, .experience = 0,
+                  .level = 99}}),
+    make_kind({.kind = MONSTER_LAST_BOSS, .name = "らすぼす",
+        .sheet = {.file = PICTURE_PTNS05.name, .x = 528, .y = 384, .height = 64, .surface = 1},
+        .stats = {.max_hp = 9999, .strength = 9999, .defense = 9999, .experience = 0,
+                  .level = 99}}),
+    make_kind({.kind = MONSTER_SHOPKEEPER, .name = "からあげ",
+        .sheet = {.file = PICTURE_PTNS20.name, .x = 384, .y = 0, .height = 64, .surface = 5},
+        .stats = {.max_hp = 9999, .strength = 9999, .defense = 9999, .experience = 0,
+                  .level = 99}}),
+    make_kind({.kind = MONSTER_DOOR, .name = "ディムドア",
+        .sheet = {.file = PICTURE_PTNS16.name, .x = 0, .y = 192, .height = 64, .surface = 5},
+        .stats = {.max_hp = 400, .strength = 30, .defense = 3, .experience = 50, .level = 40}}),
+    make_kind({.kind = MONSTER_PARTNER, .name = "とろろ",
+        .sheet = {.file = PICTURE_PTNS13.name, .x = 0, .y = 0, .height = 48, .surface = 5},
+        .stats = {.max_hp = 40, .strength = 15, .defense = 3, .experience = 0, .level = 1}}),
 };
 
 const MonsterKind& special_kind(int kind) {

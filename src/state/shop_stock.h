@@ -1,4 +1,4 @@
-// The shop's stock and its cursor rows (the stock lives in the play task's state).
+// The shop's stock and its cursor rows (the stock lives in the shop's record, state/shop_screen.h).
 #pragma once
 
 #include <array>

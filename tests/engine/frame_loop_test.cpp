@@ -125,14 +125,16 @@ TEST_F(FrameLoop, QuitEndsTheLoop) {
   EXPECT_EQ(program.frame_counter, 1u);
 }
 
-TEST_F(FrameLoop, JoystickIsInUseOnlyWhenTheFirstReadingAtInstallationSucceeds) {
+TEST_F(FrameLoop, AJoystickIsInUseFromItsFirstGoodReading) {
   platform::JoystickReading right{65535, 32767, 0};
   backend->set_joystick(1, right, false);
   install_task(0, input_task);
   EXPECT_FALSE(input_state.joystick_in_use);
+  run_frame_pass();
+  EXPECT_EQ(g_held.back(), 0);
   backend->set_joystick(1, right, true);
   run_frame_pass();
-  EXPECT_EQ(g_held.back(), 0) << "a joystick that failed at the probe stays ignored";
+  EXPECT_EQ(g_held.back(), INPUT_RIGHT) << "a controller plugged in after the start is taken up";
 
   reset_frame_loop();
   backend->set_joystick(1, right, true);

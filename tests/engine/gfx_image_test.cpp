@@ -25,7 +25,7 @@ TEST_F(Pictures, OpxPixelsOnBothFormats) {
   draw_image16(0, 0, *image);
   EXPECT_EQ(px(0, 0, 0), 0xF800);
   EXPECT_EQ(px(0, 1, 0), 0x001F);
-  display_is_565 = false;
+  screen.is565 = false;
   draw_image16(0, 1, *image);
   EXPECT_EQ(px(0, 0, 1), 0x7C00);
   EXPECT_EQ(px(0, 1, 1), 0x001F);
@@ -52,7 +52,7 @@ TEST_F(Pictures, BlendAveragesPerChannel) {
       {false, 0xF800, 0x0400, 0x4000},
   };
   for (const Case& c : cases) {
-    display_is_565 = c.is565;
+    screen.is565 = c.is565;
     px(0, 0, 0) = c.dst;
     draw_image16_blend(0, 0, *opx(1, 1, {c.src}));
     EXPECT_EQ(px(0, 0, 0), c.want) << std::hex << c.src << " over " << c.dst;
@@ -77,8 +77,9 @@ uint16_t spec_555(uint32_t c, uint32_t d) {
 }
 
 TEST_F(Pictures, BlendsMatchTheirFormulasAlongWholeRows) {
-  // 37 pixels: whole blocks and a tail, with every bit pattern mixed in.
-  const int n = 37;
+  // 45 pixels: whole blocks of 16 and of 8 and a tail (each width the blending loops take), with
+  // every bit pattern mixed in.
+  const int n = 45;
   std::vector<uint16_t> src(n), dst(n);
   for (int i = 0; i < n; ++i) {
     src[i] = static_cast<uint16_t>(0xFFFF - i * 1777);
@@ -86,7 +87,7 @@ TEST_F(Pictures, BlendsMatchTheirFormulasAlongWholeRows) {
   }
   auto image = opx(n, 1, src);
   for (bool is565 : {true, false}) {
-    display_is_565 = is565;
+    screen.is565 = is565;
     uint16_t d555[n];
     for (int i = 0; i < n; ++i) d555[i] = dst[i] & 0x7FFF;
     for (int i = 0; i < n; ++i) {
@@ -115,7 +116,7 @@ TEST_F(Pictures, FillAndBlendRectangles) {
   blend_rect(0, 10, 1, 1, 0x131F);  // the window blue, 0x261F on 565, over black
   EXPECT_EQ(px(0, 0, 10), 0x130F);
 
-  display_is_565 = false;
+  screen.is565 = false;
   fill_rect(0, 20, 1, 1, 0x7FFF);
   EXPECT_EQ(px(0, 0, 20), 0x7FFF);
   px(0, 0, 21) = 0x4210;  // 555: 16, 16, 16
@@ -202,7 +203,7 @@ TEST_F(Pictures, PaletteWhiteOnBothFormats) {
   auto bmp = stripes_bmp();
   draw_bitmap4(0, 0, bmp, 2, 14, 2, 1);  // stored row 14: index 15
   EXPECT_EQ(px(0, 0, 479), 0xFFDF);
-  display_is_565 = false;
+  screen.is565 = false;
   draw_bitmap4(0, 1, bmp, 2, 14, 2, 1);
   EXPECT_EQ(px(0, 0, 478), 0x7FFF);
 }

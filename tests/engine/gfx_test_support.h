@@ -82,7 +82,7 @@ inline int drawn_total(int k) {
 class Surfaces : public ::testing::Test {
  protected:
   void SetUp() override {
-    display_is_565 = true;
+    screen.is565 = true;
     reset_surfaces();
     lock_surface(SURFACE_BACK);
     static int serial = 0;
@@ -97,7 +97,7 @@ class Surfaces : public ::testing::Test {
     unlock_surface(SURFACE_BACK);
     platform::set_data_dir(saved_dir_);
     std::filesystem::remove_all(dir_);
-    display_is_565 = true;
+    screen.is565 = true;
   }
   void write_file(const std::string& name, const std::vector<uint8_t>& bytes) {
     std::ofstream out(dir_ / name, std::ios::binary);

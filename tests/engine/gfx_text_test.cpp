@@ -44,16 +44,47 @@ int cell_at(int x, int y) {
   return n;
 }
 
+// The half-width sheet drawn alike: 8 x 16 cells, bits 0 ... 6 of the cell number on the top row,
+// the right column blue, the bottom row white.
+std::vector<uint8_t> numbered_half_sheet() {
+  std::vector<gfxtest::Rgb> palette(16, {0, 0, 0});
+  palette[1] = {255, 0, 0};
+  palette[2] = {0, 255, 0};
+  palette[3] = {0, 0, 255};
+  palette[4] = {255, 255, 255};
+  return gfxtest::make_bmp4(128, 96, palette, [](int x, int y) {
+    int n = (y / 16) * 16 + x / 8, cx = x % 8, cy = y % 16;
+    if (cy == 0 && cx < 7) return (n >> cx) & 1 ? 2 : 1;
+    if (cy == 15) return 4;
+    if (cx == 7) return 3;
+    return 0;
+  });
+}
+
+// The half-width character drawn with its top-left pixel at (x, y), or 0.
+char half_at(int x, int y) {
+  if (px(0, x, y + 15) != WHITE || px(0, x + 7, y + 1) != BLUE) return 0;
+  int n = 0;
+  for (int k = 0; k < 7; ++k) {
+    uint16_t p = px(0, x + k, y);
+    if (p != RED && p != GREEN) return 0;
+    n |= (p == GREEN) << k;
+  }
+  return static_cast<char>(0x20 + n);
+}
+
 class Text : public gfxtest::Surfaces {
  protected:
   void SetUp() override {
     Surfaces::SetUp();
     fill_sine_table();
     write_file("fonts.bmp", numbered_sheet());
+    write_file("fonthalf.bmp", numbered_half_sheet());
     ASSERT_TRUE(load_font_sheet());
   }
   void TearDown() override {
     engine_files.font_sheet.release();
+    engine_files.half_font_sheet.release();
     Surfaces::TearDown();
   }
   static int pixels_of_one_cell() { return 9 + 16 + 15; }
@@ -90,7 +121,7 @@ TEST_F(Text, CharactersSitSideBySide) {
 }
 
 TEST_F(Text, GlyphColoursOn555) {
-  display_is_565 = false;
+  screen.is565 = false;
   draw_text(0, 0, sj("あ"));
   EXPECT_EQ(px(0, 0, 0), 0x7C00);   // red
   EXPECT_EQ(px(0, 0, 15), 0x7FFF);  // white
@@ -146,6 +177,53 @@ TEST_F(Text, TextOffTheSurfaceDrawsWhatFits) {
   draw_text_wavy(-10, 470, sj("あ"), 0, 1000000);
   EXPECT_EQ(px(0, 630, 7), WHITE);  // the bottom row of a cell whose top is cut off
   EXPECT_GT(gfxtest::drawn_total(0), 0);
+}
+
+TEST_F(Text, LatinCharactersAreHalfWidth) {
+  draw_text(40, 30, "Ab~");
+  EXPECT_EQ(half_at(40, 30), 'A');
+  EXPECT_EQ(half_at(48, 30), 'b');
+  EXPECT_EQ(half_at(56, 30), '~');
+  EXPECT_EQ(text_width("Ab~"), 24);
+  // Mixed with full-width characters, each takes its own advance; a space draws nothing.
+  reset_surfaces();
+  draw_text(0, 0, to_sjis("Aア 9").c_str());
+  EXPECT_EQ(half_at(0, 0), 'A');
+  EXPECT_EQ(cell_at(8, 0), 96);
+  EXPECT_EQ(half_at(32, 0), '9');
+  EXPECT_EQ(text_width(to_sjis("Aア 9").c_str()), 40);
+  EXPECT_EQ(gfxtest::drawn_total(0), pixels_of_one_cell() + 2 * (7 + 8 + 15));
+  // The selected menu entry circles by character, whatever their widths.
+  reset_surfaces();
+  draw_menu_text(100, 100, "abc", 0, 1);
+  EXPECT_EQ(half_at(100, 104), 'a');
+  EXPECT_EQ(half_at(112, 100), 'b');
+  EXPECT_EQ(half_at(116, 96), 'c');
+}
+
+TEST_F(Text, LatinTextWrapsAtWordBoundaries) {
+  // 3 full cells per line: 48 pixels, six Latin characters, the first line from x + 16.
+  draw_text_wrapped(0, 0, "ab cd efghij klmnopqrstu", 3);
+  const struct {
+    int x, y;
+    char c;
+  } expect[] = {{16, 0, 'a'}, {24, 0, 'b'}, {0, 24, 'c'}, {8, 24, 'd'}, {0, 48, 'e'}, {40, 48, 'j'},
+                // "klmnopqrstu" is longer than a line: it breaks where the line ends
+                {0, 72, 'k'}, {40, 72, 'p'}, {0, 96, 'q'}, {32, 96, 'u'}};
+  for (const auto& e : expect) EXPECT_EQ(half_at(e.x, e.y), e.c) << e.x << "," << e.y;
+  EXPECT_EQ(gfxtest::drawn_total(0), 21 * (7 + 8 + 15)) << "the spaces at the breaks draw nothing";
+  reset_surfaces();
+  draw_text_masked(0, 0, "ab cd", 6);
+  EXPECT_EQ(half_at(16, 0), '?');
+  EXPECT_EQ(half_at(48, 0), '?');
+  EXPECT_EQ(half_at(32, 0), '?') << "the masked space shows as ? too";
+}
+
+TEST_F(Text, WithoutTheHalfWidthSheetLatinIsBlank) {
+  engine_files.half_font_sheet.release();
+  draw_text(0, 0, to_sjis("Aあ").c_str());
+  EXPECT_EQ(cell_at(8, 0), 0);
+  EXPECT_EQ(gfxtest::drawn_total(0), pixels_of_one_cell());
 }
 
 TEST_F(Text, BrokenFontSheets) {

@@ -5,7 +5,9 @@
 
 #include <cstdlib>
 
+#include "platform/key_names.h"
 #include "platform/sdl_backend.h"
+#include "platform/signals.h"
 
 namespace {
 
@@ -103,6 +105,117 @@ TEST_F(SdlEventsTest, SoundPausesWhileTheWindowIsHiddenOrMinimised) {
   EXPECT_EQ(SDL_GetAudioDeviceStatus(audio_), SDL_AUDIO_PAUSED);
   push_window(SDL_WINDOWEVENT_SHOWN);
   EXPECT_EQ(SDL_GetAudioDeviceStatus(audio_), SDL_AUDIO_PLAYING);
+}
+
+TEST_F(SdlEventsTest, TheOverlayKeysTheCloseButtonAndTheHelpOverlaysHold) {
+  EXPECT_FALSE(backend_->take_overlay_request());
+  push_key(SDLK_F1);
+  EXPECT_TRUE(backend_->take_overlay_request());
+  EXPECT_FALSE(backend_->take_overlay_request());
+  push_key(SDLK_SLASH, KMOD_LSHIFT);
+  EXPECT_TRUE(backend_->take_overlay_request()) << "? on a keyboard that has it over /";
+  push_key(SDLK_SLASH);
+  EXPECT_FALSE(backend_->take_overlay_request()) << "/ alone";
+  push_key(SDLK_F1, KMOD_LALT);
+  EXPECT_FALSE(backend_->take_overlay_request()) << "Alt+F1 is the desktop's";
+
+  platform::clear_termination_signal();
+  push_window(SDL_WINDOWEVENT_CLOSE);
+  EXPECT_TRUE(backend_->termination_requested()) << "the close button asks the game to end";
+  EXPECT_TRUE(platform::close_requested());
+  platform::clear_termination_signal();
+
+  if (!audio_) return;
+  backend_->hold_sound(true);
+  EXPECT_EQ(SDL_GetAudioDeviceStatus(audio_), SDL_AUDIO_PAUSED);
+  push_window(SDL_WINDOWEVENT_RESTORED);
+  EXPECT_EQ(SDL_GetAudioDeviceStatus(audio_), SDL_AUDIO_PAUSED) << "the overlay still holds it";
+  backend_->hold_sound(false);
+  EXPECT_EQ(SDL_GetAudioDeviceStatus(audio_), SDL_AUDIO_PLAYING);
+}
+
+// SDL's virtual joystick stands in for a controller plugged in and pulled out while the game runs.
+class VirtualControllers : public SdlEventsTest {
+ protected:
+  void TearDown() override {
+    for (SDL_Joystick* j : handles_) SDL_JoystickClose(j);
+    while (SDL_NumJoysticks() > 0 && SDL_JoystickIsVirtual(0)) SDL_JoystickDetachVirtual(0);
+    SdlEventsTest::TearDown();
+  }
+  // Plugs in a controller with the standard buttons and sticks; returns its handle for the test
+  // to press its buttons through.
+  SDL_Joystick* plug_in() {
+    // The dummy window never has the focus, without which SDL takes no press of a controller.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = platform::PAD_BUTTON_COUNT;
+    desc.button_mask = (1u << platform::PAD_BUTTON_COUNT) - 1;
+    desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
+    desc.name = "virtual pad";
+    const int index = SDL_JoystickAttachVirtualEx(&desc);
+    EXPECT_GE(index, 0) << SDL_GetError();
+    SDL_Joystick* j = SDL_JoystickOpen(index);
+    EXPECT_NE(j, nullptr) << SDL_GetError();
+    handles_.push_back(j);
+    drain();
+    return j;
+  }
+  void unplug(SDL_Joystick* j) {
+    const SDL_JoystickID id = SDL_JoystickInstanceID(j);
+    for (int i = 0; i < SDL_NumJoysticks(); ++i)
+      if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
+    drain();
+  }
+  static void press(SDL_Joystick* j, platform::PadButton b, bool down = true) {
+    SDL_JoystickSetVirtualButton(j, static_cast<int>(b), down ? 1 : 0);
+  }
+  platform::JoystickReading reading() {
+    platform::JoystickReading r;
+    r.buttons = 0xFF;  // a reading that kept this would be wrong
+    EXPECT_TRUE(backend_->read_joystick(r));
+    return r;
+  }
+  std::vector<SDL_Joystick*> handles_;
+};
+
+TEST_F(VirtualControllers, PluggedInLaterPressedPulledOutWhileHeldAndASecondOne) {
+  using platform::PadButton;
+  EXPECT_EQ(backend_->joystick_count(), 0);
+  EXPECT_EQ(reading().buttons, 0u) << "nothing plugged in: nothing held";
+
+  SDL_Joystick* first = plug_in();
+  ASSERT_EQ(backend_->joystick_count(), 1);
+  press(first, PadButton::A);
+  press(first, PadButton::DPadRight);
+  platform::JoystickReading r = reading();
+  EXPECT_TRUE(r.is_pad);
+  EXPECT_EQ(r.pad_buttons, (1u << static_cast<int>(PadButton::A)) | (1u << static_cast<int>(PadButton::DPadRight)));
+  EXPECT_EQ(r.buttons, 1u);
+
+  // A second controller waits while the first drives the game.
+  SDL_Joystick* second = plug_in();
+  press(second, PadButton::Y);
+  EXPECT_EQ(reading().pad_buttons & (1u << static_cast<int>(PadButton::Y)), 0u);
+
+  // Pulled out with A and right held: everything it held is let go at once, and the second one
+  // takes over.
+  unplug(first);
+  r = reading();
+  EXPECT_EQ(r.pad_buttons, 1u << static_cast<int>(PadButton::Y));
+  EXPECT_TRUE(r.x > 21845 && r.x < 43690) << r.x;
+  unplug(second);
+  r = reading();
+  EXPECT_EQ(r.pad_buttons, 0u);
+  EXPECT_EQ(r.buttons, 0u);
+  EXPECT_EQ(backend_->joystick_count(), 0);
+
+  // Plugged in again, it drives the game again.
+  SDL_Joystick* again = plug_in();
+  press(again, PadButton::B);
+  EXPECT_EQ(reading().pad_buttons, 1u << static_cast<int>(PadButton::B));
 }
 
 }  // namespace

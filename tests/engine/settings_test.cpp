@@ -1,5 +1,5 @@
-// settings.ini: read and written back with the player's own lines kept; a damaged file gives the
-// defaults and stays as it is until a setting changes; only what the player changed is written.
+// settings.ini: read and written back with the player's own lines kept; a line that cannot be used
+// is named and the rest counts; only what the player changed is written.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -27,15 +27,17 @@ TEST(SettingsText, RoundTripKeepsCommentsAndUnknownKeys) {
       "future_option = something\n"
       "  mute=yes  \r\n"
       "; music_volume = 10\n"
-      "effect_volume = 40";
+      "effect_volume = 40   # the effects, quieter";
   SettingsFile file;
-  std::string reason;
-  ASSERT_TRUE(parse_settings(text, file, reason)) << reason;
+  std::vector<std::string> problems;
+  parse_settings(text, file, problems);
+  EXPECT_TRUE(problems.empty());
   EXPECT_EQ(file.values, (Preferences{3, false, 100, 40, true}));
 
   Preferences changed = file.values;
   changed.music_volume = 70;
   changed.mute = false;
+  changed.effect_volume = 35;
   EXPECT_EQ(settings_text(file, changed),
             "# my settings\n"
             "[porutika]\n"
@@ -43,51 +45,116 @@ TEST(SettingsText, RoundTripKeepsCommentsAndUnknownKeys) {
             "future_option = something\n"
             "mute = no\n"
             "; music_volume = 10\n"
-            "effect_volume = 40\n"
+            "effect_volume = 35   # the effects, quieter\n"
             "fullscreen = no\n"
             "music_volume = 70\n");
 
   SettingsFile again;
-  ASSERT_TRUE(parse_settings(settings_text(file, changed), again, reason)) << reason;
+  parse_settings(settings_text(file, changed), again, problems);
+  EXPECT_TRUE(problems.empty());
   EXPECT_EQ(again.values, changed);
 }
 
 TEST(SettingsText, ANewFileExplainsItsKeys) {
   const std::string text = settings_text(SettingsFile{}, Preferences{2, true, 50, 60, false});
   EXPECT_EQ(text.substr(0, 1), "#");
+  EXPECT_EQ(text.find("\nconfirm ="), std::string::npos) << "keys at their defaults are not written";
   SettingsFile file;
-  std::string reason;
-  ASSERT_TRUE(parse_settings(text, file, reason)) << reason;
+  std::vector<std::string> problems;
+  parse_settings(text, file, problems);
+  EXPECT_TRUE(problems.empty());
   EXPECT_EQ(file.values, (Preferences{2, true, 50, 60, false}));
-  EXPECT_TRUE(parse_settings("\xEF\xBB\xBFscale = 2\n", file, reason)) << "an editor's byte-order mark";
-  EXPECT_EQ(file.values.scale, 2);
+  parse_settings("\xEF\xBB\xBFscale = 2\n", file, problems);
+  EXPECT_EQ(file.values.scale, 2) << "an editor's byte-order mark";
 }
 
-TEST(SettingsText, DamagedTextGivesTheDefaults) {
+TEST(SettingsText, KeysInAnyCaseAndCommentsAfterValues) {
+  SettingsFile file;
+  std::vector<std::string> problems;
+  parse_settings("Scale = 1\nMUTE = Yes ; hush\nMusic_Volume=20;x\nfullscreen = on# big\n"
+                 "Effect_volume = 40 # a comment = with an equals sign\n",
+                 file, problems);
+  EXPECT_TRUE(problems.empty()) << problems.front();
+  EXPECT_EQ(file.values, (Preferences{1, true, 20, 40, true}));
+  Preferences changed = file.values;
+  changed.scale = 2;
+  const std::string text = settings_text(file, changed);
+  EXPECT_NE(text.find("scale = 2\nmute = yes ; hush\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Scale"), std::string::npos) << "one line for the key, not a second one: " << text;
+}
+
+TEST(SettingsText, ALineThatCannotBeUsedIsNamedAndTheRestCounts) {
   const struct {
-    const char* text;
-    const char* reason;
+    const char* line;
+    const char* problem;
   } cases[] = {
-      {"scale = 2\nthis is not a setting\n", "line 2: not \"key = value\""},
-      {"scale = 17\n", "line 1: \"17\" is no value for scale"},
-      {"music_volume = -1\n", "line 1: \"-1\" is no value for music_volume"},
-      {"effect_volume = 50%\n", "line 1: \"50%\" is no value for effect_volume"},
-      {"fullscreen = maybe\n", "line 1: \"maybe\" is no value for fullscreen"},
-      {"mute =\n", "line 1: \"\" is no value for mute"},
-      {"= 3\n", "line 1: not \"key = value\""},
-      {"two words = 3\n", "line 1: not \"key = value\""},
-      {"[porutika\n", "line 1: a section name without its ]"},
-      {"scale = 2\n\x01\x02\x03", "line 2: a control character"},
+      {"this is not a setting", "line 2: not \"key = value\""},
+      {"scale = 17", "line 2: \"17\" is no value for scale"},
+      {"effect_volume = -1", "line 2: \"-1\" is no value for effect_volume"},
+      {"effect_volume = 50%", "line 2: \"50%\" is no value for effect_volume"},
+      {"fullscreen = maybe", "line 2: \"maybe\" is no value for fullscreen"},
+      {"mute =", "line 2: \"\" is no value for mute"},
+      {"mute = # nothing before the comment", "line 2: \"\" is no value for mute"},
+      {"= 3", "line 2: not \"key = value\""},
+      {"two words = 3", "line 2: not \"key = value\""},
+      {"[porutika", "line 2: a section name without its ]"},
+      {"\x01\x02\x03", "line 2: a control character"},
+      {"confirm = F1", "line 2: \"F1\" is no value for confirm"},
+      {"confirm = NoSuchKey", "line 2: \"NoSuchKey\" is no value for confirm"},
+      {"pad_cancel = Back", "line 2: \"Back\" is no value for pad_cancel"},
   };
   for (const auto& c : cases) {
     SettingsFile file;
-    file.values.scale = 9;
-    std::string reason;
-    EXPECT_FALSE(parse_settings(c.text, file, reason)) << c.text;
-    EXPECT_EQ(reason, c.reason);
-    EXPECT_EQ(file.values, Preferences{}) << c.text;
-    EXPECT_TRUE(file.lines.empty());
+    std::vector<std::string> problems;
+    parse_settings(std::string("scale = 2\n") + c.line + "\nmusic_volume = 30\n", file, problems);
+    ASSERT_EQ(problems.size(), 1u) << c.line;
+    EXPECT_EQ(problems[0], c.problem);
+    EXPECT_EQ(file.values, (Preferences{2, false, 30, 100, false})) << c.line;
+    EXPECT_EQ(file.bindings, default_bindings()) << c.line;
+    EXPECT_EQ(file.lines.size(), 3u) << "every line is kept for the rewrite";
   }
+}
+
+TEST(SettingsText, BindingsAreReadAndWrittenByName) {
+  SettingsFile file;
+  std::vector<std::string> problems;
+  parse_settings("confirm = z, SPACE, Enter\npad_cancel = a ; swapped\nleft = A\n", file, problems);
+  EXPECT_TRUE(problems.empty());
+  using platform::key_code_of;
+  using platform::Key;
+  EXPECT_EQ(file.bindings.keys[GAME_CONFIRM],
+            (std::vector<platform::KeyCode>{key_code_of(Key::Z), key_code_of(Key::Space), key_code_of(Key::Enter)}));
+  EXPECT_EQ(file.bindings.keys[GAME_LEFT], std::vector<platform::KeyCode>{4});
+  EXPECT_EQ(file.bindings.buttons[GAME_CANCEL], std::vector<platform::PadButton>{platform::PadButton::A});
+
+  Bindings b = file.bindings;
+  ASSERT_TRUE(bind_key(b, GAME_MODIFIER, 0, *platform::key_code_by_name("t")));
+  const std::string text = settings_text(file, file.values, b);
+  EXPECT_NE(text.find("confirm = Z, Space, Enter\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("pad_cancel = A ; swapped\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("modifier = T, LShift, RShift\n"), std::string::npos) << text;
+  SettingsFile again;
+  parse_settings(text, again, problems);
+  EXPECT_TRUE(problems.empty());
+  EXPECT_EQ(again.bindings, b);
+}
+
+// The example in the README, pasted as it stands, is a file the game takes whole.
+TEST(SettingsText, TheReadmeExampleIsAGoodFile) {
+  std::ifstream in(std::string(PK_SOURCE_DIR) + "/README.md");
+  std::string line, example;
+  bool in_section = false;
+  while (std::getline(in, line)) {
+    if (line.rfind("## ", 0) == 0) in_section = line == "## Settings";
+    if (in_section && line.rfind("    ", 0) == 0) example += line.substr(4) + "\n";
+  }
+  ASSERT_NE(example.find("music_volume"), std::string::npos) << "no example found in README.md";
+  SettingsFile file;
+  std::vector<std::string> problems;
+  parse_settings(example, file, problems);
+  EXPECT_TRUE(problems.empty()) << problems.front();
+  EXPECT_EQ(file.values, Preferences{});
+  EXPECT_EQ(file.bindings, default_bindings());
 }
 
 class SettingsFileTest : public ::testing::Test {
@@ -105,25 +172,27 @@ class SettingsFileTest : public ::testing::Test {
   fs::path dir_;
 };
 
-TEST_F(SettingsFileTest, ADamagedFileIsLeftAloneUntilASettingChanges) {
-  const std::string damaged = "scale = 2\ngarbage\n";
-  write(damaged);
+TEST_F(SettingsFileTest, AFileWithABadLineIsLeftAloneUntilASettingChanges) {
+  const std::string with_bad_line = "scale = 2\ngarbage\n";
+  write(with_bad_line);
   testing::internal::CaptureStderr();
   load_settings(dir_.string());
   const std::string said = testing::internal::GetCapturedStderr();
-  EXPECT_NE(said.find("settings.ini is damaged (line 2: not \"key = value\")"), std::string::npos) << said;
+  EXPECT_NE(said.find("settings.ini: ignoring what cannot be used (line 2: not \"key = value\"); the other lines count"),
+            std::string::npos) << said;
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-  EXPECT_EQ(loaded_settings(), Preferences{});
+  EXPECT_EQ(loaded_settings(), (Preferences{2, false, 100, 100, false}));
 
   Preferences shown;
   start_following_settings(shown);
   follow_settings(shown);
-  EXPECT_EQ(read_all(file()), damaged) << "nothing changed, nothing written";
+  EXPECT_EQ(read_all(file()), with_bad_line) << "nothing changed, nothing written";
 
   shown.mute = true;
   follow_settings(shown);
   load_settings(dir_.string());
-  EXPECT_EQ(loaded_settings(), (Preferences{0, false, 100, 100, true}));
+  EXPECT_EQ(loaded_settings(), (Preferences{2, false, 100, 100, true}));
+  EXPECT_NE(read_all(file()).find("garbage\n"), std::string::npos) << "the bad line stays for the player to mend";
 }
 
 TEST_F(SettingsFileTest, OnlyWhatThePlayerChangedIsWritten) {
@@ -162,7 +231,7 @@ TEST_F(SettingsFileTest, NoFolderNoFileAndAnOversizedOne) {
   write(std::string(70 * 1024, '#'));
   testing::internal::CaptureStderr();
   load_settings(dir_.string());
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("damaged"), std::string::npos);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot be read"), std::string::npos);
   EXPECT_EQ(loaded_settings(), Preferences{});
 }
 

@@ -14,11 +14,13 @@
 #include "gfx/sjis.h"
 #include "item_tables_fixture.h"
 #include "play/play_task.h"
+#include "play_turn_printers.h"
 #include "state/adventure.h"
+#include "state/adventure_outcome.h"
 #include "state/creature.h"
 #include "state/floor_map.h"
+#include "state/message_pager.h"
 #include "state/messages.h"
-#include "state/play_task_state.h"
 #include "state/player_record.h"
 
 namespace combat {
@@ -67,17 +69,17 @@ inline void move_monster(int slot, int x, int y) {
 // The pages added so far, as UTF-8.
 inline std::vector<std::string> pages() {
   std::vector<std::string> out;
-  for (int at = 0; at < play_task_state.pages_used;) {
-    std::string page(play_task_state.message_pages + at);
+  for (int at = 0; at < message_pager.pages_used;) {
+    std::string page(message_pager.message_pages + at);
     out.push_back(from_sjis(page));
     at += static_cast<int>(page.size()) + 1;
   }
   return out;
 }
 
-inline std::string message() { return from_sjis(play_task_state.message_text); }
+inline std::string message() { return from_sjis(message_pager.message_text); }
 inline std::string cause() {
-  return play_task_state.end_cause ? from_sjis(play_task_state.end_cause) : "";
+  return adventure_outcome.end_cause ? from_sjis(adventure_outcome.end_cause) : "";
 }
 
 // The first seed from `from` for which `accept` holds on a freshly seeded generator.

@@ -3,8 +3,11 @@
 #include "blow_fixture.h"
 #include "items/item_names.h"
 #include "state/adventure.h"
+#include "state/adventure_outcome.h"
+#include "state/dungeon_view.h"
 #include "state/item_data.h"
-#include "state/play_task_state.h"
+#include "state/message_pager.h"
+#include "state/play_turn.h"
 
 namespace {
 
@@ -92,13 +95,13 @@ TEST_F(Harm, TheConfusingShieldNeedsABlowThatLanded) {
   EXPECT_EQ(strike(2, 15, 15, -1), 1);
   EXPECT_EQ(m.status, STATUS_CONFUSED);
   EXPECT_EQ(m.status_counter, 50);
-  EXPECT_EQ(play_task_state.play_state, PLAY_FX_RING);
+  EXPECT_EQ(play_turn.play_state, PLAY_FX_RING);
   EXPECT_EQ(pages(), (std::vector<std::string>{"スライムはこんらんした！"}));
 
   // A miss never confuses, whatever the draws after it.
   m.status = STATUS_NORMAL;
   m.status_counter = 0;
-  play_task_state.play_state = PLAY_WALK;
+  play_turn.play_state = PLAY_WALK;
   for (uint32_t s = seed + 1; s < seed + 300; ++s) {
     seed_random(s);
     if (!lands(1, false)) {
@@ -119,8 +122,8 @@ TEST_F(Harm, LevelRulesOfTheCatAndThePartner) {
   EXPECT_EQ(player.experience, 20);
   EXPECT_EQ(player.max_hp, 60);
   EXPECT_EQ(player.hp, 60);
-  EXPECT_EQ(play_task_state.level_up_show, 1);
-  EXPECT_EQ(play_task_state.pages_pending, 1);
+  EXPECT_EQ(play_turn.level_up_show, 1);
+  EXPECT_EQ(message_pager.pages_pending, 1);
   EXPECT_EQ(pages(), (std::vector<std::string>{"つふぃるはレベルがあがった！"}));
 
   // At 300 hit points the level stays and the surplus is lost, silently.
@@ -130,7 +133,7 @@ TEST_F(Harm, LevelRulesOfTheCatAndThePartner) {
   check_cat_level();
   EXPECT_EQ(player.level, 2);
   EXPECT_EQ(player.experience, 100);
-  EXPECT_EQ(play_task_state.pages_used, 0);
+  EXPECT_EQ(message_pager.pages_used, 0);
 
   Creature& partner = put_special(0, MONSTER_PARTNER, 14, 15);
   partner.level = 3;
@@ -176,27 +179,27 @@ TEST_F(Harm, DirectDamageAndTheAreaItReaches) {
 
   Creature& door = put_special(2, MONSTER_DOOR, 18, 18);
   damage_creature(2, door.hp, adventure.camera_x, adventure.camera_y);
-  EXPECT_EQ(play_task_state.won, 1);
+  EXPECT_EQ(adventure_outcome.won, 1);
 }
 
 TEST_F(Harm, DamageNumbersTakeTheFirstFreeEntry) {
   add_damage_number(12, 15, 15, 45, 45, 64);
-  const DamageNumber& n = play_task_state.damage_numbers[0];
+  const DamageNumber& n = dungeon_view.damage_numbers[0];
   EXPECT_EQ(n.value, 12);
   EXPECT_EQ(n.age, 0);
   EXPECT_EQ(n.width, 32);
   EXPECT_EQ(n.screen_x, 312 - 16);
   EXPECT_EQ(n.screen_y, 246 - 64);
   add_damage_number(3, 16, 14, 45, 45, 48);
-  EXPECT_EQ(play_task_state.damage_numbers[1].screen_x, 48 + 312 - 8);
-  EXPECT_EQ(play_task_state.damage_numbers[1].screen_y, -36 + 246 - 48);
+  EXPECT_EQ(dungeon_view.damage_numbers[1].screen_x, 48 + 312 - 8);
+  EXPECT_EQ(dungeon_view.damage_numbers[1].screen_y, -36 + 246 - 48);
   // With every entry in use one of them is overwritten.
   for (int i = 2; i < DAMAGE_NUMBERS; ++i) add_damage_number(1, 0, 0, 0, 0, 0);
   const uint64_t before = random_draw_count();
   add_damage_number(77, 0, 0, 0, 0, 0);
   EXPECT_EQ(random_draw_count(), before + 1);
   clear_damage_numbers();
-  for (const DamageNumber& d : play_task_state.damage_numbers) EXPECT_EQ(d.age, 999);
+  for (const DamageNumber& d : dungeon_view.damage_numbers) EXPECT_EQ(d.age, 999);
 }
 
 }  // namespace

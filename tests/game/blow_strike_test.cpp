@@ -5,8 +5,10 @@
 #include "blow_fixture.h"
 #include "play/play_task.h"
 #include "state/adventure.h"
+#include "state/adventure_outcome.h"
 #include "state/item_data.h"
-#include "state/play_task_state.h"
+#include "state/play_turn.h"
+#include "state/shop_screen.h"
 
 namespace {
 
@@ -142,7 +144,7 @@ TEST_F(Strike, EveryBlowWakesItsTargetEvenAMiss) {
 TEST_F(Strike, BumpingTheGirlWinsAndTheShopKeeperIsNoBlow) {
   Creature& hina = put_special(0, MONSTER_HINA, 16, 15);
   cat_melee_strike(16, 15);
-  EXPECT_EQ(play_task_state.won, 1);
+  EXPECT_EQ(adventure_outcome.won, 1);
   EXPECT_EQ(cause(), "ひなちゃんをつれもどす");
   EXPECT_EQ(hina.hp, 9999);  // defence 9999: no blow hurts her
 
@@ -150,23 +152,23 @@ TEST_F(Strike, BumpingTheGirlWinsAndTheShopKeeperIsNoBlow) {
   Creature& keeper = put_special(1, MONSTER_SHOPKEEPER, 14, 15);
   for (int intro : {1, 0}) {
     adventure.shop_intro_pending = intro;
-    play_task_state.play_state = PLAY_WALK;
+    play_turn.play_state = PLAY_WALK;
     EXPECT_EQ(cat_melee_strike(14, 15), 0);
-    EXPECT_TRUE(play_task_state.shop_stock.open);
-    EXPECT_EQ(play_task_state.return_state, PLAY_SHOP);
-    EXPECT_EQ(play_task_state.play_state, intro ? PLAY_SHOP_INTRO : PLAY_WAIT_RELEASE);
+    EXPECT_TRUE(shop_screen.shop_stock.open);
+    EXPECT_EQ(play_turn.return_state, PLAY_SHOP);
+    EXPECT_EQ(play_turn.play_state, intro ? PLAY_SHOP_INTRO : PLAY_WAIT_RELEASE);
     EXPECT_EQ(keeper.hp, 9999);
-    play_task_state.shop_stock = ShopStock{};
+    shop_screen.shop_stock = ShopStock{};
   }
-  play_task_state.play_state = PLAY_WALK;
+  play_turn.play_state = PLAY_WALK;
   // A monster bumping the girl is an ordinary (harmless) blow.
-  play_task_state.won = 0;
+  adventure_outcome.won = 0;
   put_monster(2, 0, 16, 16);
   for (uint32_t s = 1; s < 50; ++s) {
     seed_random(s);
     strike(4, 16, 15, -1);
   }
-  EXPECT_EQ(play_task_state.won, 0);
+  EXPECT_EQ(adventure_outcome.won, 0);
   EXPECT_EQ(hina.hp, 9999);
 }
 
@@ -207,7 +209,7 @@ TEST_F(Strike, FellingTheDoorEndsTheDungeonAndTheCatsFallNamesTheKiller) {
   });
   seed_random(seed);
   strike(OCCUPANT_PLAYER, 16, 15, -1);
-  EXPECT_EQ(play_task_state.won, 1);
+  EXPECT_EQ(adventure_outcome.won, 1);
   EXPECT_EQ(cause(), "とーてむやまをせいあつする");
 
   Creature& m = put_monster(1, 11, 14, 15);  // "ハイパーナイト", strength 40

@@ -7,7 +7,9 @@
 #include "gfx/effects.h"
 #include "play/play_task.h"
 #include "state/adventure.h"
+#include "state/floor_change.h"
 #include "state/item_data.h"
+#include "state/play_turn.h"
 
 namespace {
 
@@ -18,7 +20,7 @@ class Chests : public Floor {
   void SetUp() override {
     Floor::SetUp();
     object_grid[cell_index(15, 15)] = make_item_word(OBJ_CHEST, 8);
-    play_task_state.play_state = PLAY_CHEST;
+    play_turn.play_state = PLAY_CHEST;
   }
   static uint32_t outcome(int r) { return seed_where([r] { return next_random() % 6 == r; }); }
   int count_objects() {
@@ -29,7 +31,9 @@ class Chests : public Floor {
 
 TEST_F(Chests, TheSixOutcomes) {
   struct Case {
-    int r, state, min_objects, max_objects;
+    int r;
+    PlayState state;
+    int min_objects, max_objects;
   } cases[] = {{0, PLAY_WALK, 1, 1}, {1, PLAY_WALK, 5, 9}, {2, PLAY_WALK, 5, 9},
                {3, PLAY_WALK, 5, 9}, {4, PLAY_WALK, 0, 0}, {5, PLAY_TRAP_FX, 0, 0}};
   for (const Case& c : cases) {
@@ -37,7 +41,7 @@ TEST_F(Chests, TheSixOutcomes) {
     SetUp();
     seed_random(outcome(c.r));
     open_chest(15, 15);
-    EXPECT_EQ(play_task_state.play_state, c.state);
+    EXPECT_EQ(play_turn.play_state, c.state);
     EXPECT_GE(count_objects(), c.min_objects);
     EXPECT_LE(count_objects(), c.max_objects);
     EXPECT_NE(word_kind(object_grid[cell_index(15, 15)]), OBJ_CHEST);
@@ -103,10 +107,10 @@ TEST_F(Chests, ABurstInADeadEndSpreadsAlongTheCorridorAndBeyond) {
 
 TEST_F(Chests, ThePromptAnswersNoAndCancel) {
   // "no" leaves the chest; cancel as well.
-  play_task_state.yes_no_cursor = 1;
+  floor_change.yes_no_cursor = 1;
   inject_input(INPUT_A);
   chest_prompt_frame(adventure.camera_x, adventure.camera_y);
-  EXPECT_EQ(play_task_state.play_state, PLAY_WALK);
+  EXPECT_EQ(play_turn.play_state, PLAY_WALK);
   EXPECT_EQ(word_kind(object_grid[cell_index(15, 15)]), OBJ_CHEST);
 }
 

@@ -25,6 +25,9 @@ struct RepeatCase {
   bool comes_back;
 };
 
+// What ctest shows beside the case's name (without it, the case's raw bytes).
+void PrintTo(const RepeatCase& c, std::ostream* os) { *os << c.name; }
+
 // Chosen by playing them: each goes where its flags say.
 const RepeatCase repeat_cases[] = {
     {"descent", "0:1", 5, 5, 1500, true, false, false},

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "blow_fixture.h"
 #include "creatures/flights.h"
 #include "creatures/monster_turns.h"
 #include "items/item_effects.h"
 #include "play/play_task.h"
 #include "state/adventure.h"
+#include "state/adventure_outcome.h"
 #include "state/item_data.h"
-#include "state/play_task_state.h"
+#include "state/play_turn.h"
+#include "state/shop_screen.h"
 
 namespace {
 
@@ -17,13 +21,14 @@ class Flights : public Floor {
  protected:
   // A flight of the cat's bag slot 0 started as the aim starts it, run until it ends; returns
   // its last state.
-  int throw_slot0(int mode, int dir, int* frames = nullptr) {
-    play_task_state.flight = Flight{};
-    play_task_state.flight.item = 0;
-    play_task_state.flight.mode = mode;
+  PlayState throw_slot0(int mode, int dir, int* frames = nullptr) {
+    play_turn.flight = Flight{};
+    play_turn.flight.item = 0;
+    play_turn.flight.mode = mode;
     start_throw(dir, adventure.camera_x, adventure.camera_y);
-    EXPECT_EQ(play_task_state.play_state, PLAY_THROW);
-    int state = PLAY_THROW, n = 0;
+    EXPECT_EQ(play_turn.play_state, PLAY_THROW);
+    PlayState state = PLAY_THROW;
+    int n = 0;
     while (state == PLAY_THROW && n < 100) {
       state = throw_flight_step(player.x, player.y);
       ++n;
@@ -31,14 +36,15 @@ class Flights : public Floor {
     if (frames) *frames = n;
     return state;
   }
-  int shoot_from(int slot, int kind, int mode, int dir) {
+  PlayState shoot_from(int slot, int kind, int mode, int dir) {
     const Creature& c = creature_table[slot];
-    play_task_state.flight = Flight{};
-    play_task_state.flight.item = kind;
-    play_task_state.flight.mode = mode;
-    play_task_state.flight.shooter = slot;
+    play_turn.flight = Flight{};
+    play_turn.flight.item = kind;
+    play_turn.flight.mode = mode;
+    play_turn.flight.shooter = slot;
     start_monster_shot(c.x, c.y, dir, adventure.camera_x, adventure.camera_y);
-    int state = PLAY_MONSTER_SHOT, n = 0;
+    PlayState state = PLAY_MONSTER_SHOT;
+    int n = 0;
     while (state == PLAY_MONSTER_SHOT && n < 100) {
       state = monster_missile_step();
       ++n;
@@ -86,14 +92,14 @@ TEST_F(Flights, WhatTheCatThrowsOrShootsAtTheStoryCharactersIsAnOrdinaryBlow) {
       SCOPED_TRACE(testing::Message() << kind << " mode " << mode);
       SetUp();
       Creature& c = put_special(1, kind, 15, 11);
-      play_task_state.shop_stock = ShopStock{};
+      shop_screen.shop_stock = ShopStock{};
       adventure.shop_intro_pending = 1;
       player.bag[0] = mode == FLIGHT_THROW ? ItemInstance{5, 0, 1, 0} : ItemInstance{40, 3, 1, 0};
       const uint64_t draws = random_draw_count();
       EXPECT_EQ(throw_slot0(mode, DIR_UP), PLAY_MONSTER_MOVE);
       EXPECT_LE(random_draw_count() - draws, 9u) << "a hit roll and a damage roll at most";
-      EXPECT_EQ(play_task_state.won, 0);
-      EXPECT_FALSE(play_task_state.shop_stock.open);
+      EXPECT_EQ(adventure_outcome.won, 0);
+      EXPECT_FALSE(shop_screen.shop_stock.open);
       EXPECT_EQ(adventure.shop_intro_pending, 1);
       EXPECT_EQ(c.hp, 9999);
     }
@@ -223,7 +229,8 @@ TEST_F(Flights, AMonsterHerbWorksOnTheCreatureItReaches) {
 TEST_F(Flights, EffectsOnACreature) {
   Creature& m = put_monster(0, 0, 16, 15);
   struct Case {
-    int kind, state;
+    int kind;
+    std::optional<PlayState> state;  // none: the item works no effect on a creature
     const char* text;
   } cases[] = {{13, PLAY_FX_GATHER, "スライムは０かいふくした"},
                {14, PLAY_FX_GATHER, "スライムはちからがふえた！"},
@@ -232,7 +239,7 @@ TEST_F(Flights, EffectsOnACreature) {
                {18, PLAY_FX_SCAN, "スライムはうごきがおそくなった！"},
                {36, PLAY_FX_RING, "スライムは０かいふくした"},
                {37, PLAY_FX_RING, "スライムはこんらんした！"},
-               {5, -1, ""}};
+               {5, std::nullopt, ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
     show_message(0, "");

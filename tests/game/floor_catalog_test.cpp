@@ -5,11 +5,14 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "base/random.h"
 #include "devtools/print_floor.h"
 #include "devtools/state_dump.h"
 #include "fresh_records.h"
 #include "item_tables_fixture.h"
+#include "state/play_turn.h"
 
 namespace {
 
@@ -57,7 +60,7 @@ TEST(StateDump, HoldsTheAdventureThenThePlayTaskThenTheScreen) {
   ASSERT_EQ(fixture::install(), "");
   print_floor_json(2, 5, 3);
   player.bag[0] = {21, 0, 1, 0};
-  play_task_state.play_state = PLAY_DESCEND;
+  play_turn.play_state = PLAY_DESCEND;
   std::string d = dump_state_json();
   // Each record's block in turn: the adventure's members, the play task's, the screen.
   size_t at = 0;
@@ -86,7 +89,7 @@ TEST(FloorCatalog, TheProgramPrintsAFloorAndRefusesABadPack) {
   EXPECT_NE(out.find("らすぼす"), std::string::npos);
 
   // A copy of the pack with a roll table claiming more tiers than it holds.
-  auto dir = std::filesystem::temp_directory_path() / "porutika_bad_pack";
+  auto dir = std::filesystem::temp_directory_path() / ("porutika_bad_pack_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::copy(PK_PACK_DIR, dir, std::filesystem::copy_options::recursive);
   std::ofstream(dir / "itemexis.dat") << "08 7F 01 02";

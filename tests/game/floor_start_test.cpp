@@ -17,11 +17,15 @@
 #include "item_tables_fixture.h"
 #include "platform/files.h"
 #include "play/play_task.h"
+#include "play_turn_printers.h"
 #include "state/adventure.h"
+#include "state/adventure_outcome.h"
 #include "state/creature.h"
+#include "state/floor_change.h"
 #include "state/floor_map.h"
+#include "state/message_pager.h"
 #include "state/messages.h"
-#include "state/play_task_state.h"
+#include "state/play_turn.h"
 #include "state/player_record.h"
 
 namespace {
@@ -68,8 +72,8 @@ class FloorStart : public testing::Test {
       std::ofstream(dir_ / p.file, std::ios::binary)
           .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
-    platform::set_data_dir(dir_.string());
     fixture::reset_records();
+    platform::set_data_dir(dir_.string());
     ASSERT_EQ(fixture::install(), "");
     reset_surfaces();
   }
@@ -193,18 +197,18 @@ TEST_F(FloorStart, ThemePerFloor) {
 
 TEST_F(FloorStart, ANewAdventureStartsOnTheEntranceWithFreshState) {
   // Leftovers of an earlier adventure.
-  play_task_state.message_frames = 12;
-  play_task_state.level_up_show = 1;
-  play_task_state.won = 1;
+  message_pager.message_frames = 12;
+  play_turn.level_up_show = 1;
+  adventure_outcome.won = 1;
   adventure.floor_lit = 1;
   adventure.shop_intro_pending = 0;
-  play_task_state.last_arrival_x = play_task_state.last_arrival_y = 5;
-  play_task_state.last_region = 3;
+  floor_change.last_arrival_x = floor_change.last_arrival_y = 5;
+  floor_change.last_region = 3;
   player.money = 900;
   player.hp = 3;
-  std::snprintf(play_task_state.page_line, sizeof play_task_state.page_line, "x");
+  std::snprintf(message_pager.page_line, sizeof message_pager.page_line, "x");
   add_page();
-  play_task_state.pages_pending = 1;
+  message_pager.pages_pending = 1;
 
   start_adventure(0);
   EXPECT_EQ(player.floor, 1);
@@ -218,16 +222,16 @@ TEST_F(FloorStart, ANewAdventureStartsOnTheEntranceWithFreshState) {
   EXPECT_EQ(word_kind(object_grid[cell_index(player.x, player.y)]), OBJ_ENTRANCE);
   EXPECT_EQ(adventure.camera_x, 3 * player.x);
   EXPECT_EQ(adventure.camera_y, 3 * player.y);
-  EXPECT_EQ(play_task_state.message_frames, 0);
-  EXPECT_EQ(play_task_state.level_up_show, 0);
-  EXPECT_EQ(play_task_state.won, 0);
+  EXPECT_EQ(message_pager.message_frames, 0);
+  EXPECT_EQ(play_turn.level_up_show, 0);
+  EXPECT_EQ(adventure_outcome.won, 0);
   EXPECT_EQ(adventure.floor_lit, 0);
   EXPECT_EQ(adventure.shop_intro_pending, 1);
-  EXPECT_EQ(play_task_state.last_arrival_x, -1);
-  EXPECT_EQ(play_task_state.last_arrival_y, -1);
-  EXPECT_EQ(play_task_state.last_region, 0);
-  EXPECT_EQ(play_task_state.pages_pending, 0);
-  EXPECT_EQ(play_task_state.pages_used, 0);
+  EXPECT_EQ(floor_change.last_arrival_x, -1);
+  EXPECT_EQ(floor_change.last_arrival_y, -1);
+  EXPECT_EQ(floor_change.last_region, 0);
+  EXPECT_EQ(message_pager.pages_pending, 0);
+  EXPECT_EQ(message_pager.pages_used, 0);
   EXPECT_EQ(effects.spark_timer, -1);
 }
 
@@ -238,13 +242,13 @@ TEST_F(FloorStart, GoingDownKeepsTheCatAndPartnerAndStartsTheIntro) {
   player.hp = 17;
   player.facing = 96;
   player.pose = POSE_STRIKING;
-  play_task_state.walk_counter = 40;
-  play_task_state.step_frame = 2;
+  play_turn.walk_counter = 40;
+  play_turn.step_frame = 2;
   adventure.floor_lit = 1;
-  play_task_state.message_frames = 9;
-  play_task_state.last_arrival_x = 4;
-  play_task_state.play_state = PLAY_WALK;
-  play_task_state.wipe_counter = 30;
+  message_pager.message_frames = 9;
+  floor_change.last_arrival_x = 4;
+  play_turn.play_state = PLAY_WALK;
+  floor_change.wipe_counter = 30;
 
   next_floor();
   EXPECT_EQ(player.floor, 2);
@@ -252,13 +256,13 @@ TEST_F(FloorStart, GoingDownKeepsTheCatAndPartnerAndStartsTheIntro) {
   EXPECT_EQ(player.hp, 17);
   EXPECT_EQ(player.facing, 0);
   EXPECT_EQ(player.pose, POSE_STANDING);
-  EXPECT_EQ(play_task_state.walk_counter, 0);
-  EXPECT_EQ(play_task_state.step_frame, 0);
+  EXPECT_EQ(play_turn.walk_counter, 0);
+  EXPECT_EQ(play_turn.step_frame, 0);
   EXPECT_EQ(adventure.floor_lit, 0);
-  EXPECT_EQ(play_task_state.message_frames, 0);
-  EXPECT_EQ(play_task_state.last_arrival_x, -1);
-  EXPECT_EQ(play_task_state.play_state, PLAY_FLOOR_INTRO);
-  EXPECT_EQ(play_task_state.wipe_counter, 0);
+  EXPECT_EQ(message_pager.message_frames, 0);
+  EXPECT_EQ(floor_change.last_arrival_x, -1);
+  EXPECT_EQ(play_turn.play_state, PLAY_FLOOR_INTRO);
+  EXPECT_EQ(floor_change.wipe_counter, 0);
   EXPECT_EQ(occupant_of(terrain_grid[cell_index(player.x, player.y)]), OCCUPANT_PLAYER);
   EXPECT_EQ(word_kind(object_grid[cell_index(player.x, player.y)]), OBJ_ENTRANCE);
   EXPECT_EQ(adventure.camera_x, 3 * player.x);

@@ -7,8 +7,10 @@
 #include "gfx/sjis.h"
 #include "item_tables_fixture.h"
 #include "play/play_task.h"
+#include "state/adventure_outcome.h"
+#include "state/message_pager.h"
 #include "state/messages.h"
-#include "state/play_task_state.h"
+#include "state/play_turn.h"
 #include "state/player_record.h"
 
 namespace {
@@ -31,17 +33,17 @@ void set_cat(const Cat& c) {
   player.max_fullness = 10000;
   player.poisoned = c.poisoned;
   if (c.ring) player.bag[3] = ItemInstance{44, 0, 1, 1};
-  play_task_state.end_cause = "";
-  play_task_state.message_frames = 0;
-  play_task_state.message_text[0] = 0;
+  adventure_outcome.end_cause = "";
+  message_pager.message_frames = 0;
+  message_pager.message_text[0] = 0;
 }
 
 // The warning one upkeep frame shows, or "" for none.
 std::string upkeep_frame() {
-  play_task_state.message_frames = 0;
-  play_task_state.message_text[0] = 0;
+  message_pager.message_frames = 0;
+  message_pager.message_text[0] = 0;
   end_of_action_upkeep();
-  return play_task_state.message_frames > 0 ? from_sjis(play_task_state.message_text) : "";
+  return message_pager.message_frames > 0 ? from_sjis(message_pager.message_text) : "";
 }
 
 TEST(Hunger, OneActionFrame) {
@@ -69,7 +71,7 @@ TEST(Hunger, OneActionFrame) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     set_cat(c.cat);
-    play_task_state.turn_counter = c.turn;
+    play_turn.turn_counter = c.turn;
     EXPECT_EQ(upkeep_frame(), c.warning);
     EXPECT_EQ(player.hp, c.hp);
     EXPECT_EQ(player.fullness, c.fullness);
@@ -78,7 +80,7 @@ TEST(Hunger, OneActionFrame) {
 
 TEST(Hunger, AWarningShowsOnTheFrameItIsCrossedOnly) {
   set_cat({50, 50, 1002});
-  play_task_state.turn_counter = 1;
+  play_turn.turn_counter = 1;
   EXPECT_EQ(upkeep_frame(), SLIGHTLY_HUNGRY);
   EXPECT_EQ(upkeep_frame(), "");
   EXPECT_EQ(player.fullness, 998);
@@ -91,10 +93,10 @@ TEST(Hunger, TheLastMouthfulThenStarvationToDeath) {
   EXPECT_EQ(upkeep_frame(), "");
   EXPECT_EQ(player.hp, 2);
   upkeep_frame();
-  EXPECT_STREQ(play_task_state.end_cause, "");
+  EXPECT_STREQ(adventure_outcome.end_cause, "");
   upkeep_frame();
   EXPECT_EQ(player.hp, 0);
-  EXPECT_EQ(from_sjis(play_task_state.end_cause), "おなかがへってうごけなくなる");
+  EXPECT_EQ(from_sjis(adventure_outcome.end_cause), "おなかがへってうごけなくなる");
   upkeep_frame();
   EXPECT_EQ(player.hp, 0) << "hit points never go below zero";
 }

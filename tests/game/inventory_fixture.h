@@ -5,8 +5,9 @@
 #include "creatures/flights.h"
 #include "play/play_task.h"
 #include "play_fixture.h"
+#include "state/bag_menus.h"
 #include "state/messages.h"
-#include "state/play_task_state.h"
+#include "state/play_turn.h"
 
 namespace inventory {
 
@@ -29,9 +30,9 @@ class Bag : public play::PlayFloor {
   static void idle() { press(0); }
   // Opens the command list of bag slot s and runs its row.
   static void run_row(int s, int row) {
-    play_task_state.bag_cursor = s;
-    play_task_state.command_row = row;
-    play_task_state.play_state = PLAY_ITEM_MENU;
+    bag_menus.bag_cursor = s;
+    bag_menus.command_row = row;
+    play_turn.play_state = PLAY_ITEM_MENU;
     press(INPUT_A);
   }
 };

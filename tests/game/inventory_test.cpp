@@ -4,8 +4,10 @@
 #include "inventory_fixture.h"
 #include "item_tables_fixture.h"
 #include "items/inventory_rules.h"
+#include "state/bag_menus.h"
 #include "state/item_words.h"
-#include "state/play_task_state.h"
+#include "state/play_turn.h"
+#include "state/pot_screens.h"
 
 namespace {
 
@@ -18,39 +20,39 @@ TEST_F(Inventory, CursorSkipsEmptySlotsAndWraps) {
   player.bag[2] = {21, 0, 1, 0};
   player.bag[5] = {22, 0, 1, 0};
   player.bag[9] = {13, 0, 1, 0};
-  play_task_state.play_state = PLAY_BAG;
+  play_turn.play_state = PLAY_BAG;
   idle();
-  EXPECT_EQ(play_task_state.bag_cursor, 2);  // moved off the empty slot 0
+  EXPECT_EQ(bag_menus.bag_cursor, 2);  // moved off the empty slot 0
   press(UP);
-  EXPECT_EQ(play_task_state.bag_cursor, 9);  // up from the first filled slot wraps to the last
+  EXPECT_EQ(bag_menus.bag_cursor, 9);  // up from the first filled slot wraps to the last
   press(DOWN);
-  EXPECT_EQ(play_task_state.bag_cursor, 2);
+  EXPECT_EQ(bag_menus.bag_cursor, 2);
   press(DOWN);
-  EXPECT_EQ(play_task_state.bag_cursor, 5);
+  EXPECT_EQ(bag_menus.bag_cursor, 5);
   press(CONFIRM);
-  EXPECT_EQ(play_task_state.play_state, PLAY_ITEM_MENU);
-  EXPECT_EQ(play_task_state.command_row, 0);
+  EXPECT_EQ(play_turn.play_state, PLAY_ITEM_MENU);
+  EXPECT_EQ(bag_menus.command_row, 0);
 }
 
 TEST_F(Inventory, EmptyBagIgnoresConfirmAndClosesOnCancel) {
-  play_task_state.play_state = PLAY_BAG;
+  play_turn.play_state = PLAY_BAG;
   press(CONFIRM);
-  EXPECT_EQ(play_task_state.bag_cursor, -1);
-  EXPECT_EQ(play_task_state.play_state, PLAY_BAG);
+  EXPECT_EQ(bag_menus.bag_cursor, -1);
+  EXPECT_EQ(play_turn.play_state, PLAY_BAG);
   press(CANCEL);
-  EXPECT_EQ(play_task_state.play_state, PLAY_WAIT_RELEASE);
-  EXPECT_EQ(play_task_state.return_state, PLAY_WALK);
+  EXPECT_EQ(play_turn.play_state, PLAY_WAIT_RELEASE);
+  EXPECT_EQ(play_turn.return_state, PLAY_WALK);
 }
 
 TEST_F(Inventory, PotUnderTheCursorShowsItsPanel) {
   fill({{21, 0, 1, 0}, {26, 4, 1, 0}});
-  play_task_state.play_state = PLAY_BAG;
+  play_turn.play_state = PLAY_BAG;
   idle();
-  EXPECT_FALSE(play_task_state.pot_panel_shown);
+  EXPECT_FALSE(pot_screens.pot_panel_shown);
   press(DOWN);
-  EXPECT_TRUE(play_task_state.pot_panel_shown);
-  EXPECT_EQ(play_task_state.pot_panel_capacity, 4);
-  EXPECT_EQ(play_task_state.pot_cursor, -1);
+  EXPECT_TRUE(pot_screens.pot_panel_shown);
+  EXPECT_EQ(pot_screens.pot_panel_capacity, 4);
+  EXPECT_EQ(pot_screens.pot_cursor, -1);
 }
 
 TEST_F(Inventory, ExamineOnlyItemOffersTwoRows) {
@@ -61,25 +63,25 @@ TEST_F(Inventory, ExamineOnlyItemOffersTwoRows) {
                                 fixture::custom()),
             "");
   fill({{1, 0, 1, 0}});
-  play_task_state.play_state = PLAY_ITEM_MENU;
+  play_turn.play_state = PLAY_ITEM_MENU;
   for (auto [key, row] : {std::pair{DOWN, 1}, {DOWN, 0}, {UP, 1}, {UP, 0}, {UP, 1}}) {
     press(key);
-    EXPECT_EQ(play_task_state.command_row, row);
+    EXPECT_EQ(bag_menus.command_row, row);
   }
   press(CONFIRM);  // row 1 of an examine-only item drops it
-  EXPECT_EQ(play_task_state.play_state, PLAY_BAG);
+  EXPECT_EQ(play_turn.play_state, PLAY_BAG);
   EXPECT_EQ(word_kind(object_at(20, 20)), 1);
 }
 
 TEST_F(Inventory, DrinkWalksAllFourRows) {
   fill({{13, 0, 1, 0}});
-  play_task_state.play_state = PLAY_ITEM_MENU;
+  play_turn.play_state = PLAY_ITEM_MENU;
   for (int row : {1, 2, 3, 0}) {
     press(DOWN);
-    EXPECT_EQ(play_task_state.command_row, row);
+    EXPECT_EQ(bag_menus.command_row, row);
   }
   press(LEFT);
-  EXPECT_EQ(play_task_state.play_state, PLAY_BAG);
+  EXPECT_EQ(play_turn.play_state, PLAY_BAG);
 }
 
 TEST_F(Inventory, EquipExchangesAndCursesHold) {
@@ -87,7 +89,7 @@ TEST_F(Inventory, EquipExchangesAndCursesHold) {
     const char* what;
     ItemInstance first, second;
     int chosen;
-    int state;
+    PlayState state;
     int first_worn, second_worn;
   } cases[] = {
       {"a second sword replaces the first", {5, 1, 1, 1}, {6, 0, 0, 0}, 1, PLAY_ITEM_MENU, 0, 1},
@@ -99,7 +101,7 @@ TEST_F(Inventory, EquipExchangesAndCursesHold) {
   for (const Case& c : cases) {
     fill({c.first, c.second});
     run_row(c.chosen, 0);
-    EXPECT_EQ(play_task_state.play_state, c.state) << c.what;
+    EXPECT_EQ(play_turn.play_state, c.state) << c.what;
     EXPECT_EQ(player.bag[0].equipped, c.first_worn) << c.what;
     EXPECT_EQ(player.bag[1].equipped, c.second_worn) << c.what;
     // A weapon is identified by trying it on, even when the curse refused.
@@ -118,7 +120,7 @@ TEST_F(Inventory, EquippedItemsCannotBeThrownShotOrDropped) {
   fill({{5, 0, 1, 1}, {40, 3, 1, 1}});
   for (auto [slot, row] : {std::pair{0, 1}, {0, 3}, {1, 0}, {1, 1}, {1, 3}}) {
     run_row(slot, row);
-    EXPECT_EQ(play_task_state.play_state, PLAY_ITEM_MENU);
+    EXPECT_EQ(play_turn.play_state, PLAY_ITEM_MENU);
   }
   EXPECT_EQ(object_at(20, 20), 0);
   EXPECT_EQ(player.bag[0].kind, 5);
@@ -128,20 +130,20 @@ TEST_F(Inventory, EquippedItemsCannotBeThrownShotOrDropped) {
 TEST_F(Inventory, ThrowAndShootChooseTheFlightAndAim) {
   fill({{5, 0, 1, 0}, {40, 3, 1, 0}});
   run_row(1, 0);
-  EXPECT_EQ(play_task_state.play_state, PLAY_AIM);
-  EXPECT_EQ(play_task_state.flight.item, 1);
-  EXPECT_EQ(play_task_state.flight.mode, FLIGHT_SHOOT);
+  EXPECT_EQ(play_turn.play_state, PLAY_AIM);
+  EXPECT_EQ(play_turn.flight.item, 1);
+  EXPECT_EQ(play_turn.flight.mode, FLIGHT_SHOOT);
   run_row(0, 1);
-  EXPECT_EQ(play_task_state.play_state, PLAY_AIM);
-  EXPECT_EQ(play_task_state.flight.item, 0);
-  EXPECT_EQ(play_task_state.flight.mode, FLIGHT_THROW);
+  EXPECT_EQ(play_turn.play_state, PLAY_AIM);
+  EXPECT_EQ(play_turn.flight.item, 0);
+  EXPECT_EQ(play_turn.flight.mode, FLIGHT_THROW);
 }
 
 TEST_F(Inventory, DropLandsOnTheNearestFreeFloorCellAndSorts) {
   fill({{5, 2, 0, 0}, {13, 0, 1, 0}, {21, 0, 1, 0}});
   put(20, 20, OBJ_STAIRS);  // the cat stands on the stairs: the cell south of her comes first
   run_row(0, 3);
-  EXPECT_EQ(play_task_state.play_state, PLAY_BAG);
+  EXPECT_EQ(play_turn.play_state, PLAY_BAG);
   EXPECT_EQ(object_at(20, 21), item_to_word({5, 2, 0, 0}));
   EXPECT_EQ(player.bag[0].kind, 13);  // sorted: the drink moved up
   EXPECT_EQ(player.bag[2].kind, 0);
@@ -170,31 +172,31 @@ TEST_F(Inventory, APotThatLeavesTheBagTakesWhatItHeld) {
 
 TEST_F(Inventory, ExamineAndCurseNoticeReturnToTheCommandList) {
   fill({{5, 0, 1, 0}});
-  for (int state : {PLAY_EXAMINE, PLAY_CURSED}) {
+  for (PlayState state : {PLAY_EXAMINE, PLAY_CURSED}) {
     for (InputMask key : {LEFT, CANCEL, InputMask{INPUT_B}, CONFIRM}) {
-      play_task_state.play_state = state;
+      play_turn.play_state = state;
       idle();
-      EXPECT_EQ(play_task_state.play_state, state);
+      EXPECT_EQ(play_turn.play_state, state);
       press(key);
-      EXPECT_EQ(play_task_state.play_state, PLAY_ITEM_MENU);
+      EXPECT_EQ(play_turn.play_state, PLAY_ITEM_MENU);
     }
   }
 }
 
 TEST_F(Inventory, SuspendPrompt) {
-  play_task_state.play_state = PLAY_SUSPEND_PROMPT;
+  play_turn.play_state = PLAY_SUSPEND_PROMPT;
   press(CONFIRM);  // the cursor starts on "no"
-  EXPECT_EQ(play_task_state.play_state, PLAY_WAIT_RELEASE);
+  EXPECT_EQ(play_turn.play_state, PLAY_WAIT_RELEASE);
   EXPECT_FALSE(program.quit_requested);
 
-  play_task_state.play_state = PLAY_SUSPEND_PROMPT;
+  play_turn.play_state = PLAY_SUSPEND_PROMPT;
   press(UP);
-  EXPECT_EQ(play_task_state.quit_cursor, 0);
+  EXPECT_EQ(bag_menus.quit_cursor, 0);
   press(INPUT_B);
-  EXPECT_EQ(play_task_state.play_state, PLAY_WAIT_RELEASE);
-  EXPECT_EQ(play_task_state.quit_cursor, 1);  // closing puts it back on "no"
+  EXPECT_EQ(play_turn.play_state, PLAY_WAIT_RELEASE);
+  EXPECT_EQ(bag_menus.quit_cursor, 1);  // closing puts it back on "no"
 
-  play_task_state.play_state = PLAY_SUSPEND_PROMPT;
+  play_turn.play_state = PLAY_SUSPEND_PROMPT;
   press(DOWN);
   press(CONFIRM);
   EXPECT_TRUE(program.quit_requested);
@@ -203,11 +205,11 @@ TEST_F(Inventory, SuspendPrompt) {
 
 TEST_F(Inventory, StatusScreenClosesOnAnyButton) {
   for (InputMask key : {CANCEL, InputMask{INPUT_B}, CONFIRM}) {
-    play_task_state.play_state = PLAY_STATUS;
+    play_turn.play_state = PLAY_STATUS;
     press(LEFT);
-    EXPECT_EQ(play_task_state.play_state, PLAY_STATUS);
+    EXPECT_EQ(play_turn.play_state, PLAY_STATUS);
     press(key);
-    EXPECT_EQ(play_task_state.play_state, PLAY_WAIT_RELEASE);
+    EXPECT_EQ(play_turn.play_state, PLAY_WAIT_RELEASE);
   }
 }
 

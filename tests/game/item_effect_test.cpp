@@ -6,7 +6,8 @@
 #include "gfx/text.h"
 #include "inventory_fixture.h"
 #include "items/item_effects.h"
-#include "state/play_task_state.h"
+#include "state/message_pager.h"
+#include "state/play_turn.h"
 
 namespace {
 
@@ -14,14 +15,14 @@ using ItemEffects = inventory::Bag;
 
 std::string pages() {
   std::string all;
-  for (int at = 0; at < play_task_state.pages_used;
-       at += static_cast<int>(std::strlen(play_task_state.message_pages + at)) + 1)
-    all += from_sjis(play_task_state.message_pages + at) + "|";
+  for (int at = 0; at < message_pager.pages_used;
+       at += static_cast<int>(std::strlen(message_pager.message_pages + at)) + 1)
+    all += from_sjis(message_pager.message_pages + at) + "|";
   return all;
 }
 
 TEST_F(ItemEffects, EachKindStartsItsAnimationState) {
-  const std::pair<int, int> cases[] = {
+  const std::pair<int, PlayState> cases[] = {
       {13, PLAY_FX_GATHER}, {14, PLAY_FX_GATHER}, {15, PLAY_FX_BURST}, {16, PLAY_FX_GATHER},
       {17, PLAY_FX_SCAN},   {18, PLAY_FX_SCAN},   {19, PLAY_FX_WAVE},  {20, PLAY_FX_HOP},
       {21, PLAY_FX_HOP},    {22, PLAY_FX_HOP},    {23, PLAY_FX_SCAN},  {24, PLAY_FX_SCAN},
@@ -84,7 +85,7 @@ TEST_F(ItemEffects, StatusesAddToTheCounterUpToSixHundred) {
 }
 
 TEST_F(ItemEffects, CureSpeaksOnlyWhenThereIsSomethingToCure) {
-  play_task_state.message_text[0] = '\0';
+  message_pager.message_text[0] = '\0';
   apply_item_effect(16);
   EXPECT_EQ(message(), "");
   player.poisoned = 1;
@@ -152,7 +153,7 @@ TEST_F(ItemEffects, ChantsOnWornEquipment) {
   apply_item_effect(23);
   EXPECT_EQ(player.bag[0].modifier, 99);
   EXPECT_EQ(message(), "ぶきがぱわーあっぷした！");
-  play_task_state.message_text[0] = '\0';
+  message_pager.message_text[0] = '\0';
   apply_item_effect(23);
   EXPECT_EQ(player.bag[0].modifier, 99);  // +99 is the top
   EXPECT_EQ(message(), "");
@@ -162,7 +163,7 @@ TEST_F(ItemEffects, ChantsOnWornEquipment) {
   EXPECT_EQ(player.bag[1].modifier, 0);
   EXPECT_EQ(player.bag[2].modifier, -2);  // not worn: still cursed
   EXPECT_EQ(message(), "のろいがとけた！");
-  play_task_state.message_text[0] = '\0';
+  message_pager.message_text[0] = '\0';
   apply_item_effect(51);
   EXPECT_EQ(message(), "");
   apply_item_effect(46);
@@ -209,11 +210,11 @@ TEST_F(ItemEffects, UseEmptiesTheSlotWhereItIsAndStartsTheEffect) {
   player.strength = 5;
   add_page_text("old");
   run_row(1, 0);
-  EXPECT_EQ(play_task_state.play_state, PLAY_FX_GATHER);
+  EXPECT_EQ(play_turn.play_state, PLAY_FX_GATHER);
   EXPECT_EQ(player.strength, 6);
   EXPECT_EQ(player.bag[1], EMPTY_ITEM);
   EXPECT_EQ(player.bag[2].kind, 21);  // not sorted
-  EXPECT_EQ(play_task_state.pages_used, 0);  // the pages were cleared first
+  EXPECT_EQ(message_pager.pages_used, 0);  // the pages were cleared first
 }
 
 }  // namespace

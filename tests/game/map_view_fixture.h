@@ -11,11 +11,15 @@
 #include "gfx/effects.h"
 #include "gfx/image.h"
 #include "gfx/surface.h"
+#include "play_turn_printers.h"
 #include "state/adventure.h"
 #include "state/creature.h"
+#include "state/dungeon_view.h"
+#include "state/floor_change.h"
 #include "state/floor_map.h"
+#include "state/message_pager.h"
 #include "state/messages.h"
-#include "state/play_task_state.h"
+#include "state/play_turn.h"
 #include "state/player_record.h"
 
 namespace mapview {
@@ -96,7 +100,11 @@ inline void build_floor(int dungeon = 0) {
   reset_surfaces();
   paint_tile_sheet();
   adventure = Adventure{};  // rock everywhere, no creatures
-  play_task_state = PlayTaskState{};
+  // What the map view and the status bar read of the play task.
+  play_turn = PlayTurn{};
+  dungeon_view = DungeonView{};
+  floor_change = FloorChange{};
+  message_pager = MessagePager{};
   for (int y = 20; y <= 24; ++y) {
     for (int x = 20; x <= 26; ++x) terrain_grid[cell_index(x, y)] = 2;
     for (int x = 41; x <= 45; ++x) terrain_grid[cell_index(x, y)] = 3;

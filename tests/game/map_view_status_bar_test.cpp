@@ -3,7 +3,8 @@
 #include "dungeon/map_view.h"
 #include "gfx/sjis.h"
 #include "map_view_fixture.h"
-#include "state/play_task_state.h"
+#include "state/dungeon_view.h"
+#include "state/message_pager.h"
 
 using namespace mapview;
 
@@ -25,9 +26,9 @@ void bars() {
 
 TEST(StatusBar, RedPartShrinksTwoPixelsAFrameAndHealingFillsAtOnce) {
   build_floor();
-  play_task_state.shown_damage = 0;
+  dungeon_view.shown_damage = 0;
   bars();
-  EXPECT_EQ(play_task_state.shown_damage, 100) << "a bar below the hit points jumps up";
+  EXPECT_EQ(dungeon_view.shown_damage, 100) << "a bar below the hit points jumps up";
   EXPECT_EQ(red_length(), 0);
 
   player.hp = 40;
@@ -35,11 +36,11 @@ TEST(StatusBar, RedPartShrinksTwoPixelsAFrameAndHealingFillsAtOnce) {
     bars();
     EXPECT_EQ(red_length(), expected);
   }
-  EXPECT_EQ(play_task_state.shown_damage, 80);
+  EXPECT_EQ(dungeon_view.shown_damage, 80);
 
   player.hp = 45;
   bars();
-  EXPECT_EQ(play_task_state.shown_damage, 90);
+  EXPECT_EQ(dungeon_view.shown_damage, 90);
   EXPECT_EQ(red_length(), 0);
 }
 
@@ -47,7 +48,7 @@ TEST(StatusBar, BarColoursFollowPoisonAndTheStatusGaugeItsCounter) {
   build_floor();
   const uint16_t green = filled(0x23E4), yellow = filled(0x7FE8), white = filled(0x7FFF);
   player.hp = 30;
-  play_task_state.shown_damage = 60;
+  dungeon_view.shown_damage = 60;
   bars();
   EXPECT_EQ(count(green, 0, 8, 640, 9), 60);
   EXPECT_EQ(pixel(SURFACE_BACK, 27, 4), white);
@@ -84,7 +85,7 @@ TEST(StatusBar, MessageBoxShowsFortyFramesAndANewMessageRestartsIt) {
   show_message(40, sj("べつ"));
   for (int frame = 0; frame < 40; ++frame) EXPECT_TRUE(box_shown()) << frame;
   EXPECT_FALSE(box_shown());
-  EXPECT_EQ(play_task_state.message_frames, 0);
+  EXPECT_EQ(message_pager.message_frames, 0);
 }
 
 TEST(StatusBar, FullnessGaugeMovesTwoAFrameTowardItsTarget) {
@@ -99,12 +100,12 @@ TEST(StatusBar, FullnessGaugeMovesTwoAFrameTowardItsTarget) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.shown << " " << c.fullness << "/" << c.max_fullness);
-    play_task_state.shown_fullness = c.shown;
+    dungeon_view.shown_fullness = c.shown;
     player.fullness = c.fullness;
     player.max_fullness = c.max_fullness;
     clear_back();
     draw_status_bar();
-    EXPECT_EQ(play_task_state.shown_fullness, c.expected);
+    EXPECT_EQ(dungeon_view.shown_fullness, c.expected);
   }
 }
 

@@ -5,14 +5,16 @@
 #include "map_view_fixture.h"
 #include "play/play_task.h"
 #include "state/adventure.h"
-#include "state/play_task_state.h"
+#include "state/dungeon_view.h"
+#include "state/floor_change.h"
+#include "state/play_turn.h"
 
 using namespace mapview;
 
 namespace {
 
 void draw_minimap_now() {
-  play_task_state.minimap_blink = 0;
+  dungeon_view.minimap_blink = 0;
   lock_surface(SURFACE_BACK);
   draw_minimap();
 }
@@ -73,7 +75,7 @@ TEST(MapView, HiddenTrapShowsNothingUntilFound) {
   object_grid[cell_index(21, 22)] = make_item_word(TRAP_MINE, 0);
   for (int frame = 0; frame < 4; ++frame) {
     SCOPED_TRACE(frame);
-    const int bob = (int[]){0, -2, 0, 2}[play_task_state.map_anim_counter % 4];
+    const int bob = (int[]){0, -2, 0, 2}[dungeon_view.map_anim_counter % 4];
     draw_map_alone();
     const int x = cell_x(21) + 16, y = cell_y(22) + 24 - 55 + bob;
     EXPECT_EQ(count(TRAP_MARKER, x, y, x + 16, y + 1), 16) << "the trap marker floats above it";
@@ -178,7 +180,7 @@ TEST(MapView, MinimapCreaturesBlinkTwoFramesOnTwoOff) {
   put_creature(6, 25, 21);
   const uint16_t minimap_creature = filled(0x7C18);
   const uint16_t minimap_player = filled(0x7FFF);
-  play_task_state.minimap_blink = 0;
+  dungeon_view.minimap_blink = 0;
   const bool expected[] = {true, true, false, false, true};
   for (bool shown : expected) {
     std::memset(pixels(SURFACE_BACK), 0, SURFACE_WIDTH * SURFACE_HEIGHT * 2);
@@ -191,14 +193,14 @@ TEST(MapView, MinimapCreaturesBlinkTwoFramesOnTwoOff) {
 
 TEST(MapView, FloatingNumbersRiseSixFramesAndWaitOffScreen) {
   build_floor();
-  play_task_state.damage_numbers[0] = DamageNumber{12, 100, 200, 32, 0};
-  play_task_state.damage_numbers[1] =
+  dungeon_view.damage_numbers[0] = DamageNumber{12, 100, 200, 32, 0};
+  dungeon_view.damage_numbers[1] =
       DamageNumber{5, 630, 200, 16, 0};  // its right edge would leave the screen
   for (int frame = 0; frame < 8; ++frame) draw_map_alone();
-  EXPECT_EQ(play_task_state.damage_numbers[0].age, 6);
-  EXPECT_EQ(play_task_state.damage_numbers[0].screen_y, 200 - 24);
-  EXPECT_EQ(play_task_state.damage_numbers[1].age, 0);
-  EXPECT_EQ(play_task_state.damage_numbers[1].screen_y, 200);
+  EXPECT_EQ(dungeon_view.damage_numbers[0].age, 6);
+  EXPECT_EQ(dungeon_view.damage_numbers[0].screen_y, 200 - 24);
+  EXPECT_EQ(dungeon_view.damage_numbers[1].age, 0);
+  EXPECT_EQ(dungeon_view.damage_numbers[1].screen_y, 200);
 }
 
 TEST(MapView, PitFallSinksTheCatThenDescends) {
@@ -206,10 +208,10 @@ TEST(MapView, PitFallSinksTheCatThenDescends) {
   object_grid[cell_index(23, 22)] = make_item_word(TRAP_PIT_OPEN, 0);
   player.status = STATUS_BLIND;
   put_creature(6, 25, 21, STATUS_ASLEEP);
-  play_task_state.pit_x = 23;
-  play_task_state.pit_y = 22;
-  play_task_state.pit_fall_counter = 0;
-  play_task_state.play_state = PLAY_FALL;
+  dungeon_view.pit_x = 23;
+  dungeon_view.pit_y = 22;
+  dungeon_view.pit_fall_counter = 0;
+  play_turn.play_state = PLAY_FALL;
   int drawn_heights[28] = {};
   for (int frame = 0; frame < 28; ++frame) {
     std::memset(pixels(SURFACE_BACK), 0, SURFACE_WIDTH * SURFACE_HEIGHT * 2);
@@ -226,16 +228,16 @@ TEST(MapView, PitFallSinksTheCatThenDescends) {
       EXPECT_GT(count(OPEN_PIT), 0) << "the pit shows once the cat has sunk into it";
     }
     if (frame < 27) {
-      EXPECT_EQ(play_task_state.play_state, PLAY_FALL);
+      EXPECT_EQ(play_turn.play_state, PLAY_FALL);
     }
   }
   EXPECT_EQ(drawn_heights[0], 64);
   EXPECT_EQ(drawn_heights[20], 64);
   EXPECT_EQ(drawn_heights[21], 56);
   EXPECT_EQ(drawn_heights[27], 8);
-  EXPECT_EQ(play_task_state.play_state, PLAY_DESCEND);
-  EXPECT_EQ(play_task_state.wipe_counter, 0);
-  EXPECT_EQ(play_task_state.fell_flag, 1);
+  EXPECT_EQ(play_turn.play_state, PLAY_DESCEND);
+  EXPECT_EQ(floor_change.wipe_counter, 0);
+  EXPECT_EQ(floor_change.fell_flag, 1);
   EXPECT_EQ(player.x, -1);
   EXPECT_EQ(player.y, -1);
   EXPECT_EQ(occupant_of(terrain_grid[cell_index(23, 22)]), 0);

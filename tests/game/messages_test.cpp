@@ -6,19 +6,19 @@
 #include <string>
 
 #include "gfx/sjis.h"
-#include "state/play_task_state.h"
+#include "state/message_pager.h"
 
 TEST(Messages, PagesQueueInOrderAndClear) {
   clear_pages();
   add_page_text(sj("ひとつめ"));
   add_page_text(sj("ふたつめ"));
-  EXPECT_STREQ(play_task_state.message_pages, sj("ひとつめ"));
-  EXPECT_STREQ(play_task_state.message_pages + std::strlen(sj("ひとつめ")) + 1, sj("ふたつめ"));
-  EXPECT_EQ(play_task_state.pages_used, 2 * 8 + 2);
+  EXPECT_STREQ(message_pager.message_pages, sj("ひとつめ"));
+  EXPECT_STREQ(message_pager.message_pages + std::strlen(sj("ひとつめ")) + 1, sj("ふたつめ"));
+  EXPECT_EQ(message_pager.pages_used, 2 * 8 + 2);
   clear_pages();
-  EXPECT_EQ(play_task_state.pages_used, 0);
-  EXPECT_EQ(play_task_state.pages_pending, 0);
-  EXPECT_EQ(play_task_state.message_pages[0], '\0');
+  EXPECT_EQ(message_pager.pages_used, 0);
+  EXPECT_EQ(message_pager.pages_pending, 0);
+  EXPECT_EQ(message_pager.message_pages[0], '\0');
 }
 
 TEST(Messages, OverlongLinesAndFullBufferStayInside) {
@@ -26,23 +26,23 @@ TEST(Messages, OverlongLinesAndFullBufferStayInside) {
   std::string longest;
   for (int i = 0; i < 100; ++i) longest += sj("あ");
   add_page_text(longest.c_str());
-  EXPECT_EQ(std::strlen(play_task_state.message_pages), static_cast<size_t>(PAGE_LINE_SIZE - 2));
+  EXPECT_EQ(std::strlen(message_pager.message_pages), static_cast<size_t>(PAGE_LINE_SIZE - 2));
   for (int i = 0; i < 200; ++i) add_page_text(longest.c_str());
-  EXPECT_LE(play_task_state.pages_used, MESSAGE_PAGES_SIZE);
+  EXPECT_LE(message_pager.pages_used, MESSAGE_PAGES_SIZE);
 }
 
 TEST(Messages, FormatFillsTheName) {
   clear_pages();
   add_page_format(sj("Ｃ%sＤにたおされる"), sj("スライム"));
-  EXPECT_EQ(from_sjis(play_task_state.message_pages), "ＣスライムＤにたおされる");
+  EXPECT_EQ(from_sjis(message_pager.message_pages), "ＣスライムＤにたおされる");
 }
 
 TEST(Messages, NewMessageReplacesAndRestarts) {
   show_message(40, sj("ひとつめ"));
-  play_task_state.message_frames = 3;
+  message_pager.message_frames = 3;
   show_message(40, sj("ふたつめ"));
-  EXPECT_EQ(play_task_state.message_frames, 40);
-  EXPECT_STREQ(play_task_state.message_text, sj("ふたつめ"));
+  EXPECT_EQ(message_pager.message_frames, 40);
+  EXPECT_STREQ(message_pager.message_text, sj("ふたつめ"));
 }
 
 TEST(Typewriter, NewlineMovesWithoutDrawingAndNulEnds) {

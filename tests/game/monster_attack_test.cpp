@@ -5,7 +5,7 @@
 #include "creatures/flights.h"
 #include "monster_fixture.h"
 #include "state/monster_turn.h"
-#include "state/play_task_state.h"
+#include "state/play_turn.h"
 
 namespace monsters {
 namespace {
@@ -33,7 +33,7 @@ TEST_F(AttackPhase, StrikersAreServedInSlotOrderThreeFramesEach) {
   will_strike(4, DIR_UP_LEFT);
   monster_turn.creature_done[4] = 1;
 
-  play_task_state.step_frame = 0;
+  play_turn.step_frame = 0;
   std::vector<int> cursor;
   while (attack_phase_step() != 0) {
     cursor.push_back(monster_turn.attack_cursor);
@@ -41,7 +41,7 @@ TEST_F(AttackPhase, StrikersAreServedInSlotOrderThreeFramesEach) {
   }
   // The cursor moves on at the third frame of each strike.
   EXPECT_EQ(cursor, (std::vector<int>{2, 2, 5, 5, 5, 40}));
-  EXPECT_EQ(play_task_state.step_frame, 0);
+  EXPECT_EQ(play_turn.step_frame, 0);
   EXPECT_EQ(monster_turn.creature_done[2], 1);
   EXPECT_EQ(monster_turn.creature_done[5], 1);
   EXPECT_EQ(monster_turn.creature_done[1], 0);
@@ -63,7 +63,7 @@ TEST_F(AttackPhase, ACreatureThatCanNoLongerActDoesNotMakeItsChosenStrike) {
     Creature& sleeper = place(5, 11, 20, 21);  // "ハイパーナイト": strong
     will_strike(2, DIR_LEFT);
     will_strike(5, DIR_UP);
-    play_task_state.step_frame = 0;
+    play_turn.step_frame = 0;
     for (int s = 0; s < 3; ++s) attack_phase_step();
     ASSERT_EQ(monster_turn.attack_cursor, 5);
     sleeper.status = status;
@@ -130,19 +130,19 @@ TEST_F(AttackPhase, BattleCanStrikesTwiceEachWithItsOwnHitRoll) {
 TEST_F(AttackPhase, ArcherShootsEvenNextToTheCat) {
   place_cat(21, 21);
   place(6, ARCHER, 20, 20);
-  play_task_state.flight = Flight{};
+  play_turn.flight = Flight{};
   begin_monster_turn();
   ASSERT_TRUE(move_phase());
   uint64_t draws = random_draw_count();
   for (int s = 0; s < 3; ++s) attack_phase_step();
   EXPECT_EQ(random_draw_count(), draws);  // no melee blow
-  EXPECT_EQ(play_task_state.play_state, PLAY_MONSTER_SHOT);
-  EXPECT_EQ(play_task_state.flight.item, 41);
-  EXPECT_EQ(play_task_state.flight.mode, FLIGHT_SHOOT);
-  EXPECT_EQ(play_task_state.flight.shooter, 6);
-  EXPECT_EQ(play_task_state.flight.dir, DIR_DOWN_RIGHT);
-  EXPECT_EQ(play_task_state.flight.origin_x, 20);
-  EXPECT_EQ(play_task_state.flight.origin_y, 20);
+  EXPECT_EQ(play_turn.play_state, PLAY_MONSTER_SHOT);
+  EXPECT_EQ(play_turn.flight.item, 41);
+  EXPECT_EQ(play_turn.flight.mode, FLIGHT_SHOOT);
+  EXPECT_EQ(play_turn.flight.shooter, 6);
+  EXPECT_EQ(play_turn.flight.dir, DIR_DOWN_RIGHT);
+  EXPECT_EQ(play_turn.flight.origin_x, 20);
+  EXPECT_EQ(play_turn.flight.origin_y, 20);
   EXPECT_EQ(monster_turn.creature_done[6], 1);
 }
 
@@ -155,18 +155,18 @@ TEST_F(AttackPhase, HerbThrowerThrowsFromAfarAndStrikesUpClose) {
   uint64_t draws = random_draw_count();
   for (int s = 0; s < 3; ++s) attack_phase_step();
   EXPECT_EQ(random_draw_count() - draws, 1u);  // the herb; the blow in front meets nobody
-  EXPECT_EQ(play_task_state.play_state, PLAY_MONSTER_SHOT);
-  EXPECT_EQ(play_task_state.flight.mode, FLIGHT_THROW);
-  EXPECT_NE(std::find(std::begin(herbs), std::end(herbs), play_task_state.flight.item),
+  EXPECT_EQ(play_turn.play_state, PLAY_MONSTER_SHOT);
+  EXPECT_EQ(play_turn.flight.mode, FLIGHT_THROW);
+  EXPECT_NE(std::find(std::begin(herbs), std::end(herbs), play_turn.flight.item),
             std::end(herbs));
 
-  play_task_state.play_state = PLAY_MONSTER_ACT;
+  play_turn.play_state = PLAY_MONSTER_ACT;
   place_cat(20, 21);
   begin_monster_turn();
   ASSERT_TRUE(move_phase());
   draws = random_draw_count();
   for (int s = 0; s < 3; ++s) attack_phase_step();
-  EXPECT_EQ(play_task_state.play_state, PLAY_MONSTER_ACT);  // no flight
+  EXPECT_EQ(play_turn.play_state, PLAY_MONSTER_ACT);  // no flight
   EXPECT_GE(random_draw_count() - draws, 4u);
 }
 

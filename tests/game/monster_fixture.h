@@ -8,12 +8,13 @@
 #include "creatures/monster_turns.h"
 #include "fresh_records.h"
 #include "play/play_task.h"
+#include "play_turn_printers.h"
 #include "state/adventure.h"
 #include "state/creature.h"
 #include "state/floor_map.h"
 #include "state/messages.h"
 #include "state/monster_turn.h"
-#include "state/play_task_state.h"
+#include "state/play_turn.h"
 #include "state/player_record.h"
 
 namespace monsters {
@@ -29,7 +30,7 @@ class MonsterFloor : public ::testing::Test {
     player.frame_width = player.frame_height = 48;
     begin_monster_turn();
     for (auto& d : monster_turn.creature_dir) d = DIR_NONE;
-    play_task_state.play_state = PLAY_MONSTER_MOVE;
+    play_turn.play_state = PLAY_MONSTER_MOVE;
     room(10, 10, 30, 30);
     seed_random(1);
   }
@@ -76,7 +77,7 @@ class MonsterFloor : public ::testing::Test {
   }
   // Runs the attack phase to its end; returns the frames it took.
   static int attack_phase() {
-    play_task_state.step_frame = 0;
+    play_turn.step_frame = 0;
     int frames = 0;
     while (attack_phase_step() != 0 && frames < 1000) ++frames;
     return frames;

@@ -1,7 +1,8 @@
 #include "creatures/monster_turns.h"
 #include "monster_fixture.h"
+#include "state/message_pager.h"
 #include "state/monster_turn.h"
-#include "state/play_task_state.h"
+#include "state/play_turn.h"
 
 namespace monsters {
 namespace {
@@ -85,7 +86,7 @@ TEST_F(Statuses, SlowedCreaturesActOnEverySecondMovePhase) {
   for (int n = 0; n < 4; ++n) {
     if (n == 2) {
       // A move phase added within the same turn (after a flight) counts as one.
-      play_task_state.step_frame = 0;
+      play_turn.step_frame = 0;
       while (monster_only_substep()) {
       }
     } else {
@@ -119,25 +120,25 @@ TEST_F(Statuses, PoisonDrainsEveryMovePhaseAndItsVictimGivesTheCatItsExperience)
   player.experience = 10;
   turn();
   EXPECT_EQ(m.hp, 2);
-  play_task_state.step_frame = 0;
+  play_turn.step_frame = 0;
   while (monster_only_substep()) {
   }
   EXPECT_EQ(m.hp, 1);
-  EXPECT_EQ(play_task_state.pages_used, 0);
+  EXPECT_EQ(message_pager.pages_used, 0);
   begin_monster_turn();
   move_monsters(0);
   EXPECT_EQ(m.hp, 0);
   EXPECT_EQ(m.poisoned, 0);
   EXPECT_EQ(player.experience, 18);
   EXPECT_EQ(partner.experience, 0);
-  EXPECT_GT(play_task_state.pages_used, 0);
-  EXPECT_EQ(play_task_state.pages_pending, 0);
+  EXPECT_GT(message_pager.pages_used, 0);
+  EXPECT_EQ(message_pager.pages_pending, 0);
   EXPECT_EQ(m.x, 12);  // still on its cell until the third sub-step
   move_monsters(1);
   move_monsters(2);
   EXPECT_EQ(m.x, -1);
   EXPECT_EQ(occupant(12, 12), 0);
-  EXPECT_EQ(play_task_state.pages_pending, 1);
+  EXPECT_EQ(message_pager.pages_pending, 1);
 }
 
 TEST_F(Statuses, TheFallenAreSkippedAndClearedOnTheThirdSubStep) {

@@ -5,7 +5,8 @@
 #include "dungeon/map_view.h"
 #include "gfx/surface.h"
 #include "play_fixture.h"
-#include "state/play_task_state.h"
+#include "state/message_pager.h"
+#include "state/play_turn.h"
 
 namespace play {
 namespace {
@@ -24,11 +25,14 @@ TEST(PlayCommands, OnlyTheListedMasksGiveACommand) {
     Command command;
   };
   const Case cases[] = {
-      {0x01, 1},   {0x03, 2},   {0x02, 3},   {0x06, 4},   {0x04, 5},   {0x0C, 6},  {0x08, 7},
-      {0x09, 8},   {0x10, -1},  {0x20, -2},  {0x30, -5},  {0x40, -3},  {0x81, 11}, {0x83, 12},
-      {0x82, 13},  {0x86, 14},  {0x84, 15},  {0x8C, 16},  {0x88, 17},  {0x89, 18}, {0x00, 0},
-      {0x11, 0},   {0x80, 0},   {0x05, 0},   {0x0A, 0},   {0x50, 0},   {0x90, 0},  {0x0F, 0},
-      {0xC0, 0},   {0x70, 0},   {0xFF, 0},
+      {0x01, CMD_UP}, {0x03, CMD_UP_RIGHT}, {0x02, CMD_RIGHT}, {0x06, CMD_DOWN_RIGHT},
+      {0x04, CMD_DOWN}, {0x0C, CMD_DOWN_LEFT}, {0x08, CMD_LEFT}, {0x09, CMD_UP_LEFT},
+      {0x10, CMD_ATTACK}, {0x20, CMD_BAG}, {0x30, CMD_SUSPEND}, {0x40, CMD_STATUS},
+      {0x81, CMD_DASH_UP}, {0x83, CMD_DASH_UP_RIGHT}, {0x82, CMD_DASH_RIGHT},
+      {0x86, CMD_DASH_DOWN_RIGHT}, {0x84, CMD_DASH_DOWN}, {0x8C, CMD_DASH_DOWN_LEFT},
+      {0x88, CMD_DASH_LEFT}, {0x89, CMD_DASH_UP_LEFT}, {0x00, CMD_NONE}, {0x11, CMD_NONE},
+      {0x80, CMD_NONE}, {0x05, CMD_NONE}, {0x0A, CMD_NONE}, {0x50, CMD_NONE}, {0x90, CMD_NONE},
+      {0x0F, CMD_NONE}, {0xC0, CMD_NONE}, {0x70, CMD_NONE}, {0xFF, CMD_NONE},
   };
   for (const Case& c : cases) EXPECT_EQ(command_of(c.mask), c.command) << int{c.mask};
 }
@@ -44,39 +48,39 @@ TEST(PlayCommands, ThePreviousCommandIsRememberedUntilCleared) {
   EXPECT_EQ(previous_command(), CMD_NONE);
   inject_input(0x10);
   EXPECT_EQ(command_of(0x01), CMD_ATTACK);  // the injected mask wins once
-  EXPECT_EQ(command_of(0x01), 1);
+  EXPECT_EQ(command_of(0x01), CMD_UP);
 }
 
 TEST_F(PlayFloor, SetPlayStateZeroesTheTurnCounters) {
-  play_task_state.return_state = PLAY_BAG;
-  play_task_state.step_frame = 2;
-  play_task_state.idle_frames = play_task_state.turn_counter = play_task_state.walk_counter =
-      play_task_state.anim_counter = 7;
+  play_turn.return_state = PLAY_BAG;
+  play_turn.step_frame = 2;
+  play_turn.idle_frames = play_turn.turn_counter = play_turn.walk_counter =
+      play_turn.anim_counter = 7;
   set_play_state(PLAY_AIM);
-  EXPECT_EQ(play_task_state.play_state, PLAY_AIM);
-  for (int v :
-       {play_task_state.return_state, play_task_state.step_frame, play_task_state.idle_frames,
-        play_task_state.turn_counter, play_task_state.walk_counter, play_task_state.anim_counter})
+  EXPECT_EQ(play_turn.play_state, PLAY_AIM);
+  EXPECT_EQ(play_turn.return_state, PLAY_WALK);
+  for (int v : {play_turn.step_frame, play_turn.idle_frames, play_turn.turn_counter,
+                play_turn.walk_counter, play_turn.anim_counter})
     EXPECT_EQ(v, 0);
 }
 
 TEST_F(PlayFloor, TheBannerShowsForThirtyOneFrames) {
   show_banner(sj("ひなのダンジョン０１かい"));
   int shown = 0;
-  while (play_task_state.play_state == PLAY_BANNER && shown < 100) {
+  while (play_turn.play_state == PLAY_BANNER && shown < 100) {
     frame();
     ++shown;
   }
   EXPECT_EQ(shown, 31);
-  EXPECT_EQ(play_task_state.play_state, PLAY_WALK);
+  EXPECT_EQ(play_turn.play_state, PLAY_WALK);
 }
 
 TEST_F(PlayFloor, ThePagerWaitsForAFreshConfirmAndThenForTheRelease) {
-  std::strcpy(play_task_state.page_line, sj("いち"));
+  std::strcpy(message_pager.page_line, sj("いち"));
   add_page();
-  std::strcpy(play_task_state.page_line, sj("に"));
+  std::strcpy(message_pager.page_line, sj("に"));
   add_page();
-  play_task_state.pages_pending = 1;
+  message_pager.pages_pending = 1;
   set_frame_input(0x10);
   read_input_edge();  // confirm was already held on the frame before the pages opened
 
@@ -84,22 +88,22 @@ TEST_F(PlayFloor, ThePagerWaitsForAFreshConfirmAndThenForTheRelease) {
   frame(0x11);  // confirm with a direction
   frame(0x20);
   frame(0x40);
-  EXPECT_EQ(play_task_state.pages_read, 0);
+  EXPECT_EQ(message_pager.pages_read, 0);
   frame(0);
   frame(0x10);
-  EXPECT_EQ(play_task_state.pages_read, static_cast<int>(std::strlen(sj("いち"))) + 1);
-  EXPECT_EQ(play_task_state.pages_pending, 1);
+  EXPECT_EQ(message_pager.pages_read, static_cast<int>(std::strlen(sj("いち"))) + 1);
+  EXPECT_EQ(message_pager.pages_pending, 1);
   frame(0);
   frame(0x10);
-  EXPECT_EQ(play_task_state.pages_pending, 0);
-  EXPECT_EQ(play_task_state.pages_used, 0);
-  EXPECT_EQ(play_task_state.play_state, PLAY_WAIT_RELEASE);
-  EXPECT_EQ(play_task_state.return_state, PLAY_WALK);
+  EXPECT_EQ(message_pager.pages_pending, 0);
+  EXPECT_EQ(message_pager.pages_used, 0);
+  EXPECT_EQ(play_turn.play_state, PLAY_WAIT_RELEASE);
+  EXPECT_EQ(play_turn.return_state, PLAY_WALK);
   frames(5, 0x10);  // still held: the cat does not strike
-  EXPECT_EQ(play_task_state.play_state, PLAY_WAIT_RELEASE);
+  EXPECT_EQ(play_turn.play_state, PLAY_WAIT_RELEASE);
   EXPECT_EQ(player.pose, POSE_STANDING);
   frame(0);
-  EXPECT_EQ(play_task_state.play_state, PLAY_WALK);
+  EXPECT_EQ(play_turn.play_state, PLAY_WALK);
 }
 
 TEST_F(PlayFloor, ThePagerStandsAnAwakeCatUpButLeavesASleepingOneAsSheLies) {
@@ -115,18 +119,18 @@ TEST_F(PlayFloor, ThePagerStandsAnAwakeCatUpButLeavesASleepingOneAsSheLies) {
     player.bob = -1;
     show_message(40, sj("いち"));
     add_page_text(sj("に"));
-    play_task_state.pages_pending = 1;
+    message_pager.pages_pending = 1;
     frame();
     EXPECT_EQ(player.pose, c.pose_after) << "status " << c.status;
     EXPECT_EQ(player.bob, c.bob_after) << "status " << c.status;
-    EXPECT_EQ(play_task_state.message_frames, 0);
+    EXPECT_EQ(message_pager.message_frames, 0);
   }
 }
 
 TEST_F(PlayFloor, ZeroHitPointsEndTheAdventureOnlyOnceThePagesAreRead) {
-  std::strcpy(play_task_state.page_line, sj("いたい"));
+  std::strcpy(message_pager.page_line, sj("いたい"));
   add_page();
-  play_task_state.pages_pending = 1;
+  message_pager.pages_pending = 1;
   player.hp = 0;
   frames(3);
   EXPECT_EQ(installed_task(0), play_task);
@@ -139,17 +143,17 @@ TEST_F(PlayFloor, ZeroHitPointsEndTheAdventureOnlyOnceThePagesAreRead) {
 
 TEST_F(PlayFloor, IdleFramesCountUpWithoutACommandAndAnyCommandResetsThem) {
   frames(601, 0x80);  // the modifier alone is no command
-  EXPECT_EQ(play_task_state.idle_frames, 601);
-  EXPECT_EQ(play_task_state.turn_counter, 0);
+  EXPECT_EQ(play_turn.idle_frames, 601);
+  EXPECT_EQ(play_turn.turn_counter, 0);
   EXPECT_EQ(player.x, 20);
   frame(0x01);
-  EXPECT_EQ(play_task_state.idle_frames, 0);
+  EXPECT_EQ(play_turn.idle_frames, 0);
 }
 
 TEST_F(PlayFloor, TheStatusWindowCoversTheMapAfterSixHundredIdleFrames) {
   // The floor has no pictures here, so the map is black and only the window's blue shows.
   auto window_pixel = [](int idle) {
-    play_task_state.idle_frames = idle;
+    play_turn.idle_frames = idle;
     frame(0);
     return visible_pixels()[200 * SURFACE_WIDTH + 104];
   };

@@ -4,6 +4,7 @@
 #include "scenes/adventure_end.h"
 #include "scenes/end_screens.h"
 #include "scenes/scene_state.h"
+#include "state/adventure_outcome.h"
 
 namespace play {
 namespace {
@@ -27,7 +28,7 @@ TEST_F(PlayFloor, AStarvingCatLosesAHitPointPerActionFrameAndFalls) {
   EXPECT_EQ(player.fullness, 0);
   pace(1);
   EXPECT_EQ(player.hp, 0);
-  EXPECT_EQ(from_sjis(play_task_state.end_cause), "おなかがへってうごけなくなる");
+  EXPECT_EQ(from_sjis(adventure_outcome.end_cause), "おなかがへってうごけなくなる");
   // The frame after the fall ends the adventure.
   EXPECT_EQ(installed_task(0), game_over_task);
   EXPECT_EQ(scene_machine.game_over_frame, 0);

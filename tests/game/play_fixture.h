@@ -17,13 +17,15 @@
 #include "item_tables_fixture.h"
 #include "platform/headless_backend.h"
 #include "play/play_task.h"
+#include "play_turn_printers.h"
 #include "scenes/adventure_end.h"
 #include "state/adventure.h"
+#include "state/adventure_outcome.h"
 #include "state/creature.h"
 #include "state/floor_map.h"
+#include "state/message_pager.h"
 #include "state/messages.h"
 #include "state/monster_turn.h"
-#include "state/play_task_state.h"
 #include "state/player_record.h"
 
 namespace play {
@@ -50,7 +52,7 @@ class PlayFloor : public ::testing::Test {
     adventure.camera_x = 3 * player.x;
     adventure.camera_y = 3 * player.y;
     seed_random(1);
-    play_task_state.end_of_adventure = end_adventure;
+    adventure_outcome.end_of_adventure = end_adventure;
     install_task(0, play_task);
   }
 
@@ -88,7 +90,7 @@ class PlayFloor : public ::testing::Test {
     for (int i = 0; i < n; ++i) frame(mask);
   }
   // The one-line message as UTF-8.
-  static std::string message() { return from_sjis(play_task_state.message_text); }
+  static std::string message() { return from_sjis(message_pager.message_text); }
 };
 
 }  // namespace play

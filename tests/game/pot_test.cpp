@@ -5,7 +5,9 @@
 #include "items/drops.h"
 #include "play/play_task.h"
 #include "state/item_words.h"
-#include "state/play_task_state.h"
+#include "state/message_pager.h"
+#include "state/play_turn.h"
+#include "state/pot_screens.h"
 
 namespace {
 
@@ -22,7 +24,7 @@ TEST_F(PotCommands, FullPotsRefuseAndOnlyTheOpenPotGivesBack) {
     ItemInstance pot;
     int filled;
     int row;
-    int state;
+    PlayState state;
   } cases[] = {
       {"capacity 0 is always full", {26, 0, 1, 0}, 0, PUT_IN, PLAY_POT_FULL},
       {"every entry taken", {27, 2, 1, 0}, 2, PUT_IN, PLAY_POT_FULL},
@@ -37,10 +39,10 @@ TEST_F(PotCommands, FullPotsRefuseAndOnlyTheOpenPotGivesBack) {
     fill({{21, 0, 1, 0}, c.pot});
     for (int e = 0; e < c.filled; ++e) pot_entry(1, e) = {13, 0, 1, 0};
     run_row(1, c.row);
-    EXPECT_EQ(play_task_state.play_state, c.state) << c.what;
+    EXPECT_EQ(play_turn.play_state, c.state) << c.what;
     if (c.state == PLAY_POT_FULL || c.state == PLAY_POT_CANNOT_TAKE) {
       press(CONFIRM);
-      EXPECT_EQ(play_task_state.play_state, PLAY_ITEM_MENU) << c.what;
+      EXPECT_EQ(play_turn.play_state, PLAY_ITEM_MENU) << c.what;
     }
   }
 }
@@ -48,26 +50,26 @@ TEST_F(PotCommands, FullPotsRefuseAndOnlyTheOpenPotGivesBack) {
 TEST_F(PotCommands, PuttingInSkipsPotsAndWornItemsAndTheCopyPotCopies) {
   fill({{5, 0, 1, 1}, {13, 0, 1, 0}, {21, 0, 1, 0}, {27, 3, 1, 0}});
   run_row(3, PUT_IN);
-  ASSERT_EQ(play_task_state.play_state, PLAY_POT_PUT);
+  ASSERT_EQ(play_turn.play_state, PLAY_POT_PUT);
   idle();
-  EXPECT_EQ(play_task_state.put_cursor, 1);  // the worn sword is no candidate
+  EXPECT_EQ(pot_screens.put_cursor, 1);  // the worn sword is no candidate
   press(CONFIRM);
   // Two free entries: the item and its copy.
   EXPECT_EQ(pot_entry(3, 0), (ItemInstance{13, 0, 1, 0}));
   EXPECT_EQ(pot_entry(3, 1), (ItemInstance{13, 0, 1, 0}));
   EXPECT_EQ(player.bag[1], EMPTY_ITEM);
-  EXPECT_EQ(play_task_state.play_state, PLAY_POT_PUT);  // the screen stays; the bag is not sorted
+  EXPECT_EQ(play_turn.play_state, PLAY_POT_PUT);  // the screen stays; the bag is not sorted
   idle();
-  EXPECT_EQ(play_task_state.put_cursor, 2);
+  EXPECT_EQ(pot_screens.put_cursor, 2);
   press(CONFIRM);  // one free entry left: no copy
   EXPECT_EQ(pot_entry(3, 2).kind, 21);
   EXPECT_EQ(pot_entry(3, 3), EMPTY_ITEM);
   fill({{5, 0, 1, 1}, {14, 0, 1, 0}});
   idle();
   press(CONFIRM);
-  EXPECT_EQ(play_task_state.play_state, PLAY_POT_PUT_FULL);
+  EXPECT_EQ(play_turn.play_state, PLAY_POT_PUT_FULL);
   press(INPUT_C);
-  EXPECT_EQ(play_task_state.play_state, PLAY_ITEM_MENU);
+  EXPECT_EQ(play_turn.play_state, PLAY_ITEM_MENU);
 }
 
 TEST_F(PotCommands, TakingOutTheLastItemReturnsToTheList) {
@@ -76,16 +78,16 @@ TEST_F(PotCommands, TakingOutTheLastItemReturnsToTheList) {
   pot_entry(0, 3) = {21, 0, 1, 0};
   run_row(0, TAKE_OUT);
   idle();
-  EXPECT_EQ(play_task_state.pot_cursor, 1);
+  EXPECT_EQ(pot_screens.pot_cursor, 1);
   press(DOWN);
-  EXPECT_EQ(play_task_state.pot_cursor, 3);
+  EXPECT_EQ(pot_screens.pot_cursor, 3);
   press(CONFIRM);
   EXPECT_EQ(player.bag[1].kind, 21);
-  EXPECT_EQ(play_task_state.play_state, PLAY_POT_TAKE);
+  EXPECT_EQ(play_turn.play_state, PLAY_POT_TAKE);
   idle();
   press(CONFIRM);
   EXPECT_EQ(player.bag[2].kind, 13);
-  EXPECT_EQ(play_task_state.play_state, PLAY_ITEM_MENU);
+  EXPECT_EQ(play_turn.play_state, PLAY_ITEM_MENU);
 }
 
 TEST_F(PotCommands, TakingOutIntoAFullBagIsRefused) {
@@ -95,7 +97,7 @@ TEST_F(PotCommands, TakingOutIntoAFullBagIsRefused) {
   run_row(0, TAKE_OUT);
   idle();
   press(CONFIRM);
-  EXPECT_EQ(play_task_state.play_state, PLAY_POT_BAG_FULL);
+  EXPECT_EQ(play_turn.play_state, PLAY_POT_BAG_FULL);
   EXPECT_EQ(pot_entry(0, 0).kind, 13);
 }
 
@@ -108,7 +110,7 @@ TEST_F(PotCommands, BreakingScattersEveryEntryAlongTheRing) {
   put(20, 20, OBJ_STAIRS);
   rock(20, 21);
   run_row(0, BREAK);
-  EXPECT_EQ(play_task_state.play_state, PLAY_BAG);
+  EXPECT_EQ(play_turn.play_state, PLAY_BAG);
   EXPECT_EQ(object_at(19, 20), item_to_word({13, 0, 0, 0}));
   EXPECT_EQ(object_at(20, 19), item_to_word({5, -2, 1, 0}));
   EXPECT_EQ(object_at(21, 20), item_to_word({14, 0, 1, 0}));
@@ -150,10 +152,10 @@ TEST_F(PotCommands, LostItemIsNamedAndAPotBreaks) {
     fill({{13, 0, 0, 1}, {26, 2, 1, 0}});
     pot_entry(1, 1) = {21, 0, 1, 0};
     clear_pages();
-    play_task_state.play_state = PLAY_MONSTER_ACT;
+    play_turn.play_state = PLAY_MONSTER_ACT;
     lose_random_item();
-    EXPECT_EQ(from_sjis(play_task_state.message_pages), c.page);
-    EXPECT_EQ(play_task_state.play_state, PLAY_MONSTER_ACT);
+    EXPECT_EQ(from_sjis(message_pager.message_pages), c.page);
+    EXPECT_EQ(play_turn.play_state, PLAY_MONSTER_ACT);
     // The lost item is gone from wherever it was, worn or not; a pot breaks over the floor.
     int bag_kinds = 0;
     for (const ItemInstance& item : player.bag) bag_kinds += item.kind;

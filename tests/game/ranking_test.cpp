@@ -6,6 +6,7 @@
 #include "play/play_task.h"
 #include "save/ranking.h"
 #include "save_fixture.h"
+#include "state/adventure_outcome.h"
 #include "state/player_record.h"
 
 namespace {
@@ -15,7 +16,7 @@ using savetest::SaveDir;
 class Ranking : public SaveDir {
  protected:
   int finish_run(const char* cause, int money, int floor = 3, int dungeon = 1) {
-    play_task_state.end_cause = cause;
+    adventure_outcome.end_cause = cause;
     player.money = money;
     player.floor = floor;
     player.dungeon = dungeon;

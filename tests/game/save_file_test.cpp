@@ -12,6 +12,7 @@
 #include "state/floor_map.h"
 #include "state/item_data.h"
 #include "state/le_bytes.h"
+#include "state/play_turn.h"
 #include "state/player_record.h"
 
 namespace {
@@ -187,12 +188,12 @@ TEST_F(SaveDir, TheExitSavesOnlyABookInProgressBetweenTurns) {
     player.book_index = 1;
     write("is_begun.dat", {0, static_cast<uint8_t>(c.state), 0, 0, 0, 0, 0, 0});
     program.current_book = c.book;
-    play_task_state.step_frame = c.step;
+    play_turn.step_frame = c.step;
     save_on_exit();
     EXPECT_EQ(exists_in_save_dir("savedat2.dat"), c.saves) << c.book << " " << c.step << " " << c.state;
   }
   program.current_book = -1;
-  play_task_state.step_frame = 0;
+  play_turn.step_frame = 0;
 }
 
 }  // namespace

@@ -23,9 +23,9 @@ class SaveDir : public ::testing::Test {
            ("porutika_save_test_" + std::to_string(getpid()));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
+    fixture::reset_records();
     platform::set_save_dir(dir_.string());
     platform::set_data_dir(PK_PACK_DIR);
-    fixture::reset_records();
     ASSERT_EQ(fixture::install(), "");
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
@@ -36,7 +36,7 @@ class SaveDir : public ::testing::Test {
     ASSERT_TRUE(platform::write_player_file(name, bytes)) << name;
   }
   platform::Bytes read(const std::string& name) {
-    return platform::read_file(name).value_or(platform::Bytes{});
+    return platform::read_player_file(name, platform::READ_LIMIT).bytes.value_or(platform::Bytes{});
   }
   bool exists_in_save_dir(const std::string& name) { return std::filesystem::exists(dir_ / name); }
 

@@ -16,9 +16,11 @@
 #include "save/ranking.h"
 #include "save/save_file.h"
 #include "save_fixture.h"
+#include "scenes/adventure_end.h"
 #include "scenes/end_screens.h"
 #include "scenes/scene_machine.h"
 #include "scenes/scene_state.h"
+#include "state/adventure_outcome.h"
 #include "state/player_record.h"
 
 namespace {
@@ -163,9 +165,11 @@ TEST_F(Scenes, TheRankingPageTypesItsLinesAndUnderlaysTheNewRun) {
   player.money = 50;
   player.floor = 4;
   player.dungeon = 0;
-  play_task_state.end_cause = "AB";
-  scene_machine.game_over_frame = 0;
-  install_task(0, game_over_task);
+  adventure_outcome.end_cause = "AB";
+  end_adventure();  // enters the run into the ranking, then the game over begins
+  ASSERT_EQ(installed_task(0), game_over_task);
+  EXPECT_EQ(scene_machine.new_rank, 0);
+  EXPECT_EQ(read("scores.dat"), (platform::Bytes{0, 4, 0, 0, 0, 50}));
   set_frame_input(0);
   for (int i = 0; i < 130 && installed_task(0) == game_over_task; ++i) game_over_task();
   EXPECT_EQ(installed_task(0), scene_task);
@@ -219,13 +223,15 @@ TEST_F(Scenes, APracticeRunLeavesTheRankingAlone) {
   write("ranking.dat", {});
   write("scores.dat", {});
   scene_machine.practice_run = true;
-  for (auto task : {game_over_task, goal_task}) {
+  for (bool won : {false, true}) {
     player.money = 500;
     player.dungeon = 0;
-    play_task_state.end_cause = "AB";
-    scene_machine.game_over_frame = 0;
+    adventure_outcome.end_cause = "AB";
+    adventure_outcome.won = won;
     scene_machine.new_rank = 7;
-    install_task(0, task);
+    end_adventure();
+    const FrameTask task = installed_task(0);
+    EXPECT_EQ(task, won ? goal_task : game_over_task);
     set_frame_input(0);
     for (int i = 0; i < 130 && installed_task(0) == task; ++i) task();
     EXPECT_EQ(installed_task(0), scene_task);
@@ -234,6 +240,7 @@ TEST_F(Scenes, APracticeRunLeavesTheRankingAlone) {
     EXPECT_TRUE(read("ranking.dat").empty());
     EXPECT_TRUE(read("scores.dat").empty());
   }
+  adventure_outcome.won = false;
   scene_machine.practice_run = false;
 }
 
@@ -244,7 +251,7 @@ TEST_F(Scenes, TheGameOverLeavesOnAHeldKeyFromFrame80OrAfterFrame128) {
     int last_frame;
   } cases[] = {{0, 129}, {INPUT_B, 80}};
   player.money = 0;
-  play_task_state.end_cause = "AB";
+  adventure_outcome.end_cause = "AB";
   for (const Case& c : cases) {
     scene_machine.game_over_frame = 0;
     install_task(0, game_over_task);

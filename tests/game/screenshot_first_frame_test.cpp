@@ -17,9 +17,9 @@
 #include "platform/files.h"
 #include "state/adventure.h"
 #include "state/creature.h"
+#include "state/dungeon_view.h"
 #include "state/floor_map.h"
 #include "state/item_data.h"
-#include "state/play_task_state.h"
 #include "state/player_record.h"
 
 namespace {
@@ -85,19 +85,19 @@ class FirstFrame : public testing::Test {
     lock_surface(2);
     draw_image16_file(384, 0, "nface1.opx");
     unlock_surface(2);
-    play_task_state.map_anim_counter = 0;
-    play_task_state.minimap_blink = 0;
-    play_task_state.shown_fullness = 160;
-    play_task_state.shown_damage = 100;
-    scroll_x0_ = play_task_state.scroll_x;
-    scroll_y0_ = play_task_state.scroll_y;
+    dungeon_view.map_anim_counter = 0;
+    dungeon_view.minimap_blink = 0;
+    dungeon_view.shown_fullness = 160;
+    dungeon_view.shown_damage = 100;
+    scroll_x0_ = dungeon_view.scroll_x;
+    scroll_y0_ = dungeon_view.scroll_y;
     draw_play_screen();
     unlock_surface(SURFACE_BACK);
     const uint16_t* back = surface_pixels(SURFACE_BACK);
     screen_.assign(back, back + SURFACE_WIDTH * SURFACE_HEIGHT);
     std::string error;
     const std::string png = std::string(PK_PACK_DIR) + "/../screenshot_first_frame.png";
-    EXPECT_TRUE(write_screenshot(png, screen_.data(), SURFACE_WIDTH, display_is_565, error)) << error;
+    EXPECT_TRUE(write_screenshot(png, screen_.data(), SURFACE_WIDTH, ::screen.is565, error)) << error;
   }
 
   std::vector<uint16_t> screen_;

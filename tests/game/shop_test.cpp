@@ -8,11 +8,13 @@
 #include "base/random.h"
 #include "dungeon/floor_population.h"
 #include "item_tables_fixture.h"
+#include "play_turn_printers.h"
 #include "state/creature.h"
 #include "state/floor_map.h"
 #include "state/item_data.h"
-#include "state/play_task_state.h"
+#include "state/play_turn.h"
 #include "state/player_record.h"
+#include "state/shop_screen.h"
 
 // The fixture tables: kind k has price 10 + k; 5 ... 9 are weapons, 13 a drink, 26 ... 28 pots,
 // 39 ... 41 missile stacks.
@@ -45,11 +47,11 @@ class Shop : public ::testing::Test {
     player.x = player.y = 10;
     terrain_grid[cell_index(10, 10)] |= OCCUPANT_PLAYER << 8;
     creature_table.fill(Creature{});
-    play_task_state.shop_stock = ShopStock{};
-    play_task_state.shop_stock.open = true;
-    play_task_state.shop_cursor = SHOP_LEAVE_ROW;
-    play_task_state.shop_direction = 0;
-    play_task_state.play_state = PLAY_SHOP;
+    shop_screen.shop_stock = ShopStock{};
+    shop_screen.shop_stock.open = true;
+    shop_screen.shop_cursor = SHOP_LEAVE_ROW;
+    shop_screen.shop_direction = 0;
+    play_turn.play_state = PLAY_SHOP;
     clear_remembered_commands();
   }
 
@@ -60,10 +62,10 @@ class Shop : public ::testing::Test {
   }
 
   void stock(std::initializer_list<std::pair<int, ItemWord>> rows) {
-    for (auto [row, w] : rows) play_task_state.shop_stock.rows[row] = w;
+    for (auto [row, w] : rows) shop_screen.shop_stock.rows[row] = w;
   }
   void fill_stock() {
-    for (int i = 0; i < SHOP_STOCK_ROWS; ++i) play_task_state.shop_stock.rows[i] = word(DRINK);
+    for (int i = 0; i < SHOP_STOCK_ROWS; ++i) shop_screen.shop_stock.rows[i] = word(DRINK);
   }
 };
 
@@ -91,12 +93,12 @@ TEST_F(Shop, OpeningRollsTenItemsAndRestsOnLeave) {
   std::array<ItemWord, SHOP_STOCK_ROWS> expected{};
   for (ItemWord& w : expected) w = roll_item_word(3);
   seed_random(77);
-  play_task_state.shop_stock = ShopStock{};
-  play_task_state.shop_cursor = 4;
+  shop_screen.shop_stock = ShopStock{};
+  shop_screen.shop_cursor = 4;
   open_shop(3);
-  EXPECT_TRUE(play_task_state.shop_stock.open);
-  EXPECT_EQ(play_task_state.shop_stock.rows, expected);
-  EXPECT_EQ(play_task_state.shop_cursor, SHOP_LEAVE_ROW);
+  EXPECT_TRUE(shop_screen.shop_stock.open);
+  EXPECT_EQ(shop_screen.shop_stock.rows, expected);
+  EXPECT_EQ(shop_screen.shop_cursor, SHOP_LEAVE_ROW);
 }
 
 TEST_F(Shop, CursorSkipsEmptyRows) {
@@ -126,11 +128,11 @@ TEST_F(Shop, CursorSkipsEmptyRows) {
   for (const Case& c : cases) {
     SetUp();
     for (int s : c.bag) player.bag[s] = ItemInstance{DRINK, 0, 1, 0};
-    for (int r : c.stock_rows) play_task_state.shop_stock.rows[r] = word(FOOD);
-    play_task_state.shop_cursor = c.from;
+    for (int r : c.stock_rows) shop_screen.shop_stock.rows[r] = word(FOOD);
+    shop_screen.shop_cursor = c.from;
     press(c.key);
-    EXPECT_EQ(play_task_state.shop_cursor, c.to) << c.what;
-    EXPECT_EQ(play_task_state.play_state, PLAY_SHOP) << c.what;
+    EXPECT_EQ(shop_screen.shop_cursor, c.to) << c.what;
+    EXPECT_EQ(play_turn.play_state, PLAY_SHOP) << c.what;
   }
 }
 
@@ -138,19 +140,19 @@ TEST_F(Shop, SellingPaysWhatBuyingBackCosts) {
   player.bag[0] = ItemInstance{SWORD, 2, 1, 1};  // worn: sold like any other
   player.bag[1] = ItemInstance{DRINK, 0, 0, 0};
   player.money = 5;
-  play_task_state.shop_cursor = 0;
+  shop_screen.shop_cursor = 0;
   press(INPUT_A);
   EXPECT_EQ(player.money, 5 + 180);
   EXPECT_EQ(player.bag[0], EMPTY_ITEM);
-  EXPECT_EQ(play_task_state.shop_stock.rows[0], word(SWORD, 2));
-  EXPECT_EQ(play_task_state.shop_cursor, 1) << "moves on to the next filled row";
+  EXPECT_EQ(shop_screen.shop_stock.rows[0], word(SWORD, 2));
+  EXPECT_EQ(shop_screen.shop_cursor, 1) << "moves on to the next filled row";
 
-  play_task_state.shop_cursor = SHOP_FIRST_STOCK_ROW;
+  shop_screen.shop_cursor = SHOP_FIRST_STOCK_ROW;
   press(INPUT_A);
   EXPECT_EQ(player.money, 5);
   EXPECT_EQ(player.bag[0], (ItemInstance{SWORD, 2, 1, 0})) << "bought into the lowest empty slot";
-  EXPECT_EQ(play_task_state.shop_stock.rows[0], 0);
-  EXPECT_EQ(play_task_state.shop_cursor, SHOP_LEAVE_ROW);
+  EXPECT_EQ(shop_screen.shop_stock.rows[0], 0);
+  EXPECT_EQ(shop_screen.shop_cursor, SHOP_LEAVE_ROW);
 }
 
 TEST_F(Shop, SellingAPotPaysForItsContentsAndEmptiesIt) {
@@ -162,35 +164,35 @@ TEST_F(Shop, SellingAPotPaysForItsContentsAndEmptiesIt) {
   const int value = 14 * 36 + 11 * 15 + 10 * 23 + 3 * 49;
   EXPECT_EQ(shop_sale_value(2), value);
   stock({{0, word(DRINK)}, {1, word(DRINK)}});
-  play_task_state.shop_cursor = 2;
+  shop_screen.shop_cursor = 2;
   press(INPUT_B);
   EXPECT_EQ(player.money, value);
   EXPECT_EQ(player.bag[2], EMPTY_ITEM);
   for (int e = 16; e < 24; ++e) EXPECT_EQ(player.pot_contents[e], EMPTY_ITEM) << e;
-  EXPECT_EQ(play_task_state.shop_stock.rows[2], word(POT, 4))
+  EXPECT_EQ(shop_screen.shop_stock.rows[2], word(POT, 4))
       << "offered in the first free row, empty";
 }
 
 TEST_F(Shop, SaleIntoAFullStockStillPays) {
   fill_stock();
   player.bag[0] = ItemInstance{FOOD, 0, 1, 0};
-  play_task_state.shop_cursor = 0;
+  shop_screen.shop_cursor = 0;
   press(INPUT_A);
   EXPECT_EQ(player.money, 300);
   EXPECT_EQ(player.bag[0], EMPTY_ITEM);
-  for (ItemWord w : play_task_state.shop_stock.rows) EXPECT_EQ(w, word(DRINK));
+  for (ItemWord w : shop_screen.shop_stock.rows) EXPECT_EQ(w, word(DRINK));
   EXPECT_EQ(first_free_stock_row(), -1);
 }
 
 TEST_F(Shop, ShortMoneyBuysNothing) {
   stock({{4, word(SWORD, 2)}});
   player.money = 179;
-  play_task_state.shop_cursor = 20;
+  shop_screen.shop_cursor = 20;
   press(INPUT_A);
   EXPECT_EQ(player.money, 179);
-  EXPECT_EQ(play_task_state.shop_stock.rows[4], word(SWORD, 2));
+  EXPECT_EQ(shop_screen.shop_stock.rows[4], word(SWORD, 2));
   EXPECT_EQ(player.bag[0], EMPTY_ITEM);
-  EXPECT_EQ(play_task_state.shop_cursor, 20);
+  EXPECT_EQ(shop_screen.shop_cursor, 20);
   player.money = 180;
   press(INPUT_A);
   EXPECT_EQ(player.money, 0);
@@ -202,10 +204,10 @@ TEST_F(Shop, FullBagPutsThePurchaseOnTheFloor) {
   object_grid[cell_index(10, 10)] = word(DRINK);  // the cat's own cell is taken
   stock({{0, word(SWORD, 1)}});
   player.money = 1000;
-  play_task_state.shop_cursor = SHOP_FIRST_STOCK_ROW;
+  shop_screen.shop_cursor = SHOP_FIRST_STOCK_ROW;
   press(INPUT_A);
   EXPECT_EQ(player.money, 1000 - 165);
-  EXPECT_EQ(play_task_state.shop_stock.rows[0], 0);
+  EXPECT_EQ(shop_screen.shop_stock.rows[0], 0);
   int found = 0;
   for (int y = 9; y <= 11; ++y)
     for (int x = 9; x <= 11; ++x) found += object_grid[cell_index(x, y)] == word(SWORD, 1);
@@ -215,7 +217,7 @@ TEST_F(Shop, FullBagPutsThePurchaseOnTheFloor) {
 TEST_F(Shop, BoughtItemsKeepTheirIdentification) {
   stock({{0, word(MISSILES, 4, ITEM_UNIDENTIFIED)}, {1, word(SHIELD, 1, ITEM_NEGATIVE)}});
   player.money = 1000;
-  play_task_state.shop_cursor = SHOP_FIRST_STOCK_ROW;
+  shop_screen.shop_cursor = SHOP_FIRST_STOCK_ROW;
   press(INPUT_A);
   press(INPUT_A);
   EXPECT_EQ(player.bag[0], (ItemInstance{MISSILES, 4, 0, 0})) << "unlike a pick-up";
@@ -230,15 +232,15 @@ TEST_F(Shop, CancelGoesToLeaveAndConfirmThereLeaves) {
   keeper.x = keeper.y = 12;
   terrain_grid[cell_index(12, 12)] |= (3 + OCCUPANT_FIRST_CREATURE) << 8;
   fill_stock();
-  play_task_state.shop_cursor = 1;
+  shop_screen.shop_cursor = 1;
   press(INPUT_C);
-  EXPECT_EQ(play_task_state.shop_cursor, SHOP_LEAVE_ROW);
-  EXPECT_EQ(play_task_state.play_state, PLAY_SHOP);
-  EXPECT_TRUE(play_task_state.shop_stock.open);
+  EXPECT_EQ(shop_screen.shop_cursor, SHOP_LEAVE_ROW);
+  EXPECT_EQ(play_turn.play_state, PLAY_SHOP);
+  EXPECT_TRUE(shop_screen.shop_stock.open);
 
   press(INPUT_A);
-  EXPECT_EQ(play_task_state.play_state, PLAY_MONSTER_MOVE) << "leaving takes the cat's turn";
-  EXPECT_FALSE(play_task_state.shop_stock.open);
+  EXPECT_EQ(play_turn.play_state, PLAY_MONSTER_MOVE) << "leaving takes the cat's turn";
+  EXPECT_FALSE(shop_screen.shop_stock.open);
   EXPECT_EQ(first_free_stock_row(), -1);
   EXPECT_EQ(player.bag[0].kind, SWORD) << "the bag is sorted on leaving";
   EXPECT_EQ(keeper.x, -1);

@@ -9,6 +9,7 @@
 #include "monkey_input.h"
 #include "play/play_task.h"
 #include "soak_game_run.h"
+#include "state/play_turn.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ std::vector<std::string> broken_rules(const Json& d) {
   expect(p["level"].num() >= 1 && p["money"].num() >= 0, "level or money");
   const int64_t px = p["x"].num(), py = p["y"].num();
   // After a pit fall the cat is off the map (-1, -1) until the next floor is built.
-  const bool fallen = px == -1 && py == -1 && d["play_state"].num() == PLAY_DESCEND;
+  const bool fallen = px == -1 && py == -1 && d["play_state"].num() == static_cast<int>(PLAY_DESCEND);
   if (!fallen && !inside(px, py)) {
     out.push_back("player off the map");
     return out;
@@ -90,6 +91,9 @@ struct SoakCase {
   const char* start;
   int seed;
 };
+
+// What ctest shows beside the case's name (without it, the case's raw bytes).
+void PrintTo(const SoakCase& c, std::ostream* os) { *os << "start " << c.start << " seed " << c.seed; }
 
 const SoakCase soak_cases[] = {
     {"0:1", 1}, {"0:9", 2}, {"1:3", 3}, {"1:14", 4}, {"2:6", 5}, {"2:25", 6},

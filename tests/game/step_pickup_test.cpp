@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "play_fixture.h"
-#include "state/play_task_state.h"
+#include "state/adventure_outcome.h"
+#include "state/message_pager.h"
+#include "state/play_turn.h"
 
 namespace play {
 namespace {
@@ -96,8 +98,8 @@ TEST_F(PlayFloor, MoneyShowsOnlyTheAmount) {
 TEST_F(PlayFloor, TheHandkerchiefWinsTheFirstDungeonAndStaysOnTheFloor) {
   put(21, 20, make_item_word(OBJ_HANDKERCHIEF, 0));
   step_right();
-  EXPECT_EQ(play_task_state.play_state, PLAY_GOAL);
-  EXPECT_EQ(from_sjis(play_task_state.end_cause), "ひなのはんかちをひろう");
+  EXPECT_EQ(play_turn.play_state, PLAY_GOAL);
+  EXPECT_EQ(from_sjis(adventure_outcome.end_cause), "ひなのはんかちをひろう");
   EXPECT_EQ(word_kind(object_at(21, 20)), OBJ_HANDKERCHIEF);
   frame();
   EXPECT_NE(installed_task(0), play_task);
@@ -107,7 +109,7 @@ TEST_F(PlayFloor, WalkingIntoAMonsterHouseSaysSoOnce) {
   room(21, 15, 29, 25, REGION_MONSTER_HOUSE);
   step_right();
   EXPECT_EQ(message(), "モンスターハウスだ！");
-  play_task_state.message_text[0] = '\0';
+  message_pager.message_text[0] = '\0';
   step_right();
   EXPECT_EQ(message(), "");
 }

@@ -2,7 +2,10 @@
 
 #include "play_fixture.h"
 #include "state/adventure.h"
-#include "state/play_task_state.h"
+#include "state/adventure_outcome.h"
+#include "state/floor_change.h"
+#include "state/message_pager.h"
+#include "state/play_turn.h"
 
 namespace play {
 namespace {
@@ -17,13 +20,13 @@ class Stairs : public PlayFloor {
   }
   void onto_stairs() {
     frames(3, RIGHT);
-    ASSERT_EQ(play_task_state.play_state, PLAY_STAIRS_PROMPT);
+    ASSERT_EQ(play_turn.play_state, PLAY_STAIRS_PROMPT);
     frame(0);
   }
   // Frames until the state leaves `state`; how many it took.
-  int run_while(int state, int limit = 200) {
+  int run_while(PlayState state, int limit = 200) {
     int n = 0;
-    while (play_task_state.play_state == state && n < limit) {
+    while (play_turn.play_state == state && n < limit) {
       frame(0);
       ++n;
     }
@@ -33,85 +36,85 @@ class Stairs : public PlayFloor {
 
 TEST_F(Stairs, ArrivingOpensThePromptWithTheCursorOnYes) {
   onto_stairs();
-  EXPECT_EQ(play_task_state.yes_no_cursor, 0);
+  EXPECT_EQ(floor_change.yes_no_cursor, 0);
   EXPECT_EQ(player.pose, POSE_STANDING);
   frame(DOWN);
-  EXPECT_EQ(play_task_state.yes_no_cursor, 1);
+  EXPECT_EQ(floor_change.yes_no_cursor, 1);
   frame(0);
   frame(CONFIRM);  // "いいえＡ"
-  EXPECT_EQ(play_task_state.play_state, PLAY_WAIT_RELEASE);
+  EXPECT_EQ(play_turn.play_state, PLAY_WAIT_RELEASE);
   frame(0);
-  EXPECT_EQ(play_task_state.play_state, PLAY_WALK);
+  EXPECT_EQ(play_turn.play_state, PLAY_WALK);
   frames(10, 0);  // standing on the stairs does not ask again
-  EXPECT_EQ(play_task_state.play_state, PLAY_WALK);
+  EXPECT_EQ(play_turn.play_state, PLAY_WALK);
   frames(3, LEFT);
   frames(3, RIGHT);  // leaving and coming back does
-  EXPECT_EQ(play_task_state.play_state, PLAY_STAIRS_PROMPT);
+  EXPECT_EQ(play_turn.play_state, PLAY_STAIRS_PROMPT);
 }
 
 TEST_F(Stairs, CancelClosesThePromptLikeNo) {
   onto_stairs();
   frame(CANCEL);
-  EXPECT_EQ(play_task_state.play_state, PLAY_WAIT_RELEASE);
+  EXPECT_EQ(play_turn.play_state, PLAY_WAIT_RELEASE);
   EXPECT_EQ(player.floor, 1);
 }
 
 TEST_F(Stairs, ADirectionHeldFromWalkingDoesNotMoveTheCursor) {
   put(20, 21, make_item_word(OBJ_STAIRS, 0));
   frames(3 + 5, DOWN);
-  EXPECT_EQ(play_task_state.play_state, PLAY_STAIRS_PROMPT);
-  EXPECT_EQ(play_task_state.yes_no_cursor, 0);
+  EXPECT_EQ(play_turn.play_state, PLAY_STAIRS_PROMPT);
+  EXPECT_EQ(floor_change.yes_no_cursor, 0);
   frame(0);
   frames(3, DOWN);  // a fresh press moves it once
-  EXPECT_EQ(play_task_state.yes_no_cursor, 1);
+  EXPECT_EQ(floor_change.yes_no_cursor, 1);
 }
 
 TEST_F(Stairs, YesWipesToTheNextFloorAndShowsItsBanner) {
   onto_stairs();
   frame(CONFIRM);
-  EXPECT_EQ(play_task_state.play_state, PLAY_DESCEND);
+  EXPECT_EQ(play_turn.play_state, PLAY_DESCEND);
   EXPECT_EQ(run_while(PLAY_DESCEND), 24);  // counter 2, 4, ... 48
   EXPECT_EQ(player.floor, 2);
-  EXPECT_EQ(play_task_state.play_state, PLAY_FLOOR_INTRO);
+  EXPECT_EQ(play_turn.play_state, PLAY_FLOOR_INTRO);
   EXPECT_EQ(adventure.camera_x, 3 * player.x);
   EXPECT_EQ(occupant(player.x, player.y), OCCUPANT_PLAYER);
   EXPECT_EQ(run_while(PLAY_FLOOR_INTRO), 24);
-  EXPECT_EQ(play_task_state.play_state, PLAY_BANNER);
-  EXPECT_EQ(play_task_state.floor_banner_text, std::string(sj("ひなのダンジョン０２かい")));
+  EXPECT_EQ(play_turn.play_state, PLAY_BANNER);
+  EXPECT_EQ(floor_change.floor_banner_text, std::string(sj("ひなのダンジョン０２かい")));
   EXPECT_EQ(player.hp, 50);
   EXPECT_EQ(run_while(PLAY_BANNER), 31);
-  EXPECT_EQ(play_task_state.play_state, PLAY_WALK);
+  EXPECT_EQ(play_turn.play_state, PLAY_WALK);
 }
 
 TEST_F(Stairs, TheLastDungeonsThirtiethFloorTellsThreePagesBeforeThePrompt) {
   player.dungeon = 2;
   player.floor = 30;
   frames(3, RIGHT);
-  EXPECT_EQ(play_task_state.pages_pending, 1);
-  EXPECT_EQ(play_task_state.play_state, PLAY_STAIRS_PROMPT);
+  EXPECT_EQ(message_pager.pages_pending, 1);
+  EXPECT_EQ(play_turn.play_state, PLAY_STAIRS_PROMPT);
   int pages = 0;
-  while (play_task_state.pages_pending && pages < 10) {
+  while (message_pager.pages_pending && pages < 10) {
     frame(0);
     frame(CONFIRM);
     ++pages;
   }
   EXPECT_EQ(pages, 3);
   frame(0);
-  EXPECT_EQ(play_task_state.play_state, PLAY_STAIRS_PROMPT);
+  EXPECT_EQ(play_turn.play_state, PLAY_STAIRS_PROMPT);
 }
 
 TEST_F(PlayFloor, AFallCostsFiveToNineHitPointsOnTheNextFloor) {
   for (int seed : {1, 2, 3}) {
     SetUp();
     seed_random(seed);
-    play_task_state.play_state = PLAY_FLOOR_INTRO;
-    play_task_state.wipe_counter = 0;
-    play_task_state.fell_flag = 1;
+    play_turn.play_state = PLAY_FLOOR_INTRO;
+    floor_change.wipe_counter = 0;
+    floor_change.fell_flag = 1;
     frames(24);
-    EXPECT_EQ(play_task_state.play_state, PLAY_BANNER);
+    EXPECT_EQ(play_turn.play_state, PLAY_BANNER);
     EXPECT_GE(50 - player.hp, 5);
     EXPECT_LE(50 - player.hp, 9);
-    EXPECT_EQ(from_sjis(play_task_state.end_cause), "おとしあなにおちる");
+    EXPECT_EQ(from_sjis(adventure_outcome.end_cause), "おとしあなにおちる");
     EXPECT_NE(message().find("のダメージ"), std::string::npos);
   }
 }
@@ -119,18 +122,18 @@ TEST_F(PlayFloor, AFallCostsFiveToNineHitPointsOnTheNextFloor) {
 TEST_F(PlayFloor, TheLastDungeonsFloorBannerWaitsForItsPages) {
   player.dungeon = 2;
   player.floor = 26;
-  play_task_state.play_state = PLAY_FLOOR_INTRO;
-  play_task_state.wipe_counter = 40;
+  play_turn.play_state = PLAY_FLOOR_INTRO;
+  floor_change.wipe_counter = 40;
   frames(4);
-  EXPECT_EQ(play_task_state.pages_pending, 1);
-  EXPECT_EQ(play_task_state.play_state, PLAY_BANNER);
-  EXPECT_EQ(play_task_state.floor_banner_text, std::string(sj("ラストダンジョン２６かい")));
+  EXPECT_EQ(message_pager.pages_pending, 1);
+  EXPECT_EQ(play_turn.play_state, PLAY_BANNER);
+  EXPECT_EQ(floor_change.floor_banner_text, std::string(sj("ラストダンジョン２６かい")));
   frame(CONFIRM);
   frame(0);
   frame(CONFIRM);
-  EXPECT_EQ(play_task_state.pages_pending, 0);
+  EXPECT_EQ(message_pager.pages_pending, 0);
   frame(0);
-  EXPECT_EQ(play_task_state.play_state, PLAY_BANNER);
+  EXPECT_EQ(play_turn.play_state, PLAY_BANNER);
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 
 #include "play_fixture.h"
 #include "state/adventure.h"
-#include "state/play_task_state.h"
+#include "state/floor_change.h"
+#include "state/play_turn.h"
 
 namespace play {
 namespace {
@@ -15,17 +16,17 @@ TEST_F(PlayFloor, HoldingADirectionWalksACellPerTurnInThirds) {
   EXPECT_EQ(player.step_offset_x, -32);
   EXPECT_EQ(occupant(20, 20), 0);
   EXPECT_EQ(occupant(21, 20), OCCUPANT_PLAYER);
-  EXPECT_EQ(play_task_state.step_frame, 1);
+  EXPECT_EQ(play_turn.step_frame, 1);
   frame(RIGHT);
   EXPECT_EQ(player.step_offset_x, -16);
   frame(RIGHT);
   EXPECT_EQ(player.step_offset_x, 0);
-  EXPECT_EQ(play_task_state.step_frame, 0);
+  EXPECT_EQ(play_turn.step_frame, 0);
   EXPECT_EQ(player.facing, 288);
   frames(3, RIGHT);
   EXPECT_EQ(player.x, 22);
-  EXPECT_EQ(play_task_state.turn_counter, 6);
-  EXPECT_EQ(play_task_state.last_arrival_x, 22);
+  EXPECT_EQ(play_turn.turn_counter, 6);
+  EXPECT_EQ(floor_change.last_arrival_x, 22);
 }
 
 TEST_F(PlayFloor, OffsetsRunFromTheFarSideForEveryAxis) {
@@ -49,7 +50,7 @@ TEST_F(PlayFloor, ADirectionPressedDuringATurnDoesNotChangeIt) {
   EXPECT_EQ(player.x, 21);
   EXPECT_EQ(player.y, 20);
   EXPECT_EQ(player.step_offset_x, 0);
-  EXPECT_EQ(play_task_state.step_frame, 0);
+  EXPECT_EQ(play_turn.step_frame, 0);
 }
 
 TEST_F(PlayFloor, WalkingIntoAWallOrACreatureOnlyTurnsTheCat) {
@@ -57,13 +58,13 @@ TEST_F(PlayFloor, WalkingIntoAWallOrACreatureOnlyTurnsTheCat) {
   frame(LEFT);
   EXPECT_EQ(player.x, 10);
   EXPECT_EQ(player.facing, 96);
-  EXPECT_EQ(play_task_state.step_frame, 0);
-  EXPECT_EQ(play_task_state.turn_counter, 0);
+  EXPECT_EQ(play_turn.step_frame, 0);
+  EXPECT_EQ(play_turn.turn_counter, 0);
   block_with_creature(10, 21);
   frame(DOWN);
   EXPECT_EQ(player.y, 20);
   EXPECT_EQ(player.facing, 0);
-  EXPECT_EQ(play_task_state.turn_counter, 0);
+  EXPECT_EQ(play_turn.turn_counter, 0);
 }
 
 TEST_F(PlayFloor, DiagonalsPastCornersAreRefused) {
@@ -85,7 +86,7 @@ TEST_F(PlayFloor, DiagonalsPastCornersAreRefused) {
     EXPECT_EQ(player.x, 20) << c.what;
     EXPECT_EQ(player.y, 20) << c.what;
     EXPECT_EQ(player.facing, 240) << c.what;
-    EXPECT_EQ(play_task_state.turn_counter, 0) << c.what;
+    EXPECT_EQ(play_turn.turn_counter, 0) << c.what;
   }
   SetUp();
   frames(3, UP | RIGHT);
@@ -97,8 +98,8 @@ TEST_F(PlayFloor, ADashRunsAWholeTurnInOneFrame) {
   frame(DASH | RIGHT);
   EXPECT_EQ(player.x, 21);
   EXPECT_EQ(player.step_offset_x, 0);
-  EXPECT_EQ(play_task_state.step_frame, 0);
-  EXPECT_EQ(play_task_state.turn_counter, 3);
+  EXPECT_EQ(play_turn.step_frame, 0);
+  EXPECT_EQ(play_turn.turn_counter, 3);
   frames(4, DASH | RIGHT);
   EXPECT_EQ(player.x, 25);
 }
@@ -117,11 +118,11 @@ TEST_F(PlayFloor, AConfusedCatWalksInARandomDirectionAndABlockedOneOnlyTurns) {
   player.status_counter = 100;
   int moved = 0, turned_only = 0;
   for (int turn = 0; turn < 40; ++turn) {
-    const int x = player.x, y = player.y, before = play_task_state.turn_counter;
+    const int x = player.x, y = player.y, before = play_turn.turn_counter;
     frames(3, UP);
     if (player.x != x || player.y != y) {
       ++moved;
-      EXPECT_EQ(play_task_state.turn_counter, (before + 3) % 360);
+      EXPECT_EQ(play_turn.turn_counter, (before + 3) % 360);
     } else {
       ++turned_only;
     }
@@ -144,17 +145,17 @@ TEST_F(PlayFloor, ThePlayerStepCountsItsOwnTurnBookkeeping) {
 
 TEST_F(PlayFloor, TheCommandsThatOpenScreensPassNoTurn) {
   frame(0x20);
-  EXPECT_EQ(play_task_state.play_state, PLAY_WAIT_RELEASE);
-  EXPECT_EQ(play_task_state.return_state, PLAY_BAG);
-  EXPECT_EQ(play_task_state.after_monsters_state, PLAY_WALK);
-  EXPECT_EQ(play_task_state.turn_counter, 0);
+  EXPECT_EQ(play_turn.play_state, PLAY_WAIT_RELEASE);
+  EXPECT_EQ(play_turn.return_state, PLAY_BAG);
+  EXPECT_EQ(play_turn.after_monsters_state, PLAY_WALK);
+  EXPECT_EQ(play_turn.turn_counter, 0);
   SetUp();
   frame(0x30);
-  EXPECT_EQ(play_task_state.play_state, PLAY_SUSPEND_PROMPT);
+  EXPECT_EQ(play_turn.play_state, PLAY_SUSPEND_PROMPT);
   SetUp();
   frame(0x40);
-  EXPECT_EQ(play_task_state.play_state, PLAY_STATUS);
-  EXPECT_EQ(play_task_state.step_frame, 0);
+  EXPECT_EQ(play_turn.play_state, PLAY_STATUS);
+  EXPECT_EQ(play_turn.step_frame, 0);
 }
 
 TEST_F(PlayFloor, ASlowedCatGivesTheMonstersASecondTurnAfterEachOfHers) {
@@ -162,19 +163,19 @@ TEST_F(PlayFloor, ASlowedCatGivesTheMonstersASecondTurnAfterEachOfHers) {
   player.status_counter = 100;
   frames(3, RIGHT);
   EXPECT_EQ(player.x, 21);
-  EXPECT_EQ(play_task_state.play_state, PLAY_MONSTER_MOVE);
-  EXPECT_EQ(play_task_state.after_monsters_state, PLAY_WALK);
-  EXPECT_EQ(play_task_state.slow_bonus_turn, 1);
+  EXPECT_EQ(play_turn.play_state, PLAY_MONSTER_MOVE);
+  EXPECT_EQ(play_turn.after_monsters_state, PLAY_WALK);
+  EXPECT_EQ(play_turn.slow_bonus_turn, 1);
   frames(3);  // the monsters' second three move frames
-  EXPECT_EQ(play_task_state.play_state, PLAY_MONSTER_ACT);
+  EXPECT_EQ(play_turn.play_state, PLAY_MONSTER_ACT);
   frame();  // nobody strikes: back to walking, the bonus spent
-  EXPECT_EQ(play_task_state.play_state, PLAY_WALK);
-  EXPECT_EQ(play_task_state.slow_bonus_turn, 0);
+  EXPECT_EQ(play_turn.play_state, PLAY_WALK);
+  EXPECT_EQ(play_turn.slow_bonus_turn, 0);
   EXPECT_EQ(player.x, 21);
 
   SetUp();  // an unslowed cat walks on at once
   frames(3, RIGHT);
-  EXPECT_EQ(play_task_state.play_state, PLAY_WALK);
+  EXPECT_EQ(play_turn.play_state, PLAY_WALK);
 }
 
 // A blow wakes a creature that waits for one, whether it lands or not: the waking shows which
@@ -208,14 +209,14 @@ TEST_F(PlayFloor, ASleepingCatLetsAWholeTurnPassPerFrameWithTheModifier) {
   player.status = 1;
   player.status_counter = 4;
   frame(DASH);
-  EXPECT_EQ(play_task_state.turn_counter, 3);
-  EXPECT_EQ(play_task_state.step_frame, 0);
+  EXPECT_EQ(play_turn.turn_counter, 3);
+  EXPECT_EQ(play_turn.step_frame, 0);
   EXPECT_EQ(player.status, 1);
   EXPECT_EQ(player.pose, POSE_ASLEEP);
   frame(DASH);  // the counter runs out during this turn; she wakes on its last frame
   EXPECT_EQ(player.status, 0);
   EXPECT_EQ(player.pose, POSE_STANDING);
-  EXPECT_EQ(play_task_state.turn_counter, 6);
+  EXPECT_EQ(play_turn.turn_counter, 6);
 }
 
 }  // namespace

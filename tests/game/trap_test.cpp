@@ -8,8 +8,10 @@
 #include "gfx/effects.h"
 #include "items/item_names.h"
 #include "state/adventure.h"
+#include "state/dungeon_view.h"
 #include "state/item_data.h"
-#include "state/play_task_state.h"
+#include "state/message_pager.h"
+#include "state/play_turn.h"
 
 namespace {
 
@@ -54,7 +56,7 @@ TEST_F(Traps, SleepingGasAddsAHundredUpToSixHundred) {
   trap_sleep_gas(15, 15, adventure.camera_x, adventure.camera_y);
   EXPECT_EQ(player.status, STATUS_ASLEEP);
   EXPECT_EQ(player.status_counter, 600);
-  EXPECT_EQ(play_task_state.play_state, PLAY_TRAP_FX);
+  EXPECT_EQ(play_turn.play_state, PLAY_TRAP_FX);
   EXPECT_EQ(message(), "さいみんガスだ！");
 }
 
@@ -68,7 +70,7 @@ TEST_F(Traps, CorrosionGasWearsAndBreaks) {
   EXPECT_EQ(player.bag[1], EMPTY_ITEM);
   EXPECT_EQ(pages(), (std::vector<std::string>{"ふしょくガスだ！", broken(10)}));
   EXPECT_EQ(message(), "");
-  EXPECT_EQ(play_task_state.play_state, PLAY_TRAP_FX);
+  EXPECT_EQ(play_turn.play_state, PLAY_TRAP_FX);
 
   // Only lowered: the one-line message. With the shield of kind 11 nothing wears at all.
   for (int shield : {10, 11}) {
@@ -81,7 +83,7 @@ TEST_F(Traps, CorrosionGasWearsAndBreaks) {
     EXPECT_EQ(player.bag[0].modifier, shield == 11 ? 2 : 1);
     EXPECT_EQ(player.bag[1].modifier, shield == 11 ? 3 : 2);
     EXPECT_EQ(message(), "ふしょくガスだ！");
-    EXPECT_EQ(play_task_state.pages_used, 0);
+    EXPECT_EQ(message_pager.pages_used, 0);
   }
 }
 
@@ -90,10 +92,10 @@ TEST_F(Traps, APitOpensAndTheCatFalls) {
   seed_random(firing());
   trap_pit(15, 15);
   EXPECT_EQ(here(), TRAP_PIT_OPEN);
-  EXPECT_EQ(play_task_state.play_state, PLAY_FALL);
-  EXPECT_EQ(play_task_state.pit_x, 15);
-  EXPECT_EQ(play_task_state.pit_y, 15);
-  EXPECT_EQ(play_task_state.pit_fall_counter, 0);
+  EXPECT_EQ(play_turn.play_state, PLAY_FALL);
+  EXPECT_EQ(dungeon_view.pit_x, 15);
+  EXPECT_EQ(dungeon_view.pit_y, 15);
+  EXPECT_EQ(dungeon_view.pit_fall_counter, 0);
   EXPECT_EQ(message(), "おとしあなだ！");
 }
 
@@ -132,6 +134,26 @@ TEST_F(Traps, MultiplyingScattersHiddenTraps) {
   EXPECT_GE(hidden, 4);  // five attempts; one may land on the trap itself
   EXPECT_LE(hidden, 5);
   EXPECT_EQ(message(), "わながふえるわなだ！");
+}
+
+TEST_F(Traps, MultiplyingNeverHidesATrapInExploredRock) {
+  // Half the floor is rock the cat has already seen (explored, flooded, with a creature mark):
+  // only the walkable half may receive traps, however many times the trap fires.
+  for (int i = 0; i < MAP_CELLS; ++i)
+    terrain_grid[i] = i % 2 ? uint16_t{2} : uint16_t(TERRAIN_EXPLORED | TERRAIN_FLOODED | 0x0300);
+  object_grid.fill(0);
+  int placed = 0;
+  for (uint32_t seed = 1; seed <= 200; ++seed) {
+    object_grid[cell_index(15, 15)] = TRAP_MULTIPLY;
+    seed_random(seed);
+    trap_multiply(15, 15);
+  }
+  for (int i = 0; i < MAP_CELLS; ++i) {
+    if ((object_grid[i] & ITEM_HIDDEN) == 0) continue;
+    ++placed;
+    EXPECT_NE(region_of(terrain_grid[i]), REGION_ROCK) << "a trap inside rock at cell " << i;
+  }
+  EXPECT_GT(placed, 100);
 }
 
 }  // namespace

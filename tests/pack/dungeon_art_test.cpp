@@ -12,38 +12,8 @@
 
 namespace {
 
-using packtest::le16;
-using packtest::read_pack_file;
-
-struct Picture {
-  int w = 0, h = 0;
-  std::vector<uint16_t> px;  // top-down
-  uint16_t at(int x, int y) const { return px[static_cast<size_t>(y) * w + x]; }
-};
-
-// The picture when the file exists with exactly its manifest size and length.
-Picture load_opx(const PictureFile& picture) {
-  const std::string name = picture.name;
-  const int w = picture.w, h = picture.h;
-  Picture p;
-  auto file = read_pack_file(name);
-  if (!file || file->size() < 4) {
-    ADD_FAILURE() << name << " is missing";
-    return p;
-  }
-  int fw = static_cast<int>(le16(*file, 0)), fh = static_cast<int>(le16(*file, 2));
-  if (fw != w || fh != h || file->size() != 4 + 2u * w * h) {
-    ADD_FAILURE() << name << " is " << fw << " x " << fh << ", " << file->size() << " bytes";
-    return p;
-  }
-  p.w = w, p.h = h;
-  p.px.resize(static_cast<size_t>(w) * h);
-  for (int stored = 0; stored < h; ++stored)
-    for (int x = 0; x < w; ++x)
-      p.px[static_cast<size_t>(h - 1 - stored) * w + x] =
-          static_cast<uint16_t>(le16(*file, 4 + 2 * (static_cast<size_t>(stored) * w + x)));
-  return p;
-}
+using packtest::load_opx;
+using packtest::Picture;
 
 // A pixel that stays transparent on one of the two display formats.
 bool keyed(uint16_t v) { return v == 0 || v == 0x0020; }

@@ -73,3 +73,42 @@ TEST_F(FontSheet, TypewriterBackingIsSolid) {
 }
 
 }  // namespace
+
+namespace {
+
+// fonthalf.bmp: printable ASCII in 8 x 16 cells, cell n the byte 0x20 + n, 16 to a row.
+int half_pixels(const Bmp4& f, char c, int* face = nullptr, int* outline = nullptr) {
+  const int n = c - 0x20;
+  int drawn = 0;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 8; ++x) {
+      int i = f.index(8 * (n % 16) + x, 16 * (n / 16) + y);
+      if (i == 0) continue;
+      ++drawn;
+      packtest::Rgb8 rgb = f.palette(i);
+      if (face) *face += rgb.r + rgb.g + rgb.b > 600;
+      if (outline) *outline += rgb.r + rgb.g + rgb.b < 200;
+    }
+  return drawn;
+}
+
+TEST(HalfWidthFont, PrintableAsciiInTheColoursOfTheFullWidthFont) {
+  Bmp4 half = packtest::read_bmp4("fonthalf.bmp");
+  Bmp4 full = packtest::read_bmp4("fonts.bmp");
+  ASSERT_EQ(half.width, 128);
+  ASSERT_EQ(half.height, 96);
+  for (int i = 0; i < 16; ++i) {
+    packtest::Rgb8 a = half.palette(i), b = full.palette(i);
+    EXPECT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b) << "palette entry " << i;
+  }
+  for (char c = '!'; c <= '~'; ++c) EXPECT_GT(half_pixels(half, c), 6) << c;
+  EXPECT_EQ(half_pixels(half, ' '), 0);
+  int face = 0, outline = 0;
+  half_pixels(half, 'A', &face, &outline);
+  EXPECT_GT(face, 10);
+  EXPECT_GT(outline, face) << "the face is outlined as in fonts.bmp";
+  // Distinct letters draw differently (the cells are not shifted by one).
+  EXPECT_NE(half_pixels(half, 'i'), half_pixels(half, 'm'));
+}
+
+}  // namespace

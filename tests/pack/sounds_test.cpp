@@ -91,6 +91,37 @@ TEST(PackSounds, EveryWaveKeepsHeadroom) {
   }
 }
 
+// The power of the 50 ms windows louder than -40 dB full scale, in dB: how loud a sound is
+// while it sounds, whatever its length or its silences.
+double active_loudness_db(const std::vector<int16_t>& samples, int rate) {
+  const size_t window = static_cast<size_t>(rate) / 20;
+  double sum = 0;
+  int loud = 0;
+  for (size_t start = 0; start + window <= samples.size(); start += window) {
+    double power = 0;
+    for (size_t i = start; i < start + window; ++i) power += std::pow(samples[i] / 32768.0, 2);
+    power /= static_cast<double>(window);
+    if (power > 1e-4) sum += power, ++loud;
+  }
+  return loud ? 10 * std::log10(sum / loud) : -200;
+}
+
+// One effect twice as loud as the next, or a voice lost under the blows, is the first thing a
+// player notices: every wave is within 3 dB of the pack's middle loudness.
+TEST(PackSounds, EveryWaveIsWithinThreeDecibelsOfOneLoudness) {
+  std::vector<std::pair<double, std::string>> loudness;
+  for (const char* name : kWaveFiles) {
+    const Bytes file = read_pack_file(name);
+    auto pcm = audio::decode_wav(file.data(), file.size());
+    ASSERT_TRUE(pcm) << name;
+    loudness.emplace_back(active_loudness_db(pcm->samples, pcm->rate), name);
+  }
+  std::vector<std::pair<double, std::string>> sorted = loudness;
+  std::sort(sorted.begin(), sorted.end());
+  const double middle = sorted[sorted.size() / 2].first;
+  for (const auto& [db, name] : loudness) EXPECT_NEAR(db, middle, 3.0) << name;
+}
+
 // The logo's voice starts 37 frames after the jingle (about 1.2 s); however the frames fall
 // around then, the two mixed as the game mixes them stay below full scale with 1 dB to spare.
 TEST(PackSounds, TheLogoVoiceOverTheJingleDoesNotClip) {

@@ -4,6 +4,7 @@
 
 #include "ids/pictures.h"
 #include "pack/creature_kit.h"
+#include "pack/palette.h"
 
 namespace pack {
 namespace {
@@ -58,8 +59,8 @@ Canvas shop_keeper_sheet() {
 }  // namespace
 
 void make_creature_sheets(Pack& p) {
-  for (const Entry& e : sheets()) p.write_picture(e.sheet.file, build_sheet(e.sheet, e.draw));
-  p.write_picture(PICTURE_PTNS20.name, shop_keeper_sheet());
+  for (const Entry& e : sheets()) p.write_picture(e.sheet.file, reduce_to_master(build_sheet(e.sheet, e.draw)));
+  p.write_picture(PICTURE_PTNS20.name, reduce_to_master(shop_keeper_sheet()));
 }
 
 }  // namespace pack

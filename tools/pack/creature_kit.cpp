@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "pack/tile_art.h"
+
 namespace pack::creatures {
 namespace {
 
@@ -70,12 +72,7 @@ void part(Canvas& frame, const Pose& p, const std::function<void(Canvas&)>& pain
 void finish(Canvas& frame, int scx, int scy, int srx, int sry) {
   clear_nubs(frame);
   outline_selective(frame, INK_EDGE);
-  for (int y = -sry; y <= sry; ++y)
-    for (int x = -srx; x <= srx; ++x)
-      if (x * x * sry * sry + y * y * srx * srx <= srx * srx * sry * sry && ((x + y) & 1) == 0 &&
-          empty(frame, scx + x, scy + y) && scy + y < frame.height() - 1 && scx + x > 0 &&
-          scx + x < frame.width() - 1)
-        frame.set(scx + x, scy + y, SHADOW);
+  tiles::floor_shadow(frame, scx, scy, srx, sry);
 }
 
 void oval(Canvas& c, int cx, int cy, int rx, int ry, Rgb col) {

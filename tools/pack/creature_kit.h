@@ -17,7 +17,6 @@ inline constexpr Rgb OUTLINE{60, 40, 40};  // the heroine's outline colour, shar
 inline constexpr Rgb INK{16, 12, 20};      // darkest opaque colour (pure black is the colour key)
 inline constexpr Rgb INK_EDGE{40, 26, 44};  // what the outer outline leans toward
 inline constexpr Rgb WHITE{255, 255, 248};
-inline constexpr Rgb SHADOW{54, 46, 60};
 inline constexpr Rgb BLUSH{250, 150, 160};
 
 // What one frame shows. The facing is the sheet column (0 down, 1 down-left, 2 left, 3 up-left,

@@ -140,6 +140,24 @@ void clear_nubs(Canvas& c) {
     }
 }
 
+void even_edges(Canvas& c) {
+  const Canvas before = c;
+  for (int j = 1; j + 1 < c.height(); ++j)
+    for (int i = 1; i + 1 < c.width(); ++i) {
+      const Rgb p = before.get(i, j);
+      const Rgb n[4] = {before.get(i - 1, j), before.get(i + 1, j), before.get(i, j - 1), before.get(i, j + 1)};
+      for (int k = 0; k < 2; ++k) {
+        if (n[k] == p) continue;
+        int same = 0;
+        for (const Rgb& q : n) same += q == n[k];
+        if (same >= 3) {
+          c.set(i, j, n[k]);
+          break;
+        }
+      }
+    }
+}
+
 void outline_selective(Canvas& c, Rgb ink) {
   Canvas before = c;
   auto drawn = [&](int a, int b) { return !(before.get(a, b) == Rgb{}); };

@@ -34,6 +34,11 @@ void outline(Canvas& c, Rgb col);
 // Clears single pixels that stick out of a solid edge: the nubs that filled ellipses leave at
 // their extremes, which an outline would turn into spikes.
 void clear_nubs(Canvas& c);
+// Evens the step runs of a shape's edges: a pixel whose four neighbours are three or four of
+// one other colour (the colour key included) takes that colour, which files off one-pixel bumps
+// and fills one-pixel notches, so curves step in even runs. One-pixel lines keep their length
+// but lose lone tips, so run it before fine strokes are drawn.
+void even_edges(Canvas& c);
 // A selective outline: each new edge pixel is a deep shade of the colour it borders, pulled toward
 // `ink`; darkest on the edges turned away from the top-left light, softer on the lit edges.
 void outline_selective(Canvas& c, Rgb ink);

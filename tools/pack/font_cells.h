@@ -12,6 +12,11 @@ constexpr int kBlankCell = 234;    // the full-width space and every character w
 constexpr int kSymbolCell = 256;   // Ａ ... Ｚ, then ａ ... ｆ (282 ... 287)
 constexpr int kSymbolCount = 32;
 
+// fonthalf.bmp: the printable ASCII characters 0x20 ... 0x7E in 8 x 16 cells, cell n is the byte
+// 0x20 + n, 16 cells to a row; the space and the last cell (0x7F) are blank.
+constexpr int kHalfColumns = 16, kHalfRows = 6, kHalfWidth = 8;
+constexpr char32_t kHalfFirst = 0x20, kHalfLast = 0x7E;
+
 // The hiragana in cell order (the fifty-sound table); "・" marks a cell without a character.
 // Katakana take the same cells 96 further on.
 inline constexpr std::u32string_view kKanaGrid =

@@ -1,6 +1,8 @@
 // fonts.bmp: kana, digits and punctuation taken from the Japanese bitmap font of the Debian package
 // "unifont", the symbol pictures from assets/font/symbols.txt. Every glyph gets a dark outline and
 // a soft shadow so that white text reads on the map, on the blue windows and on story pictures.
+// fonthalf.bmp: the half-width printable ASCII of the same font, outlined and shaded alike, for
+// the Latin text of the translations.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -78,13 +80,16 @@ std::map<char32_t, Cell> read_hex_glyphs(const std::map<char32_t, int>& wanted, 
 
 // Dark outline on the eight neighbours of every drawn pixel, then a softer shadow one pixel down
 // and right of the outline.
-Cell outlined(const Cell& body) {
-  auto at = [](const Cell& c, int x, int y) {
-    return x < 0 || y < 0 || x >= 16 || y >= 16 ? 0 : c[static_cast<size_t>(y * 16 + x)];
+// Cells are 16 pixels wide; a half-width glyph uses the middle `width` columns of its cell and its
+// outline and shadow stay inside them.
+Cell outlined(const Cell& body, int width = 16) {
+  const int x0 = (16 - width) / 2, x1 = x0 + width;
+  auto at = [x0, x1](const Cell& c, int x, int y) {
+    return x < x0 || y < 0 || x >= x1 || y >= 16 ? 0 : c[static_cast<size_t>(y * 16 + x)];
   };
   Cell out = body;
   for (int y = 0; y < 16; ++y)
-    for (int x = 0; x < 16; ++x) {
+    for (int x = x0; x < x1; ++x) {
       if (at(body, x, y)) continue;
       for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx)
@@ -92,7 +97,7 @@ Cell outlined(const Cell& body) {
     }
   Cell shaded = out;
   for (int y = 0; y < 16; ++y)
-    for (int x = 0; x < 16; ++x)
+    for (int x = x0; x < x1; ++x)
       if (!at(out, x, y) && at(out, x - 1, y - 1)) shaded[static_cast<size_t>(y * 16 + x)] = kShadow;
   return shaded;
 }
@@ -130,6 +135,21 @@ void put_cell(Canvas& sheet, int n, const Cell& cell) {
     for (int x = 0; x < 16; ++x) sheet.set(x0 + x, y0 + y, kPalette[static_cast<size_t>(cell[static_cast<size_t>(y * 16 + x)])]);
 }
 
+// The middle eight columns of a cell into half-width cell n.
+void put_half_cell(Canvas& sheet, int n, const Cell& cell) {
+  constexpr int from = (16 - kHalfWidth) / 2;
+  int x0 = kHalfWidth * (n % kHalfColumns), y0 = kFontCell * (n / kHalfColumns);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < kHalfWidth; ++x)
+      sheet.set(x0 + x, y0 + y, kPalette[static_cast<size_t>(cell[static_cast<size_t>(y * 16 + x + from)])]);
+}
+
+std::string code_text(char32_t c) {
+  char code[16];
+  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+  return code;
+}
+
 }  // namespace
 
 void make_font(Pack& p) {
@@ -148,16 +168,26 @@ void make_font(Pack& p) {
   Canvas sheet(kFontColumns * kFontCell, kFontRows * kFontCell);
   for (const auto& [c, n] : cells) {
     auto it = glyphs.find(c);
-    if (it == glyphs.end()) {
-      char code[16];
-      std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
-      fail(font_path + " has no glyph for " + code);
-    }
+    if (it == glyphs.end()) fail(font_path + " has no glyph for " + code_text(c));
     put_cell(sheet, n, outlined(it->second));
   }
   std::vector<Cell> symbols = read_symbols(p);
   for (int s = 0; s < kSymbolCount; ++s) put_cell(sheet, kSymbolCell + s, symbols[static_cast<size_t>(s)]);
   p.write_bitmap(PICTURE_FONTS.name, sheet, kPalette);
+}
+
+void make_half_font(Pack& p) {
+  std::map<char32_t, int> cells;
+  for (char32_t c = kHalfFirst + 1; c <= kHalfLast; ++c) cells[c] = static_cast<int>(c - kHalfFirst);
+  std::string font_path;
+  std::map<char32_t, Cell> glyphs = read_hex_glyphs(cells, font_path);
+  Canvas sheet(kHalfColumns * kHalfWidth, kHalfRows * kFontCell);
+  for (const auto& [c, n] : cells) {
+    auto it = glyphs.find(c);
+    if (it == glyphs.end()) fail(font_path + " has no glyph for " + code_text(c));
+    put_half_cell(sheet, n, outlined(it->second, kHalfWidth));
+  }
+  p.write_bitmap(PICTURE_HALF_FONTS.name, sheet, kPalette);
 }
 
 }  // namespace pack

@@ -1,10 +1,14 @@
 // make_pack --assets DIR --out DIR [--export PNGDIR] [--overrides PNGDIR]: writes the whole
 // default asset pack; --export also writes every picture as PNG (and every sound), --overrides
-// takes a PNG or WAV of a file's name in place of the generated one.
+// takes a PNG or WAV of a file's name in place of the generated one. The parts are made at the
+// same time on the machine's cores (PORUTIKA_PACK_JOBS=N for N at once).
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "pack/jobs.h"
 #include "pack/pack.h"
 
 namespace {
@@ -38,12 +42,20 @@ int main(int argc, char** argv) {
   pack::Pack p(assets, out);
   if (!export_dir.empty()) p.set_export_dir(export_dir);
   if (!overrides.empty()) p.set_overrides_dir(overrides);
-  pack::make_data_files(p);
-  pack::make_font(p);
-  pack::make_sounds(p);
-  pack::make_dungeon_art(p);
-  pack::make_scene_art(p);
-  pack::make_icons(p);
+  // One job per part, the longest first; each part writes files no other part writes.
+  using Part = void (*)(pack::Pack&);
+  const Part parts[] = {
+      pack::make_scene_art,
+      pack::make_dungeon_art,
+      pack::make_sounds,
+      pack::make_icons,
+      pack::make_font,
+      pack::make_half_font,
+      pack::make_data_files,
+  };
+  std::vector<std::function<void()>> jobs;
+  for (Part part : parts) jobs.push_back([&p, part] { part(p); });
+  pack::run_jobs(jobs);
   p.report_unused_overrides();
   return 0;
 }

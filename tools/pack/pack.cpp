@@ -14,9 +14,11 @@
 namespace pack {
 namespace {
 
+// Ends the program at once: the other jobs may still be running, so nothing is torn down.
 [[noreturn]] void fail(const std::string& message) {
   std::fprintf(stderr, "make_pack: %s\n", message.c_str());
-  std::exit(1);
+  std::fflush(stderr);
+  std::_Exit(1);
 }
 
 bool ends_with(std::string_view s, std::string_view tail) {
@@ -64,7 +66,13 @@ void Pack::put(std::string_view name, const Bytes& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   if (!out) fail("cannot write " + path);
+  std::lock_guard lock(mutex_);
   written_.emplace_back(name);
+}
+
+std::vector<std::string> Pack::written() const {
+  std::lock_guard lock(mutex_);
+  return written_;
 }
 
 void Pack::write(std::string_view name, const Bytes& bytes) {
@@ -83,6 +91,7 @@ void Pack::write(std::string_view name, const Bytes& bytes) {
       fail(path + " is not a sound the game can play; save it as an 8- or 16-bit PCM WAV, mono or stereo");
     // Written the way the game's own sounds are, so the pack holds only plain 16-bit PCM.
     sound = audio::encode_wav(*pcm);
+    std::lock_guard lock(mutex_);
     used_overrides_.insert(file);
   }
   if (!export_dir_.empty()) {
@@ -113,6 +122,7 @@ Canvas Pack::resolve_picture(std::string_view name, const Canvas& generated) {
       fail(path + " is " + size_text(given->width(), given->height()) + ", but " + std::string(name) +
            " must be " + size_text(generated.width(), generated.height()));
     result = std::move(*given);
+    std::lock_guard lock(mutex_);
     used_overrides_.insert(png);
   }
   if (!export_dir_.empty()) {
@@ -132,6 +142,7 @@ void Pack::write_bitmap(std::string_view name, const Canvas& c, const std::vecto
 
 int Pack::report_unused_overrides() const {
   if (overrides_dir_.empty()) return 0;
+  std::lock_guard lock(mutex_);
   std::set<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(overrides_dir_)) {
     const std::string file = entry.path().filename().string();

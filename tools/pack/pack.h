@@ -1,9 +1,11 @@
 // The asset pack generator: each part of the pack is written by one function below, into the
 // output directory, from the readable sources in assets/. Output is deterministic: no clock, no
-// unseeded randomness, no iteration over unordered containers.
+// unseeded randomness, no iteration over unordered containers. The parts run at the same time
+// (pack/jobs.h): a Pack may be written from several threads.
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -34,7 +36,8 @@ class Pack {
   // Writes a picture as ".opx", or as a 4-bit ".bmp" with its palette, after its override.
   void write_picture(std::string_view name, const Canvas& c);
   void write_bitmap(std::string_view name, const Canvas& c, const std::vector<Rgb>& palette);
-  const std::vector<std::string>& written() const { return written_; }
+  // The files written so far, in the order they were finished.
+  std::vector<std::string> written() const;
   // Names the files of the overrides folder that replaced nothing (on stderr); their count.
   int report_unused_overrides() const;
 
@@ -43,13 +46,15 @@ class Pack {
   void put(std::string_view name, const Bytes& bytes);
 
   std::string assets_dir_, out_dir_, export_dir_, overrides_dir_;
+  mutable std::mutex mutex_;  // guards the two lists below
   std::vector<std::string> written_;
   std::set<std::string> used_overrides_;
 };
 
-// The parts of the pack, one source file each.
+// The parts of the pack, one source file each; tools/pack/main.cpp runs them as jobs.
 void make_data_files(Pack& p);   // item tables, custom.dat, the blank save and book files
 void make_font(Pack& p);         // fonts.bmp
+void make_half_font(Pack& p);    // fonthalf.bmp
 void make_sounds(Pack& p);       // every .wav and kd_logo.mid
 void make_dungeon_art(Pack& p);  // tiles, themes, objects, the cat, monsters, icons, faces, effects
 void make_scene_art(Pack& p);    // logos, title, ranking, opening, shop, game over, endings, staff roll

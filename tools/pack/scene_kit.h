@@ -60,6 +60,9 @@ void stroke(Canvas& c, const Points& pts, double w0, double w1, Rgb col);
 // A rounded rectangle, filled flat.
 void round_rect(Canvas& c, int x, int y, int w, int h, int r, Rgb col);
 // Vertical gradient dithered with a 4x4 ordered pattern between `steps` bands.
+// A small offset (about ±0.12) that wanders smoothly over the picture: added to a shade's level,
+// its border reads as painted, not as a ruled circle or box.
+double wander(int x, int y);
 void sky(Canvas& c, int x, int y, int w, int h, Rgb top, Rgb bottom, int steps = 8);
 // Darkens a soft-edged rectangle toward a deep blue so typed white letters read on it.
 void calm_band(Canvas& c, int x, int y, int w, int h, int strength = 125);
@@ -73,12 +76,9 @@ void glow(Canvas& c, int cx, int cy, int r, Rgb light, int strength = 90);
 // border is drawn along its edge.
 void frame_panel(Canvas& c, int inset = 2, int radius = 14, Rgb border = {250, 232, 190});
 
-// The finished picture in pixel-art form: a palette of `colours` of its own (or the one given,
-// for pictures that must match another), applied through a 4x4 ordered dither. The colour key
-// is kept.
-std::vector<Rgb> pixel_palette(const Canvas& c, int colours);
-void pixel_finish(Canvas& c, const std::vector<Rgb>& palette);
-void pixel_finish(Canvas& c, int colours = 64);
+// The finished picture in pixel-art form: the lit selective outline, every colour reduced to the
+// master palette without dither, lone pixels cleared. The colour key is kept.
+void pixel_finish(Canvas& c);
 
 // --- scenery -------------------------------------------------------------------------------
 

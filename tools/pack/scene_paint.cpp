@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "pack/dither.h"
+#include "pack/palette.h"
 #include "pack/scene_kit.h"
 
 namespace pack::scene {
@@ -22,6 +23,8 @@ Rgb form_shadow(Rgb col, int percent) {
 }
 
 }  // namespace
+
+double wander(int x, int y) { return 0.07 * std::sin(x / 23.0 + y / 31.0) + 0.05 * std::sin(x / 7.0 - y / 11.0); }
 
 void fill_shape(Canvas& c, int x0, int y0, int x1, int y1, const Inside& inside, const Colour& colour,
                 int ow, Rgb ol, bool shade) {
@@ -326,37 +329,33 @@ void sky(Canvas& c, int x, int y, int w, int h, Rgb top, Rgb bottom, int steps) 
 }
 
 void calm_band(Canvas& c, int x, int y, int w, int h, int strength) {
-  // A pool of shade: full inside the rectangle, fading out over `reach` pixels around it in
-  // ordered steps, so it reads as shadow in the picture rather than as a box laid on it.
-  const Rgb deep{34, 26, 62};
-  const int reach = 26;
+  // A pool of shade where text is typed: one or two shades down each colour's own ramp inside
+  // the rectangle, one shade in a fringe around it, its edge wandering, so it reads as shadow in
+  // the picture rather than as a box laid on it, and faces keep their own hues.
+  const int reach = 26, deep = strength >= 80 ? 2 : 1;
   for (int j = y - reach; j < y + h + reach; ++j)
     for (int i = x - reach; i < x + w + reach; ++i) {
       Rgb p = c.get(i, j);
       if (p == Rgb{}) continue;
       const double dx = std::max({x - i, i - (x + w - 1), 0}), dy = std::max({y - j, j - (y + h - 1), 0});
-      const double d = std::hypot(dx, dy) / reach;
-      if (d >= 1) continue;
-      const double f = 1 - d * d * (3 - 2 * d);
-      const double level = f * 6 + dither_threshold(i, j) - 0.5;
-      const int step = std::clamp(static_cast<int>(level), 0, 6);
-      if (step) c.set(i, j, mix(p, deep, strength * step / 6));
+      const double d = std::hypot(dx, dy) / reach + wander(i, j);
+      const int step = d < 0.25 ? deep : d < 0.7 ? 1 : 0;
+      if (step) c.set(i, j, ramp_step(p, -step));
     }
 }
 
 void vignette(Canvas& c, int strength) {
-  const Rgb shade{36, 30, 70};
+  // The corners one shade (a strong vignette two) down their own ramps, the border wandering.
   const double hw = c.width() / 2.0, hh = c.height() / 2.0;
+  const int deep = strength >= 80 ? 2 : 1;
   for (int y = 0; y < c.height(); ++y)
     for (int x = 0; x < c.width(); ++x) {
       Rgb p = c.get(x, y);
       if (p == Rgb{}) continue;
-      double u = (x - hw) / hw, v = (y - hh) / hh;
-      double d = std::max(0.0, std::sqrt(u * u * 0.8 + v * v) - 0.55) / 0.75;
-      // Four bands, dithered at their borders.
-      double level = std::min(1.0, d) * 4 + dither_threshold(x, y) - 0.5;
-      int band = std::clamp(static_cast<int>(level), 0, 4);
-      if (band) c.set(x, y, mix(p, shade, strength * band / 4));
+      const double u = (x - hw) / hw, v = (y - hh) / hh;
+      const double d = std::sqrt(u * u * 0.8 + v * v) + wander(x, y) / 2;
+      const int band = d > 1.3 ? deep : d > 1.16 ? 1 : 0;
+      if (band) c.set(x, y, ramp_step(p, -band));
     }
 }
 
@@ -384,9 +383,9 @@ void glow(Canvas& c, int cx, int cy, int r, Rgb light, int strength) {
       if (d >= 1.0) continue;
       Rgb p = c.get(x, y);
       if (p == Rgb{}) continue;
-      double level = (1.0 - d) * 3 + dither_threshold(x, y) - 0.5;
+      double level = (1.0 - d + wander(x, y)) * 3;
       int band = std::clamp(static_cast<int>(level), 0, 3);
-      if (band) c.set(x, y, mix(p, light, strength * band / 3 * 256 / 256 / 2));
+      if (band) c.set(x, y, ramp_value(p, mix(p, light, strength * band / 3 * 256 / 256 / 2)));
     }
 }
 

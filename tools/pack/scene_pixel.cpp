@@ -1,19 +1,17 @@
-// The last step of every illustration: the smooth painting is cut down to a small palette of
-// its own and redrawn through an ordered dither, so gradients become dithered steps and the
-// soft in-between pixels of curved edges snap to one side, as in hand-made pixel art.
+// The last step of every illustration: the smooth painting is cut down to the master palette,
+// so the soft in-between pixels of curved edges snap to one side, as in hand-made pixel art.
 #include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "pack/dither.h"
+#include "pack/palette.h"
 #include "pack/scene_kit.h"
 
 namespace pack::scene {
 namespace {
 
 bool is_key(Rgb c) { return c.r < 8 && c.g < 8 && c.b < 8; }
-
-int channel(Rgb c, int k) { return k == 0 ? c.r : k == 1 ? c.g : c.b; }
 
 // Where a two-pixel outline runs along the lit (upper or left) side of a shape, its inner pixel
 // becomes a deep tone of the shape's own colour: the lit side keeps a one-pixel hard line, the
@@ -65,82 +63,11 @@ void clear_lone_pixels(Canvas& c) {
 
 }  // namespace
 
-std::vector<Rgb> pixel_palette(const Canvas& picture, int colours) {
-  const Canvas c = lit_outline(picture);
-  // The box of colours with the widest channel is split in two until there are enough boxes;
-  // each box gives its mean.
-  std::vector<Rgb> px;
-  for (Rgb p : c.pixels())
-    if (!is_key(p)) px.push_back(p);
-  struct Box {
-    size_t lo, hi;
-  };
-  std::vector<Box> boxes{{0, px.size()}};
-  auto widest = [&](const Box& b, int& axis) {
-    int best = -1;
-    for (int k = 0; k < 3; ++k) {
-      int mn = 255, mx = 0;
-      for (size_t i = b.lo; i < b.hi; ++i) mn = std::min(mn, channel(px[i], k)), mx = std::max(mx, channel(px[i], k));
-      if (mx - mn > best) best = mx - mn, axis = k;
-    }
-    return best;
-  };
-  while (static_cast<int>(boxes.size()) < colours) {
-    int pick = -1, axis = 0, span = 0;
-    for (size_t i = 0; i < boxes.size(); ++i) {
-      int a = 0, s = boxes[i].hi - boxes[i].lo > 1 ? widest(boxes[i], a) : 0;
-      if (s > span) span = s, pick = static_cast<int>(i), axis = a;
-    }
-    if (pick < 0) break;
-    Box b = boxes[pick];
-    // split at the middle of the box's range, not its median, so that a small patch of a
-    // strong colour keeps a palette entry of its own instead of merging into the crowd
-    int mn = 255, mx = 0;
-    for (size_t i = b.lo; i < b.hi; ++i) mn = std::min(mn, channel(px[i], axis)), mx = std::max(mx, channel(px[i], axis));
-    const int cut = (mn + mx + 1) / 2;
-    auto split = std::partition(px.begin() + static_cast<long>(b.lo), px.begin() + static_cast<long>(b.hi),
-                                [&](Rgb p) { return channel(p, axis) < cut; });
-    size_t m = static_cast<size_t>(split - px.begin());
-    boxes[pick] = {b.lo, m};
-    boxes.push_back({m, b.hi});
-  }
-  std::vector<Rgb> pal;
-  for (const Box& b : boxes) {
-    if (b.hi == b.lo) continue;
-    long s[3] = {};
-    for (size_t i = b.lo; i < b.hi; ++i)
-      for (int k = 0; k < 3; ++k) s[k] += channel(px[i], k);
-    long n = static_cast<long>(b.hi - b.lo);
-    Rgb mean{static_cast<uint8_t>(s[0] / n), static_cast<uint8_t>(s[1] / n), static_cast<uint8_t>(s[2] / n)};
-    if (is_key(mean)) mean.b = 8;
-    pal.push_back(mean);
-  }
-  return pal;
-}
-
-void pixel_finish(Canvas& c, const std::vector<Rgb>& palette) {
-  c = lit_outline(c);
-  // A 2x2 ordered pattern: between two entries a gradient steps through sparse dots, a checker
-  // and dense dots, as hand dithering does, never the lines and crosses a 4x4 matrix leaves.
-  constexpr int kSpread = 12;  // dithers a gradient between neighbouring entries, leaves flat areas flat
-  for (int y = 0; y < c.height(); ++y)
-    for (int x = 0; x < c.width(); ++x) {
-      Rgb p = c.get(x, y);
-      if (is_key(p)) continue;
-      int d = (bayer2(x, y) * 2 - 3) * kSpread / 6;
-      int r = p.r + d, g = p.g + d, b = p.b + d;
-      Rgb best = palette[0];
-      long best_d = 1L << 40;
-      for (Rgb q : palette) {
-        long dr = r - q.r, dg = g - q.g, db = b - q.b;
-        long dist = 3 * dr * dr + 4 * dg * dg + 2 * db * db;
-        if (dist < best_d) best_d = dist, best = q;
-      }
-      c.set(x, y, best);
-    }
+void pixel_finish(Canvas& c) {
+  // Every colour goes straight to its nearest shade of the master palette, undithered: flat cel
+  // areas stay flat, and only the gradients that dither themselves (skies, glows) keep a pattern.
+  c = reduce_to_master(lit_outline(c));
   clear_lone_pixels(c);
 }
-
-void pixel_finish(Canvas& c, int colours) { pixel_finish(c, pixel_palette(c, colours)); }
 
 }  // namespace pack::scene

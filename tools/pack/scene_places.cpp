@@ -331,12 +331,13 @@ void totem_pole(Canvas& c, int cx, int base_y, int w, int h) {
 }
 
 void totem_mountain(Canvas& c, int cx, int base_y, int h) {
-  // A tall steep mountain with a totem pole standing on the peak. Its flanks are broken by
-  // shoulders and outcrops, each side its own, and the haze of distance pales its foot.
+  // A tall steep mountain with a totem pole standing on the peak. Its flanks swell into a
+  // shoulder, each side its own, in smooth runs, and the haze of distance pales its foot.
   const int w = h * 6 / 5;
   auto half = [=](int y, int side) {
     const double t = (base_y - y) / static_cast<double>(h);
-    const double rough = (value_noise(y, side, 16, 201 + side) - 0.5) * 0.26 + (value_noise(y, side, 5, 203 + side) - 0.5) * 0.08;
+    // broad swells only: a fine jitter row by row would step the silhouette in uneven runs
+    const double rough = (value_noise(y, side, 24, 201 + side) - 0.5) * 0.2;
     const double shoulder = side > 0 ? 0.1 * std::exp(-std::pow((t - 0.38) / 0.09, 2)) : 0.07 * std::exp(-std::pow((t - 0.55) / 0.07, 2));
     return std::max(2.0, (1.0 - t) * w / 2 * (1 + rough + shoulder * 4));
   };

@@ -1,9 +1,11 @@
 // The story pictures: the opening, the three endings, the shop keeper's introduction and the
 // staff roll. Each leaves a calm, darker band where its pages are typed without a backing box.
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "ids/pictures.h"
+#include "pack/jobs.h"
 #include "pack/scene_kit.h"
 #include "pack/scene_pictures.h"
 #include "pack/scene_texture.h"
@@ -125,7 +127,7 @@ Canvas opg02() {  // lately ひなちゃん is always busy; つふぃる waits a
   for (int k = 0; k < 4; ++k)
     poly(c, {{60 + k * 30, 226 - k * 3}, {86 + k * 30, 226 - k * 3}, {86 + k * 30, 240}, {60 + k * 30, 240}},
          k % 2 ? Rgb{230, 110, 110} : Rgb{110, 170, 230}, 2, false);
-  draw_cat(c, 380, 360, 150, CatPose::Sit, Face::Sad);
+  draw_cat(c, 380, 360, 150, CatPose::Lie, Face::Sad);  // lying by the wall, chin on her paws
   calm_band(c, 8, 8, 488, 84);
   calm_band(c, 156, 360, 340, 32);
   vignette(c, 50);
@@ -152,7 +154,7 @@ Canvas opg03() {  // one day she is gone, and a strange staircase has appeared
 Canvas opg04() {  // so she sets off to look for her
   Canvas c = house(456, 400, 230, kWallPink, true, 300);
   stair_hole(c, 150, 250, 160, 90);
-  draw_cat(c, 330, 330, 170, CatPose::Raise, Face::Open, true);
+  draw_cat(c, 330, 330, 170, CatPose::Walk, Face::Open, true);  // on her way
   star(c, 420, 90, 12, Rgb{255, 230, 100});
   calm_band(c, 32, 336, 416, 56);
   vignette(c, 50);
@@ -276,7 +278,7 @@ Canvas opg14() {  // the totem mountain in the distance (at (120, 25))
   // The staff roll types its credit over the sky here, without a box: a big pale cloud under it.
   cloud(c, 92, 160, 130);
   ground_shadow(c, 50, 448, 44);
-  draw_cat(c, 50, 448, 110, CatPose::Sit, Face::Open);
+  draw_cat(c, 50, 448, 110, CatPose::Walk, Face::Open);
   ground_shadow(c, 460, 448, 40);
   draw_tororo(c, 460, 448, 90, Face::Happy);
   vignette(c);
@@ -333,7 +335,7 @@ Canvas opg15() {  // what is this? the gate of the last dungeon (at (120, 52))
   rocky_ground(c, 270, 258, Rgb{96, 84, 104}, 15);
   dark_castle(c, 300, 272, 230);
   ground_shadow(c, 430, 418, 56);
-  draw_cat(c, 430, 418, 150, CatPose::Sit, Face::Surprised, true);
+  draw_cat(c, 430, 418, 150, CatPose::Walk, Face::Surprised, true);  // stopped in mid-stride
   vignette(c);
   frame_panel(c);
   return c;
@@ -441,7 +443,7 @@ Canvas shop_half(int w, int h, bool right, bool second) {
   }
   vignette(s, 50);
   frame_panel(s);
-  pixel_finish(s);  // before the cut, so both halves share one palette and one dither
+  pixel_finish(s);  // before the cut, so both halves share one finish
   Canvas c = crop(s, right ? full_w - w : 0, 0, w, h);
   return c;
 }
@@ -506,9 +508,10 @@ Canvas tufied04() {  // a tower of friends
 
 std::vector<Picture> story_pictures() {
   std::vector<Picture> out;
+  std::vector<size_t> to_finish;  // finished side by side once every picture is drawn
   auto done = [&](const char* name, Canvas c) { out.push_back({name, std::move(c)}); };
   auto add = [&](const char* name, Canvas c) {
-    pixel_finish(c);
+    to_finish.push_back(out.size());
     done(name, std::move(c));
   };
   add(PICTURE_N_OPG01.name, opg01());
@@ -518,12 +521,11 @@ std::vector<Picture> story_pictures() {
   add(PICTURE_N_OPG05.name, opg05());
   add(PICTURE_N_OPG08.name, opg07_08(false));
   add(PICTURE_N_OPG07.name, opg07_08(true));
-  // The blinking overlay is the same scene with the eyes shut, cut to where it is drawn: it is
-  // finished with the open-eyed scene's palette so that it matches it pixel for pixel.
+  // The blinking overlay is the same scene with the eyes shut, cut to where it is drawn: both
+  // keep to the master palette, so it matches the open-eyed scene pixel for pixel.
   Canvas open = opg06_scene(Face::Open), shut = opg06_scene(Face::Happy);
-  const std::vector<Rgb> palette = pixel_palette(open, 64);
-  pixel_finish(open, palette);
-  pixel_finish(shut, palette);
+  pixel_finish(open);
+  pixel_finish(shut);
   done(PICTURE_N_OPG06.name, std::move(open));
   done(PICTURE_N_OPG09.name, crop(shut, 68, 60, 120, 88));
   add(PICTURE_N_OPG10.name, opg10());
@@ -546,6 +548,9 @@ std::vector<Picture> story_pictures() {
   add(PICTURE_TUFIED02.name, tufied02());
   add(PICTURE_TUFIED03.name, tufied03());
   add(PICTURE_TUFIED04.name, tufied04());
+  std::vector<std::function<void()>> finishing;
+  for (size_t i : to_finish) finishing.push_back([&out, i] { pixel_finish(out[i].canvas); });
+  run_jobs(finishing);
   return out;
 }
 

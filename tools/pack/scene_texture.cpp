@@ -1,5 +1,5 @@
 // Texture primitives of the story backgrounds. Every texture is built from clusters of two or
-// more pixels and a handful of tones, so that it survives the picture's 64-colour reduction.
+// more pixels and a handful of tones, so that it survives the reduction to the master palette.
 #include "pack/scene_texture.h"
 
 #include <algorithm>
@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "pack/dither.h"
+#include "pack/palette.h"
+#include "pack/scene_kit.h"
 
 namespace pack::scene {
 namespace {
@@ -339,9 +341,9 @@ void sunbeams(Canvas& c, int x, int y, int w, int h, int ox, int oy, Rgb light, 
       const double a = std::atan2(j - oy, i - ox);
       const double ray = value_noise(a * 60, 0, 2.2, seed);  // some rays broad, some narrow
       const double fade = std::clamp(1.0 - std::hypot(i - ox, j - oy) / (w + h), 0.0, 1.0);
-      const double level = (ray > 0.5 ? (ray - 0.5) * 6 : 0) * fade + bayer4(i, j) / 16.0 - 0.5;
+      const double level = (ray > 0.5 ? (ray - 0.5) * 6 : 0) * fade;  // flat shafts, never a dither on faces
       const int band = std::clamp(static_cast<int>(level), 0, 2);
-      if (band) c.set(i, j, mix(p, light, band * 44));
+      if (band) c.set(i, j, ramp_value(p, mix(p, light, band * 26)));
     }
 }
 
@@ -400,7 +402,9 @@ void meadow_tufts(Canvas& c, int x, int y, int w, int h, uint32_t seed) {
 }
 
 void lamp_light(Canvas& c, const Lamp* lamps, int count, int darkness) {
-  const Rgb deep{28, 22, 50};
+  // Away from the lamps each colour steps down its own ramp, one step a ring (two or three rings
+  // by the darkness asked), the rings' borders wandering; near a flame the colours warm a step.
+  const int rings = darkness >= 120 ? 3 : 2;
   for (int y = 0; y < c.height(); ++y)
     for (int x = 0; x < c.width(); ++x) {
       const Rgb p = c.get(x, y);
@@ -411,10 +415,9 @@ void lamp_light(Canvas& c, const Lamp* lamps, int count, int darkness) {
         lit = std::max(lit, 1 - d);
       }
       const double dark = std::clamp(1 - lit * 1.6, 0.0, 1.0);
-      const double level = dark * 5 + bayer4(x, y) / 16.0 - 0.5;
-      const int band = std::clamp(static_cast<int>(level), 0, 5);
-      Rgb q = band ? mix(p, deep, darkness * band / 5) : p;
-      if (lit > 0.55) q = mix(q, Rgb{255, 196, 120}, lit > 0.75 ? 46 : 24);
+      const int band = std::clamp(static_cast<int>(dark * rings + wander(x, y)), 0, rings);
+      Rgb q = band ? ramp_step(p, -band) : p;
+      if (lit > 0.7 + wander(x, y)) q = ramp_value(q, mix(q, Rgb{255, 196, 120}, 40));
       c.set(x, y, q);
     }
 }

@@ -154,8 +154,10 @@ Canvas n_title1() {
   const std::u32string name = U"ぽるてぃか";
   const LogoStyle st = title_style();
   const LogoSize size = logotype_size(name, st);
-  // The word's foot stays clear of the menu window the game draws from picture row 248.
-  logotype(c, name, (600 - size.w) / 2, 244 - size.h, st);
+  // The word's foot stays well clear of the menu window the game draws from picture row 248.
+  logotype(c, name, (600 - size.w) / 2, 236 - size.h, st);
+  even_edges(c);
+  even_edges(c);
   // Her forepaws rest on the sign's top edge, just below her chin.
   for (int px : {262, 338}) {
     int edge = 0;
@@ -169,15 +171,16 @@ Canvas n_title1() {
 
 Canvas tufiru02() {
   Canvas c(540, 480);
-  // A chalkboard whose writing area (0 ... 527, 12 ... 387) holds nothing but faint rules.
-  const Rgb board{40, 88, 74}, wood{184, 124, 70};
-  c.fill_rect(0, 0, 540, 400, wood);
-  c.fill_rect(0, 0, 540, 2, kLine);
-  c.fill_rect(0, 398, 540, 2, kLine);
-  c.fill_rect(538, 0, 2, 400, kLine);
-  sky(c, 0, 6, 532, 388, lighten(board, 6), darken(board, 10), 6);
-  // Old chalk wiped off in broad strokes: faint lighter arcs, thinned by a fine dither so the
-  // writing stays calm on them.
+  // A chalkboard whose writing area (0 ... 527, 12 ... 387) holds nothing but faint rules. It runs
+  // the page's whole width, so the band the game lays under the new run's line (540 wide) ends
+  // on the board's own edge; a wooden rail along the top, a ledge below, a dark line all round.
+  const Rgb board{34, 76, 66}, rule{48, 98, 82}, wipe{40, 86, 74}, wood{188, 142, 96};
+  c.fill_rect(0, 0, 540, 400, board);
+  c.fill_rect(0, 0, 540, 7, wood);
+  c.fill_rect(0, 5, 540, 1, Rgb{124, 80, 54});
+  c.fill_rect(0, 2, 540, 1, Rgb{218, 180, 132});
+  c.fill_rect(0, 6, 540, 1, Rgb{24, 56, 52});  // the rail's shadow on the slate
+  // Old chalk wiped off in broad strokes: soft bands one shade lighter, calm under the writing.
   struct Sweep {
     int x0, x1, y0;
     double phase;
@@ -187,20 +190,20 @@ Canvas tufiru02() {
       const double t = (x - w.x0) / double(w.x1 - w.x0);
       const double mid = w.y0 + 16 * std::sin(x / 47.0 + w.phase) + 6 * std::sin(x / 17.0 + 2 * w.phase);
       const double half = (9 + 5 * std::sin(x / 29.0 + w.phase)) * std::sin(t * 3.14159);
-      for (int y = static_cast<int>(mid - half); y <= static_cast<int>(mid + half); ++y)
-        if ((x + 2 * y) % 4 == 0 && noise(x / 2, y, 95) % 4 != 0) c.set(x, y, lighten(c.get(x, y), 7));
+      for (int y = static_cast<int>(mid - half); y <= static_cast<int>(mid + half); ++y) c.set(x, y, wipe);
     }
-  for (int r = 0; r < 15; ++r) c.fill_rect(8, 16 + 24 * r + 20, 516, 1, lighten(board, 12));
-  c.fill_rect(320 - 6, 8, 1, 384, lighten(board, 8));
-  // A chalk ledge under the board; grain runs along the frame and the ledge.
-  c.fill_rect(0, 392, 534, 8, darken(wood, 20));
-  for (int y = 0; y < 400; ++y)
-    for (int x = 0; x < 538; ++x) {
-      const bool frame = y >= 2 && (y < 6 || y >= 392 || x >= 532);
-      if (!frame || y >= 398) continue;
-      const bool along = x >= 532 && y < 392;
-      if (noise(along ? x : x / 7, along ? y / 7 : y, 96) % 5 == 0) c.set(x, y, darken(c.get(x, y), 14));
-    }
+  for (int r = 0; r < 15; ++r) c.fill_rect(8, 16 + 24 * r + 20, 524, 1, rule);
+  c.fill_rect(320 - 6, 8, 1, 384, rule);
+  // The chalk ledge under the board: lit top, wood, shaded underside.
+  c.fill_rect(0, 391, 540, 9, wood);
+  c.fill_rect(0, 391, 540, 1, Rgb{218, 180, 132});
+  c.fill_rect(0, 396, 540, 2, Rgb{156, 108, 70});
+  c.fill_rect(0, 390, 540, 1, Rgb{24, 56, 52});
+  for (int x = 0; x < 540; x += 37 + static_cast<int>(noise(x, 0, 96) % 23)) c.fill_rect(x, 393, 6, 1, Rgb{156, 108, 70});
+  c.fill_rect(0, 0, 540, 1, kLine);
+  c.fill_rect(0, 399, 540, 1, kLine);
+  c.fill_rect(0, 0, 1, 400, kLine);
+  c.fill_rect(539, 0, 1, 400, kLine);
   // Chalk ends left on the ledge.
   c.fill_rect(120, 389, 14, 4, Rgb{250, 200, 210});
   c.fill_rect(120, 392, 14, 1, Rgb{200, 150, 160});
@@ -240,13 +243,14 @@ Canvas tufiru02() {
   return c;
 }
 
-// Darkness gathering toward the top: four steps toward `dark`, dithered 2x2 at their borders as
-// the finished pictures are.
+// Darkness gathering toward the top: four flat steps toward `dark`, each border wandering a
+// little along the stones so it reads as shade and not as a ruled line.
 void fall_into_dark(Canvas& c, int y0, int y1, Rgb dark) {
   for (int y = 0; y < y1; ++y)
     for (int x = 0; x < c.width(); ++x) {
       const double t = y < y0 ? 1.0 : 1.0 - double(y - y0) / (y1 - y0);
-      const int band = std::clamp(static_cast<int>(t * 4 + bayer2(x, y) / 4.0 - 0.375), 0, 4);
+      const double wander = 0.12 * std::sin(x / 23.0 + y * 0.05) + 0.08 * std::sin(x / 9.0);
+      const int band = std::clamp(static_cast<int>(t * 4 + wander), 0, 4);
       if (band) c.set(x, y, mix(c.get(x, y), dark, 60 * band));
     }
 }

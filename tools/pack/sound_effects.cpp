@@ -24,21 +24,21 @@ Wave ping(double freq, double seconds, double decay) {
   });
 }
 
-Wave gas_hiss() {  // snd001: gas escaping, swelling then thinning out
+Wave gas_hiss() {  // snd001: gas escaping from a nozzle, swelling then thinning out in puffs
   Noise n(1), flutter(2);
-  BandPass hi, lo;
-  LowPass soft;
-  soft.set(6500);
-  lo.set(700, 900);
-  double wander = 0;
+  BandPass jet, body;
+  LowPass soft, puff;
+  soft.set(3800);  // a leak hisses, it does not sizzle: the top is rolled off
+  body.set(650, 700);
+  puff.set(9);  // the uneven pressure of a real leak, a few puffs a second
   return render(0.8, [&](double t) {
-    hi.set(glide(t, 4600, 2600, 0.8), 2600);
+    // The jet's pitch sinks as the pressure falls.
+    jet.set(glide(t, 2300, 1300, 0.7), 1500);
     const double w = n.white();
-    // A soft swell and a long tail, with the uneven puffs of a real leak.
-    wander += (flutter.white() - wander) * 0.004;
-    const double env = smooth_step(t, 0, 0.14) * std::exp(-std::max(0.0, t - 0.18) * 4.5) * (1 + 0.35 * wander) *
-                       (1 - smooth_step(t, 0.55, 0.25));
-    return env * soft.run(hi.run(w) + 0.25 * lo.run(w) * std::exp(-t * 4));
+    const double pressure = 1 + 0.9 * puff.run(flutter.white() * 6);
+    const double env = smooth_step(t, 0, 0.12) * std::exp(-std::max(0.0, t - 0.15) * 2.8) *
+                       (1 - smooth_step(t, 0.5, 0.3)) * std::max(0.2, pressure);
+    return env * soft.run(jet.run(w) + 0.5 * body.run(w) * std::exp(-t * 3));
   });
 }
 
@@ -89,14 +89,29 @@ Wave confirm_blip() {  // snd005: very short and soft; the game waits for it in 
   });
 }
 
-Wave swing_thud() {  // snd006: a short swish ending in a soft thud
+Wave swing_thud() {  // snd006: a blow: a pitched swish of the swing, then the thump of the hit
   Noise n(6);
   BandPass swish;
-  Phase thud;
+  LowPass dull, knock_tone;
+  dull.set(2800);
+  knock_tone.set(1400);
+  Phase whistle, thud;
+  constexpr double HIT = 0.075;
   return render(0.2, [&](double t) {
-    swish.set(glide(t, 500, 2600, 0.1), 1200);
-    double s = swish.run(n.white()) * smooth_step(t, 0, 0.05) * (1 - smooth_step(t, 0.06, 0.05)) * 1.4;
-    s += 0.8 * sine(thud.step(glide(t - 0.08, 140, 70, 0.08))) * attack_decay(t - 0.08, 0.003, 0.04);
+    // The swing: air through a narrow band that sweeps up and back as the arm goes past, with a
+    // faint whistle riding on it, so the swish has a pitch rather than being plain noise.
+    const double x = std::min(t / HIT, 1.0);
+    const double centre = 380 + 1100 * std::sin(PI * 0.8 * x);
+    swish.set(centre, centre * 0.35);
+    const double swing_env = std::pow(std::sin(PI * 0.5 * x), 2) * (1 - smooth_step(t, HIT - 0.01, 0.025));
+    const double air = swish.run(n.white()) * 3.0 + 0.15 * sine(whistle.step(centre));
+    double s = dull.run(air) * swing_env;
+    // The hit: a short falling thump with a little knock of the body on top.
+    const double h = t - HIT;
+    if (h >= 0) {
+      s += 0.9 * sine(thud.step(glide(h, 170, 62, 0.06))) * attack_decay(h, 0.002, 0.045);
+      s += 0.6 * knock_tone.run(n.white()) * attack_decay(h, 0.0008, 0.008);
+    }
     return s;
   });
 }
@@ -234,30 +249,30 @@ Wave level_up() {  // 22as057: a quick rising arpeggio onto a held bright chord,
 struct Effect {
   const char* file;
   std::function<Wave()> make;
-  double level;
+  double trim_db;  // against the pack's one loudness: the blip of every menu sits a little under it
 };
 
 }  // namespace
 
 void make_effect_sounds(Pack& p) {
   const Effect effects[] = {
-      {SOUND_GAS, gas_hiss, 0.6},
-      {SOUND_EERIE, eerie_warble, 0.65},
-      {SOUND_EXPLOSION, explosion, 0.85},
-      {SOUND_PIT_FALL, pit_fall, 0.7},
-      {SOUND_CONFIRM, confirm_blip, 0.45},
-      {SOUND_SWING, swing_thud, 0.7},
-      {SOUND_STAIRS, stairs_down, 0.7},
-      {SOUND_PICKUP, pickup_chime, 0.6},
-      {SOUND_LID, creaking_lid, 0.65},
-      {SOUND_WHOOSH, whoosh, 0.6},
-      {SOUND_POT_SHATTER, pot_shatter, 0.7},
-      {SOUND_SHIMMER, magic_shimmer, 0.6},
-      {SOUND_GULP, gulp_sparkle, 0.65},
-      {SOUND_RAIN, tinkling_rain, 0.6},
-      {SOUND_LEVEL_UP, level_up, 0.7},
+      {SOUND_GAS, gas_hiss, -1},
+      {SOUND_EERIE, eerie_warble, 0},
+      {SOUND_EXPLOSION, explosion, 1},
+      {SOUND_PIT_FALL, pit_fall, 0},
+      {SOUND_CONFIRM, confirm_blip, -2},
+      {SOUND_SWING, swing_thud, 0},
+      {SOUND_STAIRS, stairs_down, 0},
+      {SOUND_PICKUP, pickup_chime, 0},
+      {SOUND_LID, creaking_lid, 0},
+      {SOUND_WHOOSH, whoosh, 0},
+      {SOUND_POT_SHATTER, pot_shatter, 0},
+      {SOUND_SHIMMER, magic_shimmer, 0},
+      {SOUND_GULP, gulp_sparkle, 0},
+      {SOUND_RAIN, tinkling_rain, 0},
+      {SOUND_LEVEL_UP, level_up, 1},
   };
-  for (const Effect& e : effects) p.write(e.file, sound::to_wav_file(e.make(), e.level));
+  for (const Effect& e : effects) p.write(e.file, sound::to_wav_file(e.make(), sound::LOUDNESS_DB + e.trim_db));
 }
 
 }  // namespace pack

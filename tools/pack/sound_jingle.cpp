@@ -31,6 +31,9 @@ struct Event {
 class Score {
  public:
   void program(int channel, int program) { events_.push_back({0, 0, {uint8_t(0xC0 | channel), uint8_t(program)}}); }
+  // Where the channel sits between the speakers, 0 (left) ... 64 (middle) ... 127 (right), for
+  // a player that places its channels.
+  void pan(int channel, int position) { events_.push_back({0, 0, {uint8_t(0xB0 | channel), 10, uint8_t(position)}}); }
   // A note from `beat` for `beats`, both in beats.
   void note(int channel, int key, double beat, double beats, int velocity) {
     velocity = static_cast<int>(velocity * dynamics(beat) + 0.5);
@@ -82,6 +85,13 @@ void make_logo_jingle(Pack& p) {
   s.program(BELLS, 9);    // glockenspiel
   s.program(CHORDS, 4);   // electric piano
   s.program(BASS, 33);    // finger bass
+  // A little width: the tune and the bass in the middle, the chords a little left, the bells a
+  // little right, the drums just off centre.
+  s.pan(MELODY, 60);
+  s.pan(BELLS, 84);
+  s.pan(CHORDS, 44);
+  s.pan(BASS, 64);
+  s.pan(DRUMS, 68);
 
   // Melody in eighths (key, beats): up the C major chord, a little turn, and home to a held C.
   const std::pair<int, double> tune[] = {{67, .5}, {72, .5}, {76, .5}, {79, .5}, {81, .5}, {79, .5},
@@ -106,8 +116,10 @@ void make_logo_jingle(Pack& p) {
     s.note(DRUMS, 42, b, 0.25, 50);
     s.note(DRUMS, 42, b + 0.5, 0.25, 35);
   }
+  // The last beat lands on the bass drum and a soft open hi-hat: a crash cymbal would ring on for
+  // a second of bright noise over the held chord.
   s.note(DRUMS, 36, 8, 0.5, 110);
-  s.note(DRUMS, 49, 8, 1, 90);
+  s.note(DRUMS, 46, 8, 0.5, 58);
   p.write("kd_logo.mid", s.file());
 }
 

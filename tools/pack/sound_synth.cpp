@@ -107,7 +107,66 @@ Wave room(const Wave& dry, double wet, double decay, double tail) {
   return out;
 }
 
-std::vector<uint8_t> to_wav_file(Wave w, double level) {
+double active_loudness_db(const Wave& w) {
+  const size_t window = RATE / 20;  // 50 ms, rounded down as every measuring tool does
+  const double gate = std::pow(10.0, -40 / 10.0);
+  double sum = 0;
+  size_t loud = 0;
+  for (size_t start = 0; start + window <= w.size(); start += window) {
+    double power = 0;
+    for (size_t i = start; i < start + window; ++i) power += static_cast<double>(w[i]) * w[i];
+    power /= static_cast<double>(window);
+    if (power > gate) sum += power, ++loud;
+  }
+  return loud ? 10 * std::log10(sum / static_cast<double>(loud)) : -200;
+}
+
+namespace {
+
+// `w` times `scale`, with a gain that dips wherever a sample would pass `ceiling`: it falls over
+// the 3 ms before such a sample and recovers over about 50 ms after it.
+Wave limited(const Wave& w, double scale, double ceiling) {
+  const size_t n = w.size();
+  std::vector<double> gain(n, 1.0);
+  for (size_t i = 0; i < n; ++i) {
+    const double a = std::fabs(w[i] * scale);
+    if (a > ceiling) gain[i] = ceiling / a;
+  }
+  const double fall = 1.0 / (0.003 * RATE), rise = 1 - std::exp(-1.0 / (0.05 * RATE));
+  // Backwards, the gain is already down by the time a peak arrives (a straight ramp of 3 ms)...
+  double ahead = 1;
+  for (size_t i = n; i-- > 0;) {
+    ahead = std::min(gain[i], ahead + fall);
+    gain[i] = ahead;
+  }
+  // ...forwards, it comes back gently, never above what the backward pass allows.
+  double g = gain.empty() ? 1 : gain[0];
+  Wave out(n);
+  for (size_t i = 0; i < n; ++i) {
+    g = std::min(gain[i], g + (1 - g) * rise);
+    out[i] = static_cast<float>(w[i] * scale * g);
+  }
+  return out;
+}
+
+}  // namespace
+
+Wave to_loudness(const Wave& w, double loudness_db, double ceiling) {
+  const double start = active_loudness_db(w);
+  if (start < -150) return w;
+  double scale = std::pow(10.0, (loudness_db - start) / 20);
+  Wave out = limited(w, scale, ceiling);
+  // The limiter takes a little loudness from a spiky sound: a few rounds give it back.
+  for (int round = 0; round < 8; ++round) {
+    const double miss = loudness_db - active_loudness_db(out);
+    if (std::fabs(miss) < 0.05) break;
+    scale *= std::pow(10.0, miss / 20);
+    out = limited(w, scale, ceiling);
+  }
+  return out;
+}
+
+std::vector<uint8_t> to_wav_file(Wave w, double loudness_db, double ceiling) {
   // A gentle high-pass at 20 Hz takes out any standing offset, which would thump at the start and
   // the end of the sound.
   const double keep = 1 - 2 * PI * 20 / RATE;
@@ -124,15 +183,13 @@ std::vector<uint8_t> to_wav_file(Wave w, double level) {
     w[i] *= g;
     w[w.size() - 1 - i] *= g;
   }
-  float peak = 0;
-  for (float v : w) peak = std::max(peak, std::fabs(v));
-  const double scale = peak > 0 ? level * 32767.0 / peak : 0;
+  w = to_loudness(w, loudness_db, ceiling);
   platform::PcmSound pcm;
   pcm.rate = RATE;
   pcm.channels = 1;
   pcm.samples.resize(w.size());
   for (size_t i = 0; i < w.size(); ++i)
-    pcm.samples[i] = static_cast<int16_t>(std::lround(std::clamp(w[i] * scale, -32767.0, 32767.0)));
+    pcm.samples[i] = static_cast<int16_t>(std::lround(std::clamp(w[i] * 32767.0, -32767.0, 32767.0)));
   return audio::encode_wav(pcm);
 }
 

@@ -130,7 +130,21 @@ Wave level_out(const Wave& w, double threshold, double ratio);
 // to fall 60 dB), mixed in at `wet`. The result is `tail` seconds longer, fading out at its end.
 Wave room(const Wave& dry, double wet, double decay, double tail);
 
-// Short fades at both ends (no clicks), the peak brought to `level`, then 16-bit wave file bytes.
-std::vector<uint8_t> to_wav_file(Wave w, double level);
+// Every file of the pack is brought to this active loudness (the power of its 50 ms windows above
+// -40 dB full scale), so no effect or voice jumps out of the others or sinks under them.
+constexpr double LOUDNESS_DB = -16;
+// The most any sample may reach: about 1.2 dB below full scale.
+constexpr double CEILING = 0.87;
+
+// The active loudness of `w` in dB full scale: the mean power of its 50 ms windows louder than -40 dB.
+double active_loudness_db(const Wave& w);
+
+// Brings `w` to `loudness_db` while no sample passes `ceiling`: what would pass it is held down by a
+// limiter that turns the gain down a few milliseconds ahead and lets it back up slowly.
+Wave to_loudness(const Wave& w, double loudness_db, double ceiling);
+
+// Short fades at both ends (no clicks), the loudness brought to `loudness_db` with no sample above
+// `ceiling`, then 16-bit wave file bytes.
+std::vector<uint8_t> to_wav_file(Wave w, double loudness_db = LOUDNESS_DB, double ceiling = CEILING);
 
 }  // namespace pack::sound

@@ -8,14 +8,14 @@ namespace pack::sound {
 namespace {
 
 constexpr Speaker SPEAKERS[] = {
-    // name       f0   tract rate  breath vibrato meow brightness range creak nasality
-    {"cat", 530, 1.38, 8.5, 0.12, 0.022, 0.32, 4400, 1.35, 0.0, 0.08},
-    {"cat_weak", 440, 1.36, 5.5, 0.38, 0.035, 0.16, 2600, 0.9, 0.25, 0.15},
-    {"tororo", 330, 1.22, 7.0, 0.08, 0.03, 0.14, 2500, 1.3, 0.05, 0.22},
-    {"shop", 128, 0.95, 8.0, 0.06, 0.012, 0.0, 3600, 1.35, 0.45, 0.1},
-    {"hina", 285, 1.14, 8.0, 0.10, 0.02, 0.05, 3400, 1.3, 0.1, 0.0},
-    {"mama", 215, 1.06, 7.0, 0.09, 0.015, 0.0, 3000, 1.1, 0.3, 0.0},
-    {"boss", 92, 0.86, 6.0, 0.14, 0.02, 0.0, 2300, 0.85, 0.7, 0.05},
+    // name       f0   tract rate  breath vibrato meow brightness range creak nasality presence flutter
+    {"cat", 530, 1.38, 8.5, 0.12, 0.022, 0.32, 8000, 1.35, 0.0, 0.08, 1.6, 0.022},
+    {"cat_weak", 440, 1.36, 5.5, 0.38, 0.035, 0.16, 5500, 0.9, 0.25, 0.15, 1.0, 0.03},
+    {"tororo", 330, 1.22, 7.0, 0.08, 0.03, 0.14, 6000, 1.3, 0.05, 0.22, 1.5, 0.022},
+    {"shop", 128, 0.95, 8.0, 0.06, 0.012, 0.0, 7000, 1.35, 0.45, 0.1, 1.8, 0.016},
+    {"hina", 285, 1.14, 8.0, 0.10, 0.02, 0.05, 7500, 1.3, 0.1, 0.0, 1.4, 0.018},
+    {"mama", 215, 1.06, 7.0, 0.14, 0.015, 0.0, 5500, 1.1, 0.3, 0.0, 1.3, 0.015},
+    {"boss", 92, 0.86, 6.0, 0.14, 0.02, 0.0, 4500, 0.85, 0.7, 0.05, 1.4, 0.024},
 };
 
 struct Formants {
@@ -40,6 +40,13 @@ double vowel_loudness(char v) {
     case 'e': return 0.9;
     default: return 0.82;  // i, u
   }
+}
+
+// A high voice's fundamental lies above the first formant of a close vowel (and of the nasal),
+// so no harmonic rings there and the vowel comes out several decibels weaker than "a": it is
+// spoken up by as much as `lift` more for the highest voices.
+double high_voice_lift(const Speaker& sp, double lift) {
+  return 1 + lift * std::clamp((sp.f0 - 150) / 350, 0.0, 1.0);
 }
 
 // Open vowels take a little longer to say than close ones.
@@ -69,6 +76,8 @@ struct Segment {
   double pitch = 1, pitch_end = 1;  // pitch targets (multipliers of the speaker's) over the stretch
   double pitch_peak = 0;            // extra rise in the middle (meows, "~")
   bool late = false;                // the move from pitch to pitch_end comes at the end (questions)
+  bool leads = false;               // a plain vowel inside a phrase: its pitch runs on into the next
+  int phrase = -1;                  // which phrase a vowel belongs to
   double creak = 0, creak_end = 0;  // creaky voice over the stretch, 0 ... 1
   const Speaker* speaker = nullptr;
 };
@@ -339,7 +348,9 @@ std::vector<Segment> plan(const std::vector<Mora>& morae, uint32_t seed) {
                            (m.vowel == 'a' || m.vowel == 'u' || m.vowel == 'o');
       if (meowish) peak = sp.meow * (m.lengthened ? 1.4 : 0.8);
       if (m.mark == '!') pitch *= 1 + 0.22 * range, pitch_end = pitch * (1 - 0.18 * range);
-      if (m.mark == '?') pitch_end = pitch * (1 + 0.45 * std::sqrt(range));
+      // A question lifts off from the middle of the voice, not from the low end of a statement,
+      // and rises far enough that the ear hears it through the glide.
+      if (m.mark == '?') pitch = std::max(pitch, 1 - 0.02 * range), pitch_end = pitch * (1 + 0.6 * std::sqrt(range));
       if (m.mark == '~') peak += 0.22 * range, pitch_end = pitch * 1.02;
       const bool statement_end = last && m.mark != '?' && m.mark != '!';
       if (statement_end && sp.meow > 0.2) peak += 0.08;  // the cat lilts even her plain endings
@@ -371,7 +382,7 @@ std::vector<Segment> plan(const std::vector<Mora>& morae, uint32_t seed) {
         if (next == 't' || next == 'd' || next == 'n' || next == 'r' || next == 'c') place = {260, 1700, 2600};
         if (next == 'k' || next == 'g') place = {260, 2000, 2700};
         s.f = scaled(place, k);
-        s.voice = 0.6;
+        s.voice = 0.6 * high_voice_lift(sp, 2.0);
         s.nasal = 0.85;
         s.pitch_end = pitch_end;
         s.held = m.lengthened > 0;
@@ -385,7 +396,8 @@ std::vector<Segment> plan(const std::vector<Mora>& morae, uint32_t seed) {
       v.f = vf;
       // Open vowels are louder than close ones; a phrase softens towards its end and a word's
       // high morae stand out a little.
-      v.voice = vowel_loudness(m.vowel) * (m.mark == '!' ? 1.2 : 1.0) * (1 - 0.15 * x) *
+      v.voice = vowel_loudness(m.vowel) * (m.vowel == 'i' || m.vowel == 'u' ? high_voice_lift(sp, 0.8) : 1.0) *
+                (m.mark == '!' ? 1.2 : 1.0) * (1 - 0.15 * x) *
                 (1 + (hill > 0 ? 0.06 : 0) + 0.04 * jitter.white());
       v.vowel = true;
       // Vowel after vowel: the tongue moves more slowly than a consonant snaps.
@@ -394,6 +406,12 @@ std::vector<Segment> plan(const std::vector<Mora>& morae, uint32_t seed) {
       v.pitch_end = pitch_end;
       v.pitch_peak = peak;
       v.late = m.mark == '?';
+      if (m.mark == '?') v.seconds *= 1.2;
+      // Inside a vowel the pitch is never quite level: a small arch of a few tens of cents, and
+      // a plain vowel runs on towards the next mora's pitch instead of stepping onto it.
+      v.pitch_peak += 0.012 * range * (1 + 0.5 * jitter.white());
+      v.leads = !last && !m.mark && !meowish && !m.lengthened;
+      v.phrase = static_cast<int>(i);
       v.held = m.lengthened > 0;
       if (statement_end) v.creak_end = sp.creak;
       // A close vowel between voiceless consonants, or "su" at a phrase's end, is whispered.
@@ -428,6 +446,14 @@ std::vector<Segment> plan(const std::vector<Mora>& morae, uint32_t seed) {
       segs.push_back(v);
     }
     i = end;
+  }
+  for (size_t a = 0; a < segs.size(); ++a) {
+    if (!segs[a].leads) continue;
+    for (size_t b = a + 1; b < segs.size(); ++b)
+      if (segs[b].vowel) {
+        if (segs[b].phrase == segs[a].phrase) segs[a].pitch_end = std::sqrt(segs[a].pitch * segs[b].pitch);
+        break;
+      }
   }
   // The voice dies away on a little breath instead of stopping dead.
   if (!segs.empty()) {
@@ -465,14 +491,27 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
   Wave out(total, 0.0f);
   Noise noise(seed ^ 0x5EED);
   Phase phase, vibrato;
-  LowPass source_tone, mouth;
+  LowPass source_tone, mouth, body;
   mouth.set(700);
+  body.set(2400);  // what lies below it is the vowel's body; above it, the edge the presence lifts
   std::array<Resonator, 4> tract;
+  // The cascade of formants cannot pass the top of the band at this rate (each formant below a
+  // quarter of the rate swallows it), so the voice's highest resonance runs beside it, as a
+  // parallel branch fed by the same source.
+  BandPass top;
+  // The parallel branch fades above about 6 kHz (twelve decibels an octave), and the whole voice
+  // gently above 8 kHz, as a voice heard across a room does: no buzz runs up to the top of the band.
+  std::array<LowPass, 2> top_edge;
+  for (LowPass& l : top_edge) l.set(6000);
+  LowPass air_edge;
+  air_edge.set(8000);
+  double top_gain = 0.5;
   std::array<BandPass, 2> fric;
+  BandPass air;  // the breath heard through an open mouth: a high band beside the formants
   Segment from = segs.empty() ? Segment{} : segs.front();
   from.voice = from.aspiration = from.frication = 0;
   size_t n = 0;
-  double wobble = 0;
+  double wobble = 0, flutter = 0, flutter_slow = 0, last_voiced = 0;
   std::array<double, 3> drift{};  // the tongue never holds a vowel perfectly still
   // The pitch follows its targets through two lags, so it glides from mora to mora as a voice does.
   const double lag = 1 - std::exp(-1.0 / (0.028 * RATE));
@@ -504,6 +543,12 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
         tract[1].set(now.f.f2 * (1 + 0.45 * drift[1]), 120 * k * std::sqrt(wide));
         tract[2].set(std::min(now.f.f3 * (1 + 0.45 * drift[2]), 9500.0), 170 * k);
         tract[3].set(std::min(3600 * k, 9800.0), 260 * k);
+        top.set(std::min(4800 * k, 8000.0), 2600 * k);
+        // An open mouth lets more of the top out than a rounded one: "a" rings, "u" and "o" are
+        // darker, "i" already carries its brightness in its own high formants.
+        top_gain = 0.25 + 0.55 * std::clamp((now.f.f1 / k - 300) / 500, 0.0, 1.0) +
+                   0.25 * std::clamp((now.f.f2 / k - 1000) / 1500, 0.0, 1.0);
+        air.set(std::min(5000 * k, 8500.0), 3800);
         const double ff = std::min(lerp(from.fric_freq, s.fric_freq), 9500.0);
         const double fw = lerp(from.fric_width, s.fric_width);
         for (BandPass& b : fric) b.set(ff, fw);
@@ -518,16 +563,20 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
       const double creak = s.creak + (s.creak_end - s.creak) * smooth_step(x, 0.3, 0.7);
       held_time = s.held && voice > 0.3 ? held_time + 1.0 / RATE : 0;
       // Pitch: the stretch's line from start to end with a rise and fall in the middle, glided,
-      // then vibrato on held vowels, a slow random wander, the jitter of each cycle and the drop
-      // of a creaky phrase end.
+      // then vibrato on held vowels, a slow random wander, a quicker flutter that keeps even a
+      // short vowel from sounding like a held organ note, the jitter of each cycle and the drop of
+      // a creaky phrase end.
       wobble += (noise.white() * 0.5 - wobble) * 0.0005;  // spread about 0.005, over a tenth of a second
-      const double move = s.late ? smooth_step(x, 0.3, 0.7) : x;
+      flutter_slow += (noise.white() - flutter_slow) * 0.0025;  // a drift over about 18 ms
+      flutter += (flutter_slow * 55 - flutter) * 0.004;          // smoothed over 11 ms, spread about 1
+      const double move = s.late ? smooth_step(x, 0.1, 0.65) : x;
       const double contour = (s.pitch + (s.pitch_end - s.pitch) * move) * (1 + s.pitch_peak * std::sin(PI * x));
       pitch_a += lag * (contour - pitch_a);
       pitch_b += lag * (pitch_a - pitch_b);
       const double vib_depth = sp.vibrato * smooth_step(held_time, 0.1, 0.2);
-      const double f0 = sp.f0 * pitch_b * (1 + vib_depth * sine(vibrato.step(5.4 + 60 * wobble))) *
-                        (1 + 3 * wobble) * (1 - 0.3 * creak) * jitter;
+      const double f0 = sp.f0 * pitch_b *
+                        (1 + (vib_depth + 0.4 * sp.vibrato) * sine(vibrato.step(5.4 + 60 * wobble))) *
+                        (1 + 3 * wobble + sp.flutter * flutter) * (1 - 0.3 * creak) * jitter;
       const double p = phase.step(f0);
       if (p < last_phase) {
         jitter = 1 + (0.008 + 0.07 * creak) * noise.white();
@@ -540,11 +589,21 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
       const double white = noise.white();
       const double breath = sp.breath * voice * (0.25 + 0.75 * glottal_open(p, open, close));
       double y = source * voice + white * (asp + breath * 0.6);
+      const double high = top_edge[1].run(top_edge[0].run(top.run(y)));
       for (Resonator& r : tract) y = r.run(y);
       y += nasal * (mouth.run(y) * 1.3 - y);
+      // The cascade of formants leaves the top of the voice dull: the presence lifts what lies
+      // above the vowel's body, less so through a closed, nasal mouth.
+      y += sp.presence * (1 - 0.6 * nasal) * (y - body.run(y) + 1.3 * top_gain * high);
       double hiss = white;
       for (BandPass& b : fric) hiss = b.run(hiss);
-      y = y * 0.5 + hiss * frication * 1.6;
+      // Breath on the open glottis and the h of a mora also rush past the teeth, high and airy.
+      const double airy = air.run(white) * (asp * 0.5 + breath * 0.5) * (1 - 0.7 * nasal);
+      // The lips radiate the highs more strongly than the lows: without this tilt the fundamental
+      // drowns the harmonics that make the vowel.
+      const double voiced = y - 0.8 * last_voiced;
+      last_voiced = y;
+      y = air_edge.run(voiced * 1.2 + hiss * frication * 0.5 + airy);
       out[n] = static_cast<float>(y);
     }
     from = now;
@@ -575,7 +634,7 @@ Wave speak(std::string_view line, const Speaker& first_speaker, uint32_t seed, s
   const size_t fade = std::min(dry.size(), samples_in(0.06));
   for (size_t i = 0; i < fade; ++i)
     dry[dry.size() - 1 - i] *= static_cast<float>(smooth_step(static_cast<double>(i), 0, static_cast<double>(fade)));
-  return room(level_out(dry, 0.3, 3), 0.15, 0.35, 0.14);
+  return room(level_out(dry, 0.2, 4), 0.15, 0.35, 0.14);
 }
 
 }  // namespace pack::sound

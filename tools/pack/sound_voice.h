@@ -22,6 +22,8 @@ struct Speaker {
   double range;          // width of the intonation: 1 is an ordinary speaker
   double creak;          // how much the voice breaks into creak at the end of a phrase, 0 ... 1
   double nasality;       // a voice that always speaks a little through the nose, 0 ... 1
+  double presence;       // lift of the upper voice (above about 2.4 kHz): the edge of a clear voice
+  double flutter;        // depth of the quick unsteadiness of pitch inside a vowel, fraction of the pitch
 };
 
 // The speakers by name ("cat", "cat_weak", "tororo", "shop", "hina", "mama", "boss"); null if unknown.

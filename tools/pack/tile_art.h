@@ -28,7 +28,9 @@ inline constexpr Rgb WHITE{255, 255, 248};
 inline constexpr Rgb INK{16, 12, 20};  // the darkest opaque colour (pure black is the colour key)
 inline constexpr Rgb GOLD{244, 200, 60};
 inline constexpr Rgb GOLD_SHADE{196, 140, 30};
-inline constexpr Rgb SHADOW{54, 46, 60};
+// The contact shadow under everything that stands on the floor: a cool grey, darker at its core.
+inline constexpr Rgb SHADOW{56, 56, 72};
+inline constexpr Rgb SHADOW_CORE{38, 36, 72};
 // The brass moulding of the windows and the gauge panel, from its lit face to its groove.
 inline constexpr Rgb BRASS_OUTLINE{44, 26, 30};
 inline constexpr Rgb BRASS_LIGHT{255, 240, 186};
@@ -45,6 +47,11 @@ Rgb brass_moulding(int d, int width, bool lit);
 // the plate is lit from the top left at every corner. False where the plate leaves the pixel alone.
 bool brass_corner_pixel(int u, int v, int sx, int sy, Rgb& out);
 
+// v brought into 0 ... n - 1, for shapes that wrap round a repeating tile.
+inline int wrap(int v, int n) { return ((v % n) + n) % n; }
+// Smooth noise 0 ... 255 that repeats every w x h pixels (w, h multiples of `cell`).
+int periodic_noise(int x, int y, int w, int h, int cell, uint32_t seed);
+
 // A filled ellipse with a darker lower-right rim and a highlight at the upper left.
 void shaded_ellipse(Canvas& c, int cx, int cy, int rx, int ry, Rgb base);
 // The dark rim pixels of `line` on the lit (upper and left) edges of each shape become a
@@ -54,7 +61,8 @@ void soften_lit_rim(Canvas& c, Rgb line);
 void thick_line(Canvas& c, int x0, int y0, int x1, int y1, int r, Rgb col);
 // The sprite's dark outline all around.
 void outlined(Canvas& c, Rgb col = OUTLINE);
-// A soft oval shadow on the floor, drawn under an item.
+// The solid oval shadow on the floor under an item or a figure (drawn only where the picture is
+// still the colour key).
 void floor_shadow(Canvas& c, int cx, int cy, int rx, int ry);
 // Nearest-pixel reduction to w x h (for the small copies of item pictures).
 Canvas shrink(const Canvas& c, int w, int h);

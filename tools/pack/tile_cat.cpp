@@ -450,14 +450,17 @@ Canvas cat_frame(int view, int walk, bool strike) {
     fill_polygon(c, {{bx + 1, ny}, {bx + 5, ny + 8}, {bx + 2, ny + 9}, {bx, ny + 1}}, RIBBON_SHADE);
   }
 
-  // the striking paw with its claws and a swish
+  // the striking paw with its claws and a swish, drawn over the finished body so that its dark
+  // line parts it from the fur behind on every side (the body's lit rim would soften it)
   if (strike) {
+    finish(c);
     const int pw[5][2] = {{34, 44}, {9, 41}, {5, 39}, {10, 16}, {35, 13}};
     int px = pw[view][0], py = pw[view][1];
     part(c, {{px - 4.5, py + 1}, {px - 3.5, py - 3}, {px, py - 4.6}, {px + 3.6, py - 3}, {px + 4.6, py + 1},
              {px + 2.5, py + 4.4}, {px - 2.5, py + 4.4}},
          [](int, int) { return FUR; });
     c.fill_rect(px - 1, py + 1, 3, 2, EAR_PINK);
+    outline(c, px - 6, py - 6, 13, 12, OUTLINE);
     for (int k = -1; k <= 1; ++k) {
       c.set(px + 3 * k, py - 5, WHITE);
       c.set(px + 3 * k, py - 6, WHITE);
@@ -468,6 +471,7 @@ Canvas cat_frame(int view, int walk, bool strike) {
       int sy = py + static_cast<int>(std::lround(9 * std::sin(t)));
       if (c.get(sx, sy) == Rgb{}) c.set(sx, sy, WHITE);
     }
+    return c;
   }
   finish(c);
   return c;

@@ -6,6 +6,18 @@
 
 namespace pack::tiles {
 
+// Smooth noise 0 ... 255 that repeats every w x h pixels (w, h multiples of `cell`).
+int periodic_noise(int x, int y, int w, int h, int cell, uint32_t seed) {
+  int nx = w / cell, ny = h / cell;
+  int gx = x / cell, gy = y / cell;
+  double fx = double(x % cell) / cell, fy = double(y % cell) / cell;
+  auto v = [&](int i, int j) { return noise(wrap(i, nx), wrap(j, ny), seed) / 257.0; };
+  auto s = [](double t) { return t * t * (3 - 2 * t); };
+  double a = v(gx, gy) + (v(gx + 1, gy) - v(gx, gy)) * s(fx);
+  double b = v(gx, gy + 1) + (v(gx + 1, gy + 1) - v(gx, gy + 1)) * s(fx);
+  return static_cast<int>(a + (b - a) * s(fy));
+}
+
 void shaded_ellipse(Canvas& c, int cx, int cy, int rx, int ry, Rgb base) {
   // Cel shading lit from the upper left: the whole ellipse in its shade, the base where the
   // ellipse overlaps itself moved toward the light (a crescent of shade on the lower right), and
@@ -75,11 +87,16 @@ Rgb brass_moulding(int d, int width, bool lit) {
 }
 
 void floor_shadow(Canvas& c, int cx, int cy, int rx, int ry) {
+  // A solid oval in two cool shades, the darker where the figure meets the ground; never over
+  // the figure itself, nor on the frame's edge pixels (the next frame's neighbour).
+  const double ax = rx + 0.4, ay = ry + 0.4;
   for (int y = -ry; y <= ry; ++y)
-    for (int x = -rx; x <= rx; ++x)
-      if (x * x * ry * ry + y * y * rx * rx <= rx * rx * ry * ry && ((x + y) & 1) == 0 &&
-          c.get(cx + x, cy + y) == Rgb{})
-        c.set(cx + x, cy + y, SHADOW);
+    for (int x = -rx; x <= rx; ++x) {
+      const double d = x * x / (ax * ax) + y * y / (ay * ay);
+      const int px = cx + x, py = cy + y;
+      if (d > 1.0 || c.get(px, py) != Rgb{} || px < 1 || px >= c.width() - 1 || py >= c.height() - 1) continue;
+      c.set(px, py, d < 0.45 ? SHADOW_CORE : SHADOW);
+    }
 }
 
 Canvas shrink(const Canvas& c, int w, int h) {

@@ -290,14 +290,11 @@ Canvas make_ptns03() {
   s.paste(window_frame(), 432, 96, false);
   s.paste(poison_icon(), 528, 96);
   s.paste(trap_marker(), 528, 112);
-  // The darkness overlay: a deep navy over 12 of 16 pixels of a 4x4 ordered dither, so the
-  // remembered floor glimmers through in sparse dots instead of a busy checkerboard.
+  // The darkness overlay: one deep navy over 14 of 16 pixels, the remembered floor glimmering
+  // through the last two, which lie apart on a slant so no square of dots forms.
   for (int y = 0; y < 12; ++y)
-    for (int x = 0; x < 16; ++x) {
-      const int b = bayer4(x, y);
-      if (b < 8) s.set(528 + x, 128 + y, Rgb{18, 20, 46});
-      else if (b < 12) s.set(528 + x, 128 + y, Rgb{28, 32, 64});
-    }
+    for (int x = 0; x < 16; ++x)
+      if (bayer4(x, y) < 14) s.set(528 + x, 128 + y, Rgb{26, 22, 46});
   return s;
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "pack/palette.h"
 #include "pack/tile_art.h"
 
 namespace pack::tiles {
@@ -11,20 +12,6 @@ namespace {
 
 constexpr int TW = 48, TH = 36;
 constexpr int kShadowRows = 5;
-
-int wrap(int v, int n) { return ((v % n) + n) % n; }
-
-// Smooth noise 0 ... 255 that repeats every w x h pixels (w, h multiples of `cell`).
-int periodic_noise(int x, int y, int w, int h, int cell, uint32_t seed) {
-  int nx = w / cell, ny = h / cell;
-  int gx = x / cell, gy = y / cell;
-  double fx = double(x % cell) / cell, fy = double(y % cell) / cell;
-  auto v = [&](int i, int j) { return noise(wrap(i, nx), wrap(j, ny), seed) / 257.0; };
-  auto s = [](double t) { return t * t * (3 - 2 * t); };
-  double a = v(gx, gy) + (v(gx + 1, gy) - v(gx, gy)) * s(fx);
-  double b = v(gx, gy + 1) + (v(gx + 1, gy + 1) - v(gx, gy + 1)) * s(fx);
-  return static_cast<int>(a + (b - a) * s(fy));
-}
 
 // A 48 x 36 tile being drawn at (ox, 0) of the floor file; coordinates wrap inside the tile.
 struct Tile {
@@ -40,65 +27,42 @@ struct Tile {
 };
 
 struct Theme {
-  Rgb corridor, room, top, front, accent;
+  Rgb corridor, corridor_alt, room, room_alt, top, front, accent;
   int floor_style, room_style, top_style, front_style;
-  Rgb back, fish;  // background pattern
 };
 
-enum FloorStyle { SPECKLED, GRASS, SLABS, CHECKER, EMBERS };
+enum FloorStyle { PEBBLES, TUFTS, RIPPLES, SLABS, CHECKER, EMBERS, FROST };
 enum TopStyle { LEAFY, ROCKY, SNOWY, BATTLEMENT };
 enum FrontStyle { HEDGE, BARK, STRATA, BRICKS, ICICLES, TOTEM, LAVA_SEAMS };
 
+// Every colour is a shade of the master palette. The values keep one order in every theme: the
+// wall tops lightest, the floors in the middle (darker than the cream cat and her white partner,
+// so both stand out wherever they walk), the wall faces darkest.
 const Theme THEMES[7] = {
-    // 1 meadow
-    {{206, 170, 116}, {112, 184, 90}, {150, 204, 86}, {40, 98, 58}, {250, 120, 160},
-     SPECKLED, GRASS, LEAFY, HEDGE, {46, 92, 128}, {62, 112, 150}},
-    // 2 forest
-    {{150, 110, 74}, {102, 150, 84}, {96, 170, 120}, {104, 70, 48}, {220, 60, 60},
-     SPECKLED, GRASS, LEAFY, BARK, {28, 64, 72}, {40, 84, 92}},
-    // 3 totem rock
-    {{214, 170, 116}, {234, 206, 150}, {150, 90, 60}, {140, 84, 56}, {110, 170, 80},
-     SPECKLED, SLABS, ROCKY, TOTEM, {74, 52, 76}, {92, 68, 96}},
-    // 4 cave
-    {{140, 136, 140}, {128, 132, 152}, {62, 58, 78}, {76, 72, 94}, {120, 220, 240},
-     SPECKLED, SLABS, ROCKY, STRATA, {26, 28, 50}, {40, 44, 70}},
-    // 5 ice
-    {{236, 244, 252}, {184, 224, 246}, {98, 150, 206}, {74, 122, 182}, {200, 246, 255},
-     SPECKLED, SLABS, SNOWY, ICICLES, {54, 84, 136}, {72, 106, 160}},
-    // 6 lava
-    {{106, 94, 96}, {84, 70, 74}, {62, 42, 42}, {76, 52, 50}, {255, 120, 40},
-     SPECKLED, EMBERS, ROCKY, LAVA_SEAMS, {66, 20, 26}, {92, 32, 34}},
-    // 7 dark castle
-    {{104, 92, 126}, {96, 82, 124}, {150, 140, 182}, {86, 74, 112}, {200, 170, 255},
-     SLABS, CHECKER, BATTLEMENT, BRICKS, {30, 18, 44}, {46, 30, 66}},
+    // 1 meadow: a dirt path, a lawn, hedges
+    {{152, 118, 84}, {156, 108, 70}, {74, 138, 64}, {48, 106, 60}, {148, 198, 88}, {32, 76, 54}, {240, 154, 180},
+     PEBBLES, TUFTS, LEAFY, HEDGE},
+    // 2 forest: packed earth, moss, trees
+    {{124, 80, 54}, {92, 56, 44}, {48, 106, 60}, {48, 98, 82}, {106, 168, 72}, {64, 36, 36}, {210, 58, 66},
+     PEBBLES, TUFTS, LEAFY, BARK},
+    // 3 totem rock: red sand, sandstone paving, pale cliffs
+    {{156, 108, 70}, {152, 118, 84}, {152, 118, 84}, {156, 108, 70}, {234, 208, 162}, {124, 80, 54}, {124, 136, 58},
+     PEBBLES, RIPPLES, ROCKY, TOTEM},
+    // 4 cave: grit, worn flagstones, grey rock
+    {{110, 88, 88}, {86, 66, 68}, {108, 110, 128}, {80, 82, 100}, {170, 172, 186}, {56, 56, 72}, {98, 186, 184},
+     PEBBLES, SLABS, ROCKY, STRATA},
+    // 5 ice: frozen paths, blue ice, snow-capped walls
+    {{60, 146, 148}, {38, 110, 118}, {58, 118, 178}, {84, 152, 208}, {214, 246, 242}, {42, 86, 142}, {214, 246, 242},
+     FROST, FROST, SNOWY, ICICLES},
+    // 6 lava: ash, cooled basalt, scorched rock
+    {{110, 88, 88}, {86, 66, 68}, {86, 66, 68}, {62, 46, 50}, {168, 144, 136}, {40, 28, 34}, {240, 152, 64},
+     PEBBLES, EMBERS, ROCKY, LAVA_SEAMS},
+    // 7 dark castle: flagstones, a chequered hall, pale battlements
+    {{98, 80, 132}, {70, 78, 130}, {98, 80, 132}, {70, 78, 130}, {162, 150, 198}, {48, 30, 70}, {200, 194, 228},
+     SLABS, CHECKER, BATTLEMENT, BRICKS},
 };
 
-Rgb shade(Rgb base, int n) {  // n 0 ... 255 around 128: darker below, lighter above
-  return n < 128 ? darken(base, (128 - n) * 30 / 128) : lighten(base, (n - 128) * 24 / 128);
-}
-
 void basalt(const Tile& t, Rgb base, Rgb glow, uint32_t seed);
-
-// The ground's tone: a few waves whose periods divide the tile, so the sum wraps, and fine
-// per-pixel grain, quantised into four close tones through an ordered dither. No single blot
-// stands out, so the eye finds nothing that repeats every tile.
-int ground_level(int x, int y, uint32_t seed) {
-  double v = 0;
-  for (int k = 0; k < 5; ++k) {
-    int fx = 1 + static_cast<int>(noise(k, 0, seed) % 4), fy = static_cast<int>(noise(k, 1, seed) % 4);
-    if (noise(k, 2, seed) % 2) fx = -fx;
-    double phase = noise(k, 3, seed) % 628 / 100.0;
-    v += std::sin(2 * M_PI * (double(fx * x) / TW + double(fy * y) / TH) + phase) / (1 + k * 0.4);
-  }
-  v = v / 3.5 + (noise(x, y, seed + 9) % 100 - 50) / 220.0;
-  double level = 1.5 + v * 2.2 + (bayer4(x, y) + 0.5) / 16.0 - 0.5;
-  return std::clamp(static_cast<int>(std::floor(level)), 0, 3);
-}
-
-Rgb ground_tone(Rgb base, int level) {
-  static constexpr int STEP[4] = {-10, -5, 0, 4};
-  return STEP[level] < 0 ? darken(base, -STEP[level]) : lighten(base, STEP[level]);
-}
 
 // Points jittered on a grid that wraps round the tile: marks spread evenly, never in clusters.
 template <class F>
@@ -110,43 +74,88 @@ void scatter(int cols, int rows, uint32_t seed, F mark) {
            noise(i, j, seed + 2));
 }
 
-void floor_tile(const Tile& t, Rgb base, int style, Rgb accent, uint32_t seed) {
+// A small mark drawn from text: 'd' the ground's shade, 'l' its light, 'a' its second tone.
+void stamp(const Tile& t, int x, int y, std::initializer_list<const char*> rows, Rgb dark, Rgb light, Rgb alt) {
+  int j = 0;
+  for (const char* row : rows) {
+    for (int i = 0; row[i]; ++i) {
+      if (row[i] == 'd') t.set(x + i, y + j, dark);
+      else if (row[i] == 'l') t.set(x + i, y + j, light);
+      else if (row[i] == 'a') t.set(x + i, y + j, alt);
+    }
+    ++j;
+  }
+}
+
+// The ground: one flat tone with broad soft patches of its second tone (contours of smooth noise
+// that wraps with the tile), then marks in clusters of two to four pixels, sparse and each its
+// own, so the ground reads calm and the eye finds no repeat.
+void floor_tile(const Tile& t, Rgb base, Rgb alt, int style, Rgb accent, uint32_t seed) {
   for (int y = 0; y < TH; ++y)
-    for (int x = 0; x < TW; ++x) t.set(x, y, ground_tone(base, ground_level(x, y, seed)));
+    for (int x = 0; x < TW; ++x) {
+      const int n = periodic_noise(x, y, TW, TH, 6, seed) * 2 + periodic_noise(x, y, TW, TH, 12, seed + 1);
+      t.set(x, y, n > 590 ? alt : base);
+    }
+  const Rgb dark = ramp_step(base, -1), light = ramp_step(base, 1);
   switch (style) {
-    case SPECKLED:
-      // Grit and small pebbles spread evenly, each its own size and tone with a shade under it,
-      // none large enough for the eye to catch its copy on the next tile.
-      scatter(8, 6, seed + 2, [&](int x, int y, uint32_t r) {
-        const int size = static_cast<int>(r % 5 == 0) + static_cast<int>(r % 11 == 0);
-        const Rgb stone = r / 8 % 2 ? shadow_tone(base, 10 + static_cast<int>(r / 16 % 3) * 3) : light_tone(base, 8);
-        for (int dy = 0; dy <= size; ++dy)
-          for (int dx = 0; dx <= size + 1; ++dx) {
-            if (size && (dx == 0 || dx == size + 1) && (dy == 0 || dy == size)) continue;
-            t.set(x + dx, y + dy, dy == 0 && size ? light_tone(stone, 14) : stone);
-          }
-        for (int dx = 1; dx <= size + 1; ++dx) t.set(x + dx, y + size + 1, shadow_tone(base, 8));
+    case PEBBLES:
+      // pebbles and grit, lit from the top left, each with its shade under it
+      scatter(6, 4, seed + 2, [&](int x, int y, uint32_t r) {
+        switch (r % 5) {
+          case 0: stamp(t, x, y, {"la", "dd"}, dark, light, alt); break;
+          case 1: stamp(t, x, y, {".ll", "lad", ".dd"}, dark, light, alt); break;
+          case 2: stamp(t, x, y, {"d.", ".d"}, dark, light, alt); break;
+          case 3: stamp(t, x, y, {"dd"}, dark, light, alt); break;
+          default: break;
+        }
       });
       break;
-    case GRASS:
-      // Short blades all over, each a dark stroke lit at its tip and leaning its own way: a lawn's
-      // even texture, in tones only a little apart from the ground.
-      scatter(12, 9, seed + 3, [&](int x, int y, uint32_t r) {
-        int lean = static_cast<int>(r % 3) - 1, tall = 2 + static_cast<int>(r / 3 % 2);
-        Rgb dark = darken(base, 12 + static_cast<int>(r / 6 % 3) * 3);
-        for (int j = 0; j < tall; ++j) t.set(x + (j == tall - 1 ? lean : 0), y - j, dark);
-        t.set(x + lean, y - tall, lighten(base, 10 + static_cast<int>(r / 18 % 2) * 4));
+    case TUFTS:
+      // tufts of grass, two or three blades each, lit at their tips
+      scatter(6, 4, seed + 3, [&](int x, int y, uint32_t r) {
+        switch (r % 4) {
+          case 0: stamp(t, x, y, {"l.l", "dld"}, dark, light, alt); break;
+          case 1: stamp(t, x, y, {"l..", "d.l", ".dd"}, dark, light, alt); break;
+          case 2: stamp(t, x, y, {".l", "dd"}, dark, light, alt); break;
+          default: break;
+        }
+      });
+      if (accent.r > 200)  // a few petals fallen from the hedges
+        scatter(2, 2, seed + 4, [&](int x, int y, uint32_t r) {
+          if (r % 3 == 0) stamp(t, x, y, {"ll"}, dark, accent, alt);
+        });
+      break;
+    case RIPPLES:
+      // wind ripples: short crests lit on their windward side, of uneven lengths
+      scatter(4, 6, seed + 5, [&](int x, int y, uint32_t r) {
+        if (r % 4 == 3) return;
+        const int len = 3 + static_cast<int>(r / 4 % 3);
+        for (int k = 0; k < len; ++k) {
+          t.set(x + k, y, light);
+          t.set(x + k + 1, y + 1, dark);
+        }
+      });
+      break;
+    case FROST:
+      // frost ferns and cracks in the ice
+      scatter(6, 4, seed + 6, [&](int x, int y, uint32_t r) {
+        switch (r % 3) {
+          case 0: stamp(t, x, y, {"l..", ".ll", "..d"}, dark, light, alt); break;
+          case 1: stamp(t, x, y, {"dd.", "..dd"}, dark, light, alt); break;
+          default: stamp(t, x, y, {"ll"}, dark, light, alt); break;
+        }
       });
       break;
     case SLABS: {
       // Flagstones in three courses of uneven widths; each course's joints are set off from
-      // those above and below, so no straight seam runs down the floor. Each stone its own
-      // tone, bevelled toward the light, a few with a chipped corner.
+      // those above and below, so no straight seam runs down the floor. Each stone one of two
+      // tones, bevelled toward the light, a few with a chipped corner or a crack.
       struct Course {
         int start, widths[3];
       };
       static constexpr int CH = TH / 3;
       static constexpr Course COURSES[3] = {{5, {17, 21, 10}}, {32, {16, 15, 17}}, {27, {11, 20, 17}}};
+      const Rgb joint = ramp_step(base, -1);
       for (int y = 0; y < TH; ++y)
         for (int x = 0; x < TW; ++x) {
           const int row = y / CH;
@@ -155,33 +164,36 @@ void floor_tile(const Tile& t, Rgb base, int style, Rgb accent, uint32_t seed) {
           while (stone < 2 && co.widths[stone + 1] && lx >= co.widths[stone]) lx -= co.widths[stone++];
           int w = co.widths[stone], ly = y - row * CH, h = CH;
           int id = stone + 3 * row;
-          Rgb p = t.get(x, y);
-          int tone = static_cast<int>(noise(id, 5, seed) % 5);
-          p = tone < 2 ? darken(p, 3 + 3 * tone) : lighten(p, (tone - 2) * 3);
+          const Rgb p = noise(id, 5, seed) % 5 == 0 ? alt : base;
           bool corner = (lx == 0 || lx == w - 1) && (ly == 0 || ly == h - 1);
           bool chip = noise(id, 9, seed) % 3 == 0 && lx >= w - 3 && ly >= h - 3 && lx + ly >= w + h - 4;
-          if (lx == 0 || ly == 0 || corner || chip) t.set(x, y, darken(base, 26));
-          else if (ly == 1 || lx == 1) t.set(x, y, light_tone(p, 12));
-          else if (ly == h - 1 || lx == w - 1) t.set(x, y, shadow_tone(p, 10));
+          if (lx == 0 || ly == 0 || corner || chip) t.set(x, y, joint);
+          else if (ly == 1 && lx > 1 && lx < w - 2) t.set(x, y, ramp_step(p, 1));
           else t.set(x, y, p);
+          // a hairline crack across one stone in three
+          if (noise(id, 11, seed) % 3 == 0 && lx > 3 && lx < w - 3 && ly > 2 && ly < h - 2 &&
+              (lx + (ly * (1 + static_cast<int>(noise(id, 12, seed) % 2)))) % w == w / 2)
+            t.set(x, y, ramp_step(p, -1));
         }
       break;
     }
     case CHECKER:
       for (int y = 0; y < TH; ++y)
         for (int x = 0; x < TW; ++x) {
-          bool dark = ((x / 12) + (y / 12)) % 2;
-          Rgb p = t.get(x, y);
-          if (dark) p = darken(p, 22);
+          const bool dark_slab = ((x / 12) + (y / 12)) % 2;
+          Rgb p = dark_slab ? alt : base;
           // Each slab bevelled: lit along its top and left, a seam of shade at its edges.
-          if (x % 12 == 1 || y % 12 == 1) p = lighten(p, 10);
-          if (x % 12 == 11 || y % 12 == 11) p = darken(p, 10);
-          if (x % 12 == 0 || y % 12 == 0) p = darken(base, 40);
+          if (x % 12 == 1 || y % 12 == 1) p = ramp_step(p, 1);
+          if (x % 12 == 11 || y % 12 == 11) p = ramp_step(p, -1);
+          if (x % 12 == 0 || y % 12 == 0) p = ramp_step(base, -2);
           t.set(x, y, p);
         }
       break;
     case EMBERS:
       basalt(t, base, accent, seed + 4);
+      scatter(4, 3, seed + 9, [&](int x, int y, uint32_t r) {  // grit on the slabs
+        if (r % 2 && t.get(x, y) == base && t.get(x + 1, y + 1) == base) stamp(t, x, y, {"la", ".d"}, dark, light, alt);
+      });
       break;
   }
 }
@@ -209,14 +221,14 @@ void cobbles(const Tile& t, Rgb base, uint32_t seed, bool snow) {
       }
       double gap = std::sqrt(double(d2)) - std::sqrt(double(d1));
       int tone = static_cast<int>(noise(best, 3, seed) % 4);
-      Rgb stone = tone == 0 ? darken(base, 8) : tone == 3 ? lighten(base, 6) : base;
+      // four shades of the stone's ramp: the crack, the shaded rim, the face, the lit rim
+      const Rgb stone = tone == 0 ? ramp_step(base, -1) : base;
       double lean = (bdx + bdy * 1.2) / 9.0;  // below zero toward the light
       Rgb col;
-      if (gap < 1.3) col = shadow_tone(base, 45);
-      else if (gap < 2.6 && lean > 0) col = shadow_tone(stone, 30);
-      else if (gap < 2.6 && lean < -0.3) col = light_tone(stone, 28);
-      else if (lean > 0.45) col = shadow_tone(stone, 16);
-      else if (lean < -0.55) col = light_tone(stone, 14);
+      if (gap < 1.3) col = ramp_step(base, -2);
+      else if (gap < 2.6 && lean > 0) col = ramp_step(base, -1);
+      else if (gap < 2.6 && lean < -0.3) col = ramp_step(base, 1);
+      else if (lean > 0.6) col = ramp_step(base, -1);
       else col = stone;
       if (snow && gap >= 1.3 && bdy < -1 && bdy * 3 < -std::abs(bdx))
         col = gap < 2.6 ? Rgb{238, 246, 255} : lean < -0.6 ? WHITE : Rgb{222, 236, 250};
@@ -224,39 +236,35 @@ void cobbles(const Tile& t, Rgb base, uint32_t seed, bool snow) {
     }
 }
 
-// Cooled lava: basalt slabs of slightly different tones parted by seams that still glow, each
-// seam to its own degree (many hardly at all), brightest mid-way and dying out toward its
-// ends, so no one ember stands out to line up with its copies. Calm enough to stay a floor.
+// Cooled lava: six broad basalt slabs a tile, of one tone, parted by dark seams; only a few
+// seams still glow, dimly and only along their middles, and no mark stands alone, so the eye
+// finds nothing that lines up tile after tile. Calm enough to stay a floor.
 void basalt(const Tile& t, Rgb base, Rgb glow, uint32_t seed) {
-  constexpr int COLS = 4, ROWS = 3, CW = TW / COLS, CH = TH / ROWS;
+  constexpr int COLS = 3, ROWS = 2, CW = TW / COLS, CH = TH / ROWS;
   int px[COLS * ROWS], py[COLS * ROWS];
   for (int j = 0; j < ROWS; ++j)
     for (int i = 0; i < COLS; ++i) {
-      px[j * COLS + i] = i * CW + 2 + static_cast<int>(noise(i, j, seed) % (CW - 4));
-      py[j * COLS + i] = j * CH + 2 + static_cast<int>(noise(i, j, seed + 1) % (CH - 4));
+      px[j * COLS + i] = i * CW + (j % 2) * CW / 2 + static_cast<int>(noise(i, j, seed) % (CW / 2));
+      py[j * COLS + i] = j * CH + 3 + static_cast<int>(noise(i, j, seed + 1) % (CH - 6));
     }
+  const Rgb joint = ramp_step(base, -2), warm = ramp_step(glow, -2);
   for (int y = 0; y < TH; ++y)
     for (int x = 0; x < TW; ++x) {
       int best = 0, second = 0, d1 = 1 << 30, d2 = 1 << 30;
       for (int k = 0; k < COLS * ROWS; ++k) {
         int dx = wrap(x - px[k] + TW / 2, TW) - TW / 2, dy = wrap(y - py[k] + TH / 2, TH) - TH / 2;
-        int d = dx * dx + dy * dy;
+        int d = dx * dx + dy * dy * 3 / 2;
         if (d < d1) d2 = d1, second = best, d1 = d, best = k;
         else if (d < d2) d2 = d, second = k;
       }
-      double gap = std::sqrt(double(d2)) - std::sqrt(double(d1));
-      Rgb p = t.get(x, y);
-      int tone = static_cast<int>(noise(best, 7, seed) % 3);
-      Rgb stone = tone == 0 ? darken(p, 6) : tone == 2 ? lighten(p, 4) : p;
-      uint32_t seam = noise(std::min(best, second), std::max(best, second), seed + 5);
-      // the glow fades toward the seam's ends, away from the line joining the two slabs' centres
+      const double gap = std::sqrt(double(d2)) - std::sqrt(double(d1));
+      const Rgb stone = base;
+      const bool glowing = noise(std::min(best, second), std::max(best, second), seed + 5) % 3 == 0;
+      // the glow keeps to the seam's middle, away from where three slabs meet
       int hx = wrap(px[second] - px[best] + TW / 2, TW) - TW / 2, hy = wrap(py[second] - py[best] + TH / 2, TH) - TH / 2;
-      double off = std::sqrt(double(d1)) - std::sqrt(double(hx * hx + hy * hy)) / 2;
-      int warmth = std::clamp(static_cast<int>(210 - off * 50), 0, 180) * static_cast<int>(seam % 4) / 4;
-      Rgb joint = shadow_tone(base, 24);
-      if (gap < 1.2) t.set(x, y, warmth ? mix(joint, glow, warmth) : joint);
-      else if (gap < 2.4 && warmth > 60) t.set(x, y, mix(stone, glow, warmth / 4));
-      else if (gap < 2.4) t.set(x, y, shadow_tone(stone, 10));
+      const double off = std::sqrt(double(d1)) - std::sqrt(double(hx * hx + hy * hy)) / 2;
+      if (gap < 1.2) t.set(x, y, glowing && off < 2.5 ? warm : joint);
+      else if (gap < 2.2 && noise(best, 8, seed) % 2) t.set(x, y, ramp_step(stone, -1));
       else t.set(x, y, stone);
     }
 }
@@ -265,23 +273,22 @@ void basalt(const Tile& t, Rgb base, Rgb glow, uint32_t seed) {
 // it, lit on the upper left and dark along its lower rim, over deep foliage.
 void leaf_canopy(const Tile& t, Rgb base, uint32_t seed) {
   for (int y = 0; y < TH; ++y)
-    for (int x = 0; x < TW; ++x) t.set(x, y, shadow_tone(base, 34));
+    for (int x = 0; x < TW; ++x) t.set(x, y, ramp_step(base, -2));
   for (int row = 0; row < 4; ++row)
     for (int col = 0; col < 4; ++col) {
       const uint32_t n = noise(col, row, seed + 7);
       const int cx = col * 12 + (row % 2) * 6 + static_cast<int>(n % 5) - 2;
       const int cy = row * 9 + static_cast<int>(n / 5 % 4) - 1, r = 6 + static_cast<int>(n / 20 % 3);
-      const Rgb leaf = static_cast<int>(n / 60 % 3) == 0 ? darken(base, 6) : base;
+      const Rgb leaf = base;
       for (int y = -r; y <= r; ++y)
         for (int x = -r; x <= r; ++x) {
           if (x * x + y * y > r * r + r / 2) continue;
           const int lean = x + y, s = r / 3, h = r * 2 / 5;
           auto in = [&](int ox, int oy, int rr) { return (x - ox) * (x - ox) + (y - oy) * (y - oy) <= rr * rr; };
           Rgb c = leaf;
-          if (!in(-1, -1, r - 1) && lean > 0) c = shadow_tone(leaf, 30);
-          else if (!in(-s, -s, r)) c = shadow_tone(leaf, 14);
-          else if (in(-h, -h, h)) c = light_tone(leaf, 22);
-          else if (lean < 0 && noise(cx + x, cy + y, seed + 8) % 11 == 0) c = light_tone(leaf, 34);
+          if (!in(-1, -1, r - 1) && lean > 0) c = ramp_step(leaf, -2);
+          else if (!in(-s, -s, r)) c = ramp_step(leaf, -1);
+          else if (in(-h, -h, h)) c = ramp_step(leaf, 1);
           t.set(cx + x, cy + y, c);
         }
     }
@@ -290,7 +297,7 @@ void leaf_canopy(const Tile& t, Rgb base, uint32_t seed) {
 void top_tile(const Tile& t, const Theme& th, uint32_t seed) {
   Rgb base = th.top;
   for (int y = 0; y < TH; ++y)
-    for (int x = 0; x < TW; ++x) t.set(x, y, shade(base, periodic_noise(x, y, TW, TH, 12, seed)));
+    for (int x = 0; x < TW; ++x) t.set(x, y, base);
   switch (th.top_style) {
     case LEAFY:
       leaf_canopy(t, base, seed);
@@ -306,7 +313,8 @@ void top_tile(const Tile& t, const Theme& th, uint32_t seed) {
         for (int x = 0; x < TW; ++x) {
           int off = (y / 12) % 2 ? 8 : 0;
           if (y % 12 == 0 || wrap(x + off, 16) == 0) t.set(x, y, darken(base, 40));
-          else if (y % 12 == 1 || wrap(x + off, 16) == 1) t.set(x, y, lighten(t.get(x, y), 14));
+          else if (y % 12 == 1 || wrap(x + off, 16) == 1) t.set(x, y, ramp_step(base, 1));
+          else if (y % 12 == 11 || wrap(x + off, 16) == 15) t.set(x, y, ramp_step(base, -1));
         }
       break;
   }
@@ -372,15 +380,16 @@ void front_tile(const Tile& t, const Theme& th, uint32_t seed) {
   Rgb base = th.front;
   for (int y = 0; y < TH; ++y)
     for (int x = 0; x < TW; ++x) {
-      Rgb g = mix(lighten(base, 10), darken(base, 30), y * 256 / TH);
-      t.set(x, y, shade(g, 96 + periodic_noise(x, y, TW, TH, 6, seed) / 4));
+      // flat, a shade darker toward the foot below a gently wandering line
+      const int foot = (TH - kShadowRows) * 2 / 3 + static_cast<int>(std::lround(1.5 * std::sin(x * 2 * M_PI / TW + seed % 7)));
+      t.set(x, y, y < foot ? base : ramp_step(base, -1));
     }
   switch (th.front_style) {
     case HEDGE:
       // the same leaves as the hedge's top, in the shade of its side and darker toward its foot
-      leaf_canopy(t, lighten(base, 16), seed + 10);
-      for (int y = 0; y < TH; ++y)
-        for (int x = 0; x < TW; ++x) t.set(x, y, mix(t.get(x, y), shadow_tone(base, 30), 40 + y * 120 / TH));
+      leaf_canopy(t, ramp_step(base, 1), seed + 10);
+      for (int y = (TH - kShadowRows) * 2 / 3; y < TH; ++y)
+        for (int x = 0; x < TW; ++x) t.set(x, y, ramp_step(t.get(x, y), -1));
       break;
     case BARK: {
       // Plates of bark of uneven widths parted by deep grooves that wander a little, each plate
@@ -405,16 +414,15 @@ void front_tile(const Tile& t, const Theme& th, uint32_t seed) {
             }
           }
           Rgb p = t.get(x, y);
-          if (to_right == 0) p = shadow_tone(base, 42);
-          else if (to_right == 1) p = shadow_tone(p, 16);
-          else if (from_left == 1) p = light_tone(p, 14);
-          else if (noise(x, y / 3, seed + k) % 7 == 0) p = shadow_tone(p, 10);
+          if (to_right == 0) p = ramp_step(base, -1);
+          else if (from_left == 1) p = ramp_step(p, 1);
           t.set(x, y, p);
         }
       }
-      t.blob(31, 19, 3, 4, shadow_tone(base, 24));
-      t.blob(31, 19, 1, 2, shadow_tone(base, 52));
-      t.set(29, 16, light_tone(base, 20));
+      t.blob(31, 19, 3, 4, ramp_step(base, -1));
+      t.blob(31, 19, 1, 2, ramp_step(base, -2));
+      t.set(29, 16, ramp_step(base, 1));
+      t.set(30, 16, ramp_step(base, 1));
       break;
     }
     case STRATA: {
@@ -476,19 +484,31 @@ void front_tile(const Tile& t, const Theme& th, uint32_t seed) {
         }
       }
       break;
-    case TOTEM:
-      // a carved face every 24 px: brow, eyes and a mouth slit
-      for (int f = 0; f < 2; ++f) {
-        int cx = 12 + 24 * f;
-        for (int x = cx - 8; x <= cx + 8; ++x) t.set(x, 8, darken(base, 40));
-        t.blob(cx - 4, 14, 2, 2, darken(base, 50));
-        t.blob(cx + 4, 14, 2, 2, darken(base, 50));
-        t.set(cx - 4, 13, th.accent);
-        t.set(cx + 4, 13, th.accent);
-        for (int x = cx - 5; x <= cx + 5; ++x) t.set(x, 24, darken(base, 45));
-        for (int y = 10; y < 30; ++y) t.set(cx + 12, y, darken(base, 25));
-      }
+    case TOTEM: {
+      // Two carved totem faces a tile, each its own: one with round eyes and a grim slit, the
+      // other with narrowed eyes and an open mouth, set in panels of uneven widths, a chevron
+      // band along the top, the carving lit on its upper edges.
+      const Rgb cut = ramp_step(base, -2), rim = ramp_step(base, 1), panel = ramp_step(base, -1);
+      for (int x = 0; x < TW; ++x)
+        if (wrap(x + (x / 4) % 2, 4) < 2) t.set(x, 4, cut), t.set(x, 3, rim);
+      for (int y = 6; y < TH - kShadowRows - 1; ++y) t.set(27, y, cut), t.set(28, y, rim), t.set(3, y, cut), t.set(4, y, rim);
+      // the first face, 5 ... 26: round eyes, a heavy brow, a slit mouth
+      for (int x = 8; x <= 23; ++x) t.set(x, 9, cut), t.set(x, 8, rim);
+      t.blob(11, 14, 2, 2, cut);
+      t.blob(20, 14, 2, 2, cut);
+      t.set(11, 13, th.accent), t.set(20, 13, th.accent);
+      for (int x = 10; x <= 21; ++x) t.set(x, 24, cut), t.set(x, 23, panel);
+      t.set(15, 18, cut), t.set(16, 18, cut), t.set(15, 19, cut), t.set(16, 19, cut);  // the nose
+      // the second face, 29 ... 47 and 0 ... 2: narrowed eyes under a curved brow, an open mouth
+      for (int k = -6; k <= 6; ++k) t.set(38 + k, 10 + std::abs(k) / 3, cut), t.set(38 + k, 9 + std::abs(k) / 3, rim);
+      for (int x = 32; x <= 35; ++x) t.set(x, 15, cut);
+      for (int x = 41; x <= 44; ++x) t.set(x, 15, cut);
+      t.set(34, 14, th.accent), t.set(42, 14, th.accent);
+      t.blob(38, 23, 3, 2, cut);
+      t.blob(38, 22, 2, 1, ramp_step(base, -3));
+      for (int x = 35; x <= 41; ++x) t.set(x, 20, rim);
       break;
+    }
     case LAVA_SEAMS:
       for (int x = 0; x < TW; ++x) {
         int y = 27 + static_cast<int>(std::lround(2 * std::sin(x * 2 * M_PI / 24)));
@@ -501,9 +521,9 @@ void front_tile(const Tile& t, const Theme& th, uint32_t seed) {
   }
   // the lit top edge and the dark foot of the wall
   for (int x = 0; x < TW; ++x) {
-    t.set(x, 0, lighten(th.top, 30));
-    t.set(x, 1, lighten(base, 20));
-    t.set(x, TH - 1 - kShadowRows, darken(base, 55));
+    t.set(x, 0, ramp_step(th.top, 1));
+    t.set(x, 1, ramp_step(base, 1));
+    t.set(x, TH - 1 - kShadowRows, ramp_step(base, -2));
   }
 }
 
@@ -513,7 +533,7 @@ void front_shadow(Canvas& c, int front_x, int room_x) {
   for (int j = 0; j < kShadowRows; ++j) {
     const int y = TH - kShadowRows + j;
     for (int x = 0; x < TW; ++x)
-      c.set(front_x + x, y, mix(c.get(room_x + x, y), Rgb{24, 20, 48}, 150 - j * 22));
+      c.set(front_x + x, y, ramp_step(c.get(room_x + x, y), j < 3 ? -2 : -1));
   }
 }
 
@@ -523,46 +543,13 @@ Canvas make_floor_tiles(int theme) {
   const Theme& th = THEMES[theme - 1];
   uint32_t seed = 1000u * static_cast<uint32_t>(theme);
   Canvas c(240, TH, INK);
-  floor_tile(Tile{c, 0}, th.corridor, th.floor_style, th.accent, seed + 1);
+  floor_tile(Tile{c, 0}, th.corridor, th.corridor_alt, th.floor_style, th.accent, seed + 1);
   front_tile(Tile{c, 48}, th, seed + 2);
   top_tile(Tile{c, 96}, th, seed + 3);
-  floor_tile(Tile{c, 144}, th.room, th.room_style, th.accent, seed + 4);
+  floor_tile(Tile{c, 144}, th.room, th.room_alt, th.room_style, th.accent, seed + 4);
   top_tile(Tile{c, 192}, th, seed + 3);  // the same stone, so the two tops join
   top_decoration(Tile{c, 192}, th);
   front_shadow(c, 48, 144);
-  return c;
-}
-
-Canvas make_background_pattern(int theme) {
-  const Theme& th = THEMES[theme - 1];
-  const int W = 120, H = 64;
-  Canvas c(W, H);
-  // Deep water: a calm base with very soft mottling, ...
-  for (int y = 0; y < H; ++y)
-    for (int x = 0; x < W; ++x)
-      c.set(x, y, shade(th.back, 120 + periodic_noise(x, y, W, H, 20, 77u + theme) / 16));
-  auto put = [&](int x, int y, Rgb col) { c.set(wrap(x, W), wrap(y, H), col); };
-  // ... little fish swimming left in the shade below the surface, each its own size ...
-  const int fish[][3] = {{18, 14, 9}, {80, 30, 7}, {46, 50, 8}};
-  const Rgb body = mix(th.back, th.fish, 150), belly = mix(th.back, th.fish, 90);
-  for (auto& f : fish) {
-    const int fx = f[0], fy = f[1], len = f[2], tall = len * 5 / 9;
-    for (int y = -tall; y <= tall; ++y)
-      for (int x = -len; x <= len; ++x)
-        if (x * x * tall * tall + y * y * len * len <= len * len * tall * tall) put(fx + x, fy + y, y > 0 ? belly : body);
-    for (int k = 0; k <= len * 2 / 3; ++k)
-      for (int y = -k * 2 / 3; y <= k * 2 / 3; ++y) put(fx + len - 1 + k, fy + y, body);
-    put(fx - len + 3, fy - 1, lighten(th.fish, 30));
-  }
-  // ... and glints of light on the ripples, in short lit strokes with a shade under each.
-  for (int i = 0; i < 14; ++i) {
-    const int x = static_cast<int>(noise(i, 0, 300u + theme) % W), y = static_cast<int>(noise(i, 1, 300u + theme) % H);
-    const int len = 3 + static_cast<int>(noise(i, 2, 300u + theme) % 5);
-    for (int k = 0; k < len; ++k) {
-      put(x + k, y, mix(c.get(wrap(x + k, W), wrap(y, H)), lighten(th.fish, 25), k == 0 || k == len - 1 ? 90 : 160));
-      put(x + k + 1, y + 1, mix(c.get(wrap(x + k + 1, W), wrap(y + 1, H)), darken(th.back, 30), 90));
-    }
-  }
   return c;
 }
 

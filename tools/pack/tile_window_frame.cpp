@@ -1,8 +1,9 @@
-// The window frame every list of the dungeon screen is drawn with: nine 16 x 16 tiles cut from
-// one 48 x 48 framed box. The game repeats the middle row and column and may draw the bottom row
+// The window frame every list of the dungeon screen is drawn with (the bag, the pot and the shop
+// panels): nine 16 x 16 tiles cut from one 48 x 48 framed box, in the style of the translucent
+// cyan windows the game draws itself — a flat sea-blue inside, a thin lit rim, a deep outline,
+// the corners rounded. The game repeats the middle row and column and may draw the bottom row
 // over the last inner row half a tile up, so the rim depends only on the distance to the nearest
-// edge, the corner pieces stay inside their corner tiles, and the cloth of the inside repeats
-// every 16 pixels across and every 8 down.
+// edge and the inside is one flat tone. The brass plate of the corners stays for the faces.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -13,22 +14,15 @@ namespace pack::tiles {
 namespace {
 
 constexpr int kBox = 48;
-constexpr int kRim = 7;  // the moulding's width; list texts begin 12 pixels in
 
-// The cloth: a deep blue twill, three close tones picked by a diagonal rib and a little grain.
-constexpr Rgb kCloth{32, 44, 116};
-constexpr Rgb kClothDark{26, 36, 100};
-constexpr Rgb kClothLight{38, 54, 132};
-
-Rgb cloth(int x, int y) {
-  // Ribs run down to the right, one pixel wide, every four pixels: period 16 across and 8 down
-  // (4 divides both). A sparse grain breaks them so they read as weave, not as ruled lines.
-  const int rib = (x - y + 64) % 4;
-  const uint32_t grain = noise(x % 16, y % 8, 1307) % 16;
-  if (rib == 0) return grain < 3 ? kCloth : kClothLight;
-  if (rib == 2 && grain < 6) return kClothDark;
-  return kCloth;
-}
+// From the outside in: outline, lit rim (bright on the top and left, softer on the bottom and
+// right), a bevel, then the inside with an inner shadow under its top and left edges.
+constexpr Rgb kOutline{20, 36, 78};
+constexpr Rgb kRimLit{184, 224, 248};
+constexpr Rgb kRimShade{128, 190, 232};
+constexpr Rgb kBevel{84, 152, 208};
+constexpr Rgb kInside{58, 118, 178};
+constexpr Rgb kInsideShadow{42, 86, 142};
 
 // A corner piece in the corner's own frame (u across from the outer side edge, v down from the
 // outer top or bottom edge): a chamfered brass plate with a round ruby set in it.
@@ -77,26 +71,14 @@ Canvas window_frame() {
   for (int y = 0; y < kBox; ++y)
     for (int x = 0; x < kBox; ++x) {
       const int dx = std::min(x, kBox - 1 - x), dy = std::min(y, kBox - 1 - y);
-      // A corner piece first, then the one-pixel round-off of the outer corner.
-      const int sx = x < kBox / 2 ? 1 : -1, sy = y < kBox / 2 ? 1 : -1;
-      Rgb col;
-      if (dx < 16 && dy < 16 && brass_corner_pixel(dx, dy, sx, sy, col)) {
-        if (dx + dy == 0) continue;  // the see-through tip of each corner
-        c.set(x, y, col);
-        continue;
-      }
-      const int d = std::min(dx, dy);
+      if (dx + dy < 2) continue;  // the rounded, see-through tip of each corner
+      const int d = std::min(dx, dy) + (dx + dy == 2 ? 1 : 0);  // the rim bends round the corner
       const bool lit = dy <= dx ? y < kBox / 2 : x < kBox / 2;
-      if (d < kRim) {
-        c.set(x, y, brass_moulding(d, kRim, lit));
-        continue;
-      }
-      col = cloth(x, y);
-      // The moulding stands proud: it casts a soft shadow onto the cloth below the top edge and
-      // right of the left one; the cloth catches a little light along the bottom and right.
-      if ((y < kBox / 2 && dy == 7) || (x < kBox / 2 && dx == 7)) col = mix(col, BRASS_INNER, 150);
-      else if ((y < kBox / 2 && dy == 8) || (x < kBox / 2 && dx == 8)) col = mix(col, BRASS_INNER, 70);
-      else if ((y >= kBox / 2 && dy == 7) || (x >= kBox / 2 && dx == 7)) col = mix(col, kClothLight, 160);
+      Rgb col = kInside;
+      if (d == 0) col = kOutline;
+      else if (d == 1) col = lit ? kRimLit : kRimShade;
+      else if (d == 2) col = kBevel;
+      else if (d == 3 && lit) col = kInsideShadow;
       c.set(x, y, col);
     }
   return c;

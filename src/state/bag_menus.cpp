@@ -1,0 +1,3 @@
+#include "state/bag_menus.h"
+
+BagMenus bag_menus;

@@ -1,0 +1,3 @@
+#include "state/dungeon_view.h"
+
+DungeonView dungeon_view;

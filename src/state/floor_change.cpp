@@ -1,0 +1,3 @@
+#include "state/floor_change.h"
+
+FloorChange floor_change;

@@ -1,0 +1,3 @@
+#include "state/message_pager.h"
+
+MessagePager message_pager;

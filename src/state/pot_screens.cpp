@@ -1,0 +1,3 @@
+#include "state/pot_screens.h"
+
+PotScreens pot_screens;

@@ -1,0 +1,3 @@
+#include "state/shop_screen.h"
+
+ShopScreen shop_screen;

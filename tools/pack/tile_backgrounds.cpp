@@ -1,0 +1,241 @@
+// The scrolling background of each floor theme (fish_00θ, 120 x 64): what lies beyond the map's
+// edges, one place each — the meadow's pond with its fish, the forest's dark pool under lily
+// pads, the desert's drifting dunes, the cave's chasm with glowing crystals, the ice field's
+// floes on cold water, the lava sea with its crust and embers, and the castle's starry void.
+// Every picture repeats seamlessly in x and y and holds no colour-key pixel.
+#include <cmath>
+
+#include "pack/palette.h"
+#include "pack/tile_art.h"
+
+namespace pack::tiles {
+namespace {
+
+constexpr int W = 120, H = 64;
+
+struct Back {
+  Canvas c{W, H};
+  void put(int x, int y, Rgb col) { c.set(wrap(x, W), wrap(y, H), col); }
+  Rgb get(int x, int y) const { return c.get(wrap(x, W), wrap(y, H)); }
+  void fill(Rgb col) { c.fill_rect(0, 0, W, H, col); }
+  void blob(int cx, int cy, int rx, int ry, Rgb col) {
+    for (int y = -ry; y <= ry; ++y)
+      for (int x = -rx; x <= rx; ++x)
+        if (x * x * ry * ry + y * y * rx * rx <= rx * rx * ry * ry) put(cx + x, cy + y, col);
+  }
+  // Broad soft patches of a second tone where smooth noise, wrapping every 120 x 64 pixels over
+  // 24 x 16 cells (`fine` halves them), runs high.
+  void mottle(Rgb col, bool fine, int above, uint32_t seed) {
+    const int cw = fine ? 12 : 24, ch = fine ? 8 : 16, nx = W / cw, ny = H / ch;
+    auto v = [&](int i, int j) { return noise(wrap(i, nx), wrap(j, ny), seed) / 257.0; };
+    auto s = [](double t) { return t * t * (3 - 2 * t); };
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) {
+        const int gx = x / cw, gy = y / ch;
+        const double fx = s(double(x % cw) / cw), fy = s(double(y % ch) / ch);
+        const double a = v(gx, gy) + (v(gx + 1, gy) - v(gx, gy)) * fx;
+        const double b = v(gx, gy + 1) + (v(gx + 1, gy + 1) - v(gx, gy + 1)) * fx;
+        if (a + (b - a) * fy > above) put(x, y, col);
+      }
+  }
+  template <class F>
+  void scatter(int count, uint32_t seed, F mark) {
+    for (int i = 0; i < count; ++i)
+      mark(static_cast<int>(noise(i, 0, seed) % W), static_cast<int>(noise(i, 1, seed) % H), noise(i, 2, seed));
+  }
+};
+
+// Short lit strokes on a water surface, a shade under each.
+void ripples(Back& b, int count, Rgb light, Rgb dark, uint32_t seed) {
+  b.scatter(count, seed, [&](int x, int y, uint32_t r) {
+    const int len = 3 + static_cast<int>(r % 4);
+    for (int k = 0; k < len; ++k) {
+      b.put(x + k, y, light);
+      if (k > 0) b.put(x + k, y + 1, dark);
+    }
+  });
+}
+
+// A small fish swimming left: body, paler belly, forked tail, a glint of an eye.
+void fish(Back& b, int fx, int fy, int len, Rgb body, Rgb belly) {
+  const int tall = len * 5 / 9;
+  for (int y = -tall; y <= tall; ++y)
+    for (int x = -len; x <= len; ++x)
+      if (x * x * tall * tall + y * y * len * len <= len * len * tall * tall) b.put(fx + x, fy + y, y > 0 ? belly : body);
+  for (int k = 0; k <= len * 2 / 3; ++k)
+    for (int y = -k * 2 / 3; y <= k * 2 / 3; ++y) b.put(fx + len - 1 + k, fy + y, body);
+  b.put(fx - len + 3, fy - 1, ramp_step(belly, 2));
+}
+
+Canvas pond() {
+  Back b;
+  const Rgb water{42, 86, 142};
+  b.fill(water);
+  b.mottle(Rgb{58, 118, 178}, false, 205, 71);
+  fish(b, 18, 14, 9, Rgb{28, 58, 110}, Rgb{20, 36, 78});
+  fish(b, 80, 30, 7, Rgb{28, 58, 110}, Rgb{20, 36, 78});
+  fish(b, 46, 50, 8, Rgb{28, 58, 110}, Rgb{20, 36, 78});
+  ripples(b, 12, Rgb{84, 152, 208}, Rgb{28, 58, 110}, 301);
+  return b.c;
+}
+
+Canvas forest_pool() {
+  Back b;
+  const Rgb water{24, 56, 52};
+  b.fill(water);
+  b.mottle(Rgb{16, 38, 40}, false, 170, 72);
+  // lily pads, each a round leaf with its notch, lit on the upper left, a few with a flower
+  static constexpr int PADS[][3] = {{14, 12, 6}, {62, 8, 5}, {96, 34, 7}, {36, 44, 5}, {80, 56, 4}};
+  int k = 0;
+  for (auto [x, y, r] : PADS) {
+    b.blob(x + 1, y + 1, r, r * 3 / 4, Rgb{16, 38, 40});
+    b.blob(x, y, r, r * 3 / 4, Rgb{48, 106, 60});
+    b.blob(x - 1, y - 1, r - 2, r * 3 / 4 - 2, Rgb{74, 138, 64});
+    for (int d = 0; d < r; ++d) b.put(x + d, y - d / 2, water);  // the notch
+    if (k++ % 2 == 0) {
+      b.blob(x - 2, y, 1, 1, Rgb{250, 192, 208});
+      b.put(x - 2, y, Rgb{246, 206, 88});
+    }
+  }
+  // fallen leaves drifting
+  b.scatter(6, 311, [&](int x, int y, uint32_t r) {
+    const Rgb leaf = r % 2 ? Rgb{188, 142, 96} : Rgb{168, 40, 52};
+    b.put(x, y, leaf);
+    b.put(x + 1, y, leaf);
+    b.put(x + 1, y + 1, ramp_step(leaf, -1));
+  });
+  ripples(b, 6, Rgb{48, 98, 82}, Rgb{16, 38, 40}, 312);
+  return b.c;
+}
+
+Canvas dunes() {
+  Back b;
+  const Rgb sand{184, 150, 104}, crest{212, 180, 130}, lee{152, 118, 84};
+  b.fill(sand);
+  // dune ridges running across: each a lit crest and a shaded lee below it, wandering gently
+  for (int ridge = 0; ridge < 4; ++ridge) {
+    const double phase = ridge * 1.7, amp = 3 + ridge % 2;
+    for (int x = 0; x < W; ++x) {
+      const int y = ridge * 16 + 6 + static_cast<int>(std::lround(amp * std::sin(x * 2 * M_PI / 60 + phase)));
+      b.put(x, y, crest);
+      b.put(x, y - 1, crest);
+      for (int d = 1; d <= 4 + (x / 7 + ridge) % 3; ++d) b.put(x, y + d, lee);
+    }
+  }
+  // drifting sand: short streaks blown along the wind
+  b.scatter(14, 321, [&](int x, int y, uint32_t r) {
+    if (b.get(x, y) != sand) return;
+    const int len = 2 + static_cast<int>(r % 3);
+    for (int k = 0; k < len; ++k) b.put(x + k, y, crest);
+  });
+  // a few pebbles half sunk in the sand
+  b.scatter(4, 322, [&](int x, int y, uint32_t) {
+    b.put(x, y, Rgb{124, 80, 54});
+    b.put(x + 1, y, Rgb{124, 80, 54});
+    b.put(x, y - 1, Rgb{156, 108, 70});
+  });
+  return b.c;
+}
+
+Canvas chasm() {
+  Back b;
+  const Rgb deep{26, 22, 46};
+  b.fill(deep);
+  b.mottle(Rgb{38, 36, 72}, false, 175, 73);  // mist drifting in the dark
+  b.mottle(Rgb{14, 12, 24}, true, 200, 74);
+  // crystals glowing far below: a lit point with its halo
+  b.scatter(7, 331, [&](int x, int y, uint32_t r) {
+    const Rgb glow = r % 3 ? Rgb{60, 146, 148} : Rgb{98, 80, 132};
+    b.put(x - 1, y, glow);
+    b.put(x + 1, y, glow);
+    b.put(x, y - 1, glow);
+    b.put(x, y + 1, glow);
+    b.put(x, y, ramp_step(glow, 3));
+  });
+  b.scatter(10, 332, [&](int x, int y, uint32_t) {
+    b.put(x, y, Rgb{52, 54, 100});
+    b.put(x + 1, y, Rgb{52, 54, 100});
+  });
+  return b.c;
+}
+
+Canvas ice_floes() {
+  Back b;
+  const Rgb water{28, 58, 110};
+  b.fill(water);
+  b.mottle(Rgb{20, 36, 78}, false, 180, 75);
+  // floes of ice: flat plates lit along the top, a blue edge where they meet the water
+  static constexpr int FLOES[][4] = {{20, 12, 12, 6}, {78, 20, 9, 5}, {50, 46, 14, 6}, {104, 50, 7, 4}};
+  for (auto [x, y, rx, ry] : FLOES) {
+    b.blob(x + 1, y + 2, rx, ry, Rgb{20, 36, 78});
+    b.blob(x, y, rx, ry, Rgb{128, 190, 232});
+    b.blob(x - 1, y - 1, rx - 2, ry - 2, Rgb{214, 246, 242});
+    b.blob(x + rx / 3, y + 1, rx / 3, 1, Rgb{184, 224, 248});
+  }
+  // bubbles rising
+  b.scatter(8, 341, [&](int x, int y, uint32_t r) {
+    if (b.get(x, y) != water && b.get(x, y) != Rgb{20, 36, 78}) return;
+    b.put(x, y, Rgb{84, 152, 208});
+    if (r % 2) b.put(x + 1, y - 2, Rgb{58, 118, 178});
+  });
+  return b.c;
+}
+
+Canvas lava_sea() {
+  Back b;
+  const Rgb lava{84, 20, 34}, hot{220, 118, 50}, crust{62, 46, 50};
+  b.fill(lava);
+  b.mottle(Rgb{124, 28, 42}, false, 140, 76);
+  b.mottle(Rgb{168, 40, 52}, true, 215, 77);
+  // floating plates of crust, dark with a glowing rim below
+  static constexpr int PLATES[][4] = {{16, 10, 10, 5}, {70, 16, 13, 6}, {40, 42, 9, 5}, {100, 46, 11, 5}, {6, 56, 6, 3}};
+  for (auto [x, y, rx, ry] : PLATES) {
+    b.blob(x, y + 1, rx + 1, ry, hot);
+    b.blob(x, y, rx, ry, crust);
+    b.blob(x - 1, y - 1, rx - 3, ry - 2, Rgb{86, 66, 68});
+  }
+  // embers and smoke wisps
+  b.scatter(8, 351, [&](int x, int y, uint32_t) {
+    b.put(x, y, Rgb{255, 222, 146});
+    b.put(x + 1, y, hot);
+  });
+  b.scatter(4, 352, [&](int x, int y, uint32_t) {
+    for (int k = 0; k < 6; ++k) b.put(x + k, y - (k / 2) % 2, Rgb{84, 20, 34});
+  });
+  return b.c;
+}
+
+Canvas starry_void() {
+  Back b;
+  const Rgb night{14, 12, 24};
+  b.fill(night);
+  b.mottle(Rgb{30, 18, 44}, false, 165, 78);  // a faint nebula
+  b.mottle(Rgb{48, 30, 70}, false, 215, 78);
+  // far stars as single points, near ones as small crosses with a bright heart
+  b.scatter(22, 361, [&](int x, int y, uint32_t r) { b.put(x, y, r % 3 ? Rgb{96, 110, 160} : Rgb{162, 150, 198}); });
+  b.scatter(5, 362, [&](int x, int y, uint32_t r) {
+    const Rgb arm = r % 2 ? Rgb{128, 112, 164} : Rgb{96, 110, 160};
+    b.put(x - 1, y, arm);
+    b.put(x + 1, y, arm);
+    b.put(x, y - 1, arm);
+    b.put(x, y + 1, arm);
+    b.put(x, y, Rgb{255, 250, 240});
+  });
+  return b.c;
+}
+
+}  // namespace
+
+Canvas make_background_pattern(int theme) {
+  switch (theme) {
+    case 1: return pond();
+    case 2: return forest_pool();
+    case 3: return dunes();
+    case 4: return chasm();
+    case 5: return ice_floes();
+    case 6: return lava_sea();
+    default: return starry_void();
+  }
+}
+
+}  // namespace pack::tiles
