@@ -133,8 +133,10 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--seconds", type=float, default=20)
     ap.add_argument("--rounds", type=int, default=3)
+    ap.add_argument("--site", default=str(ROOT / "build-web" / "site"))
+    ap.add_argument("--screens", help="only these screens (names split by commas)")
     a = ap.parse_args()
-    site_dir = ROOT / "build-web" / "site"
+    site_dir = Path(a.site)
     if not (site_dir / "porutika.wasm.gz").exists() or not (ROOT / "build" / "porutika").exists():
         print("web_idle_bench: build the desktop game and the site first (./web.sh --build-only)")
         return 1
@@ -144,6 +146,8 @@ def main():
     browser = Browser(find_chromium(), profile=str(Path(work) / "profile"))
     try:
         for name, start, wait in SCREENS:
+            if a.screens and name not in a.screens.split(","):
+                continue
             runs = [measure(browser.proc, browser, site, display, start, wait, a.seconds, work)
                     for _ in range(a.rounds)]
             med = {k: statistics.median(r[k] for r in runs) for k in runs[0] if k != "resting audio"}

@@ -72,7 +72,7 @@ mergeInto(LibraryManager.library, {
     // game starts and plays with every later save failing, as on a full disk. So does storage
     // that was blocked or missing when the page opened (page.storageOff).
     waiting: [],
-    roomWithoutStorage: 8192,
+    roomWithoutStorage: 24576,  // the books' file, one save (17,358 bytes) and the unit's list
     folderBytes: function(path) {
       var total = 0;
       FS.readdir(path).forEach(function(name) {
@@ -140,10 +140,10 @@ mergeInto(LibraryManager.library, {
     var stream = FS.getStream(fd);
     if (!stream) return {{{ cDefine('EBADF') }}};
     var page = PK.page();
-    var inSaveFolder = stream.path.indexOf('/save/') === 0;
+    var inSaveFolder = stream.path === '/save' || stream.path.indexOf('/save/') === 0;
     // Storage off: the save folder is a nearly full disk that lasts as long as the page. The
-    // start's write test passes and the small bookkeeping files fit (so a book begins, as on the
-    // desktop); an adventure's save does not, and fails in the game.
+    // start's write test passes and a book's first save fits (so an adventure begins, as on the
+    // desktop); the saves after it do not, and fail in the game.
     if (page.storageOff && inSaveFolder) return PK.folderBytes('/save') <= PK.roomWithoutStorage ? 0 : {{{ cDefine('EIO') }}};
     if (!stream.node.mount.type.syncfs) return 0;
     return Asyncify.handleSleep(function(wakeUp) {
@@ -180,7 +180,7 @@ mergeInto(LibraryManager.library, {
     var canvas = Module['canvas'];
     canvas.width = 640;
     canvas.height = 480;
-    PK.context = canvas.getContext('2d', {alpha: false});
+    PK.context = canvas.getContext('2d', {alpha: false, desynchronized: true});
     PK.image = PK.context.createImageData(640, 480);
     PK.context.fillStyle = '#000';
     PK.context.fillRect(0, 0, 640, 480);

@@ -98,7 +98,8 @@ MISSING = "Object.defineProperty(window, 'indexedDB', {value: undefined, configu
 def storage_trouble(browser, site, desktop, checks):
     """Blocked, missing or nearly full storage at the start: the game plays, the page says once
     that the books cannot be kept, and the quit prompt says the save failed, as on a full disk."""
-    expected = desktop.run("full_disk", 3, None, SAVE_AND_QUIT, [1000], disk_bytes=12 * 1024)
+    # A disk with room for the first save of a book and not for a second beside it.
+    expected = desktop.run("full_disk", 3, None, SAVE_AND_QUIT, [1000], disk_bytes=32 * 1024)
     cases = [("blocked storage", BLOCKED, None), ("no IndexedDB", MISSING, None),
              ("a 2,000-byte quota", None, 2000), ("a 1-byte quota", None, 1)]
     for name, script, quota in cases:
