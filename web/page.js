@@ -331,6 +331,16 @@
     if (page.audio && page.audio.state === 'suspended') page.audio.resume();
     overlay.hidden = true;
     canvas.focus();
+    // A test run is no player's first start, as a --headless run is not: no hint over the frames
+    // that are compared with the headless game's.
+    if (testing) {
+      const FS = Module.FS;
+      for (const dir of ['/save/config', '/save/config/porutika']) {
+        try { FS.mkdir(dir); } catch (e) { /* there already */ }
+      }
+      const settings = '/save/config/porutika/settings.ini';
+      try { FS.stat(settings); } catch (e) { FS.writeFile(settings, ''); }
+    }
     page.started = performance.now();
     Module.callMain(args);
   }
