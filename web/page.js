@@ -245,16 +245,16 @@
 
   // --- The picture ---
 
-  // As big as the window allows: the largest whole scale in device pixels, placed on whole device
-  // pixels; when that would leave a quarter of the room or more unused, or not even 1x fits, the
-  // browser's smooth filter scales to the room instead of repeating or dropping rows unevenly.
+  // As big as the window allows: the largest whole scale in device pixels (every game pixel a
+  // square of screen pixels), placed on whole device pixels; when not even 640x480 CSS pixels fit,
+  // the browser's smooth filter scales to the room instead of dropping rows.
   function fit() {
     const box = $('screen').getBoundingClientRect();
     const ratio = window.devicePixelRatio || 1;
     const w = Math.floor(box.width * ratio), h = Math.floor(box.height * ratio);
     const exact = Math.min(w / 640, h / 480);
     const whole = Math.floor(exact);
-    const sharp = whole >= 1 && whole / exact >= 0.75;
+    const sharp = whole >= 1 && exact >= ratio - 1e-9;
     const scale = sharp ? whole : exact;
     const cw = Math.floor(640 * scale), ch = Math.floor(480 * scale);
     // The corner at a whole CSS pixel that is also a whole device pixel (layout keeps positions in

@@ -18,13 +18,14 @@ VIEWPORTS = [
     (1000, 800, 2, False, "whole 3"),
     (1000, 800, 3, False, "whole 4"),
     (390, 844, 3, True, "smooth"),
-    (844, 390, 3, True, "whole 2"),
+    (844, 390, 3, True, "smooth"),
+    (1280, 800, 1, False, "whole 1"),
 ]
 
 LAYOUT = """(() => {
   const r = (id) => { const b = document.getElementById(id).getBoundingClientRect();
                       return [b.left, b.top, b.right, b.bottom]; };
-  return JSON.stringify({canvas: r('canvas'), dpad: r('dpad'), buttons: r('buttons'),
+  return JSON.stringify({canvas: r('canvas'), screen: r('screen'), dpad: r('dpad'), buttons: r('buttons'),
     pad: !document.getElementById('pad').hidden, smooth: canvas.classList.contains('smooth'),
     scale: porutika.scale, scrollable: document.documentElement.scrollHeight > innerHeight + 1});
 })()"""
@@ -78,8 +79,9 @@ def viewports(browser, site, checks):
                     if not (r2 <= left or l2 >= right or t2 >= bottom or b2 <= top):
                         problems.append(f"the {part} covers the picture")
             if expected == "smooth":
-                fits = min(width / 640, height / 480)
-                if not lay["smooth"] or right - left < 0.95 * min(width, 640 * fits) - 1:
+                # As large as the room beside the pad: as wide or as high as it, less a pixel.
+                sl, st, sr, sb = lay["screen"]
+                if not lay["smooth"] or (right - left < sr - sl - 2 and bottom - top < sb - st - 2):
                     problems.append(f"not a smooth fit: {lay}")
             else:
                 k = int(expected.split()[1])
