@@ -44,7 +44,7 @@ for r in "${runs[@]}"; do
   echo "$code" >"$out/$name/exit_code"
   for f in "$work/$name/save"/*; do
     [[ -f $f ]] || continue
-    case $(basename "$f") in log.txt) ;; *) cp "$f" "$out/$name/" ;; esac
+    case $(basename "$f") in log.txt | porutika.lock) ;; *) cp "$f" "$out/$name/" ;; esac
   done
 done
 

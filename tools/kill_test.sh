@@ -137,6 +137,8 @@ if books[0] == 1 and money and not ranked:
 if books[0] == 2:
     if save is None or len(save) != 17358:
         problems.append('book 0 in progress without a whole save')
+    elif struct.unpack_from('<i', save, 8)[0] < 1:
+        problems.append('book 0 in progress with the save of a fallen cat')
     elif struct.unpack_from('<i', save, 2428)[0] != books[4]:
         problems.append('book 0 in progress with a save of another dungeon')
     elif ranked and save == finished_save:
@@ -190,7 +192,7 @@ runs=(quit erase rank again goal)
 for run in "${runs[@]}"; do
   # Normal exits at every few frames give each file's versions, and must keep the promise too.
   versions_of "$work/start_$run" >"$work/versions_$run"
-  exit_step=$((quick ? 20 : 5))
+  exit_step=$((quick ? 40 : 5))
   exits=0
   for ((f = 290; f <= frames[$run]; f += exit_step)); do
     dir=$work/exit

@@ -20,6 +20,14 @@ and for the voice lines (the files named in voices.txt):
   flat     the share of 40 ms pieces in which the pitch moves less than 15 cents, per cent: a
            voice that holds each syllable on one note and steps between them scores high
   range    the median spread (10th to 90th percentile) of the pitch inside a stretch, cents
+  motion   pitch motion inside vowels: the standard deviation, over the voiced stretches, of the
+           pitch's departure from its own 150 ms running mean (narrower at a stretch's ends), in cents (the melody's slow line
+           taken out; at seven or eight morae a second the mora-to-mora melody still passes it)
+  vowel    pitch motion inside each vowel's core (its loud voiced body, at least 40 ms): the
+           standard deviation of the pitch about the core's mean, in cents, the median over the
+           cores (a syllable held on one note reads a few cents; glides, arches and sways raise it)
+  hiss     the loudness of the hissed consonants against the vowels: the median RMS of the 10 ms
+           frames with most of their energy above 3 kHz, less that of the voiced frames, in dB
   end      for lines ending in "?": the final rise, the pitch where the voice ends against its
            lowest point in the 400 ms before, in semitones (a question should rise
            clearly); "-" otherwise
@@ -135,9 +143,15 @@ def pitch_figures(x, rate):
     runs = voiced_stretches(track)
     if not runs:
         return None
-    moves, wobbles, ranges, flats = [], [], [], []
+    hiss = hiss_level(x, rate, track)
+    nucleus = vowel_motion(x, rate, track)
+    moves, wobbles, ranges, flats, departures = [], [], [], [], []
     for r in runs:
         cents = 1200 * np.log2(r / np.median(r))
+        # the running mean over 150 ms (30 frames), narrower where the stretch ends
+        mean = np.array([np.mean(cents[max(0, i - 15):i + 15]) for i in range(len(cents))])
+        departure = cents - mean
+        departures.extend(departure[np.abs(departure) < 300])  # not the tracker's slips
         ranges.append(float(np.percentile(cents, 90) - np.percentile(cents, 10)))
         # 60 ms pieces, each about its own straight line: the wobble of a held vowel, not the
         # steps of the melody from mora to mora
@@ -164,8 +178,55 @@ def pitch_figures(x, rate):
         "wobble": float(np.median(wobbles)) if wobbles else float("nan"),
         "flat": 100 * float(np.mean(flats)) if flats else float("nan"),
         "range": float(np.median(ranges)) if ranges else float("nan"),
+        "motion": float(np.std(departures)) if departures else float("nan"),
         "rise": rise,
+        "hiss": hiss,
+        "nucleus": nucleus,
     }
+
+
+def vowel_motion(x, rate, track):
+    """The median, over the vowels' cores, of the pitch's standard deviation about the core's own
+    mean, in cents. A core is a run of at least 40 ms of voiced frames within 6 dB of the loudest
+    frame near them (60 ms either side): the body of one vowel, without the consonants around it."""
+    hop, frame = int(0.005 * rate), int(0.02 * rate)
+    rms = np.array([np.sqrt(np.mean(x[i * hop:i * hop + frame] ** 2)) if i * hop + frame <= len(x) else 0.0
+                    for i in range(len(track))])
+    near = np.array([np.max(rms[max(0, i - 12):i + 13]) for i in range(len(rms))])
+    core = (track > 0) & (rms > 0.5 * near)
+    spreads, start = [], None
+    for i, c in enumerate(list(core) + [False]):
+        if c and start is None:
+            start = i
+        elif not c and start is not None:
+            if i - start >= 8:
+                run = track[start:i]
+                middle = np.median(run)
+                run = np.where(run > 1.6 * middle, run / 2, np.where(run < middle / 1.6, run * 2, run))
+                spreads.append(float(np.std(1200 * np.log2(run / np.mean(run)))))
+            start = None
+    return float(np.median(spreads)) if spreads else float("nan")
+
+
+def hiss_level(x, rate, track):
+    """Hissed consonants (s, sh, ts, ch) against the vowels, in dB (see the notes above)."""
+    frame = int(0.01 * rate)
+    hissed, voiced = [], []
+    for i in range(0, len(x) - frame, frame):
+        a = x[i:i + frame]
+        power = np.abs(np.fft.rfft(a * np.hanning(frame))) ** 2
+        freqs = np.fft.rfftfreq(frame, 1 / rate)
+        rms = np.sqrt(np.mean(a ** 2))
+        if rms < 10 ** (-45 / 20):
+            continue
+        k = min(len(track) - 1, i // int(0.005 * rate))
+        if power[freqs > 3000].sum() > 0.7 * power.sum() and track[k] <= 0:
+            hissed.append(rms)
+        elif track[k] > 0:
+            voiced.append(rms)
+    if not hissed or not voiced:
+        return float("nan")
+    return 20 * math.log10(np.median(hissed) / np.median(voiced))
 
 
 def voice_lines(path):
@@ -195,7 +256,7 @@ def main():
     rows = []
     header = f"{'file':14} {'len s':>6} {'active':>7} {'peak':>6} {'>4k%':>6} {'>6k%':>6} {'roll95':>7} {'dc':>8} {'ends':>11}"
     if not args.no_pitch:
-        header += f" {'f0':>5} {'move':>5} {'wobble':>6} {'flat':>5} {'range':>6} {'end':>5}"
+        header += f" {'f0':>5} {'move':>5} {'wobble':>6} {'flat':>5} {'range':>6} {'motion':>6} {'vowel':>5} {'hiss':>5} {'end':>5}"
     print(header)
     for name in names:
         rate, x = read_wave(os.path.join(args.pack, name))
@@ -214,7 +275,8 @@ def main():
             if p:
                 question = "?" in lines[name][-2:]
                 row.update(p)
-                text += f" {p['f0']:5.0f} {p['move']:5.1f} {p['wobble']:6.1f} {p['flat']:5.0f} {p['range']:6.1f} "
+                text += (f" {p['f0']:5.0f} {p['move']:5.1f} {p['wobble']:6.1f} {p['flat']:5.0f} {p['range']:6.1f} "
+                         f"{p['motion']:6.1f} {p['nucleus']:5.1f} {p['hiss']:5.1f} ")
                 text += f"{p['rise']:+5.1f}" if question else "    -"
         rows.append(row)
         print(text)
@@ -233,12 +295,18 @@ def main():
             wobbling = [r["wobble"] for r in voices if "wobble" in r and not math.isnan(r["wobble"])]
             print(f"; pitch movement inside vowels, median {np.median(moving):.1f} cents "
                   f"(unsteadiness {np.median(wobbling):.1f} cents), flat 40 ms pieces "
-                  f"{np.median([r['flat'] for r in voices if 'flat' in r]):.0f} %", end="")
+                  f"{np.median([r['flat'] for r in voices if 'flat' in r]):.0f} %, motion about the 150 ms mean "
+                  f"{np.median([r['motion'] for r in voices if not math.isnan(r.get('motion', math.nan))]):.1f} cents, "
+                  f"inside vowel cores {np.nanmedian([r.get('nucleus', math.nan) for r in voices]):.1f} cents, "
+                  f"hissed consonants {np.median([r['hiss'] for r in voices if not math.isnan(r.get('hiss', math.nan))]):+.1f} dB "
+                  "against the vowels", end="")
         print()
     speakers = sorted({r["speaker"] for r in voices if "speaker" in r})
     if speakers:
         print("per first speaker: " + "; ".join(
             (f"{sp} f0 {np.median([r['f0'] for r in voices if r.get('speaker') == sp]):.0f} Hz, "
+             f"motion {np.nanmedian([r.get('motion', math.nan) for r in voices if r.get('speaker') == sp]):.1f} c, "
+             f"vowel {np.nanmedian([r.get('nucleus', math.nan) for r in voices if r.get('speaker') == sp]):.1f} c, "
              if not args.no_pitch else f"{sp} ") +
             f">4k {np.median([r['above4k'] for r in voices if r.get('speaker') == sp]):.1f} %, "
             f"roll95 {np.median([r['roll95'] for r in voices if r.get('speaker') == sp]):.0f} Hz"

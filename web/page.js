@@ -59,6 +59,13 @@
   for (const f of frameList(params.get('dump'))) args.push('--dump', f + ':/tmp/dump-' + f + '.json');
   const keys = params.get('keys');
   if (keys) args.push('--input', '/tmp/keys.txt');
+  // The language: lang=ja|en, else the browser's first language (ja... is Japanese, any other
+  // English); test runs stay Japanese unless lang= is given, as headless runs on the desktop.
+  const lang = params.get('lang');
+  const browserLang = (navigator.languages && navigator.languages[0]) || navigator.language || '';
+  const testRun = ['keys', 'fast', 'shot', 'dump', 'frames'].some((k) => params.has(k));
+  if (/^(ja|en)$/.test(lang || '')) args.push('--lang', lang);
+  else if (!testRun) args.push('--lang', /^ja/i.test(browserLang) ? 'ja' : 'en');
 
   // --- Files: the game, the pack ---
 

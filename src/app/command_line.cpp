@@ -9,7 +9,7 @@ namespace {
 
 enum class Opt {
   Help, Version, Data, SaveDir, Headless, Frames, Seed, Input, Record, Replay, Screenshot,
-  PixelFormat, Fullscreen, Scale, Dump
+  PixelFormat, Fullscreen, Scale, Dump, Lang
 };
 
 struct Builtin {
@@ -25,6 +25,7 @@ constexpr Builtin kBuiltins[] = {
     {"--data", "DIR", "read the game's pictures, sounds and tables from DIR (see below)", Opt::Data},
     {"--save-dir", "DIR", "keep saves and the ranking in DIR", Opt::SaveDir},
     {"--fullscreen", "", "start full screen (Alt+Enter or F11 toggles)", Opt::Fullscreen},
+    {"--lang", "ja|en", "the language of the game's texts (see below)", Opt::Lang},
     {"--scale", "N", "window size: N times 640x480 (1-16)", Opt::Scale},
     {"--pixel-format", "565|555", "the 16-bit screen format (default 565)", Opt::PixelFormat},
     {"--seed", "N", "seed the random generator with N instead of the time", Opt::Seed},
@@ -48,7 +49,10 @@ constexpr const char* kAfterOptions =
     "\nThe pack is looked for in --data DIR, else $PORUTIKA_DATA, else pack/ beside the\n"
     "program, else ../share/porutika from it, else porutika/ in each $XDG_DATA_DIRS folder.\n"
     "Settings: $XDG_CONFIG_HOME/porutika/settings.ini (scale, fullscreen, music_volume,\n"
-    "effect_volume, mute). Saves and the ranking: $XDG_DATA_HOME/porutika.\n"
+    "effect_volume, mute, language). Saves and the ranking: $XDG_DATA_HOME/porutika.\n"
+    "\nThe language is --lang, else language = ja|en in settings.ini, else the locale\n"
+    "($LC_ALL, $LC_MESSAGES, $LANG: ja... is Japanese, any other English). Runs with\n"
+    "--headless, --input, --record or --replay are Japanese unless --lang is given.\n"
     "\n--input and --replay read regular files of at most 64 MiB. --record, --dump and\n"
     "--screenshot write only to a new file or over a regular file.\n";
 
@@ -113,6 +117,10 @@ std::string apply(CommandLine& cl, Opt opt, std::string_view name, std::string_v
       cl.scale = n;
       break;
     }
+    case Opt::Lang:
+      if (v != "ja" && v != "en") return bad + "'" + std::string(v) + "' is neither ja nor en";
+      cl.language = std::string(v);
+      break;
     case Opt::PixelFormat:
       if (v == "565") cl.is565 = true;
       else if (v == "555") cl.is565 = false;

@@ -31,6 +31,7 @@ struct CommandLine {
   bool is565 = true;
   int scale = 0;  // 0 = fit the desktop
   std::optional<std::string> data_dir, save_dir, input_file, record_file, replay_file;
+  std::optional<std::string> language;  // --lang: "ja" or "en"
   std::optional<uint64_t> frames;
   std::optional<uint32_t> seed;
   std::vector<FrameFile> screenshots, dumps;

@@ -192,7 +192,6 @@ void act_in_section(InputMask pressed) {
   const auto section = static_cast<OverlaySection>(o.section);
   if (pressed & NAV_BACK) {
     o.in_section = false;
-    o.quit_asked = false;
     return;
   }
   switch (section) {
@@ -257,7 +256,6 @@ void open_overlay(HelpScreen screen) {
   o.screen = screen;
   o.in_section = false;
   o.waiting = false;
-  o.quit_asked = false;
   o.counter = 0;
   o.hint_frames = 0;  // the hint has done its work
   o.held_at_open = sample_raw_input();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/input_mapping.h"
+#include "app/input_sampling.h"
 #include "app/overlay_state.h"
 #include "gfx/image.h"
 #include "gfx/sjis.h"
@@ -14,11 +15,12 @@ namespace {
 
 constexpr int PANEL_X = 24, PANEL_Y = 16, PANEL_W = 592, PANEL_H = 448;
 constexpr int LIST_X = 40, CONTENT_X = 200, TOP_Y = 72;
-constexpr int KEYS_DESC_X = 368;
+constexpr int KEYS_DESC_X = 360;
+constexpr int KEYS_PAD_X = 544;
 
-// Until the game chooses a language, each text is its Japanese with the English after it; once
-// sj() gives the player's language, this is the one place that drops the English.
-bool english_alongside() { return true; }
+// The game chooses its language at start and sj() gives every text in it, so the English that
+// stood beside each Japanese text before there was a choice is no longer drawn.
+bool english_alongside() { return false; }
 
 // A Japanese text (through sj()) with its English beside it, in the half-width font.
 void label(int x, int y, const char* ja, const char* en, int counter = 0, bool selected = false) {
@@ -54,32 +56,49 @@ struct KeyLine {
   std::string keys;
   const char* ja;
   const char* en;
+  std::string pad;  // the controller's button for it, when a controller is in use
 };
+
+// A controller button in a few letters, for the keys list's narrow last column.
+std::string short_button(int input) {
+  static const char* const kShort[platform::PAD_BUTTON_COUNT] = {
+      "A", "B", "X", "Y", "Back", "Guide", "Start", "LS", "RS", "LB", "RB", "Up", "Down", "Left", "Right"};
+  const auto& buttons = active_bindings.buttons[input];
+  return buttons.empty() ? "" : kShort[static_cast<int>(buttons[0])];
+}
+
+bool controller_in_use() { return input_state.joystick_in_use && input_state.joystick.is_pad; }
 
 std::vector<KeyLine> key_lines(HelpScreen screen) {
   const std::string confirm = key_names(GAME_CONFIRM), second = key_names(GAME_SECOND),
                     cancel = key_names(GAME_CANCEL), modifier = key_names(GAME_MODIFIER, 1);
   const std::string up_down = key_names(GAME_UP, 1) + " " + key_names(GAME_DOWN, 1);
+  const std::string pad_confirm = short_button(GAME_CONFIRM), pad_cancel = short_button(GAME_CANCEL);
   switch (screen) {
     case HelpScreen::Walk:
-      return {{directions(), "あるく", "walk"},
-              {modifier + "+" + key_names(GAME_UP, 1) + "...", "ダッシュ", "dash"},
-              {confirm, "こうげき", "attack"},
-              {second, "もちもの", "bag"},
-              {cancel, "ステータス", "status"},
-              {key_names(GAME_CONFIRM, 1) + "+" + key_names(GAME_SECOND, 1), "ちゅうだん", "save, quit"}};
+      return {{directions(), N_("あるく"), "walk", "stick"},
+              {modifier + "+" + key_names(GAME_UP, 1) + "...", N_("ダッシュ"), "dash", short_button(GAME_MODIFIER) + "+"},
+              {confirm, N_("こうげき"), "attack", pad_confirm},
+              {second, N_("もちもの"), "bag", short_button(GAME_SECOND)},
+              {cancel, N_("ステータス"), "status", pad_cancel},
+              {key_names(GAME_CONFIRM, 1) + "+" + key_names(GAME_SECOND, 1), N_("ちゅうだん"), "save, quit",
+               pad_confirm + "+" + short_button(GAME_SECOND)}};
     case HelpScreen::Bag:
-      return {{directions(), "えらぶ", "choose"}, {confirm, "けってい", "use"}, {cancel, "もどる", "back"}};
+      return {{directions(), N_("えらぶ"), "choose", "stick"},
+              {confirm, N_("けってい"), "use", pad_confirm},
+              {cancel, N_("もどる"), "back", pad_cancel}};
     case HelpScreen::Prompt:
-      return {{up_down, "えらぶ", "choose"}, {confirm, "はい", "yes"}, {cancel, "いいえ", "no"}};
+      return {{up_down, N_("えらぶ"), "choose", "stick"}, {confirm, N_("はい"), "yes", pad_confirm}, {cancel, N_("いいえ"), "no", pad_cancel}};
     case HelpScreen::Shop:
-      return {{up_down, "えらぶ", "choose"}, {confirm, "かう/うる", "buy/sell"}, {cancel, "もどる", "back"}};
+      return {{up_down, N_("えらぶ"), "choose", "stick"},
+              {confirm, N_("かう/うる"), "buy/sell", pad_confirm},
+              {cancel, N_("もどる"), "back", pad_cancel}};
     case HelpScreen::Story:
-      return {{confirm, "つぎへ", "next"}};
+      return {{confirm, N_("つぎへ"), "next", pad_confirm}};
     case HelpScreen::Title:
       break;
   }
-  return {{up_down, "えらぶ", "choose"}, {confirm, "けってい", "choose"}, {cancel, "もどる", "back"}};
+  return {{up_down, N_("えらぶ"), "choose", "stick"}, {confirm, N_("けってい"), "choose", pad_confirm}, {cancel, N_("もどる"), "back", pad_cancel}};
 }
 
 void draw_keys(const OverlayState&) {
@@ -87,19 +106,21 @@ void draw_keys(const OverlayState&) {
   for (const auto& line : key_lines(overlay_state.screen)) {
     draw_text(CONTENT_X, y, fit(line.keys, 20).c_str());
     label(KEYS_DESC_X, y, line.ja, line.en);
+    if (controller_in_use()) draw_text(KEYS_PAD_X, y, fit(line.pad, 7).c_str());
     y += 24;
   }
   y += 16;
   const KeyLine window_keys[] = {
-      {"F1 ?", "ヘルプ", "help"},
-      {"F11 Alt+Enter", "ぜんがめん", "full screen"},
-      {"- +", "おんりょう", "volume"},
-      {"M", "ミュート", "mute"},
-      {"F12", "スクリーンショット", ""},
+      {"F1 ?", N_("ヘルプ"), "help", "Back"},
+      {"F11 Alt+Enter", N_("ぜんがめん"), "full screen", ""},
+      {"- +", N_("おんりょう"), "volume", ""},
+      {"M", N_("ミュート"), "mute", ""},
+      {"F12", N_("スクリーンショット"), "", ""},
   };
   for (const auto& line : window_keys) {
     draw_text(CONTENT_X, y, line.keys.c_str());
     label(KEYS_DESC_X, y, line.ja, line.en);
+    if (controller_in_use()) draw_text(KEYS_PAD_X, y, line.pad.c_str());
     y += 24;
   }
 }
@@ -111,11 +132,11 @@ void draw_options(const OverlayState& o) {
     const char* en;
     std::string value;
   } rows[OPTION_ROWS] = {
-      {"おんがく", "music", std::to_string(p.music_volume)},
-      {"こうかおん", "effects", std::to_string(p.effect_volume)},
-      {"ミュート", "mute", p.mute ? sj("オン") : sj("オフ")},
-      {"おおきさ", "scale", p.scale == 0 ? sj("じどう") : std::to_string(p.scale)},
-      {"ぜんがめん", "full screen", p.fullscreen ? sj("オン") : sj("オフ")},
+      {N_("おんがく"), "music", std::to_string(p.music_volume)},
+      {N_("こうかおん"), "effects", std::to_string(p.effect_volume)},
+      {N_("ミュート"), "mute", p.mute ? sj("オン") : sj("オフ")},
+      {N_("おおきさ"), "scale", p.scale == 0 ? sj("じどう") : std::to_string(p.scale)},
+      {N_("ぜんがめん"), "full screen", p.fullscreen ? sj("オン") : sj("オフ")},
       // The language, once the game has a choice of them, is one more row here.
   };
   for (int i = 0; i < OPTION_ROWS; ++i) {
@@ -126,13 +147,13 @@ void draw_options(const OverlayState& o) {
     const std::string value = "< " + rows[i].value + " >";
     draw_text(480, y, value.c_str());
   }
-  label(CONTENT_X, TOP_Y + 28 * OPTION_ROWS + 16, "<  >: かえる", "change");
+  label(CONTENT_X, TOP_Y + 28 * OPTION_ROWS + 16, N_("<  >: かえる"), "change");
 }
 
 void draw_controls(const OverlayState& o) {
   static const char* const names[GAME_INPUT_COUNT][2] = {
-      {"うえ", "up"},         {"した", "down"},   {"ひだり", "left"},     {"みぎ", "right"},
-      {"けってい", "confirm"}, {"もちもの", "bag"}, {"キャンセル", "cancel"}, {"ダッシュ", "dash"},
+      {N_("うえ"), "up"},         {N_("した"), "down"},   {N_("ひだり"), "left"},     {N_("みぎ"), "right"},
+      {N_("けってい"), "confirm"}, {N_("もちもの"), "bag"}, {N_("キャンセル"), "cancel"}, {N_("ダッシュ"), "dash"},
   };
   constexpr int COLUMN_X[CONTROL_COLUMNS] = {336, 432, 528};
   constexpr int ROW_H = 24;
@@ -144,7 +165,7 @@ void draw_controls(const OverlayState& o) {
     const bool on_row = o.in_section && o.row == i;
     if (i == CONTROL_RESET_ROW) {
       if (on_row) highlight(CONTENT_X, y, 300);
-      label(CONTENT_X, y, "しょきせっていにもどす", "reset", static_cast<int>(o.counter), on_row);
+      label(CONTENT_X, y, N_("しょきせっていにもどす"), "reset", static_cast<int>(o.counter), on_row);
       break;
     }
     draw_text(CONTENT_X, y, sj(names[i][0]));
@@ -164,21 +185,21 @@ void draw_controls(const OverlayState& o) {
   }
   const int y = TOP_Y + ROW_H * (CONTROL_RESET_ROW + 2) + 8;
   if (o.waiting && o.column == CONTROL_PAD_COLUMN)
-    label(CONTENT_X, y, "ボタンをおしてください", "press a button");
+    label(CONTENT_X, y, N_("ボタンをおしてください"), "press a button");
   else if (o.waiting)
-    label(CONTENT_X, y, "キーをおしてください", "press a key");
+    label(CONTENT_X, y, N_("キーをおしてください"), "press a key");
   else if (o.refused_frames > 0)
-    label(CONTENT_X, y, "そのキーはつかえません", "cannot be used");
+    label(CONTENT_X, y, N_("そのキーはつかえません"), "cannot be used");
   else
-    label(CONTENT_X, y, "けっていでへんこう", "confirm: change");
+    label(CONTENT_X, y, N_("けっていでへんこう"), "confirm: change");
   if (o.waiting) draw_text(CONTENT_X, y + 24, sj("F1: やめる"));
 }
 
 void draw_quit(const OverlayState& o) {
-  label(CONTENT_X, TOP_Y, "セーブしておわりますか？", "");
-  draw_text(CONTENT_X, TOP_Y + 24, "Save and quit?");
-  label(CONTENT_X + 16, TOP_Y + 64, "はい", "yes", static_cast<int>(o.counter), o.in_section && o.quit_cursor == 0);
-  label(CONTENT_X + 16, TOP_Y + 88, "いいえ", "no", static_cast<int>(o.counter), o.in_section && o.quit_cursor == 1);
+  label(CONTENT_X, TOP_Y, N_("セーブしておわりますか？"), "");
+  if (english_alongside()) draw_text(CONTENT_X, TOP_Y + 24, "Save and quit?");
+  label(CONTENT_X + 16, TOP_Y + 64, N_("はい"), "yes", static_cast<int>(o.counter), o.in_section && o.quit_cursor == 0);
+  label(CONTENT_X + 16, TOP_Y + 88, N_("いいえ"), "no", static_cast<int>(o.counter), o.in_section && o.quit_cursor == 1);
 }
 
 }  // namespace
@@ -188,11 +209,11 @@ void draw_overlay() {
   // Twice the game's blue: the panel has to be read over the busiest screen.
   blend_rect(PANEL_X, PANEL_Y, PANEL_W, PANEL_H, WINDOW_BLUE);
   blend_rect(PANEL_X, PANEL_Y, PANEL_W, PANEL_H, WINDOW_BLUE);
-  label(LIST_X, 28, "ヘルプ", "help");
+  label(LIST_X, 28, N_("ヘルプ"), "help");
   const char* close = sj("F1: とじる");
   draw_text(PANEL_X + PANEL_W - 16 - text_width(close), 28, close);
   static const char* const sections[OVERLAY_SECTIONS][2] = {
-      {"キー", "keys"}, {"せってい", "options"}, {"そうさ", "controls"}, {"おわる", "quit"}};
+      {N_("キー"), "keys"}, {N_("せってい"), "options"}, {N_("そうさ"), "controls"}, {N_("おわる"), "quit"}};
   for (int i = 0; i < OVERLAY_SECTIONS; ++i) {
     const int y = TOP_Y + 28 * i;
     if (i == o.section) highlight(LIST_X, y, 136);
@@ -208,7 +229,7 @@ void draw_overlay() {
 
 void draw_overlay_line() {
   const OverlayState& o = overlay_state;
-  const char* ja = o.notice_frames > 0 ? "セーブできませんでした" : "F1: ヘルプ";
+  const char* ja = o.notice_frames > 0 ? N_("セーブできませんでした") : N_("F1: ヘルプ");
   const char* en = o.notice_frames > 0 ? "could not save" : "/ help";
   const char* text = sj(ja);
   const int w = text_width(text) + (english_alongside() ? 8 + text_width(en) : 0);

@@ -37,8 +37,7 @@ struct OverlayState {
   uint32_t waiting_frames = 0;
   // Controls: a key that cannot be bound was pressed; said for a while.
   uint32_t refused_frames = 0;
-  // Quit: "really?" asked, and its cursor (0 = yes).
-  bool quit_asked = false;
+  // Quit: the cursor on its question (0 = yes, 1 = no).
   int quit_cursor = 1;
   // The frames the overlay has shown since it opened (the selected entry's wobble).
   uint32_t counter = 0;

@@ -11,6 +11,7 @@
 #include "app/display.h"
 #include "app/frame_loop.h"
 #include "app/input_mapping.h"
+#include "app/language_choice.h"
 #include "app/overlay.h"
 #include "app/pack_location.h"
 #include "app/placeholder_screen.h"
@@ -25,9 +26,29 @@
 #include "gfx/text.h"
 #include "platform/files.h"
 #include "platform/headless_backend.h"
+#include "platform/locale.h"
 #include "platform/player_error.h"
 #include "platform/signals.h"
 #include "platform/window_backend.h"
+
+namespace {
+
+// The language of the run, chosen before the first frame so that every text is drawn in it. A
+// language whose catalogue cannot be read falls back to Japanese, which needs none.
+void choose_run_language(const CommandLine& line) {
+  const platform::LocaleVariables locale = platform::locale_variables();
+  LanguageSources from;
+  from.option = line.language;
+  from.setting = language_setting(settings_state.file.lines);
+  from.unattended = line.headless || line.input_file || line.record_file || line.replay_file;
+  from.lc_all = locale.lc_all;
+  from.lc_messages = locale.lc_messages;
+  from.lang = locale.lang;
+  const Language language = choose_language(from);
+  set_language(language != LANGUAGE_JA && !load_catalogue(language) ? LANGUAGE_JA : language);
+}
+
+}  // namespace
 
 namespace {
 
@@ -266,6 +287,7 @@ Stop open_display(RunExtras& x) {
   if (!line.headless) load_settings(platform::config_dir());
   active_bindings = line.headless ? default_bindings() : loaded_bindings();
   const platform::Preferences& settings = loaded_settings();
+  choose_run_language(line);
   platform::DisplayOptions display;
   display.fullscreen = line.fullscreen || settings.fullscreen;
   display.scale = line.scale ? line.scale : settings.scale;

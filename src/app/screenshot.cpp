@@ -2,19 +2,25 @@
 
 #include <png.h>
 
-#include <cstdio>
 #include <memory>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/platform.h"
+
+namespace {
+
+void append_to(png_structp png, png_bytep data, png_size_t length) {
+  auto* out = static_cast<platform::Bytes*>(png_get_io_ptr(png));
+  out->insert(out->end(), data, data + length);
+}
+
+void flush_nothing(png_structp) {}
+
+}  // namespace
 
 bool write_png(const std::string& path, int width, int height, int channels,
                const std::function<void(int, uint8_t*)>& fill_row, std::string& error) {
-  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
-  if (!file) {
-    error = "cannot write " + path;
-    return false;
-  }
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!png || !info) {
@@ -22,13 +28,16 @@ bool write_png(const std::string& path, int width, int height, int channels,
     error = "cannot start a PNG for " + path;
     return false;
   }
+  // The picture is made in memory and then replaces the file whole, through the files layer,
+  // which writes only over a regular file (never into a device or a pipe at that path).
+  platform::Bytes bytes;
   std::vector<uint8_t> row(static_cast<size_t>(width) * channels);
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
     error = "cannot write the PNG " + path;
     return false;
   }
-  png_init_io(png, file.get());
+  png_set_write_fn(png, &bytes, append_to, flush_nothing);
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                channels == 4 ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -39,6 +48,10 @@ bool write_png(const std::string& path, int width, int height, int channels,
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
+  if (!platform::write_file_replacing(path, bytes, false)) {
+    error = "cannot write " + path + ": " + platform::last_file_error();
+    return false;
+  }
   return true;
 }
 

@@ -208,11 +208,19 @@ void load_settings(const std::string& dir) {
   settings_state.dir = dir;
   settings_state.file = SettingsFile{};
   settings_state.write_failure_said = false;
+  settings_state.refused = false;
   if (dir.empty()) return;
   // What a killed run's write left behind goes first (a running game's own write stays).
   platform::remove_dead_temporaries(dir, SETTINGS_FILE);
   const std::string path = dir + "/" + SETTINGS_FILE;
-  if (!platform::is_regular_file(path)) return;
+  if (!platform::is_regular_file(path)) {
+    if (platform::exists(path)) {
+      warn(path + " is not a regular file (a loop of links, or a link to a folder or a device); "
+                  "the default settings are used and it is left as it is");
+      settings_state.refused = true;
+    }
+    return;
+  }
   const auto bytes = platform::read_file_at(path, MAX_SETTINGS_BYTES);
   if (!bytes) {
     warn(path + " cannot be read (larger than 64 KiB or unreadable); using the default settings until one changes");
@@ -237,7 +245,7 @@ namespace {
 
 void write_settings(const platform::Preferences& values, const Bindings& bindings) {
   if ((values == settings_state.file.values && bindings == settings_state.file.bindings) ||
-      settings_state.dir.empty())
+      settings_state.dir.empty() || settings_state.refused)
     return;
   const std::string text = settings_text(settings_state.file, values, bindings);
   const std::string path = settings_state.dir + "/" + SETTINGS_FILE;
@@ -275,7 +283,7 @@ void follow_settings(const platform::Preferences& now) {
 void follow_bindings(const Bindings& now) { write_settings(settings_state.file.values, now); }
 
 bool first_start_writes_settings() {
-  if (settings_state.dir.empty()) return false;
+  if (settings_state.dir.empty() || settings_state.refused) return false;
   const std::string path = settings_state.dir + "/" + SETTINGS_FILE;
   if (platform::is_regular_file(path) || !platform::make_directories(settings_state.dir)) return false;
   const std::string text = settings_text(settings_state.file, settings_state.file.values, settings_state.file.bindings);

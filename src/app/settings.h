@@ -47,6 +47,9 @@ struct SettingsState {
   SettingsFile file;
   platform::Preferences shown;
   bool write_failure_said = false;
+  // settings.ini is there but is no regular file (a loop of links, a link to a folder or a
+  // device): said once, never read, never replaced.
+  bool refused = false;
 };
 extern SettingsState settings_state;
 

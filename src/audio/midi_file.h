@@ -9,11 +9,13 @@
 namespace audio {
 
 constexpr int MIDI_DRUM_CHANNEL = 9;  // channel 10 as musicians count
+constexpr uint8_t MIDI_PAN_CENTRE = 64;  // controller 10's middle: 0 is hard left, 127 hard right
 
 struct MidiNote {
   double start = 0;   // seconds from the beginning of the sequence
   double length = 0;  // seconds the key is held
   uint8_t channel = 0, key = 0, velocity = 0, program = 0;
+  uint8_t pan = MIDI_PAN_CENTRE;  // the channel's place between the speakers when the key is struck
 };
 
 struct MidiSequence {

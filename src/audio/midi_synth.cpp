@@ -105,6 +105,9 @@ struct Voice {
   Timbre timbre = Timbre::Piano;
   Envelope env{};
   double freq = 0, gate = 0, gain = 0;
+  // Where the key sits between the speakers: a centred one goes to both unchanged.
+  bool centred = true;
+  double left = 1, right = 1;
   bool vibrato = false;
   // The drum's voice: a falling tone and filtered noise.
   double tone_from = 0, tone_to = 0, tone_amp = 0, noise_amp = 0, noise_decay = 0, tone_decay = 0,
@@ -156,6 +159,17 @@ Voice drum_voice(const MidiNote& n, int rate, size_t first) {
   return v;
 }
 
+// An equal-power pan (the two gains' squares sum to 2 everywhere), scaled so that the middle is
+// exactly the unpanned sound: a file without pan events plays as it always did.
+void place(Voice& v, uint8_t pan) {
+  if (pan == MIDI_PAN_CENTRE) return;
+  const double u = pan < MIDI_PAN_CENTRE ? (pan - 64.0) / 64.0 : std::min((pan - 64.0) / 63.0, 1.0);
+  const double angle = (u + 1) * PI / 4;
+  v.centred = false;
+  v.left = std::sqrt(2.0) * std::cos(angle);
+  v.right = std::sqrt(2.0) * std::sin(angle);
+}
+
 double next_sample(Voice& v, int rate) {
   const double t = static_cast<double>(v.age++) / rate;
   if (!v.drum) {
@@ -190,9 +204,16 @@ class MidiStream : public platform::MusicStream {
       if (next_ >= sequence_.notes.size() && voices_.empty()) break;  // every key has faded out
       while (next_ < sequence_.notes.size() && sequence_.notes[next_].start * rate_ <= static_cast<double>(pos_))
         start(sequence_.notes[next_++]);
-      double mix = 0;
+      double left = 0, right = 0;
       for (size_t k = 0; k < voices_.size();) {
-        mix += next_sample(voices_[k], rate_);
+        const double s = next_sample(voices_[k], rate_);
+        if (voices_[k].centred) {
+          left += s;
+          right += s;
+        } else {
+          left += s * voices_[k].left;
+          right += s * voices_[k].right;
+        }
         if (voices_[k].age >= voices_[k].length) {
           voices_[k] = voices_.back();
           voices_.pop_back();
@@ -201,9 +222,8 @@ class MidiStream : public platform::MusicStream {
         }
       }
       // A soft limit in place of the loudness a whole-file render could measure beforehand.
-      const float v = static_cast<float>(std::tanh(mix * MASTER_GAIN));
-      out[i * 2] = v;
-      out[i * 2 + 1] = v;
+      out[i * 2] = static_cast<float>(std::tanh(left * MASTER_GAIN));
+      out[i * 2 + 1] = static_cast<float>(std::tanh(right * MASTER_GAIN));
     }
     return i;
   }
@@ -211,6 +231,7 @@ class MidiStream : public platform::MusicStream {
  private:
   void start(const MidiNote& n) {
     Voice v = n.channel == MIDI_DRUM_CHANNEL ? drum_voice(n, rate_, pos_) : tone_voice(n, rate_);
+    place(v, n.pan);
     v.serial = serial_++;
     if (voices_.size() < MIDI_MAX_VOICES) {
       voices_.push_back(v);
@@ -237,23 +258,34 @@ std::shared_ptr<platform::MusicStream> make_midi_stream(MidiSequence sequence) {
   return std::make_shared<MidiStream>(std::move(sequence));
 }
 
-platform::PcmSound render_midi(const MidiSequence& sequence, int rate) {
+platform::PcmSound render_midi(const MidiSequence& sequence, int rate, int channels) {
   platform::PcmSound pcm;
   pcm.rate = rate;
-  pcm.channels = 1;
+  pcm.channels = channels == 2 ? 2 : 1;
   auto stream = make_midi_stream(sequence);
   if (!stream || rate <= 0) return pcm;
   std::vector<float> block(2 * 4096);
   for (;;) {
     const size_t made = stream->render(block.data(), 4096, rate);
-    for (size_t i = 0; i < made; ++i)
-      pcm.samples.push_back(static_cast<int16_t>(std::lround(block[i * 2] * 32767.0f)));
+    for (size_t i = 0; i < made; ++i) {
+      if (pcm.channels == 2) {
+        pcm.samples.push_back(static_cast<int16_t>(std::lround(block[i * 2] * 32767.0f)));
+        pcm.samples.push_back(static_cast<int16_t>(std::lround(block[i * 2 + 1] * 32767.0f)));
+      } else {  // the middle of the two: exactly either one where nothing is panned
+        pcm.samples.push_back(static_cast<int16_t>(std::lround((block[i * 2] + block[i * 2 + 1]) * 0.5f * 32767.0f)));
+      }
+    }
     if (made < 4096) break;
   }
-  // The inaudible end of the releases is trimmed.
-  size_t end = pcm.samples.size();
-  while (end > 0 && std::abs(pcm.samples[end - 1]) < 32) --end;
-  pcm.samples.resize(end);
+  // The inaudible end of the releases is trimmed, whole frames at a time.
+  size_t end = pcm.samples.size() / pcm.channels;
+  auto silent = [&](size_t frame) {
+    for (int c = 0; c < pcm.channels; ++c)
+      if (std::abs(pcm.samples[frame * pcm.channels + c]) >= 32) return false;
+    return true;
+  };
+  while (end > 0 && silent(end - 1)) --end;
+  pcm.samples.resize(end * pcm.channels);
   return pcm;
 }
 

@@ -19,7 +19,8 @@ constexpr size_t MIDI_MAX_VOICES = 24;
 // The sequence as a stream for the backend's mixer; nothing without notes.
 std::shared_ptr<platform::MusicStream> make_midi_stream(MidiSequence sequence);
 
-// The whole stream rendered at once, mono (for tests and tools); empty without notes.
-platform::PcmSound render_midi(const MidiSequence& sequence, int rate = MIDI_RATE);
+// The whole stream rendered at once (for tests and tools): interleaved left and right with
+// `channels` 2, else the middle of the two; empty without notes.
+platform::PcmSound render_midi(const MidiSequence& sequence, int rate = MIDI_RATE, int channels = 1);
 
 }  // namespace audio

@@ -8,5 +8,5 @@ const char* occupant_name(int occupant) {
   const int slot = occupant - 2;
   if (slot < 0 || slot >= CREATURE_SLOTS) return "";
   const char* name = creature_table[slot].name;
-  return name ? name : "";
+  return name ? translate(name) : "";
 }

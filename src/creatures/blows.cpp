@@ -85,12 +85,12 @@ void harm_by_kind(int attacker_kind, int target, Fighter& t) {
 
 void give_experience(int amount) {
   player.experience += amount;
-  add_page_format(sj("%sのけいけんちをてにいれた"), format_fullwidth(amount).c_str());
+  add_page_format(sjn("%sのけいけんちをてにいれた", amount), format_count(amount).c_str());
   check_cat_level();
   const int partner = living_partner_slot();
   if (partner < 0) return;
   creature_table[partner].experience += amount;
-  add_page_format(sj("とろろは%sのけいけんちをてにいれた"), format_fullwidth(amount).c_str());
+  add_page_format(sjn("とろろは%sのけいけんちをてにいれた", amount), format_count(amount).c_str());
   check_partner_level(partner);
 }
 

@@ -19,10 +19,10 @@ int damage_creature(int slot, int amount, int camera_x, int camera_y) {
   c.hp -= amount;
   if (c.hp > 0) return c.hp;
   c.hp = 0;
-  add_page_format(sj("%sはたおれた"), c.name);
+  add_page_format(sj("%sはたおれた"), translate(c.name));
   // Only the cat learns from these deaths; the partner gains nothing.
   player.experience += c.experience;
-  add_page_format(sj("%sのけいけんちをてにいれた"), format_fullwidth(c.experience).c_str());
+  add_page_format(sjn("%sのけいけんちをてにいれた", c.experience), format_count(c.experience).c_str());
   check_cat_level();
   check_door_fallen(slot + 2);
   return 0;

@@ -165,20 +165,20 @@ std::optional<PlayState> affect_creature(int occupant, int kind, int power) {
     case KIND_HEALING_DRINK: {
       // An item table with a negative power heals as power 0 would.
       const int p = std::max(0, power);
-      message(sj("%sは%sかいふくした"), c.name,
-              format_fullwidth(heal(c, p + next_random() % (p + 1))).c_str());
+      message(sj("%sは%sかいふくした"), translate(c.name),
+              format_count(heal(c, p + next_random() % (p + 1))).c_str());
       sparkles(160);
       return PLAY_FX_GATHER;
     }
     case KIND_STRENGTH_DRINK:
       c.strength += 1;
-      message(sj("%sはちからがふえた！"), c.name);
+      message(sj("%sはちからがふえた！"), translate(c.name));
       sparkles(192);
       return PLAY_FX_GATHER;
     case KIND_SLEEP_DRINK:
       c.status = STATUS_ASLEEP;
       c.status_counter += 100;
-      message(sj("%sはねむくなってきた！"), c.name);
+      message(sj("%sはねむくなってきた！"), translate(c.name));
       burst_start((3 * c.x + 18 - fcx) * 16, (3 * c.y + 18 - fcy) * 12);
       return PLAY_FX_BURST;
     case KIND_ANTIDOTE:
@@ -186,36 +186,36 @@ std::optional<PlayState> affect_creature(int occupant, int kind, int power) {
         c.poisoned = 0;
         c.status = STATUS_NORMAL;
         c.status_counter = 0;
-        message(sj("%sのどくがきえた！"), c.name);
+        message(sj("%sのどくがきえた！"), translate(c.name));
       }
       sparkles(224);
       return PLAY_FX_GATHER;
     case KIND_POISON_DRINK:
       c.poisoned = 1;
-      message(sj("%sはどくにおかされた！"), c.name);
+      message(sj("%sはどくにおかされた！"), translate(c.name));
       scan(160);
       return PLAY_FX_SCAN;
     case KIND_SLOWNESS_DRINK:
       c.status = STATUS_SLOWED;
       c.status_counter += 100;
-      message(sj("%sはうごきがおそくなった！"), c.name);
+      message(sj("%sはうごきがおそくなった！"), translate(c.name));
       scan(208);
       return PLAY_FX_SCAN;
     case KIND_DARKNESS_DRINK:
       c.status = STATUS_BLIND;
       c.status_counter += 100;
-      message(sj("%sはめがみえなくなった！"), c.name);
+      message(sj("%sはめがみえなくなった！"), translate(c.name));
       scan(256);
       return PLAY_FX_WAVE;
     case KIND_FULL_HEALING_DRINK:
-      message(sj("%sは%sかいふくした"), c.name,
-              format_fullwidth(heal(c, 65536 + next_random() % 65537)).c_str());
+      message(sj("%sは%sかいふくした"), translate(c.name),
+              format_count(heal(c, 65536 + next_random() % 65537)).c_str());
       sparkles(160);
       return PLAY_FX_RING;
     default:  // 37
       c.status = STATUS_CONFUSED;
       c.status_counter += 100;
-      message(sj("%sはこんらんした！"), c.name);
+      message(sj("%sはこんらんした！"), translate(c.name));
       sparkles(256);
       return PLAY_FX_RING;
   }

@@ -27,9 +27,9 @@ const char* hunger_message(int old_fullness) {
     const char* warning;
   };
   static const Mark marks[] = {
-      {1, "うえじにするー"},
-      {500, "そろそろなにかたべにゃいとＡ"},
-      {1000, "すこしおなかがへってきたにゃん"},
+      {1, N_("うえじにするー")},
+      {500, N_("そろそろなにかたべにゃいとＡ")},
+      {1000, N_("すこしおなかがへってきたにゃん")},
   };
   for (const Mark& m : marks)
     if (player.fullness <= m.value && old_fullness > m.value) return sj(m.warning);

@@ -51,10 +51,10 @@ void drain_poison(int slot) {
   if (c.hp > 0) return;
   c.hp = 0;
   c.poisoned = 0;
-  add_page_format(sj("%sはたおれた"), c.name);
+  add_page_format(sj("%sはたおれた"), translate(c.name));
   check_door_fallen(slot + OCCUPANT_FIRST_CREATURE);
   player.experience += c.experience;
-  add_page_format(sj("%sのけいけんちをてにいれた"), format_fullwidth(c.experience).c_str());
+  add_page_format(sjn("%sのけいけんちをてにいれた", c.experience), format_count(c.experience).c_str());
   check_cat_level();
 }
 

@@ -2,11 +2,14 @@
 
 #include "app/frame_loop_state.h"
 #include "app/input_sampling.h"
+#include "app/overlay.h"
+#include "app/overlay_state.h"
 #include "app/settings.h"
 #include "app/tasks.h"
 #include "base/random.h"
 #include "devtools/start_option.h"
 #include "devtools/state_dump.h"
+#include "gfx/catalogue.h"
 #include "gfx/effects.h"
 #include "gfx/engine_files.h"
 #include "gfx/file_warning.h"
@@ -56,6 +59,7 @@ constexpr RecordEntry RECORDS[] = {
     {"random_generator", "base/random.h", [] { random_generator = RandomGenerator{}; }, nullptr},
     {"effects", "gfx/effects.h", [] { effects = EffectsState{}; }, nullptr},
     {"engine_files", "gfx/engine_files.h", [] { engine_files = EngineFiles{}; }, nullptr},
+    {"text_catalogues", "gfx/catalogue.h", [] { text_catalogues = TextCatalogues{}; }, nullptr},
     {"screen", "gfx/surface.h",
      [] {
        screen = ScreenState{};
@@ -67,6 +71,7 @@ constexpr RecordEntry RECORDS[] = {
      nullptr},
     {"input_state", "app/input_sampling.h", [] { input_state = InputState{}; }, nullptr},
     {"files_layer", "platform/files.h", platform::reset_files_layer, nullptr},
+    {"overlay_state", "app/overlay_state.h", reset_overlay, nullptr},
 };
 
 constexpr OutsideEntry OUTSIDE[] = {

@@ -42,7 +42,7 @@ void chest_explosion(int x, int y, int tier) {
   player.hp = std::max(0, player.hp - d);
   char line[PAGE_LINE_SIZE];
   show_message(MESSAGE_FRAMES,
-               format_text(line, sizeof line, sj("%sのダメージ"), {format_fullwidth(d).c_str()}));
+               format_text(line, sizeof line, sj("%sのダメージ"), {format_count(d).c_str()}));
   add_damage_number(d, player.x, player.y, adventure.camera_x, adventure.camera_y,
                     player.frame_height);
   damage_area(player.x, player.y, tier, adventure.camera_x, adventure.camera_y);

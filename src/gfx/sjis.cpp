@@ -1,5 +1,7 @@
 #include "gfx/sjis.h"
 
+#include "gfx/catalogue.h"
+
 #include <iconv.h>
 
 #include <cerrno>
@@ -52,7 +54,7 @@ std::string from_sjis(std::string_view sjis) {
   return convert(sjis, "UTF-8", "SHIFT_JIS", "\xEF\xBF\xBD");
 }
 
-const char* sj(const char* utf8_literal) {
+const char* sj_id(const char* utf8_literal) {
   static std::mutex lock;
   static std::unordered_map<const char*, std::string> cache;
   std::lock_guard<std::mutex> guard(lock);
@@ -60,3 +62,7 @@ const char* sj(const char* utf8_literal) {
   if (it == cache.end()) it = cache.emplace(utf8_literal, to_sjis(utf8_literal)).first;
   return it->second.c_str();
 }
+
+const char* sj(const char* utf8_literal) { return translate(sj_id(utf8_literal)); }
+
+const char* sjn(const char* utf8_literal, long n) { return translate_plural(sj_id(utf8_literal), n); }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "base/sine.h"
+#include "gfx/catalogue.h"
 #include "gfx/bitmap4.h"
 #include "gfx/engine_assets.h"
 #include "gfx/locked_area.h"
@@ -152,12 +153,12 @@ int word_width(const char* text) {
   return width;
 }
 
-// The first line starts one full cell in and every line is per_line full cells wide. Japanese
-// text breaks between any two characters; Latin text breaks at the spaces between words (a word
-// longer than a line breaks where the line ends), and the space at a break is not drawn.
-void draw_wrapped(int x, int y, const char* text, int per_line, bool masked) {
-  Sheets sheets;
-  LockedArea area = locked_area();
+// The layout of draw_text_wrapped: the first line starts one full cell in and every line is
+// per_line full cells wide. Japanese text breaks between any two characters; Latin text breaks at
+// the spaces between words (a word longer than a line breaks where the line ends), and the space
+// at a break is left out. `place` gets each character with its column (pixels) and line.
+template <typename Place>
+void layout_wrapped(const char* text, int per_line, Place place) {
   const int width = per_line * ADVANCE;
   int column = ADVANCE, line = 0;
   bool after_space = true;
@@ -175,11 +176,19 @@ void draw_wrapped(int x, int y, const char* text, int per_line, bool masked) {
       ++line;
       if (c.is_space()) return true;
     }
+    place(c, column, line);
+    column += c.width();
+    return true;
+  });
+}
+
+void draw_wrapped(int x, int y, const char* text, int per_line, bool masked) {
+  Sheets sheets;
+  LockedArea area = locked_area();
+  layout_wrapped(text, per_line, [&](const TextChar& c, int column, int line) {
     TextChar shown = c;
     if (masked) shown.code = c.half ? '?' : QUESTION_MARK;
     draw_char(sheets, area, x + column, y + LINE_PITCH * line, shown);
-    column += c.width();
-    return true;
   });
 }
 
@@ -245,11 +254,19 @@ void draw_text_wavy(int x, int y, const char* text, int phase, int amplitude) {
   Sheets sheets;
   LockedArea area = locked_area();
   for_each_char(text, [&](const TextChar& c) {
-    int dx = amplitude * sine_at(phase + 100 * c.index) / 100;
-    int dy = amplitude * sine_at(phase + 100 * c.index + 100) / 100;
+    // A quarter turn for every full cell of the way along: half-width letters turn by half as much.
+    const int turn = phase + 100 * c.offset / ADVANCE;
+    int dx = amplitude * sine_at(turn) / 100;
+    int dy = amplitude * sine_at(turn + 100) / 100;
     draw_char(sheets, area, x + c.offset + dx, y + dy, c);
     return true;
   });
+}
+
+int wrapped_line_count(const char* text, int per_line) {
+  int lines = 0;
+  layout_wrapped(text, per_line, [&](const TextChar&, int, int line) { lines = line + 1; });
+  return lines;
 }
 
 int text_width(const char* text) {
@@ -302,4 +319,9 @@ std::string format_fullwidth(int value) {
     text += static_cast<char>(0x4F + digits[--n]);
   }
   return text;
+}
+
+std::string format_count(int value) {
+  if (current_language() == LANGUAGE_JA) return format_fullwidth(value);
+  return std::to_string(value < 0 ? 0LL - value : static_cast<long long>(value));
 }

@@ -16,6 +16,8 @@ int glyph_index(uint16_t code);
 constexpr bool is_half_width(unsigned char byte) { return byte >= 0x20 && byte <= 0x7E; }
 // The width in pixels draw_text gives the string.
 int text_width(const char* text);
+// The number of lines draw_text_wrapped gives the string.
+int wrapped_line_count(const char* text, int per_line);
 void draw_glyph(int x, int y, int cell);
 void draw_text(int x, int y, const char* text);
 void draw_text_wavy(int x, int y, const char* text, int phase, int amplitude);
@@ -25,6 +27,9 @@ void draw_text_masked(int x, int y, const char* text, int per_line);
 void draw_number(int x, int y, int value, int digits);
 // Full-width decimal digits, Shift_JIS.
 std::string format_fullwidth(int value);
+// A number inside a text of the current language: full-width digits in Japanese, ASCII digits in
+// the Latin-script languages.
+std::string format_count(int value);
 
 // The translucent blue of every text window.
 constexpr uint16_t WINDOW_BLUE = 4895;

@@ -53,7 +53,7 @@ void heal(int64_t amount) {
   const int before = player.hp;
   player.hp = static_cast<int>(std::min<int64_t>(int64_t{player.hp} + amount, player.max_hp));
   message(with_arg(sj("たいりょくを%sかいふくした"),
-                   format_fullwidth(std::max(0, player.hp - before)).c_str())
+                   format_count(std::max(0, player.hp - before)).c_str())
               .c_str());
 }
 

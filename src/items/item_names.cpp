@@ -2,25 +2,27 @@
 
 #include "gfx/sjis.h"
 #include "gfx/text.h"
+#include "gfx/text_format.h"
 #include "state/item_data.h"
 #include "state/item_words.h"
 #include "state/play_turn.h"
 
 std::string display_name_of(const ItemInstance& item) {
-  if (item.identified != 1)
-    return std::string(sj("？")) + unidentified_name(item.kind) + sj("？");
-  std::string name = item_kind(item.kind).name.data();
+  if (item.identified != 1) return fill_text(sj("？%s？"), {translate(unidentified_name(item.kind))});
   const int m = item.modifier;
+  const char* kind_name = item_kind(item.kind).name.data();
+  std::string name = translate(kind_name);
   switch (item_category(item.kind)) {
     case CATEGORY_WEAPON:
     case CATEGORY_SHIELD:
-      if (m != 0) name += std::string(sj(m > 0 ? "Ｌ" : "ｆ")) + format_fullwidth(m);
+      if (m != 0) name += std::string(sj(m > 0 ? "Ｌ" : "ｆ")) + format_count(m);
       break;
     case CATEGORY_POT:
-      if (m != 0) name += std::string(sj("Ｍ")) + format_fullwidth(m) + sj("Ｎ");
+      if (m != 0) name += std::string(sj("Ｍ")) + format_count(m) + sj("Ｎ");
       break;
     case CATEGORY_MISSILE:
-      name += std::string(sj("Ｍ")) + format_fullwidth(m) + sj("Ｎ");
+      // A bundle names its count the way the language counts: "5 arrows".
+      name = fill_text(sjn("%sＭ%sＮ", m), {translate_plural(kind_name, m), format_count(m)});
       break;
     default:
       break;

@@ -9,6 +9,7 @@
 #include "dungeon/map_view.h"
 #include "dungeon/traps.h"
 #include "gfx/sjis.h"
+#include "gfx/text_format.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
 #include "ids/sounds.h"
@@ -45,7 +46,7 @@ void pick_up_money(int x, int y, int magnitude) {
   const int amount = (next_random() % 10 + 10) * magnitude;
   player.money += amount;
   char text[MESSAGE_TEXT_SIZE];
-  std::snprintf(text, sizeof text, "%s%s", format_fullwidth(amount).c_str(), sj("Ｋひろった"));
+  std::snprintf(text, sizeof text, "%s", fill_text(sj("%sＫひろった"), {format_count(amount)}).c_str());
   show_message(40, text);
   play_sound(SOUND_PICKUP, SOUND_ASYNC);
 }
@@ -92,9 +93,11 @@ void pick_up(unsigned word, bool dash) {
     clear_object(player.x, player.y);
     ItemInstance& carried = item_at(stack);
     carried.modifier = std::min(carried.modifier + magnitude, MISSILES_MAX);
-    std::snprintf(text, sizeof text, "%s%s", item_kind(kind).name.data(), sj("Ｍ"));
-    std::snprintf(text + std::strlen(text), sizeof text - std::strlen(text), "%s%s",
-                  format_fullwidth(magnitude).c_str(), sj("Ｎをひろった"));
+    const char* kind_name = item_kind(kind).name.data();
+    std::snprintf(text, sizeof text, "%s",
+                  fill_text(sjn("%sＭ%sＮをひろった", magnitude),
+                            {translate_plural(kind_name, magnitude), format_count(magnitude)})
+                      .c_str());
     show_message(40, text);
     sort_bag();
     play_sound(SOUND_PICKUP, SOUND_ASYNC);
@@ -106,7 +109,7 @@ void pick_up(unsigned word, bool dash) {
     const int slot = bag_count();
     ItemInstance& item = player.bag[slot];
     item = word_to_item(w, category, item.equipped);
-    std::snprintf(text, sizeof text, "%s%s", item_display_name(slot).c_str(), sj("をひろった"));
+    std::snprintf(text, sizeof text, "%s", fill_text(sj("%sをひろった"), {item_display_name(slot)}).c_str());
     show_message(40, text);
     sort_bag();
     play_sound(SOUND_PICKUP, SOUND_ASYNC);
@@ -114,8 +117,8 @@ void pick_up(unsigned word, bool dash) {
   }
 
   player.floor_item = word_to_item(w, category, player.floor_item.equipped);
-  std::snprintf(text, sizeof text, "%s%s", item_display_name(FLOOR_ITEM_INDEX).c_str(),
-                sj("のうえにいる！"));
+  std::snprintf(text, sizeof text, "%s",
+                fill_text(sj("%sのうえにいる！"), {item_display_name(FLOOR_ITEM_INDEX)}).c_str());
   show_message(40, text);
 }
 

@@ -8,6 +8,7 @@
 #include "save/save_file.h"
 #include "state/adventure_outcome.h"
 #include "state/play_turn.h"
+#include "state/player_record.h"
 
 namespace {
 
@@ -44,20 +45,24 @@ bool adventure_between_turns() {
 }
 
 bool save_on_exit() {
-  if (program.current_book == -1 || book_state(program.current_book) != BOOK_IN_PROGRESS)
-    return true;
+  const int book = program.current_book;
+  if (book == -1) return true;
   // The cat has fallen or won, and the play task was still showing its last pages: the exit ends
   // the adventure as the next frame would have (ranked, its book ended), instead of saving a run
   // that is over. A failure is noted, and the files left behind make the exit code 1.
   if (installed_task(0) == play_task && adventure_over()) {
-    end_book_adventure(program.current_book, true);
+    end_book_adventure(book, true);
     return true;
   }
   if (!adventure_between_turns()) {
     std::fprintf(stderr,
                  "porutika: the game ended in the middle of a turn; book %d keeps its last save\n",
-                 program.current_book + 1);
+                 book + 1);
     return true;
   }
+  // A book the adventure's first save could not mark in progress (a full disk at its start) is
+  // marked now, together with this save.
+  if (book_state(book) != BOOK_IN_PROGRESS)
+    return begin_book_adventure(book, {{book, BOOK_IN_PROGRESS}, {BOOK_COUNT + book, player.dungeon}});
   return save_adventure();
 }

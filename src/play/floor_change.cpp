@@ -9,6 +9,7 @@
 #include "dungeon/floor_start.h"
 #include "gfx/image.h"
 #include "gfx/sjis.h"
+#include "gfx/text_format.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
 #include "ids/sounds.h"
@@ -40,9 +41,12 @@ void black_bands(Rows rows) {
 }
 
 void compose_floor_banner() {
-  std::snprintf(floor_change.floor_banner_text, sizeof floor_change.floor_banner_text,
-                "%s%s%s%s", dungeon_name(player.dungeon), format_fullwidth((player.floor / 10) % 10).c_str(),
-                format_fullwidth(player.floor % 10).c_str(), sj("かい"));
+  // Japanese writes the floor in two digits, as the status bar does.
+  const std::string floor = current_language() == LANGUAGE_JA
+                                ? format_fullwidth((player.floor / 10) % 10) + format_fullwidth(player.floor % 10)
+                                : format_count(player.floor);
+  std::snprintf(floor_change.floor_banner_text, sizeof floor_change.floor_banner_text, "%s",
+                fill_text(sj("%s%sかい"), {dungeon_name(player.dungeon), floor}).c_str());
 }
 
 // The line "つふぃるー、" leads into on two floors of the last dungeon, or nullptr.
@@ -58,7 +62,7 @@ const char* take_fall_damage(char* line, size_t size) {
   note_end_cause(sj("おとしあなにおちる"));
   const int damage = next_random() % 5 + 5;
   player.hp = std::max(player.hp - damage, 0);
-  fill_format(line, size, sj("%sのダメージ"), format_fullwidth(damage).c_str());
+  fill_format(line, size, sj("%sのダメージ"), format_count(damage).c_str());
   return line;
 }
 

@@ -226,9 +226,9 @@ void examine_frame() {
     lock_surface(SURFACE_BACK);
     blend_rect(348, 21 * s + 16, 152, 112, WINDOW_BLUE);
     if (item.identified == 1)
-      draw_text_wrapped(360, 21 * s + 28, item_description(item.kind), 8);
+      draw_text_wrapped(360, 21 * s + 28, translate(item_description(item.kind)), 8);
     else
-      draw_text_masked(360, 21 * s + 28, item_description(item.kind), 8);
+      draw_text_masked(360, 21 * s + 28, translate(item_description(item.kind)), 8);
     unlock_surface(SURFACE_BACK);
   }
   finish_frame();

@@ -34,8 +34,8 @@ constexpr int STRIP_W = 256;
 constexpr int LEFT_HALF = 3;
 constexpr int RIGHT_HALF = 4;
 
-const char* first_page() { return sj("「こんにちは！」\n「いらっしゃい、ねこさん。」"); }
-const char* second_page() { return sj("「からあげ！」\n「へい、なんでもあるよ！」"); }
+constexpr const char* FIRST_PAGE = N_("「こんにちは！」\n「いらっしゃい、ねこさん。」");
+constexpr const char* SECOND_PAGE = N_("「からあげ！」\n「へい、なんでもあるよ！」");
 
 void draw_band_lines(int band, int lines) {
   lines = std::clamp(lines, 0, BAND_HEIGHT);
@@ -100,7 +100,7 @@ void shop_intro_frame() {
       break;
     case 1:
       draw_pictures();
-      if (type_text_page(first_page(), shop_screen.intro_text_position,
+      if (type_paced_page(sj_id(FIRST_PAGE), sj(FIRST_PAGE), shop_screen.intro_text_position,
                          shop_screen.intro_text_x, shop_screen.intro_text_y, STRIP_X, LEFT_HALF,
                          0) == 0)
         play_turn.play_state = shop_intro_state(2);
@@ -133,7 +133,7 @@ void shop_intro_frame() {
       break;
     case 5:
       draw_pictures();
-      if (type_text_page(second_page(), shop_screen.intro_text_position,
+      if (type_paced_page(sj_id(SECOND_PAGE), sj(SECOND_PAGE), shop_screen.intro_text_position,
                          shop_screen.intro_text_x, shop_screen.intro_text_y, STRIP_X, RIGHT_HALF,
                          0) == 0)
         play_turn.play_state = shop_intro_state(6);

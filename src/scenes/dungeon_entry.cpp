@@ -18,11 +18,11 @@ constexpr int GAUGE_LENGTH = 160;
 }
 
 void show_floor_banner() {
-  static const char* const FORMATS[3] = {"ひなのダンジョン%sかい", "とーてむやま%sかい",
-                                         "ラストダンジョン%sかい"};
+  static const char* const FORMATS[3] = {N_("ひなのダンジョン%sかい"), N_("とーてむやま%sかい"),
+                                         N_("ラストダンジョン%sかい")};
   const int d = std::clamp(player.dungeon, 0, 2);
   char banner[64];
-  fill_format(banner, sizeof banner, sj(FORMATS[d]), format_fullwidth(player.floor).c_str());
+  fill_format(banner, sizeof banner, sj(FORMATS[d]), format_count(player.floor).c_str());
   show_banner(banner);
 }
 

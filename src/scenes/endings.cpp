@@ -65,16 +65,16 @@ void reveal(int next, const char* voice, int tx, int ty) {
 
 void page(int next, const char* utf8, int line_start, int nx = -1, int ny = -1) {
   full();
-  const char* text = sj(utf8);
+  const char *source = sj_id(utf8), *text = sj(utf8);
   bool done;
   if (confirm()) {
-    while (type_text_step(text, scene_machine.text_index, scene_machine.text_x,
-                          scene_machine.text_y, line_start, ENDING_PICTURE_SHEET, 1)) {
+    while (type_paced_step(source, text, scene_machine.text_index, scene_machine.text_x,
+                           scene_machine.text_y, line_start, ENDING_PICTURE_SHEET, 1)) {
     }
     done = true;
   } else {
-    done = type_text_step(text, scene_machine.text_index, scene_machine.text_x,
-                          scene_machine.text_y, line_start, ENDING_PICTURE_SHEET, 1) == 0;
+    done = type_paced_step(source, text, scene_machine.text_index, scene_machine.text_x,
+                           scene_machine.text_y, line_start, ENDING_PICTURE_SHEET, 1) == 0;
   }
   if (!done) return;
   scene_machine.scene_step = next;
@@ -327,8 +327,9 @@ void staff_roll() {
       }
       break;
     case 2:
-      if (type_text_step(sj(story::CREDITS[p]), scene_machine.text_index, scene_machine.text_x,
-                         scene_machine.text_y, page.line_start, ENDING_PICTURE_SHEET, 0) == 0) {
+      if (type_paced_step(sj_id(story::CREDITS[p]), sj(story::CREDITS[p]), scene_machine.text_index,
+                          scene_machine.text_x, scene_machine.text_y, page.line_start, ENDING_PICTURE_SHEET,
+                          0) == 0) {
         scene_machine.scene_counter = 0;
         scene_machine.scene_step += 1;
       }

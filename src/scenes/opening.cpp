@@ -49,15 +49,15 @@ void reveal(int x, int w, int next, const char* voice, int tx = -1, int ty = -1)
 
 // Types one character of the page a frame, or the whole rest on confirm; true at its end.
 bool type_page(const char* utf8, int line_start, int surface, int box) {
-  const char* text = sj(utf8);
+  const char *source = sj_id(utf8), *text = sj(utf8);
   if (confirm()) {
-    while (type_text_step(text, scene_machine.text_index, scene_machine.text_x,
-                          scene_machine.text_y, line_start, surface, box)) {
+    while (type_paced_step(source, text, scene_machine.text_index, scene_machine.text_x,
+                           scene_machine.text_y, line_start, surface, box)) {
     }
     return true;
   }
-  return type_text_step(text, scene_machine.text_index, scene_machine.text_x, scene_machine.text_y,
-                        line_start, surface, box) == 0;
+  return type_paced_step(source, text, scene_machine.text_index, scene_machine.text_x, scene_machine.text_y,
+                         line_start, surface, box) == 0;
 }
 
 void draw_picture(int x, int w) { blit_keyed(x, PICTURE_Y, OPENING_PAGE_SHEET, 0, 0, w, PICTURE_ROWS); }

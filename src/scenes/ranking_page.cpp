@@ -70,7 +70,7 @@ void type_next_character() {
   }
   lock_surface(RANKING_PAGE_SHEET);
   draw_text(scene_machine.text_x, scene_machine.text_y, glyph);
-  scene_machine.text_x += 16;
+  scene_machine.text_x += is_half_width(static_cast<unsigned char>(c)) ? 8 : 16;  // a Latin letter is half a cell
   unlock_surface(RANKING_PAGE_SHEET);
 }
 

@@ -52,9 +52,12 @@ struct MenuText {
 void draw_window(int x, int y, int w, int h, const MenuText* texts, int count, int selected) {
   lock_surface(SURFACE_BACK);
   blend_rect(x, y, w, h, WINDOW_BLUE);
-  for (int k = 0; k < count; ++k)
-    draw_menu_text(texts[k].x, texts[k].y, sj(texts[k].text), scene_machine.t400,
-                   k == selected ? 1 : 0);
+  for (int k = 0; k < count; ++k) {
+    const char* text = sj(texts[k].text);
+    // The Japanese entries have their places; a translation is centred in the window.
+    const int tx = current_language() == LANGUAGE_JA ? texts[k].x : x + (w - text_width(text)) / 2;
+    draw_menu_text(tx, texts[k].y, text, scene_machine.t400, k == selected ? 1 : 0);
+  }
   unlock_surface(SURFACE_BACK);
 }
 
@@ -159,19 +162,19 @@ void draw_title_picture() {
 }
 
 void draw_title_window() {
-  static constexpr MenuText MAIN_MENU[] = {{248, 348, "ぼうけんをはじめる"},
-                                           {240, 372, "ぼうけんのほんをけす"},
-                                           {252, 396, "らんきんぐをみる"},
-                                           {252, 420, "らんきんぐをけす"},
-                                           {252, 444, "しゅうりょうする"}};
-  static constexpr MenuText BOOK_MENU[] = {{264, 348, "いわしのほん"},
-                                           {264, 372, "さんまのほん"},
-                                           {264, 396, "ささみのほん"},
-                                           {264, 420, "つくねのほん"}};
-  static constexpr MenuText BOOK_ERASED[] = {{216, 372, "ぼうけんのほんをけしました"}};
-  static constexpr MenuText RANKING_ERASED[] = {{232, 372, "らんきんぐをけしました"}};
-  static constexpr MenuText BOOK_UNREADABLE[] = {{240, 372, "このほんはよめません"}};
-  static constexpr MenuText FILE_FAILED[] = {{200, 372, "ファイルをかきこめませんでした"}};
+  static constexpr MenuText MAIN_MENU[] = {{248, 348, N_("ぼうけんをはじめる")},
+                                           {240, 372, N_("ぼうけんのほんをけす")},
+                                           {252, 396, N_("らんきんぐをみる")},
+                                           {252, 420, N_("らんきんぐをけす")},
+                                           {252, 444, N_("しゅうりょうする")}};
+  static constexpr MenuText BOOK_MENU[] = {{264, 348, N_("いわしのほん")},
+                                           {264, 372, N_("さんまのほん")},
+                                           {264, 396, N_("ささみのほん")},
+                                           {264, 420, N_("つくねのほん")}};
+  static constexpr MenuText BOOK_ERASED[] = {{216, 372, N_("ぼうけんのほんをけしました")}};
+  static constexpr MenuText RANKING_ERASED[] = {{232, 372, N_("らんきんぐをけしました")}};
+  static constexpr MenuText BOOK_UNREADABLE[] = {{240, 372, N_("このほんはよめません")}};
+  static constexpr MenuText FILE_FAILED[] = {{200, 372, N_("ファイルをかきこめませんでした")}};
   switch (scene_machine.scene_state) {
     case SCENE_TITLE:
       draw_window(232, 340, 176, 128, MAIN_MENU, 5, scene_machine.title_cursor);

@@ -17,4 +17,12 @@ int type_text_step(const char* text, int& position, int& x, int& y, int line_sta
                    int box);
 int type_text_page(const char* text, int& position, int& x, int& y, int line_start_x, int surface,
                    int finish);
+// The typewriter for a page that may be translated: `source` is the Japanese page and `position`
+// counts through it, one character a step as type_text_step does, while the characters of
+// `shown` are typed in proportion; so a page takes the same frames in every language. With
+// `shown` equal to `source` this is type_text_step itself.
+int type_paced_step(const char* source, const char* shown, int& position, int& x, int& y, int line_start_x,
+                    int surface, int box);
+int type_paced_page(const char* source, const char* shown, int& position, int& x, int& y, int line_start_x,
+                    int surface, int finish);
 void draw_hit_space(int anim, int visible, int y);

@@ -4,12 +4,14 @@
 # that fails keeps the game running, and the next close saves and ends it. On the way the help
 # overlay is opened, used and closed: the run's recording, replayed without a window, saves the
 # very same adventure.
-#   tests/desktop/close_button_test.sh GAME      (exits 77, "skipped", without xvfb-run, a C++
-#   compiler or the X11 headers)
+#   tests/desktop/close_button_test.sh GAME      (exits 77, "skipped", without xvfb-run, xdotool,
+#   a C++ compiler or the X11 headers)
 set -euo pipefail
 game=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
-command -v xvfb-run >/dev/null || { echo "skipped: xvfb-run is missing"; exit 77; }
+for tool in xvfb-run xdotool; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
+done
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "close_button_test: $*"; exit 1; }

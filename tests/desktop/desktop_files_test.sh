@@ -22,8 +22,8 @@ out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $ou
 out=$(appstreamcli validate --no-net --explain "$metainfo" 2>&1) || fail "appstreamcli validate: $out"
 grep -qE '^[WE]:' <<<"$out" && fail "appstreamcli validate warns: $out"
 
-for line in "Name=ぽるてぃか" "Exec=porutika" "Icon=$id" "StartupWMClass=$id" "Categories=Game;RolePlaying;"; do
-  grep -qx "$line" "$desktop" || fail "the menu entry lacks $line"
+for line in "Name=Porutika" "Name[ja]=ぽるてぃか" "Exec=porutika" "Icon=$id" "StartupWMClass=$id" "Categories=Game;RolePlaying;"; do
+  grep -qxF "$line" "$desktop" || fail "the menu entry lacks $line"
 done
 grep -q "<id>$id</id>" "$metainfo" || fail "the AppStream id is not $id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "the AppStream file launches another entry"

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -204,6 +206,68 @@ TEST(MidiSynth, ThousandsOfKeysAtOnceSoundAsTheLastFewStarted) {
   const auto heard = audio::render_midi(crowd, 8000).samples, expected = audio::render_midi(newest, 8000).samples;
   ASSERT_EQ(heard.size(), expected.size());
   for (size_t i = 0; i < heard.size(); ++i) ASSERT_NEAR(heard[i], expected[i], 1) << "frame " << i;
+}
+
+// One key of each voice family and the drums, without a pan event anywhere.
+Bytes every_family_tune() {
+  std::vector<Bytes> events = {tempo(0, 500000)};
+  const uint8_t programs[] = {0, 9, 16, 24, 33, 48, 56, 64, 80};
+  for (uint8_t c = 0; c < 9; ++c) {
+    events.push_back(ev(0, {uint8_t(0xC0 | c), programs[c]}));
+    events.push_back(ev(20, {uint8_t(0x90 | c), uint8_t(48 + 5 * c), 90}));
+  }
+  for (uint8_t key : {36, 38, 42, 46, 49, 45}) events.push_back(ev(30, {0x99, key, 100}));
+  events.push_back(ev(300, {0x80, 48, 0}));
+  events.push_back(end_of_track());
+  return midi(0, 96, {track(events)});
+}
+
+uint64_t fnv1a(const std::vector<int16_t>& samples) {
+  uint64_t h = 1469598103934665603ull;
+  for (int16_t v : samples)
+    for (int shift : {0, 8}) h = (h ^ ((static_cast<uint16_t>(v) >> shift) & 0xFF)) * 1099511628211ull;
+  return h;
+}
+
+// Pan events are new to the synthesizer; a file without them sounds exactly as it did before
+// (the figure is the render the synthesizer gave before it placed channels), in both speakers.
+TEST(MidiSynth, AFileWithoutPanSoundsAsItAlwaysDidInBothSpeakers) {
+  auto seq = parse(every_family_tune());
+  ASSERT_TRUE(seq);
+  const auto mono = audio::render_midi(*seq);
+  EXPECT_EQ(fnv1a(mono.samples), 0x31c754f5bb6240ffull) << std::hex << fnv1a(mono.samples);
+  const auto stereo = audio::render_midi(*seq, audio::MIDI_RATE, 2);
+  ASSERT_EQ(stereo.channels, 2);
+  ASSERT_EQ(stereo.samples.size(), mono.samples.size() * 2);
+  for (size_t i = 0; i < mono.samples.size(); ++i) {
+    ASSERT_EQ(stereo.samples[2 * i], mono.samples[i]) << "frame " << i;
+    ASSERT_EQ(stereo.samples[2 * i + 1], mono.samples[i]) << "frame " << i;
+  }
+}
+
+// A channel placed with controller 10 moves between the speakers at equal power: hard left is
+// silent on the right, and a quarter of the way keeps the sum of the two powers.
+TEST(MidiSynth, PanPlacesAChannelBetweenTheSpeakersAtEqualPower) {
+  auto power = [](uint8_t pan) {
+    auto seq = parse(midi(0, 96, {track({ev(0, {0xC0, 80}), ev(0, {0xB0, 10, pan}), ev(0, {0x90, 69, 30}),
+                                         ev(96, {0x80, 69, 0}), end_of_track()})}));
+    EXPECT_TRUE(seq);
+    EXPECT_EQ(seq->notes.at(0).pan, pan);
+    const auto pcm = audio::render_midi(*seq, 8000, 2);
+    std::pair<double, double> lr{0, 0};
+    for (size_t i = 0; i + 1 < pcm.samples.size(); i += 2) {
+      lr.first += std::pow(pcm.samples[i], 2.0);
+      lr.second += std::pow(pcm.samples[i + 1], 2.0);
+    }
+    return lr;
+  };
+  const auto centre = power(64), left = power(0), right = power(127), quarter = power(32);
+  EXPECT_DOUBLE_EQ(centre.first, centre.second);
+  EXPECT_LT(left.second, left.first * 1e-6);
+  EXPECT_LT(right.first, right.second * 1e-6);
+  EXPECT_GT(quarter.first, quarter.second * 4);
+  // A soft key keeps clear of the soft limit, so the powers add up as the pan law says.
+  EXPECT_NEAR((quarter.first + quarter.second) / (centre.first + centre.second), 1.0, 0.02);
 }
 
 }  // namespace

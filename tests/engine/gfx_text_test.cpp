@@ -193,12 +193,12 @@ TEST_F(Text, LatinCharactersAreHalfWidth) {
   EXPECT_EQ(half_at(32, 0), '9');
   EXPECT_EQ(text_width(to_sjis("Aア 9").c_str()), 40);
   EXPECT_EQ(gfxtest::drawn_total(0), pixels_of_one_cell() + 2 * (7 + 8 + 15));
-  // The selected menu entry circles by character, whatever their widths.
+  // The selected menu entry turns a quarter for each full cell: an eighth for a Latin letter.
   reset_surfaces();
   draw_menu_text(100, 100, "abc", 0, 1);
   EXPECT_EQ(half_at(100, 104), 'a');
-  EXPECT_EQ(half_at(112, 100), 'b');
-  EXPECT_EQ(half_at(116, 96), 'c');
+  EXPECT_EQ(half_at(108 + 2, 100 + 2), 'b');  // S(150) = 70, S(50) = 70: 2.8 pixels, truncated
+  EXPECT_EQ(half_at(116 + 4, 100), 'c');
 }
 
 TEST_F(Text, LatinTextWrapsAtWordBoundaries) {

@@ -84,6 +84,10 @@ TEST(PlayerScreenshot, NamesByTimeAndNeverOverwrites) {
   EXPECT_EQ(first, dir.string() + "/porutika-20261218-200509.png");
   std::ofstream(first) << "x";
   EXPECT_EQ(screenshot_path(dir.string(), when), dir.string() + "/porutika-20261218-200509-2.png");
+  // Whatever stands at a name (a link to a device, a folder) is passed over too, never written.
+  std::filesystem::create_symlink("/dev/null", dir / "porutika-20261218-200509-2.png");
+  std::filesystem::create_directories(dir / "porutika-20261218-200509-3.png");
+  EXPECT_EQ(screenshot_path(dir.string(), when), dir.string() + "/porutika-20261218-200509-4.png");
   std::filesystem::remove_all(dir);
 }
 

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
 #include "platform/key_names.h"
 #include "platform/sdl_backend.h"
@@ -134,6 +137,24 @@ TEST_F(SdlEventsTest, TheOverlayKeysTheCloseButtonAndTheHelpOverlaysHold) {
   EXPECT_EQ(SDL_GetAudioDeviceStatus(audio_), SDL_AUDIO_PLAYING);
 }
 
+TEST(SdlBackendStart, NoSoundDeviceIsOneLineAndTheGamePlaysOn) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+  auto backend = platform::make_sdl_backend();
+  std::string error;
+  testing::internal::CaptureStderr();
+  const bool opened = backend->open(platform::DisplayOptions{}, error);
+  const std::string said = testing::internal::GetCapturedStderr();
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  unsetenv("SDL_VIDEODRIVER");
+  if (!opened) GTEST_SKIP() << error;
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_NE(said.find("the game plays without sound"), std::string::npos) << said;
+  backend->play_wave(std::make_shared<platform::PcmSound>(platform::PcmSound{22050, 1, std::vector<int16_t>(2205)}));
+  EXPECT_TRUE(backend->wave_playing()) << "a wave still takes its time without a device";
+  backend->close();
+}
+
 // SDL's virtual joystick stands in for a controller plugged in and pulled out while the game runs.
 class VirtualControllers : public SdlEventsTest {
  protected:
@@ -216,6 +237,46 @@ TEST_F(VirtualControllers, PluggedInLaterPressedPulledOutWhileHeldAndASecondOne)
   SDL_Joystick* again = plug_in();
   press(again, PadButton::B);
   EXPECT_EQ(reading().pad_buttons, 1u << static_cast<int>(PadButton::B));
+}
+
+// A joystick SDL's database does not know becomes a controller through SDL_GAMECONTROLLERCONFIG.
+TEST_F(VirtualControllers, SDL_GAMECONTROLLERCONFIGMakesAnUnknownJoystickAController) {
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  auto attach_plain = [] {
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_UNKNOWN;
+    desc.naxes = 2;
+    desc.nbuttons = 6;
+    desc.vendor_id = 0x1234;
+    desc.product_id = 0x5678;
+    desc.name = "plain stick";
+    return SDL_JoystickAttachVirtualEx(&desc);
+  };
+  int index = attach_plain();
+  ASSERT_GE(index, 0) << SDL_GetError();
+  char guid[64];
+  SDL_JoystickGetGUIDString(SDL_JoystickGetDeviceGUID(index), guid, sizeof guid);
+  const bool known_before = SDL_IsGameController(index);
+  SDL_JoystickDetachVirtual(index);
+  backend_->close();
+  if (known_before) GTEST_SKIP() << "SDL maps this virtual joystick by itself";
+
+  // Button 5 of the stick is its "A".
+  setenv("SDL_GAMECONTROLLERCONFIG", (std::string(guid) + ",plain stick,a:b5,b:b1,leftx:a0,lefty:a1,").c_str(), 1);
+  std::string error;
+  ASSERT_TRUE(backend_->open(platform::DisplayOptions{}, error)) << error;
+  unsetenv("SDL_GAMECONTROLLERCONFIG");
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");  // SDL_Quit forgot it
+  index = attach_plain();
+  ASSERT_GE(index, 0);
+  SDL_Joystick* j = SDL_JoystickOpen(index);
+  handles_.push_back(j);
+  drain();
+  SDL_JoystickSetVirtualButton(j, 5, 1);
+  const platform::JoystickReading r = reading();
+  EXPECT_TRUE(r.is_pad);
+  EXPECT_EQ(r.pad_buttons, 1u << static_cast<int>(platform::PadButton::A));
 }
 
 }  // namespace

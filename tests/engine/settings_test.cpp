@@ -218,6 +218,23 @@ TEST_F(SettingsFileTest, OnlyWhatThePlayerChangedIsWritten) {
   EXPECT_EQ(loaded_settings(), (Preferences{3, false, 80, 90, false}));
 }
 
+TEST_F(SettingsFileTest, ReboundKeysAreWrittenAndReadBackAndAFirstStartWritesTheFile) {
+  load_settings(dir_.string());
+  EXPECT_TRUE(first_start_writes_settings());
+  EXPECT_FALSE(first_start_writes_settings()) << "only the first start";
+  const std::string first = read_all(file());
+  EXPECT_NE(first.find("music_volume = 100\n"), std::string::npos) << first;
+
+  Bindings b = loaded_bindings();
+  ASSERT_TRUE(bind_key(b, GAME_CONFIRM, 0, *platform::key_code_by_name("V")));
+  follow_bindings(b);
+  EXPECT_NE(read_all(file()).find("\nconfirm = V, Space\nmodifier = Z, LShift, RShift\n"), std::string::npos)
+      << read_all(file());
+  load_settings(dir_.string());
+  EXPECT_EQ(loaded_bindings(), b);
+  EXPECT_EQ(read_all(file()).substr(0, first.size()), first) << "the file's own lines stay as they were";
+}
+
 TEST_F(SettingsFileTest, NoFolderNoFileAndAnOversizedOne) {
   load_settings("");
   start_following_settings({});
@@ -233,6 +250,39 @@ TEST_F(SettingsFileTest, NoFolderNoFileAndAnOversizedOne) {
   load_settings(dir_.string());
   EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot be read"), std::string::npos);
   EXPECT_EQ(loaded_settings(), Preferences{});
+}
+
+TEST_F(SettingsFileTest, ALinkIsFollowedAndOneToNoRegularFileIsRefusedAndKept) {
+  // A link to a regular file elsewhere (a synced folder): read through it, written to its target.
+  fs::create_directories(dir_ / "synced");
+  std::ofstream(dir_ / "synced" / "real.ini", std::ios::binary) << "music_volume = 40\n";
+  fs::create_symlink(dir_ / "synced" / "real.ini", file());
+  load_settings(dir_.string());
+  EXPECT_EQ(loaded_settings().music_volume, 40);
+  start_following_settings(loaded_settings());
+  Preferences changed = loaded_settings();
+  changed.mute = true;
+  follow_settings(changed);
+  EXPECT_TRUE(fs::is_symlink(file())) << "the link stays";
+  EXPECT_NE(read_all(dir_ / "synced" / "real.ini").find("mute = yes"), std::string::npos);
+
+  // A loop, a link to a folder, a link to a device: said once, defaults, the link left as it is.
+  const std::vector<fs::path> targets = {file(), dir_ / "synced", "/dev/null"};
+  for (const fs::path& target : targets) {
+    SCOPED_TRACE(target.string());
+    fs::remove(file());
+    fs::create_symlink(target, file());
+    testing::internal::CaptureStderr();
+    load_settings(dir_.string());
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("is not a regular file"), std::string::npos) << said;
+    EXPECT_EQ(loaded_settings(), Preferences{});
+    EXPECT_FALSE(first_start_writes_settings());
+    start_following_settings({});
+    follow_settings(Preferences{0, false, 90, 90, false});
+    EXPECT_TRUE(fs::is_symlink(file()));
+    EXPECT_EQ(fs::read_symlink(file()), target) << "nothing was written over the link";
+  }
 }
 
 TEST_F(SettingsFileTest, AFolderThatCannotBeMadeIsSaidOnceAndThePlayGoesOn) {

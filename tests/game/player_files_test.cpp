@@ -303,6 +303,25 @@ TEST_F(PlayerFiles, TheSettingsTemporariesOfADeadRunGoAtTheNextStart) {
   load_settings("");
 }
 
+TEST(PendingUnit, OnlyAWholeListOfDistinctPlainNamesWithTheirTemporariesIsTaken) {
+  auto parse = [](const std::string& text) {
+    return platform::parse_pending_unit(Bytes(text.begin(), text.end()));
+  };
+  const auto unit = parse("savedat3.dat 4242 17358 1b2c3d4e5f607182\nis_begun.dat 4242 8 00000000deadbeef\n");
+  ASSERT_TRUE(unit);
+  ASSERT_EQ(unit->size(), 2u);
+  EXPECT_EQ((*unit)[0].name, "savedat3.dat");
+  EXPECT_EQ((*unit)[0].pid, 4242);
+  EXPECT_EQ((*unit)[0].size, 17358u);
+  EXPECT_EQ((*unit)[1].checksum, 0xdeadbeefu);
+  for (const char* bad : {"", "savedat3.dat 4242 8 00000000deadbeef",  // the last line unended
+                          "../x 1 8 00000000deadbeef\n", "a/b 1 8 00000000deadbeef\n",
+                          "x 0 8 00000000deadbeef\n", "x 1 8 00000000DEADBEEF\n", "x  1 8 00000000deadbeef\n",
+                          "x 1 8 deadbeef\n", "x 1 8 00000000deadbeef\nx 2 9 00000000deadbeef\n",
+                          "player-files.pending 1 8 00000000deadbeef\n", "savedat1.dat\n"})
+    EXPECT_FALSE(parse(bad)) << bad;
+}
+
 TEST_F(PlayerFiles, ASaveFolderThatCannotBeWrittenIsRefused) {
   std::string error;
   platform::fail_file_op(FileOp::Write, 1);

@@ -177,11 +177,14 @@ TEST_F(SaveDir, ErasingABookCopiesTheBlankAndEmptiesOnlyItsBytes) {
   EXPECT_EQ(read("savedat3.dat"), blank.value_or(platform::Bytes{}));
 }
 
-TEST_F(SaveDir, TheExitSavesOnlyABookInProgressBetweenTurns) {
+// The exit saves the current book's adventure between turns. A book still marked ended or empty
+// while its adventure runs (the adventure's first save failed at its start) is marked in progress
+// together with that save.
+TEST_F(SaveDir, TheExitSavesTheCurrentBookBetweenTurns) {
   struct Case {
     int book, step, state;
     bool saves;
-  } cases[] = {{-1, 0, 2, false}, {1, 1, 2, false}, {1, 0, 1, false}, {1, 0, 2, true}};
+  } cases[] = {{-1, 0, 2, false}, {1, 1, 2, false}, {1, 0, 1, true}, {1, 0, 0, true}, {1, 0, 2, true}};
   for (const Case& c : cases) {
     std::filesystem::remove(dir_ / "savedat2.dat");
     make_game_state();
@@ -191,6 +194,7 @@ TEST_F(SaveDir, TheExitSavesOnlyABookInProgressBetweenTurns) {
     play_turn.step_frame = c.step;
     save_on_exit();
     EXPECT_EQ(exists_in_save_dir("savedat2.dat"), c.saves) << c.book << " " << c.step << " " << c.state;
+    EXPECT_EQ(book_state(1), c.saves ? BOOK_IN_PROGRESS : c.state);
   }
   program.current_book = -1;
   play_turn.step_frame = 0;

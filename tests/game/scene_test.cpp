@@ -13,6 +13,7 @@
 #include "platform/headless_backend.h"
 #include "play/play_task.h"
 #include "save/book_file.h"
+#include "save/file_failures.h"
 #include "save/ranking.h"
 #include "save/save_file.h"
 #include "save_fixture.h"
@@ -149,6 +150,35 @@ TEST_F(Scenes, TheBookMenusEraseABookAndReturnOnCancel) {
   press(INPUT_DOWN);
   press(INPUT_A);
   EXPECT_FALSE(program.quit_requested);  // the cursor moved to the first entry
+}
+
+// A new adventure in an ended book marks the book in progress only together with its first save,
+// never with the save of the run that ended; when that unit cannot be written, neither changes.
+TEST_F(Scenes, ANewAdventureInAnEndedBookIsInProgressOnlyWithItsFirstSave) {
+  const platform::Bytes ended_run(SAVE_FILE_BYTES, 7);
+  write("is_begun.dat", {1, 0, 0, 0, 0, 0, 0, 0});
+  write("savedat1.dat", ended_run);
+  scene_machine.book_cursor = 0;
+  for (bool disk_full : {true, false}) {
+    SCOPED_TRACE(disk_full ? "the disk full" : "written");
+    scene_machine.scene_state = SCENE_BOOK_START;
+    if (disk_full) platform::fail_file_op(platform::FileOp::Rename, 1);
+    testing::internal::CaptureStderr();
+    press(INPUT_A);
+    testing::internal::GetCapturedStderr();
+    platform::clear_file_faults();
+    if (disk_full) {
+      EXPECT_EQ(scene_machine.scene_state, SCENE_FILE_FAILED);
+      EXPECT_EQ(read("is_begun.dat"), (platform::Bytes{1, 0, 0, 0, 0, 0, 0, 0}));
+      EXPECT_EQ(read("savedat1.dat"), ended_run);
+      acknowledge_file_failure();
+    } else {
+      EXPECT_EQ(scene_machine.scene_state, SCENE_OPENING);
+      EXPECT_EQ(book_state(0), BOOK_IN_PROGRESS);
+      EXPECT_TRUE(save_file_readable(0));
+      EXPECT_NE(read("savedat1.dat"), ended_run);
+    }
+  }
 }
 
 TEST_F(Scenes, TheRankingPageTypesItsLinesAndUnderlaysTheNewRun) {

@@ -1,5 +1,5 @@
-// Pictures an artist can edit: make_pack --export writes every picture as PNG, and a PNG (or WAV)
-// in an overrides folder replaces the generated file, or is refused with a message that says why.
+// Pictures an artist can edit: make_pack --export writes every picture as PNG, and a PNG (or WAV,
+// or the logo's MIDI tune) in an overrides folder replaces the generated file, or is refused with a message that says why.
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -157,6 +157,36 @@ TEST_F(Overrides, ARecordedSoundReplacesItsWaveAndABrokenOneIsRefused) {
   Outcome bad = make_pack(over());
   EXPECT_NE(bad.status, 0);
   EXPECT_NE(bad.output.find("snd005.wav is not a sound the game can play"), std::string::npos) << bad.output;
+}
+
+TEST_F(Overrides, AComposedJingleReplacesTheLogoTuneAndABrokenOneIsRefused) {
+  // Format 0, 96 ticks a beat: one key held for a beat.
+  const packtest::Bytes tune = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96, 'M', 'T', 'r', 'k', 0, 0, 0, 12,
+                                0, 0x90, 60, 100, 96, 0x80, 60, 0, 0, 0xFF, 0x2F, 0};
+  auto put = [&](const packtest::Bytes& b) {
+    std::ofstream(dir / "over/kd_logo.mid", std::ios::binary).write(reinterpret_cast<const char*>(b.data()),
+                                                                     static_cast<std::streamsize>(b.size()));
+  };
+  put(tune);
+  ASSERT_EQ(make_pack(over()).status, 0);
+  std::ifstream in(dir / "pack/kd_logo.mid", std::ios::binary);
+  EXPECT_EQ(packtest::Bytes((std::istreambuf_iterator<char>(in)), {}), tune) << "taken as it is";
+  packtest::Bytes silent(tune.begin(), tune.begin() + 18);
+  silent.insert(silent.end(), {0, 0, 0, 4, 0, 0xFF, 0x2F, 0});
+  const struct {
+    packtest::Bytes file;
+    const char* reason;
+  } broken[] = {
+      {{'R', 'I', 'F', 'F', 0, 0, 0, 0}, "kd_logo.mid is not a MIDI file the game can play"},
+      {packtest::Bytes(tune.begin(), tune.begin() + 14), "kd_logo.mid is not a MIDI file the game can play"},
+      {silent, "kd_logo.mid is a MIDI file without a single note"},
+  };
+  for (const auto& b : broken) {
+    put(b.file);
+    Outcome bad = make_pack(over());
+    EXPECT_NE(bad.status, 0) << b.reason;
+    EXPECT_NE(bad.output.find(b.reason), std::string::npos) << bad.output;
+  }
 }
 
 TEST_F(Overrides, AnOverrideThatMatchesNothingIsNamed) {

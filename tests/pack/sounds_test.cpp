@@ -129,12 +129,14 @@ TEST(PackSounds, TheLogoVoiceOverTheJingleDoesNotClip) {
   auto seq = audio::parse_midi(mid.data(), mid.size());
   auto voice = audio::decode_wav(wav.data(), wav.size());
   ASSERT_TRUE(seq && voice);
-  const auto music = audio::render_midi(*seq, voice->rate);
+  const auto music = audio::render_midi(*seq, voice->rate, 2);  // each speaker on its own
+  const size_t frames = music.samples.size() / 2;
   for (double at = 0.9; at <= 1.8; at += 0.05) {
     const size_t offset = static_cast<size_t>(at * voice->rate);
     int peak = 0;
-    for (size_t i = 0; i < voice->samples.size() && offset + i < music.samples.size(); ++i)
-      peak = std::max(peak, std::abs(voice->samples[i] + music.samples[offset + i]));
+    for (size_t i = 0; i < voice->samples.size() && offset + i < frames; ++i)
+      for (size_t side = 0; side < 2; ++side)
+        peak = std::max(peak, std::abs(voice->samples[i] + music.samples[2 * (offset + i) + side]));
     EXPECT_LE(peak, kHeadroomPeak) << "voice at " << at << " s";
   }
 }
@@ -146,6 +148,18 @@ TEST(PackSounds, TheLogoJingleIsAFewSecondsOfMidi) {
   EXPECT_GE(seq->notes.size(), 20u);
   EXPECT_GE(seq->length, 3.0);
   EXPECT_LE(seq->length, 5.0);
+  // A little width: the speakers differ, yet the two stay mostly one picture (the tune and the
+  // bass are in the middle), and neither side is much louder than the other.
+  const auto music = audio::render_midi(*seq, audio::MIDI_RATE, 2);
+  double ll = 0, rr = 0, lr = 0;
+  for (size_t i = 0; i + 1 < music.samples.size(); i += 2) {
+    const double l = music.samples[i], r = music.samples[i + 1];
+    ll += l * l, rr += r * r, lr += l * r;
+  }
+  const double correlation = lr / std::sqrt(ll * rr);
+  EXPECT_LT(correlation, 0.97);
+  EXPECT_GT(correlation, 0.6);
+  EXPECT_NEAR(10 * std::log10(ll / rr), 0.0, 1.5);
 }
 
 }  // namespace

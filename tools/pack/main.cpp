@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
       pack::make_font,
       pack::make_half_font,
       pack::make_data_files,
+      pack::make_catalogues,
   };
   std::vector<std::function<void()>> jobs;
   for (Part part : parts) jobs.push_back([&p, part] { part(p); });

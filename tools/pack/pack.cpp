@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "audio/midi_file.h"
 #include "audio/wav_file.h"
 #include "ids/pictures.h"
 #include "pack/image.h"
@@ -31,7 +32,7 @@ std::string png_name(std::string_view name) {
 
 std::string size_text(int w, int h) { return std::to_string(w) + "x" + std::to_string(h); }
 
-// An override sound is read whole; a pack sound is never this long.
+// An override sound or tune is read whole; a pack sound is never this long.
 constexpr uintmax_t kMaxSoundBytes = 32u << 20;
 
 }  // namespace
@@ -76,7 +77,8 @@ std::vector<std::string> Pack::written() const {
 }
 
 void Pack::write(std::string_view name, const Bytes& bytes) {
-  if (!ends_with(name, ".wav")) return put(name, bytes);
+  const bool wave = ends_with(name, ".wav"), music = ends_with(name, ".mid");
+  if (!wave && !music) return put(name, bytes);
   Bytes sound = bytes;
   const std::string file(name);
   const std::string path = overrides_dir_.empty() ? "" : overrides_dir_ + "/" + file;
@@ -86,11 +88,21 @@ void Pack::write(std::string_view name, const Bytes& bytes) {
       fail(path + " is larger than " + std::to_string(kMaxSoundBytes >> 20) + " MB");
     std::ifstream in(path, std::ios::binary);
     Bytes given((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto pcm = audio::decode_wav(given.data(), given.size());
-    if (!pcm)
-      fail(path + " is not a sound the game can play; save it as an 8- or 16-bit PCM WAV, mono or stereo");
-    // Written the way the game's own sounds are, so the pack holds only plain 16-bit PCM.
-    sound = audio::encode_wav(*pcm);
+    if (wave) {
+      auto pcm = audio::decode_wav(given.data(), given.size());
+      if (!pcm)
+        fail(path + " is not a sound the game can play; save it as an 8- or 16-bit PCM WAV, mono or stereo");
+      // Written the way the game's own sounds are, so the pack holds only plain 16-bit PCM.
+      sound = audio::encode_wav(*pcm);
+    } else {
+      // Read by the game's own MIDI reader, which plays what it can of a damaged file: one it
+      // cannot read, or one without a single note, would leave the logo silent.
+      auto song = audio::parse_midi(given.data(), given.size());
+      if (!song)
+        fail(path + " is not a MIDI file the game can play; save it as a standard MIDI file, format 0 or 1");
+      if (song->notes.empty()) fail(path + " is a MIDI file without a single note");
+      sound = std::move(given);
+    }
     std::lock_guard lock(mutex_);
     used_overrides_.insert(file);
   }
@@ -146,7 +158,7 @@ int Pack::report_unused_overrides() const {
   std::set<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(overrides_dir_)) {
     const std::string file = entry.path().filename().string();
-    if (ends_with(file, ".png") || ends_with(file, ".wav")) names.insert(file);
+    if (ends_with(file, ".png") || ends_with(file, ".wav") || ends_with(file, ".mid")) names.insert(file);
   }
   int unused = 0;
   for (const std::string& file : names)

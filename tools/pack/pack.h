@@ -55,6 +55,7 @@ class Pack {
 void make_data_files(Pack& p);   // item tables, custom.dat, the blank save and book files
 void make_font(Pack& p);         // fonts.bmp
 void make_half_font(Pack& p);    // fonthalf.bmp
+void make_catalogues(Pack& p);   // text_en.dat from po/en.po
 void make_sounds(Pack& p);       // every .wav and kd_logo.mid
 void make_dungeon_art(Pack& p);  // tiles, themes, objects, the cat, monsters, icons, faces, effects
 void make_scene_art(Pack& p);    // logos, title, ranking, opening, shop, game over, endings, staff roll

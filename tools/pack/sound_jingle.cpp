@@ -87,11 +87,11 @@ void make_logo_jingle(Pack& p) {
   s.program(BASS, 33);    // finger bass
   // A little width: the tune and the bass in the middle, the chords a little left, the bells a
   // little right, the drums just off centre.
-  s.pan(MELODY, 60);
-  s.pan(BELLS, 84);
-  s.pan(CHORDS, 44);
+  s.pan(MELODY, 64);
+  s.pan(BELLS, 96);
+  s.pan(CHORDS, 34);
   s.pan(BASS, 64);
-  s.pan(DRUMS, 68);
+  s.pan(DRUMS, 72);
 
   // Melody in eighths (key, beats): up the C major chord, a little turn, and home to a held C.
   const std::pair<int, double> tune[] = {{67, .5}, {72, .5}, {76, .5}, {79, .5}, {81, .5}, {79, .5},

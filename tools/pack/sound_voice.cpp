@@ -11,10 +11,10 @@ constexpr Speaker SPEAKERS[] = {
     // name       f0   tract rate  breath vibrato meow brightness range creak nasality presence flutter
     {"cat", 530, 1.38, 8.5, 0.12, 0.022, 0.32, 8000, 1.35, 0.0, 0.08, 1.6, 0.022},
     {"cat_weak", 440, 1.36, 5.5, 0.38, 0.035, 0.16, 5500, 0.9, 0.25, 0.15, 1.0, 0.03},
-    {"tororo", 330, 1.22, 7.0, 0.08, 0.03, 0.14, 6000, 1.3, 0.05, 0.22, 1.5, 0.022},
+    {"tororo", 370, 1.34, 7.0, 0.06, 0.04, 0.14, 5200, 1.5, 0.05, 0.45, 1.0, 0.03},
     {"shop", 128, 0.95, 8.0, 0.06, 0.012, 0.0, 7000, 1.35, 0.45, 0.1, 1.8, 0.016},
-    {"hina", 285, 1.14, 8.0, 0.10, 0.02, 0.05, 7500, 1.3, 0.1, 0.0, 1.4, 0.018},
-    {"mama", 215, 1.06, 7.0, 0.14, 0.015, 0.0, 5500, 1.1, 0.3, 0.0, 1.3, 0.015},
+    {"hina", 280, 1.12, 8.0, 0.10, 0.02, 0.05, 8000, 1.3, 0.1, 0.0, 1.7, 0.018},
+    {"mama", 205, 1.03, 7.0, 0.22, 0.015, 0.0, 5000, 1.1, 0.35, 0.0, 1.1, 0.015},
     {"boss", 92, 0.86, 6.0, 0.14, 0.02, 0.0, 4500, 0.85, 0.7, 0.05, 1.4, 0.024},
 };
 
@@ -76,6 +76,8 @@ struct Segment {
   double pitch = 1, pitch_end = 1;  // pitch targets (multipliers of the speaker's) over the stretch
   double pitch_peak = 0;            // extra rise in the middle (meows, "~")
   bool late = false;                // the move from pitch to pitch_end comes at the end (questions)
+  bool pitched = false;             // a vowel or a syllabic nasal: its pitch targets shape the melody
+  double onset_pitch = 0;           // a vowel's start pushed up (after a voiceless consonant) or down
   bool leads = false;               // a plain vowel inside a phrase: its pitch runs on into the next
   int phrase = -1;                  // which phrase a vowel belongs to
   double creak = 0, creak_end = 0;  // creaky voice over the stretch, 0 ... 1
@@ -168,6 +170,9 @@ bool voiceless_consonant(const std::string& c) {
 // The consonant part of a mora, added before its vowel; returns the seconds it took.
 double add_consonant(const std::string& c, const Formants& vowel, double k, const Segment& base,
                      std::vector<Segment>& out) {
+  // A quick talker clips her consonants and a slow one draws them out, so the share of each
+  // mora the vowel keeps stays about the same.
+  const double pace = std::clamp(std::sqrt(7.5 / base.speaker->morae_per_second), 0.88, 1.12);
   // Where the tongue or lips close, the second formant points at the place's "locus": the
   // vowel's formants swing out of it, which is most of what tells k from t from p.
   const char place = c.empty() ? 0 : c[0];
@@ -178,7 +183,7 @@ double add_consonant(const std::string& c, const Formants& vowel, double k, cons
   const Formants onset = {std::min(vowel.f1, 300 * k), locus + 0.45 * (vowel.f2 - locus), vowel.f3};
   auto seg = [&](double seconds) {
     Segment s = base;
-    s.seconds = seconds;
+    s.seconds = seconds * pace;
     s.pitch_end = s.pitch;
     s.pitch_peak = 0;
     s.creak = s.creak_end = 0;
@@ -249,20 +254,22 @@ double add_consonant(const std::string& c, const Formants& vowel, double k, cons
   const char c0 = c.empty() ? 0 : c[0];
   const bool palatal = c.size() == 2 && c[1] == 'y';
   switch (c0) {
-    case 'k': closure(0.035, false); burst(0.02, 1900, 1000, 0.5); breathy(0.02, 0.28); break;
+    // After a voiceless stop the folds take a few tens of milliseconds to start (longest after
+    // k, shortest after p): the breath between the release and the vowel.
+    case 'k': closure(0.035, false); burst(0.02, 1900, 1000, 0.5); breathy(0.03, 0.28); break;
     case 'g': closure(0.028, true); burst(0.014, 1900, 1000, 0.25); break;
     case 't':
       if (c == "ts") { closure(0.03, false); hiss(0.06, 6200, 2600, 0.42, 0); break; }
-      closure(0.035, false); burst(0.016, 4200, 2200, 0.45); breathy(0.014, 0.22); break;
+      closure(0.035, false); burst(0.016, 4200, 2200, 0.45); breathy(0.022, 0.22); break;
     case 'd': closure(0.024, true); burst(0.012, 4000, 2200, 0.25); break;
     case 'p': closure(0.04, false); burst(0.016, 900, 1200, 0.42); breathy(0.016, 0.22); break;
     case 'b': closure(0.03, true); burst(0.01, 900, 1200, 0.22); break;
     case 's':
-      if (c == "sh") { hiss(0.085, 3300, 1800, 0.5, 0); glide_from(0.025, I); break; }
+      if (c == "sh") { hiss(0.085, 3300, 1800, 0.62, 0); glide_from(0.025, I); break; }
       hiss(0.085, 6200, 2600, 0.45, 0); break;
     case 'z': hiss(0.06, 6000, 2600, 0.28, 0.3); break;
     case 'j': closure(0.02, true); hiss(0.05, 3300, 1800, 0.32, 0.3); glide_from(0.02, I); break;
-    case 'c': closure(0.032, false); hiss(0.06, 3300, 1800, 0.5, 0); glide_from(0.02, I); break;
+    case 'c': closure(0.032, false); hiss(0.06, 3300, 1800, 0.58, 0); glide_from(0.02, I); break;
     case 'h': breathy(0.06, palatal || vowel.f2 > 2200 * k ? 0.5 : 0.42); break;
     case 'f': breathy(0.035, 0.3); hiss(0.03, 1600, 2500, 0.15, 0); break;
     case 'n': nasal(c == "ny" ? 0.04 : 0.05, palatal ? 2000 : 1700); break;
@@ -385,6 +392,8 @@ std::vector<Segment> plan(const std::vector<Mora>& morae, uint32_t seed) {
         s.voice = 0.6 * high_voice_lift(sp, 2.0);
         s.nasal = 0.85;
         s.pitch_end = pitch_end;
+        s.pitch_peak = m.mark == '~' ? peak : 0;  // a happy "n~" lilts as a vowel would
+        s.pitched = true;
         s.held = m.lengthened > 0;
         if (statement_end) s.creak_end = sp.creak;
         segs.push_back(s);
@@ -400,8 +409,28 @@ std::vector<Segment> plan(const std::vector<Mora>& morae, uint32_t seed) {
                 (m.mark == '!' ? 1.2 : 1.0) * (1 - 0.15 * x) *
                 (1 + (hill > 0 ? 0.06 : 0) + 0.04 * jitter.white());
       v.vowel = true;
+      v.pitched = true;
       // Vowel after vowel: the tongue moves more slowly than a consonant snaps.
       if (m.consonant.empty() && j > i) v.ramp = 0.05;
+      // The vocal folds start a vowel a little high after a voiceless consonant (they were held
+      // taut) and a little low after a voiced one: the small hook at each vowel's start that a
+      // synthesizer without it lacks.
+      if (voiceless_consonant(m.consonant)) v.onset_pitch = 0.035;
+      else if (!m.consonant.empty() && std::string_view("gdbzj").find(m.consonant[0]) != std::string_view::npos)
+        v.onset_pitch = -0.03;
+      // A phrase that opens on a bare vowel starts on a breath: the folds come together over a
+      // few tens of milliseconds instead of at once.
+      if (m.consonant.empty() && j == i) {
+        Segment breath = base;
+        breath.seconds = 0.022;
+        breath.ramp = 0.015;
+        breath.f = vf;
+        breath.aspiration = 0.12;
+        breath.voice = 0.12;
+        segs.push_back(breath);
+        v.ramp = 0.035;
+        v.seconds = std::max(0.045, v.seconds - 0.022);
+      }
       v.pitch = pitch;
       v.pitch_end = pitch_end;
       v.pitch_peak = peak;
@@ -485,6 +514,79 @@ double glottal_open(double phase, double open, double close) {
   return 0;
 }
 
+// The melody of a line as one smooth curve: knots (time in seconds, log2 of the pitch multiplier)
+// from the pitched stretches' targets, joined by a monotone cubic (each piece bends without
+// overshooting its two knots, and the slopes match where pieces meet), so the voice glides
+// through its vowels and across its consonants instead of holding a note and stepping.
+class Melody {
+ public:
+  explicit Melody(const std::vector<Segment>& segs) {
+    double t0 = 0;
+    for (const Segment& s : segs) {
+      const double d = static_cast<double>(samples_in(s.seconds)) / RATE;
+      if (s.pitched) {
+        const double a = std::log2(s.pitch), b = std::log2(s.pitch_end), peak = std::log2(1 + s.pitch_peak);
+        if (s.late) {  // a question holds, then lifts late in the vowel
+          knot(t0 + 0.15 * d, a);
+          knot(t0 + 0.75 * d, b);
+          knot(t0 + 0.97 * d, b);
+        } else if (s.leads && s.pitch_peak < 0.05) {  // a plain vowel: the line runs through it
+          knot(t0 + 0.5 * d, 0.5 * (a + b) + peak);
+        } else if (s.pitch_peak > 0.05) {
+          // A meow or a lilt: a broad arch whose top comes a little after the middle, as a voice
+          // scooping up takes longer to climb than to fall away.
+          for (double x : {0.1, 0.3, 0.5, 0.65, 0.8, 0.95}) {
+            const double rise = std::log2(1 + s.pitch_peak * std::sin(PI * std::pow(x, 1.3)));
+            knot(t0 + x * d, a + (b - a) * x + rise);
+          }
+        } else {
+          knot(t0 + 0.1 * d, a);
+          if (s.pitch_peak > 0.004) knot(t0 + 0.5 * d, 0.5 * (a + b) + peak);
+          knot(t0 + 0.9 * d, b);
+        }
+      }
+      t0 += d;
+    }
+    if (knots_.empty()) knot(0, std::log2(segs.empty() ? 1.0 : segs.front().pitch));
+    // Fritsch and Carlson's slopes: the mean of the two sides, zero at a turning point, held in
+    // so that no piece overshoots.
+    const size_t n = knots_.size();
+    slopes_.assign(n, 0.0);
+    std::vector<double> side(n > 1 ? n - 1 : 0);
+    for (size_t i = 0; i + 1 < n; ++i)
+      side[i] = (knots_[i + 1].second - knots_[i].second) / (knots_[i + 1].first - knots_[i].first);
+    for (size_t i = 1; i + 1 < n; ++i)
+      if (side[i - 1] * side[i] > 0)
+        slopes_[i] = 3 * (side[i - 1] + side[i]) /
+                     ((2 * side[i] + side[i - 1]) / side[i - 1] + (side[i] + 2 * side[i - 1]) / side[i]);
+  }
+  // The pitch multiplier at time t: level before the first knot and after the last.
+  double at(double t) {
+    if (t <= knots_.front().first) return std::exp2(knots_.front().second);
+    if (t >= knots_.back().first) return std::exp2(knots_.back().second);
+    while (next_ + 1 < knots_.size() && knots_[next_ + 1].first <= t) ++next_;
+    while (next_ > 0 && knots_[next_].first > t) --next_;
+    const auto [x0, y0] = knots_[next_];
+    const auto [x1, y1] = knots_[next_ + 1];
+    const double h = x1 - x0, u = (t - x0) / h;
+    const double y = (2 * u * u * u - 3 * u * u + 1) * y0 + (u * u * u - 2 * u * u + u) * h * slopes_[next_] +
+                     (-2 * u * u * u + 3 * u * u) * y1 + (u * u * u - u * u) * h * slopes_[next_ + 1];
+    return std::exp2(y);
+  }
+
+ private:
+  void knot(double t, double y) {
+    if (!knots_.empty() && t <= knots_.back().first + 0.004) {  // too close to tell apart: one knot
+      knots_.back().second = 0.5 * (knots_.back().second + y);
+      return;
+    }
+    knots_.emplace_back(t, y);
+  }
+  std::vector<std::pair<double, double>> knots_;
+  std::vector<double> slopes_;
+  size_t next_ = 0;
+};
+
 Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
   size_t total = 0;
   for (const Segment& s : segs) total += samples_in(s.seconds);
@@ -513,9 +615,13 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
   size_t n = 0;
   double wobble = 0, flutter = 0, flutter_slow = 0, last_voiced = 0;
   std::array<double, 3> drift{};  // the tongue never holds a vowel perfectly still
-  // The pitch follows its targets through two lags, so it glides from mora to mora as a voice does.
-  const double lag = 1 - std::exp(-1.0 / (0.028 * RATE));
-  double pitch_a = segs.empty() ? 1 : segs.front().pitch, pitch_b = pitch_a;
+  Melody melody(segs);
+  // Between its targets a voice never holds a note: a slow undulation of a few tens of cents,
+  // three unrelated sways a line of its own, keeps the pitch moving inside every vowel.
+  Noise sway_noise(seed ^ 0x5A7u);
+  std::array<std::pair<double, double>, 3> sways;  // cycles a second, phase
+  for (size_t k = 0; k < sways.size(); ++k)
+    sways[k] = {(2.1 + 1.6 * static_cast<double>(k)) * (1 + 0.15 * sway_noise.white()), PI * sway_noise.white()};
   // Cycle-to-cycle jitter of pitch and shimmer of loudness, drawn afresh at every glottal pulse.
   double jitter = 1, shimmer = 1, last_phase = 0;
   bool odd_cycle = false;
@@ -569,12 +675,13 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
       wobble += (noise.white() * 0.5 - wobble) * 0.0005;  // spread about 0.005, over a tenth of a second
       flutter_slow += (noise.white() - flutter_slow) * 0.0025;  // a drift over about 18 ms
       flutter += (flutter_slow * 55 - flutter) * 0.004;          // smoothed over 11 ms, spread about 1
-      const double move = s.late ? smooth_step(x, 0.1, 0.65) : x;
-      const double contour = (s.pitch + (s.pitch_end - s.pitch) * move) * (1 + s.pitch_peak * std::sin(PI * x));
-      pitch_a += lag * (contour - pitch_a);
-      pitch_b += lag * (pitch_a - pitch_b);
+      // The line's melody (which carries each vowel's small arch) and the hook at a vowel's start.
+      const double now_s = static_cast<double>(n) / RATE;
+      double sway = 0;
+      for (const auto& [hz, at] : sways) sway += std::sin(2 * PI * hz * now_s + at);
+      const double contour = melody.at(now_s) * (1 + s.onset_pitch * std::exp(-t / 0.03)) * (1 + 0.007 * sp.range * sway);
       const double vib_depth = sp.vibrato * smooth_step(held_time, 0.1, 0.2);
-      const double f0 = sp.f0 * pitch_b *
+      const double f0 = sp.f0 * contour *
                         (1 + (vib_depth + 0.4 * sp.vibrato) * sine(vibrato.step(5.4 + 60 * wobble))) *
                         (1 + 3 * wobble + sp.flutter * flutter) * (1 - 0.3 * creak) * jitter;
       const double p = phase.step(f0);
@@ -589,7 +696,10 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
       const double white = noise.white();
       const double breath = sp.breath * voice * (0.25 + 0.75 * glottal_open(p, open, close));
       double y = source * voice + white * (asp + breath * 0.6);
-      const double high = top_edge[1].run(top_edge[0].run(top.run(y)));
+      // Up there a real voice is as much air as tone: the turbulence of each glottal puff, loudest
+      // while the folds stand open, so the highest harmonics come out rough instead of as a comb.
+      const double puff = white * voice * (0.2 + 0.8 * glottal_open(p, open, close));
+      const double high = top_edge[1].run(top_edge[0].run(top.run(y + 0.5 * puff)));
       for (Resonator& r : tract) y = r.run(y);
       y += nasal * (mouth.run(y) * 1.3 - y);
       // The cascade of formants leaves the top of the voice dull: the presence lifts what lies
