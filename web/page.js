@@ -65,7 +65,7 @@
   const browserLang = (navigator.languages && navigator.languages[0]) || navigator.language || '';
   const testRun = ['keys', 'fast', 'shot', 'dump', 'frames'].some((k) => params.has(k));
   if (/^(ja|en)$/.test(lang || '')) args.push('--lang', lang);
-  else if (!testRun) args.push('--lang', /^ja/i.test(browserLang) ? 'ja' : 'en');
+  else args.push('--lang', testRun || /^ja/i.test(browserLang) ? 'ja' : 'en');
 
   // --- Files: the game, the pack ---
 
