@@ -3,7 +3,8 @@
 # message from another X client) saves the adventure and ends the game like the quit prompt; a save
 # that fails keeps the game running, and the next close saves and ends it. On the way the help
 # overlay is opened, used and closed: the run's recording, replayed without a window, saves the
-# very same adventure.
+# very same adventure. Then SIGTERM with the overlay open: it closes, the adventure is saved and
+# the game ends with status 0.
 #   tests/desktop/close_button_test.sh GAME      (exits 77, "skipped", without xvfb-run, xdotool,
 #   a C++ compiler or the X11 headers)
 set -euo pipefail
@@ -77,4 +78,31 @@ printf '\1\0\0\0\0\0\0\0' >"$tmp/replay/is_begun.dat"
   fail "the replay failed: $(cat "$tmp/replay.err")"
 cmp -s "$tmp/save/savedat1.dat" "$tmp/replay/savedat1.dat" ||
   fail "the replay of the run with the overlay saved another adventure"
+# SIGTERM while the overlay is open, in the middle of the same walk.
+mkdir -p "$tmp/term"
+printf '\1\0\0\0\0\0\0\0' >"$tmp/term/is_begun.dat"
+xvfb-run -a -s "-screen 0 1280x960x24" bash -c '
+  set -u
+  tmp=$1 game=$2
+  XDG_CONFIG_HOME="$tmp/config" SDL_AUDIODRIVER=dummy \
+    "$game" --save-dir "$tmp/term" --input "$tmp/keys.txt" --record "$tmp/term.rec" 2>"$tmp/term.txt" &
+  pid=$!
+  timeout 20 xdotool search --sync --class org.porutika.Porutika >/dev/null 2>&1 || sleep 3
+  for _ in $(seq 100); do
+    n=$(sed -n "/^frames /,\$p" "$tmp/term.rec" 2>/dev/null | tail -n +2 | wc -w)
+    (( n > 390 )) && break
+    sleep 0.3
+  done
+  wid=$(xdotool search --class org.porutika.Porutika | head -n 1)
+  xdotool windowfocus --sync "$wid" 2>/dev/null || true
+  for k in F1 Down Return; do xdotool key "$k"; sleep 0.2; done
+  # Only the save made on the way out can bring the file back.
+  rm -f "$tmp/term/savedat1.dat"
+  kill -TERM $pid
+  for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.2; done
+  if kill -0 $pid 2>/dev/null; then echo "SIGTERM with the overlay open did not end the game"; kill -KILL $pid; exit 1; fi
+  wait $pid || { echo "exit status $?"; exit 1; }
+' _ "$tmp" "$game" || fail "$(tail -n 5 "$tmp/term.txt" 2>/dev/null)"
+[[ -s $tmp/term/savedat1.dat ]] || fail "SIGTERM with the overlay open saved no adventure: $(cat "$tmp/term.txt")"
+
 echo "close_button_test: passed"
