@@ -46,6 +46,8 @@ struct OverlayState {
   InputMask last_nav = 0;
   uint32_t repeat_frames = 0;
   std::array<bool, platform::KEY_CODE_COUNT> keys_down{};
+  // Keys whose press the key state showed before its event was taken.
+  std::array<bool, platform::KEY_CODE_COUNT> event_awaited{};
   uint32_t pad_down = 0;
   // The controller's Back as last seen while the game ran (its press opens the overlay).
   bool back_was_down = false;

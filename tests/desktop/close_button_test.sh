@@ -33,22 +33,31 @@ cat >"$tmp/keys.txt" <<'KEYS'
 400 -
 KEYS
 
-xvfb-run -a -s "-screen 0 1280x960x24" bash -c '
-  set -u
-  tmp=$1 game=$2
+# Inside xvfb-run: starts the game in a window on the save folder $1 with the scripted keys,
+# recording to $2 and its stderr to $3, waits until the keys have run $4 frames and focuses the
+# window; $pid is the game.
+start_and_walk() {
   XDG_CONFIG_HOME="$tmp/config" SDL_AUDIODRIVER=dummy \
-    "$game" --save-dir "$tmp/save" --input "$tmp/keys.txt" --record "$tmp/run.rec" 2>"$tmp/err.txt" &
+    "$game" --save-dir "$1" --input "$tmp/keys.txt" --record "$2" 2>"$3" &
   pid=$!
   timeout 20 xdotool search --sync --class org.porutika.Porutika >/dev/null 2>&1 || sleep 3
-  # Wait until the scripted keys have walked the cat (about frame 420).
   for _ in $(seq 100); do
-    n=$(sed -n "/^frames /,\$p" "$tmp/run.rec" 2>/dev/null | tail -n +2 | wc -w)
-    (( n > 430 )) && break
+    n=$(sed -n "/^frames /,\$p" "$2" 2>/dev/null | tail -n +2 | wc -w)
+    (( n > $4 )) && break
     sleep 0.3
   done
-  # The help overlay, in the middle of the run: to the options, the music a step down, out.
   wid=$(xdotool search --class org.porutika.Porutika | head -n 1)
   xdotool windowfocus --sync "$wid" 2>/dev/null || true
+}
+# xvfb-run is a sh script, which passes on no exported function: the scripts below carry it.
+helpers=$(declare -f start_and_walk)
+
+xvfb-run -a -s "-screen 0 1280x960x24" bash -c "$helpers"'
+  set -u
+  tmp=$1 game=$2
+  # The scripted keys have walked the cat at about frame 420; then the help overlay, in the
+  # middle of the run: to the options, the music a step down, out.
+  start_and_walk "$tmp/save" "$tmp/run.rec" "$tmp/err.txt" 430
   for k in F1 Down Return Left Escape Escape; do xdotool key "$k"; sleep 0.2; done
   # The save cannot be written (its name is taken by a folder): the game plays on. The book
   # already holds the adventure'"'"'s first save, written when it began.
@@ -81,20 +90,10 @@ cmp -s "$tmp/save/savedat1.dat" "$tmp/replay/savedat1.dat" ||
 # SIGTERM while the overlay is open, in the middle of the same walk.
 mkdir -p "$tmp/term"
 printf '\1\0\0\0\0\0\0\0' >"$tmp/term/is_begun.dat"
-xvfb-run -a -s "-screen 0 1280x960x24" bash -c '
+xvfb-run -a -s "-screen 0 1280x960x24" bash -c "$helpers"'
   set -u
   tmp=$1 game=$2
-  XDG_CONFIG_HOME="$tmp/config" SDL_AUDIODRIVER=dummy \
-    "$game" --save-dir "$tmp/term" --input "$tmp/keys.txt" --record "$tmp/term.rec" 2>"$tmp/term.txt" &
-  pid=$!
-  timeout 20 xdotool search --sync --class org.porutika.Porutika >/dev/null 2>&1 || sleep 3
-  for _ in $(seq 100); do
-    n=$(sed -n "/^frames /,\$p" "$tmp/term.rec" 2>/dev/null | tail -n +2 | wc -w)
-    (( n > 390 )) && break
-    sleep 0.3
-  done
-  wid=$(xdotool search --class org.porutika.Porutika | head -n 1)
-  xdotool windowfocus --sync "$wid" 2>/dev/null || true
+  start_and_walk "$tmp/term" "$tmp/term.rec" "$tmp/term.txt" 390
   for k in F1 Down Return; do xdotool key "$k"; sleep 0.2; done
   # Only the save made on the way out can bring the file back.
   rm -f "$tmp/term/savedat1.dat"
