@@ -49,8 +49,9 @@ start_and_walk() {
   wid=$(xdotool search --class org.porutika.Porutika | head -n 1)
   xdotool windowfocus --sync "$wid" 2>/dev/null || true
 }
+press() { xdotool keydown "$1"; sleep 0.15; xdotool keyup "$1"; sleep 0.4; }
 # xvfb-run is a sh script, which passes on no exported function: the scripts below carry it.
-helpers=$(declare -f start_and_walk)
+helpers=$(declare -f start_and_walk press)
 
 xvfb-run -a -s "-screen 0 1280x960x24" bash -c "$helpers"'
   set -u
@@ -58,7 +59,8 @@ xvfb-run -a -s "-screen 0 1280x960x24" bash -c "$helpers"'
   # The scripted keys have walked the cat at about frame 420; then the help overlay, in the
   # middle of the run: to the options, the music a step down, out.
   start_and_walk "$tmp/save" "$tmp/run.rec" "$tmp/err.txt" 430
-  for k in F1 Down Return Left Escape Escape; do xdotool key "$k"; sleep 0.2; done
+  # Each key is held over several frames, so a loaded machine still sees every one.
+  for k in F1 Down Return Left Escape Escape; do press "$k"; done
   # The save cannot be written (its name is taken by a folder): the game plays on. The book
   # already holds the adventure'"'"'s first save, written when it began.
   rm -f "$tmp/save/savedat1.dat"
@@ -94,7 +96,7 @@ xvfb-run -a -s "-screen 0 1280x960x24" bash -c "$helpers"'
   set -u
   tmp=$1 game=$2
   start_and_walk "$tmp/term" "$tmp/term.rec" "$tmp/term.txt" 390
-  for k in F1 Down Return; do xdotool key "$k"; sleep 0.2; done
+  for k in F1 Down Return; do press "$k"; done
   # Only the save made on the way out can bring the file back.
   rm -f "$tmp/term/savedat1.dat"
   kill -TERM $pid
