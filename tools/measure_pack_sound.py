@@ -28,6 +28,9 @@ and for the voice lines (the files named in voices.txt):
            cores (a syllable held on one note reads a few cents; glides, arches and sways raise it)
   hiss     the loudness of the hissed consonants against the vowels: the median RMS of the 10 ms
            frames with most of their energy above 3 kHz, less that of the voiced frames, in dB
+  comb     how deep the harmonic comb is at 4-8 kHz: over the loud voiced 40 ms frames, the mean
+           power at the harmonics against the mean power halfway between them, in dB, the median
+           over the frames (about 0 where the top of the voice is noise, above 10 where it is tone)
   end      for lines ending in "?": the final rise, the pitch where the voice ends against its
            lowest point in the 400 ms before, in semitones (a question should rise
            clearly); "-" otherwise
@@ -182,7 +185,38 @@ def pitch_figures(x, rate):
         "rise": rise,
         "hiss": hiss,
         "nucleus": nucleus,
+        "comb": comb_depth(x, rate),
     }
+
+
+def comb_depth(x, rate):
+    """How far the harmonics at 4-8 kHz stand above the gaps between them (see the notes above)."""
+    n = int(0.04 * rate)
+    size = 8192
+    freqs = np.fft.rfftfreq(size, 1 / rate)
+    win = np.hanning(n)
+    depths = []
+    for i in range(0, len(x) - n, n // 2):
+        s = x[i:i + n] - np.mean(x[i:i + n])
+        if np.sqrt(np.mean(s ** 2)) < 0.05:
+            continue
+        c = np.correlate(s, s, "full")[n - 1:]
+        lo, hi = int(rate / 900), int(rate / 100)
+        lag = lo + int(np.argmax(c[lo:hi]))
+        if c[lag] < 0.5 * c[0]:
+            continue
+        f0 = rate / lag
+        power = np.abs(np.fft.rfft(s * win, size)) ** 2
+        peaks, gaps = [], []
+        h = 1
+        while h * f0 < 8000:
+            if h * f0 > 4000:
+                peaks.append(power[np.argmin(np.abs(freqs - h * f0))])
+                gaps.append(power[np.argmin(np.abs(freqs - (h + 0.5) * f0))])
+            h += 1
+        if peaks:
+            depths.append(10 * math.log10(np.mean(peaks) / max(np.mean(gaps), 1e-30)))
+    return float(np.median(depths)) if depths else float("nan")
 
 
 def vowel_motion(x, rate, track):
@@ -256,7 +290,7 @@ def main():
     rows = []
     header = f"{'file':14} {'len s':>6} {'active':>7} {'peak':>6} {'>4k%':>6} {'>6k%':>6} {'roll95':>7} {'dc':>8} {'ends':>11}"
     if not args.no_pitch:
-        header += f" {'f0':>5} {'move':>5} {'wobble':>6} {'flat':>5} {'range':>6} {'motion':>6} {'vowel':>5} {'hiss':>5} {'end':>5}"
+        header += f" {'f0':>5} {'move':>5} {'wobble':>6} {'flat':>5} {'range':>6} {'motion':>6} {'vowel':>5} {'hiss':>5} {'comb':>5} {'end':>5}"
     print(header)
     for name in names:
         rate, x = read_wave(os.path.join(args.pack, name))
@@ -276,7 +310,7 @@ def main():
                 question = "?" in lines[name][-2:]
                 row.update(p)
                 text += (f" {p['f0']:5.0f} {p['move']:5.1f} {p['wobble']:6.1f} {p['flat']:5.0f} {p['range']:6.1f} "
-                         f"{p['motion']:6.1f} {p['nucleus']:5.1f} {p['hiss']:5.1f} ")
+                         f"{p['motion']:6.1f} {p['nucleus']:5.1f} {p['hiss']:5.1f} {p['comb']:5.1f} ")
                 text += f"{p['rise']:+5.1f}" if question else "    -"
         rows.append(row)
         print(text)
@@ -299,7 +333,8 @@ def main():
                   f"{np.median([r['motion'] for r in voices if not math.isnan(r.get('motion', math.nan))]):.1f} cents, "
                   f"inside vowel cores {np.nanmedian([r.get('nucleus', math.nan) for r in voices]):.1f} cents, "
                   f"hissed consonants {np.median([r['hiss'] for r in voices if not math.isnan(r.get('hiss', math.nan))]):+.1f} dB "
-                  "against the vowels", end="")
+                  "against the vowels, "
+                  f"harmonic comb at 4-8 kHz {np.nanmedian([r.get('comb', math.nan) for r in voices]):.1f} dB deep", end="")
         print()
     speakers = sorted({r["speaker"] for r in voices if "speaker" in r})
     if speakers:
@@ -307,6 +342,7 @@ def main():
             (f"{sp} f0 {np.median([r['f0'] for r in voices if r.get('speaker') == sp]):.0f} Hz, "
              f"motion {np.nanmedian([r.get('motion', math.nan) for r in voices if r.get('speaker') == sp]):.1f} c, "
              f"vowel {np.nanmedian([r.get('nucleus', math.nan) for r in voices if r.get('speaker') == sp]):.1f} c, "
+             f"comb {np.nanmedian([r.get('comb', math.nan) for r in voices if r.get('speaker') == sp]):.1f} dB, "
              if not args.no_pitch else f"{sp} ") +
             f">4k {np.median([r['above4k'] for r in voices if r.get('speaker') == sp]):.1f} %, "
             f"roll95 {np.median([r['roll95'] for r in voices if r.get('speaker') == sp]):.0f} Hz"

@@ -59,7 +59,7 @@ class Reader {
   size_t pos_ = 0;
 };
 
-enum EventKind : uint8_t { EV_NOTE_OFF, EV_NOTE_ON, EV_PROGRAM, EV_PAN, EV_TEMPO, EV_END };
+enum EventKind : uint8_t { EV_NOTE_OFF, EV_NOTE_ON, EV_PROGRAM, EV_PAN, EV_BRIGHTNESS, EV_TEMPO, EV_END };
 
 struct Event {
   uint64_t tick;
@@ -131,7 +131,9 @@ void read_track(Reader r, std::vector<Event>& events) {
         add(EV_PROGRAM, channel, a, 0, 0);
         break;
       case 0xB0:
-        if (a == 10) add(EV_PAN, channel, b, 0, 0);  // the only controller the synthesizer honours
+        // The only controllers the synthesizer honours: the pan and the brightness.
+        if (a == 10) add(EV_PAN, channel, b, 0, 0);
+        if (a == 74) add(EV_BRIGHTNESS, channel, b, 0, 0);
         break;
       default:
         break;
@@ -184,6 +186,8 @@ std::optional<MidiSequence> parse_midi(const uint8_t* data, size_t size) {
   std::array<uint8_t, 16> program{};
   std::array<uint8_t, 16> pan;
   pan.fill(MIDI_PAN_CENTRE);
+  std::array<uint8_t, 16> brightness;
+  brightness.fill(MIDI_BRIGHTNESS_FULL);
   std::array<std::array<int32_t, 128>, 16> open;
   for (auto& row : open) row.fill(-1);
   uint32_t tempo = DEFAULT_TEMPO;
@@ -213,6 +217,9 @@ std::optional<MidiSequence> parse_midi(const uint8_t* data, size_t size) {
       case EV_PAN:
         pan[e.channel] = e.a;
         break;
+      case EV_BRIGHTNESS:
+        brightness[e.channel] = e.a;
+        break;
       case EV_NOTE_OFF:
         close(e.channel, e.a);
         break;
@@ -220,7 +227,8 @@ std::optional<MidiSequence> parse_midi(const uint8_t* data, size_t size) {
         close(e.channel, e.a);  // a key struck again ends its previous note
         if (seq.notes.size() < MIDI_MAX_NOTES) {
           open[e.channel][e.a] = static_cast<int32_t>(seq.notes.size());
-          seq.notes.push_back({now, 0, e.channel, e.a, e.b, program[e.channel], pan[e.channel]});
+          seq.notes.push_back({now, 0, e.channel, e.a, e.b, program[e.channel], pan[e.channel],
+                               brightness[e.channel]});
         }
         break;
       case EV_END:

@@ -109,6 +109,8 @@ struct Voice {
   bool centred = true;
   double left = 1, right = 1;
   bool vibrato = false;
+  // A key struck with the brightness turned down passes two gentle low-pass poles (0: none).
+  double tone_k = 0, tone1 = 0, tone2 = 0;
   // The drum's voice: a falling tone and filtered noise.
   double tone_from = 0, tone_to = 0, tone_amp = 0, noise_amp = 0, noise_decay = 0, tone_decay = 0,
          bright = 0, last_noise = 0;
@@ -127,6 +129,10 @@ Voice tone_voice(const MidiNote& n, int rate) {
   v.length = static_cast<size_t>((v.gate + v.env.release) * rate);
   v.gain = n.velocity / 127.0 * 0.22;
   v.vibrato = v.timbre == Timbre::Reed || v.timbre == Timbre::Strings;
+  if (n.brightness < MIDI_BRIGHTNESS_FULL) {
+    const double cutoff = std::min(6000 * std::exp2((n.brightness - 48) / 16.0), 0.45 * rate);
+    v.tone_k = 1 - std::exp(-2 * PI * cutoff / rate);
+  }
   return v;
 }
 
@@ -175,7 +181,11 @@ double next_sample(Voice& v, int rate) {
   if (!v.drum) {
     const double f = v.vibrato && t > 0.15 ? v.freq * (1 + 0.004 * std::sin(2 * PI * 5.5 * t)) : v.freq;
     v.phase += f / rate;
-    return wave_at(v.timbre, v.phase, t) * envelope_at(v.env, t, v.gate) * v.gain;
+    const double s = wave_at(v.timbre, v.phase, t) * envelope_at(v.env, t, v.gate) * v.gain;
+    if (v.tone_k <= 0) return s;
+    v.tone1 += v.tone_k * (s - v.tone1);
+    v.tone2 += v.tone_k * (v.tone1 - v.tone2);
+    return v.tone2;
   }
   double s = 0;
   if (v.tone_amp > 0) {

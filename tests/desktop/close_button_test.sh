@@ -48,7 +48,10 @@ xvfb-run -a -s "-screen 0 1280x960x24" bash -c '
   # The help overlay, in the middle of the run: to the options, the music a step down, out.
   wid=$(xdotool search --class org.porutika.Porutika | head -n 1)
   xdotool windowfocus --sync "$wid" 2>/dev/null || true
-  for k in F1 Down Return Left Escape Escape; do xdotool key "$k"; sleep 0.2; done
+  # Each key is held over several frames, so a loaded machine still sees every one.
+  for k in F1 Down Return Left Escape Escape; do
+    xdotool keydown "$k"; sleep 0.15; xdotool keyup "$k"; sleep 0.4
+  done
   # The save cannot be written (its name is taken by a folder): the game plays on. The book
   # already holds the adventure'"'"'s first save, written when it began.
   rm -f "$tmp/save/savedat1.dat"

@@ -270,4 +270,29 @@ TEST(MidiSynth, PanPlacesAChannelBetweenTheSpeakersAtEqualPower) {
   EXPECT_NEAR((quarter.first + quarter.second) / (centre.first + centre.second), 1.0, 0.02);
 }
 
+// Controller 74 turned down rolls a channel's top off: a high glockenspiel key keeps its
+// body yet loses much of its edge (the power of the sample-to-sample steps against the whole);
+// at 64 it sounds as a file without the controller does.
+TEST(MidiSynth, BrightnessBelowTheMiddleRollsTheTopOff) {
+  auto render = [](int brightness) {
+    std::vector<Bytes> events = {ev(0, {0xC0, 9})};
+    if (brightness >= 0) events.push_back(ev(0, {0xB0, 74, uint8_t(brightness)}));
+    events.insert(events.end(), {ev(0, {0x90, 96, 60}), ev(48, {0x80, 96, 0}), end_of_track()});
+    auto seq = parse(midi(0, 96, {track(events)}));
+    EXPECT_TRUE(seq);
+    EXPECT_EQ(seq->notes.at(0).brightness, brightness >= 0 ? brightness : 64);
+    return audio::render_midi(*seq).samples;
+  };
+  auto power_and_edge = [](const std::vector<int16_t>& s) {
+    double whole = 0, edge = 0;
+    for (size_t i = 1; i < s.size(); ++i) whole += std::pow(s[i], 2.0), edge += std::pow(s[i] - s[i - 1], 2.0);
+    return std::pair{whole, edge};
+  };
+  EXPECT_EQ(render(64), render(-1));
+  const auto [bright_whole, bright_edge] = power_and_edge(render(64));
+  const auto [dark_whole, dark_edge] = power_and_edge(render(48));
+  EXPECT_GT(dark_whole, 0.3 * bright_whole);
+  EXPECT_LT(dark_edge / dark_whole, 0.85 * bright_edge / bright_whole);
+}
+
 }  // namespace

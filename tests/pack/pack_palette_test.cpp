@@ -114,7 +114,7 @@ TEST(PackPalette, StoryPicturesAreNotDitheredAllOver) {
         checker += a == d && b == c && a != b;
       }
     if (blocks) {
-      EXPECT_LE(100.0 * checker / blocks, 5.0) << file.name;
+      EXPECT_LE(100.0 * checker / blocks, 3.0) << file.name;
     }
   }
 }

@@ -14,6 +14,32 @@ bool empty(const Canvas& c, int x, int y) { return c.get(x, y) == Rgb{}; }
 constexpr int COLUMN_DX[8] = {0, -1, -1, -1, 0, 1, 1, 1};
 constexpr int COLUMN_DY[8] = {1, 1, 0, -1, -1, -1, 0, 1};
 
+
+// The spring of a walk: standing, the body settles a pixel (a row through its middle taken out,
+// everything above it drawn a row lower); in a stride it rises a pixel (that row doubled,
+// everything above a row higher). The feet and the shadow under them stay on the floor, so the
+// head bobs two pixels between the frames and the body squashes and stretches with it.
+void walk_spring(Canvas& f, int step) {
+  const int w = f.width(), h = f.height();
+  int top = -1, bottom = -1;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (!(f.get(x, y) == Rgb{})) {
+        if (top < 0) top = y;
+        bottom = y;
+      }
+  if (top < 1 || bottom - top < 12) return;
+  const int mid = top + (bottom - top) * 9 / 20;
+  if (step == 0) {
+    for (int y = mid; y > 0; --y)
+      for (int x = 0; x < w; ++x) f.set(x, y, f.get(x, y - 1));
+    for (int x = 0; x < w; ++x) f.set(x, 0, Rgb{});
+  } else {
+    for (int y = 0; y < mid; ++y)
+      for (int x = 0; x < w; ++x) f.set(x, y, f.get(x, y + 1));
+  }
+}
+
 }  // namespace
 
 Canvas layer(const Pose& p) { return Canvas(48, p.height); }
@@ -206,6 +232,7 @@ Canvas build_sheet(const Sheet& s, const Drawing& draw) {
       p.variant = s.variant;
       p.height = h;
       Canvas f = draw(p);
+      if (p.action == 0) walk_spring(f, p.step);
       if (col > 4) f = mirror(f);
       sheet.paste(crop(f, 0, 0, 48, h), 48 * col, h * static_cast<int>(r), true);
     }

@@ -276,6 +276,40 @@ void draw_cat(Canvas& c, int cx, int base, int s, CatPose pose, Face face, bool 
     ribbon(c, cx - m * u(10), base - u(22), Unit{u.u * 0.8});
     return;
   }
+  if (pose == CatPose::Walk) {
+    // Walking, seen from the side: the loaf of a body carried on four legs in mid-stride (the
+    // far pair in shade, drawn first), the tail raised and curling at its tip, the head at the
+    // front turned to the viewer.
+    constexpr double LIFT = 17;
+    auto leg = [&](double hip_x, double foot_x, bool far) {
+      const Rgb fur = far ? shadow_tone(kFur, 18) : kFur;
+      limb(c, at(cx, base, u, m, {{hip_x, -LIFT - 10}, {(hip_x + foot_x) / 2, -LIFT / 2}, {foot_x, -3}}), u.u * 5.2,
+           u.u * 4.2, fur, ow);
+      contour(c, at(cx, base, u, m, {{foot_x - 5.5, -0.5}, {foot_x - 5, -5}, {foot_x + 1, -6.5}, {foot_x + 6, -3}, {foot_x + 5, 0.5}}),
+              fur, ow);
+    };
+    leg(-16, -25, true);
+    leg(34, 42, true);
+    limb(c, at(cx, base, u, m, {{42, -LIFT - 24}, {56, -LIFT - 34}, {60, -LIFT - 52}, {52, -LIFT - 62}}), u.u * 5.5,
+         u.u * 4.2, [](double t) { return t > 0.75 ? kFur : kPatch; }, ow);
+    contour(
+        c,
+        at(cx, base, u, m,
+           {{-30, -LIFT - 26}, {-12, -LIFT - 33}, {8, -LIFT - 33.5}, {30, -LIFT - 32}, {44, -LIFT - 27}, {50, -LIFT - 16},
+            {46, -LIFT - 5}, {34, -LIFT + 1}, {8, -LIFT + 2}, {-18, -LIFT + 1}, {-30, -LIFT - 5}, {-34, -LIFT - 15}}),
+        [=](int x, int y) {
+          const double X = m * (x - cx) / u.u, Y = (base - y) / u.u - LIFT;
+          if (X > -4 && Y > 22 + 0.08 * X + 2.2 * std::sin(X * 0.28)) return kPatch;
+          if (X > 26 && (X - 38) * (X - 38) + (Y - 16) * (Y - 16) < 130) return kPatch;
+          return kFur;
+        },
+        ow);
+    leg(-24, -11, false);
+    leg(26, 19, false);
+    cat_head(c, cx - m * u(34), base - u(LIFT + 40), u, face, mirror);
+    ribbon(c, cx - m * u(20), base - u(LIFT + 22), Unit{u.u * 0.8});
+    return;
+  }
   const int hy = base - u(64);
   // Tail behind the body, sweeping out and curling back up toward the shoulder.
   tail(c, {{{cx + m * u(16), base - u(10)}, {cx + m * u(50), base - u(8)}, {cx + m * u(50), base - u(40)},

@@ -33,37 +33,55 @@ void pebble(Canvas& c, int cx, int cy, int r, Rgb base) {
 void rocky_ground(Canvas& c, int left_y, int right_y, Rgb base, uint32_t seed) {
   const int w = c.width(), h = c.height();
   auto edge = [&](int x) {
-    return left_y + (right_y - left_y) * x / std::max(1, w) + (value_noise(x, 0, 12, seed) - 0.5) * 8 +
-           (value_noise(x, 1, 4, seed + 1) - 0.5) * 2;
+    return left_y + (right_y - left_y) * x / std::max(1, w) + (value_noise(x, 0, 60, seed) - 0.5) * 10 +
+           (value_noise(x, 1, 17, seed + 1) - 0.5) * 3;
+  };
+  // Three flat cel planes of ground, far to near, each parted from the next by a smooth wandering
+  // lip lit along its top and a line of shade below it: the far plane pale with haze, the middle
+  // one the ground's own tone, the near one a step darker. No texture inside a plane.
+  const Rgb haze{120, 110, 150};
+  const Rgb plane_col[3] = {mix(light_tone(base, 8), haze, 110), base, shadow_tone(base, 8)};
+  auto plane_top = [&](int k, int x) {
+    const double top = edge(x);
+    if (k == 0) return top;
+    const double frac = k == 1 ? 0.18 : 0.48;
+    return top + frac * (h - top) + (value_noise(x, 3 + k, 90 - 25 * k, seed + 3 + k) - 0.5) * (10 + 8 * k);
   };
   for (int x = 0; x < w; ++x) {
     const double top = edge(x);
+    const double t1 = plane_top(1, x), t2 = plane_top(2, x);
     for (int y = static_cast<int>(std::ceil(top)); y < h; ++y) {
-      const double depth = (y - top) / std::max(1.0, h - top);  // 0 at the far edge
-      // Strata: bands of lighter and darker ground, thin far away and broad in front.
-      const double band = value_noise(x * 0.18, (y - top) / (1.5 + depth * 5), 3, seed + 3);
-      Rgb p = band > 0.64 ? light_tone(base, 10) : band < 0.34 ? shadow_tone(base, 10) : base;
-      if (value_noise(x, y, 2.5, seed + 5) > 0.84) p = shadow_tone(p, 14);
-      if (y - top < 2) p = light_tone(base, 26);  // the lit lip of the far edge
-      p = mix(p, Rgb{120, 110, 150}, static_cast<int>((1 - depth) * 50));  // haze on the far ground
+      const int k = y >= t2 ? 2 : y >= t1 ? 1 : 0;
+      const double from = k == 2 ? t2 : k == 1 ? t1 : top;
+      Rgb p = plane_col[k];
+      if (y - from < (k == 0 ? 2 : 2 + k)) p = light_tone(plane_col[k], 20);  // the lit lip
+      else if (k > 0 && y - from < 3 + 2 * k && value_noise(x, k, 30, seed + 9) > 0.5) p = light_tone(plane_col[k], 8);
       c.set(x, y, p);
+    }
+    // the shade just above each lip, where the plane behind drops away
+    for (int k = 1; k <= 2; ++k) {
+      const int y = static_cast<int>(std::ceil(plane_top(k, x))) - 1;
+      if (y >= 0 && y < h) c.set(x, y, shadow_tone(plane_col[k - 1], 22));
     }
     c.set(x, static_cast<int>(std::ceil(top)) - 1, shadow_tone(base, 40));
   }
-  // Stones, larger toward the front.
-  for (int k = 0; k < w / 9; ++k) {
-    const int x = static_cast<int>(noise(k, 7, seed) % static_cast<uint32_t>(w));
-    const double depth = unit(noise(k, 8, seed));
-    const int y = static_cast<int>(edge(x) + 6 + depth * depth * (h - edge(x)));
-    if (y >= h) continue;
-    pebble(c, x, y, 1 + static_cast<int>(depth * 5 + unit(noise(k, 9, seed)) * 2), mix(base, Rgb{170, 160, 170}, 80));
+  // A few stones, larger toward the front, in small groups, each lit on its top.
+  for (int k = 0; k < w / 40; ++k) {
+    const int gx = static_cast<int>(noise(k, 7, seed) % static_cast<uint32_t>(w));
+    const double depth = 0.25 + 0.75 * unit(noise(k, 8, seed));
+    for (int m = 0; m < 1 + static_cast<int>(noise(k, 10, seed) % 3); ++m) {
+      const int x = gx + (m == 0 ? 0 : static_cast<int>(noise(k, 20 + m, seed) % 31) - 15);
+      const int y = static_cast<int>(edge(x) + 6 + depth * depth * (h - edge(x))) + m * 2;
+      if (y >= h || x < 0 || x >= w) continue;
+      pebble(c, x, y, 2 + static_cast<int>(depth * 5 + unit(noise(k, 9 + m, seed)) * 2), mix(base, Rgb{170, 160, 170}, 80));
+    }
   }
-  // Dry tufts.
-  for (int k = 0; k < w / 10; ++k) {
+  // Dry tufts, here and there along the lips.
+  for (int k = 0; k < w / 30; ++k) {
     const int x = static_cast<int>(noise(k, 11, seed) % static_cast<uint32_t>(w));
-    const double depth = unit(noise(k, 12, seed));
-    const int y = static_cast<int>(edge(x) + 4 + depth * (h - edge(x)));
-    const int tall = 2 + static_cast<int>(depth * 5);
+    const int lip = 1 + static_cast<int>(noise(k, 12, seed) % 2);
+    const int y = static_cast<int>(std::ceil(plane_top(lip, x))) + 1;
+    const int tall = 3 + 2 * lip;
     const Rgb blade = mix(base, Rgb{150, 140, 90}, 120);
     for (int b = -1; b <= 1; ++b)
       for (int t = 0; t < tall - std::abs(b); ++t) c.set(x + b + b * t / 3, y - t, t + 1 >= tall - std::abs(b) ? light_tone(blade, 20) : blade);

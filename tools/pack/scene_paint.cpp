@@ -18,6 +18,9 @@ double dither_threshold(int x, int y) {
 // The shade of a material in shadow: cool violet for most, but skin, fur and warm cloth turn
 // toward a deep rose instead of grey, as painted shadows on warm colours do.
 Rgb form_shadow(Rgb col, int percent) {
+  // light skin steps down its own warm ramp, peach to rose, so the finish cannot take it to grey
+  if (percent >= 12 && col.r > 200 && col.g > 150 && col.b > 120 && col.r > col.b + 40)
+    return ramp_step(col, percent >= 30 ? -2 : -1);
   if (col.r > col.b + 40 && col.r > col.g) return mix(darken(col, percent * 3 / 4), Rgb{170, 70, 110}, percent * 256 / 260);
   return shadow_tone(col, percent);
 }
@@ -338,7 +341,8 @@ void calm_band(Canvas& c, int x, int y, int w, int h, int strength) {
       Rgb p = c.get(i, j);
       if (p == Rgb{}) continue;
       const double dx = std::max({x - i, i - (x + w - 1), 0}), dy = std::max({y - j, j - (y + h - 1), 0});
-      const double d = std::hypot(dx, dy) / reach + wander(i, j);
+      // a clean edge: the pool reads as the shade of the ceiling or the table, not as a stain
+      const double d = std::hypot(dx, dy) / reach + wander(i, j) * 0.25;
       const int step = d < 0.25 ? deep : d < 0.7 ? 1 : 0;
       if (step) c.set(i, j, ramp_step(p, -step));
     }

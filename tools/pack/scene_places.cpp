@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "pack/palette.h"
 #include "pack/scene_kit.h"
 #include "pack/scene_texture.h"
 
@@ -137,12 +138,15 @@ void room(Canvas& c, int floor_y, Rgb wall, uint32_t seed) {
   c.fill_rect(0, rail - 5, w, 6, rail_col);
   c.fill_rect(0, rail - 5, w, 1, light_tone(rail_col, 30));
   c.fill_rect(0, rail, w, 2, shadow_tone(rail_col, 34));
-  // The light comes from the upper left: the wall darkens toward the floor and to the right.
+  // The light comes from the upper left: one broad step of shade in the wall's far lower corner.
   for (int y = 0; y < floor_y; ++y)
     for (int x = 0; x < w; ++x) {
       const int shade = (y * 150 / std::max(1, floor_y) + x * 70 / std::max(1, w)) / 2;
-      const double level = shade / 40.0 + ((x * 3 + y * 5) % 7) / 7.0 - 0.5;
-      c.set(x, y, mix(c.get(x, y), shadow_tone(wall, 26), std::clamp(static_cast<int>(level), 0, 3) * 36));
+      // flat steps down each colour's own ramp, the borders wandering only gently, no dither:
+      // mixing toward a shade instead would let the finish split the wall into unrelated hues
+      const double level = (shade - 50) / 40.0 + 0.15 * std::sin(x / 53.0 + y / 37.0);
+      const int steps = std::clamp(static_cast<int>(level), 0, 1);
+      if (steps) c.set(x, y, ramp_step(c.get(x, y), -steps));
     }
   // Skirting board with a lit top edge.
   const Rgb skirt{186, 140, 100};
@@ -155,7 +159,7 @@ void room(Canvas& c, int floor_y, Rgb wall, uint32_t seed) {
   for (int y = floor_y; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       const int depth = std::max(0, 90 - (y - floor_y) * 12) + (y - floor_y) * 50 / std::max(1, h - floor_y);
-      const double level = depth / 30.0 + ((x * 5 + y * 3) % 7) / 7.0 - 0.5;
+      const double level = depth / 30.0 + wander(x, y) * 4;
       c.set(x, y, mix(c.get(x, y), Rgb{84, 52, 48}, std::clamp(static_cast<int>(level), 0, 4) * 30));
     }
 }
@@ -356,11 +360,11 @@ void totem_mountain(Canvas& c, int cx, int base_y, int h) {
         Rgb col;
         if (y < snow_line) {
           col = lit ? Rgb{244, 248, 252} : Rgb{190, 202, 230};
-          if (value_noise(x, y, 4, 211) > 0.74) col = lit ? Rgb{214, 222, 238} : Rgb{166, 176, 212};  // rock through snow
+          if (value_noise(x, y, 9, 211) > 0.78) col = lit ? Rgb{214, 222, 238} : Rgb{166, 176, 212};  // rock through snow
         } else {
           col = lit ? Rgb{132, 166, 110} : Rgb{92, 118, 104};
           // Bare rock on the steep upper slopes.
-          const double rock = value_noise(x, y * 1.6, 11, 213) + t * 0.4;
+          const double rock = value_noise(x, y * 1.4, 16, 213) + t * 0.4;
           if (rock > 0.92) col = lit ? (rock > 1.0 ? Rgb{196, 190, 178} : Rgb{160, 154, 150}) : Rgb{112, 112, 128};
         }
         for (double f : {0.35, 0.7}) {
@@ -478,13 +482,22 @@ void dark_castle(Canvas& c, int cx, int base_y, int h) {
   // the curtain wall and its battlements, behind the towers
   for (int x = cx - w / 2; x + 8 <= cx + w / 2; x += 16) castle_block(c, x, base_y - h / 2 - 7, x + 8, base_y - h / 2, wall);
   castle_block(c, cx - w / 2, base_y - h / 2, cx + w / 2, base_y, wall);
-  for (int k = -1; k <= 1; ++k) {
-    int tx = cx + k * w * 2 / 5, tw = w / 6, th = k == 0 ? h * 3 / 4 : h * 5 / 8;
-    castle_block(c, tx - tw, base_y - th, tx + tw, base_y - h / 3, wall);
-    castle_roof(c, tx - tw - 4, tx + tw + 4, base_y - th, base_y - th - h / 4, roof);
-    castle_window(c, tx, base_y - th + h / 14, std::max(6, tw * 2 / 3), std::max(8, tw));
+  // Three towers, none like another: a squat broad one on the left, the keep a little off the
+  // middle and tallest, and a slim high turret on the right, each with its own windows.
+  struct Tower {
+    int dx, half_w, height, windows;
+  };
+  const Tower towers[3] = {{-w * 2 / 5, w / 6, h * 9 / 16, 1}, {-w / 14, w / 5, h * 4 / 5, 2}, {w * 2 / 5 + 4, w / 9, h * 11 / 16, 1}};
+  for (const Tower& t : towers) {
+    const int tx = cx + t.dx, top = base_y - t.height;
+    castle_block(c, tx - t.half_w, top, tx + t.half_w, base_y - h / 3, wall);
+    castle_roof(c, tx - t.half_w - 4, tx + t.half_w + 4, top, top - h / 4 - (t.half_w < w / 8 ? h / 10 : 0), roof);
+    const int ww = std::max(6, t.half_w * 2 / 3), wh = std::max(8, t.half_w);
+    if (t.windows == 1) castle_window(c, tx, top + h / 14, ww, wh);
+    else
+      for (int k = 0; k < 2; ++k) castle_window(c, tx + (k ? 1 : -1) * t.half_w / 2, top + h / 14 + k * h / 7, ww * 3 / 4, wh * 3 / 4);
   }
-  cave_gate(c, cx, base_y, w / 4, h / 4);
+  cave_gate(c, cx + w / 12, base_y, w / 4, h / 4);
 }
 
 void cave_gate(Canvas& c, int cx, int base_y, int w, int h) {

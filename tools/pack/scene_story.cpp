@@ -219,8 +219,8 @@ Canvas opg10() {  // the handkerchief on the dungeon floor (at (184, 75))
   Canvas c = dungeon(z.w, z.h, 250, Rgb{150, 140, 130}, 21);
   ground_shadow(c, 190, 268, 70);
   handkerchief(c, 190, 240, 110);
-  ground_shadow(c, 360, 262, 64);
-  draw_cat(c, 360, 262, 190, CatPose::Sit, Face::Surprised, true);
+  ground_shadow(c, 312, 262, 60);
+  draw_cat(c, 312, 262, 170, CatPose::Walk, Face::Surprised, true);  // stopped short by it
   for (int k = 0; k < 3; ++k) star(c, 250 + k * 22, 150 - k * 18, 6 - k, Rgb{255, 236, 140});
   vignette(c);
   frame_panel(c);
@@ -232,8 +232,8 @@ Canvas opg11() {  // a message addressed to つふぃる (at (156, 80))
   Canvas c = house(z.w, z.h, 236, kWallPink, false, -1);
   table(c, 20, 196, 328, 60);
   letter(c, 150, 130, 200);
-  ground_shadow(c, 300, 236, 50);
-  draw_cat(c, 300, 236, 150, CatPose::Sit, Face::Surprised, true);
+  ground_shadow(c, 215, 236, 60);
+  draw_cat(c, 215, 236, 150, CatPose::Lie, Face::Surprised, true);  // reading it, chin on her paws
   heart(c, 60, 60, 12, Rgb{250, 120, 150});
   vignette(c);
   frame_panel(c);
@@ -243,8 +243,8 @@ Canvas opg11() {  // a message addressed to つふぃる (at (156, 80))
 Canvas opg12() {  // someone calls: とろろ peeks in (at (80, 191))
   constexpr PictureFile z = PICTURE_N_OPG12;
   Canvas c = dungeon(z.w, z.h, 140, Rgb{140, 150, 140}, 23);
-  ground_shadow(c, 70, 196, 48);
-  draw_cat(c, 70, 196, 150, CatPose::Sit, Face::Surprised, true);
+  ground_shadow(c, 112, 196, 48);
+  draw_cat(c, 112, 196, 150, CatPose::Walk, Face::Surprised, true);  // halted on her way, looking back
   ground_shadow(c, 470, 280, 60);
   draw_tororo(c, 470, 280, 160, Face::Open);
   for (int k = 0; k < 3; ++k) star(c, 380 + k * 16, 60 + k * 14, 5, Rgb{255, 230, 120});
@@ -277,10 +277,10 @@ Canvas opg14() {  // the totem mountain in the distance (at (120, 25))
   cloud(c, 230, 60, 30);
   // The staff roll types its credit over the sky here, without a box: a big pale cloud under it.
   cloud(c, 92, 160, 130);
-  ground_shadow(c, 50, 448, 44);
-  draw_cat(c, 50, 448, 110, CatPose::Walk, Face::Open);
-  ground_shadow(c, 460, 448, 40);
-  draw_tororo(c, 460, 448, 90, Face::Happy);
+  ground_shadow(c, 84, 436, 44);
+  draw_cat(c, 84, 436, 110, CatPose::Walk, Face::Open, true);  // toward the mountain
+  ground_shadow(c, 448, 436, 40);
+  draw_tororo(c, 448, 436, 90, Face::Happy);
   vignette(c);
   frame_panel(c);
   return c;
@@ -298,7 +298,7 @@ Canvas opg18() {  // not here either: the empty mountain top (at (200, 120))
   snowfield(c, {{0, 290}, {150, 250}, {300, 256}, {z.w, 280}}, 21);
   totem_pole(c, 360, 290, 40, 170);
   ground_shadow(c, 190, 330, 60);
-  draw_cat(c, 190, 330, 170, CatPose::Sit, Face::Sad);
+  draw_cat(c, 190, 330, 170, CatPose::Lie, Face::Sad);
   vignette(c);
   frame_panel(c);
   return c;
@@ -334,8 +334,8 @@ Canvas opg15() {  // what is this? the gate of the last dungeon (at (120, 52))
   far_peaks(c, 262, 60, Rgb{120, 90, 140}, 14);
   rocky_ground(c, 270, 258, Rgb{96, 84, 104}, 15);
   dark_castle(c, 300, 272, 230);
-  ground_shadow(c, 430, 418, 56);
-  draw_cat(c, 430, 418, 150, CatPose::Walk, Face::Surprised, true);  // stopped in mid-stride
+  ground_shadow(c, 392, 404, 56);
+  draw_cat(c, 392, 404, 150, CatPose::Walk, Face::Surprised, true);  // stopped in mid-stride
   vignette(c);
   frame_panel(c);
   return c;
@@ -350,10 +350,10 @@ Canvas opg16() {  // beyond here: the way into the last dungeon (at (144, 40))
   rocky_ground(c, 270, 270, Rgb{86, 76, 100}, 17);
   cave_gate(c, 300, 280, 200, 230);
   trodden_path(c, 280, 272, 328, 440, 200, 420, Rgb{150, 130, 120}, 18);
-  ground_shadow(c, 336, 428, 50);
-  draw_cat(c, 336, 428, 140, CatPose::Sit, Face::Open);
-  ground_shadow(c, 438, 428, 44);
-  draw_tororo(c, 438, 428, 110, Face::Open);
+  ground_shadow(c, 316, 420, 50);
+  draw_cat(c, 316, 420, 140, CatPose::Walk, Face::Open);  // on her way in
+  ground_shadow(c, 430, 420, 44);
+  draw_tororo(c, 430, 420, 110, Face::Open);
   vignette(c);
   frame_panel(c);
   return c;

@@ -169,37 +169,67 @@ Canvas n_title1() {
   return c;
 }
 
-Canvas tufiru02() {
+Canvas tufiru02(const std::u32string& word) {
   Canvas c(540, 480);
-  // A chalkboard whose writing area (0 ... 527, 12 ... 387) holds nothing but faint rules. It runs
-  // the page's whole width, so the band the game lays under the new run's line (540 wide) ends
-  // on the board's own edge; a wooden rail along the top, a ledge below, a dark line all round.
-  const Rgb board{34, 76, 66}, rule{48, 98, 82}, wipe{40, 86, 74}, wood{188, 142, 96};
+  // A chalkboard whose writing area (8 ... 527, 12 ... 387) holds nothing but faint rules and a
+  // little chalk dust. It runs the page's whole width, so the band the game lays under the new
+  // run's line (540 wide) ends on the board's own edge; a wooden frame round it, a ledge below,
+  // a dark line all round.
+  const Rgb board{34, 76, 66}, rule{48, 98, 82}, wipe{48, 98, 82}, wood{188, 142, 96};
   c.fill_rect(0, 0, 540, 400, board);
   c.fill_rect(0, 0, 540, 7, wood);
   c.fill_rect(0, 5, 540, 1, Rgb{124, 80, 54});
   c.fill_rect(0, 2, 540, 1, Rgb{218, 180, 132});
   c.fill_rect(0, 6, 540, 1, Rgb{24, 56, 52});  // the rail's shadow on the slate
-  // Old chalk wiped off in broad strokes: soft bands one shade lighter, calm under the writing.
+  // Old chalk wiped off in broad sweeps: short streaks the eraser left along each sweep's path,
+  // lying with it, sparse at its ends.
   struct Sweep {
     int x0, x1, y0;
     double phase;
   };
+  int streak = 0;
   for (const Sweep& w : {Sweep{40, 300, 110, 0.0}, Sweep{250, 520, 250, 2.1}, Sweep{20, 200, 330, 4.0}})
-    for (int x = w.x0; x < w.x1; ++x) {
+    for (int x = w.x0; x < w.x1; x += 3) {
       const double t = (x - w.x0) / double(w.x1 - w.x0);
       const double mid = w.y0 + 16 * std::sin(x / 47.0 + w.phase) + 6 * std::sin(x / 17.0 + 2 * w.phase);
       const double half = (9 + 5 * std::sin(x / 29.0 + w.phase)) * std::sin(t * 3.14159);
-      for (int y = static_cast<int>(mid - half); y <= static_cast<int>(mid + half); ++y) c.set(x, y, wipe);
+      for (int y = static_cast<int>(mid - half); y <= static_cast<int>(mid + half); y += 2) {
+        const uint32_t r = noise(x, y, 95 + streak++ % 3);
+        if (r % 100 >= 14) continue;
+        const int len = 2 + static_cast<int>(r / 100 % 5);
+        const double slope = 16 / 47.0 * std::cos(x / 47.0 + w.phase);
+        for (int k = 0; k < len; ++k) c.set(x + k, y + static_cast<int>(std::lround(k * slope)), wipe);
+      }
     }
+  // Chalk dust left on the slate: small soft clusters, here and there, of the slate's lighter
+  // shades, thicker near the wiped bands, never in rows.
+  for (int k = 0; k < 90; ++k) {
+    const int cx = 12 + static_cast<int>(noise(k, 1, 97) % 516), cy = 12 + static_cast<int>(noise(k, 2, 97) % 372);
+    const int n = 2 + static_cast<int>(noise(k, 3, 97) % 5);
+    for (int m = 0; m < n; ++m) {
+      const uint32_t r = noise(k, 10 + m, 97);
+      const int x = cx + static_cast<int>(r % 7) - 3, y = cy + static_cast<int>(r / 7 % 3) - 1;
+      c.set(x, y, m == 0 && r % 2 == 0 ? Rgb{66, 122, 100} : c.get(x, y) == wipe ? Rgb{66, 122, 100} : wipe);
+    }
+  }
   for (int r = 0; r < 15; ++r) c.fill_rect(8, 16 + 24 * r + 20, 524, 1, rule);
-  c.fill_rect(320 - 6, 8, 1, 384, rule);
   // The chalk ledge under the board: lit top, wood, shaded underside.
   c.fill_rect(0, 391, 540, 9, wood);
   c.fill_rect(0, 391, 540, 1, Rgb{218, 180, 132});
   c.fill_rect(0, 396, 540, 2, Rgb{156, 108, 70});
   c.fill_rect(0, 390, 540, 1, Rgb{24, 56, 52});
   for (int x = 0; x < 540; x += 37 + static_cast<int>(noise(x, 0, 96) % 23)) c.fill_rect(x, 393, 6, 1, Rgb{156, 108, 70});
+  // The wooden frame's two sides, a rail like the top one, lit on the side toward the light,
+  // their shadow falling on the slate inside.
+  for (int side = 0; side < 2; ++side) {
+    const int x0 = side ? 533 : 0;
+    c.fill_rect(x0, 0, 7, 398, wood);
+    c.fill_rect(side ? 533 : 1, 1, 1, 397, Rgb{218, 180, 132});
+    c.fill_rect(side ? 538 : 5, 1, 1, 397, Rgb{124, 80, 54});
+    c.fill_rect(side ? 532 : 7, 7, 1, 383, Rgb{24, 56, 52});
+    for (int y = 20 + static_cast<int>(noise(side, 5, 98) % 30); y < 380; y += 60 + static_cast<int>(noise(y, side, 98) % 70))
+      c.fill_rect(x0 + 3, y, 1, 6 + static_cast<int>(noise(y, 7, 98) % 9), Rgb{156, 108, 70});  // grain
+  }
   c.fill_rect(0, 0, 540, 1, kLine);
   c.fill_rect(0, 399, 540, 1, kLine);
   c.fill_rect(0, 0, 1, 400, kLine);
@@ -210,7 +240,6 @@ Canvas tufiru02() {
   // Below: the title word and the cat with her paws on the ledge.
   c.fill_rect(0, 400, 540, 80, Rgb{});
   // The page's name on a small sign in the title's colours.
-  const std::u32string word = U"らんきんぐ";
   LogoStyle st = title_style();
   st.unit = 0.36;
   st.stretch = 1.08;
@@ -280,10 +309,9 @@ Canvas gameover() {
   return c;
 }
 
-Canvas logo_g_o() {
+Canvas logo_g_o(const std::u32string& word) {
   // The same sign as the title's, in the cold colours of defeat.
   Canvas c(568, 136);
-  const std::u32string word = U"ゲームオーバー";
   LogoStyle st{.unit = 1.0, .pen = 16, .gap = 2, .line = 3, .band = 5, .outer = 2, .notch = 14, .close = 10,
                .depth = 7, .cast = 3, .faces = {{{214, 220, 255}, {140, 142, 236}, {90, 84, 186}}},
                .colours = {.gloss = {246, 248, 255}, .ink = {34, 26, 70}, .band_light = {236, 234, 252},
@@ -314,9 +342,12 @@ std::vector<Picture> title_pictures() {
         star(c, ox + 30, oy + 24, 7, Rgb{255, 230, 120});
         moon(c, ox + 90, oy + 50, 8);
       }));
-  add(PICTURE_TUFIRU02.name, tufiru02());
+  add(PICTURE_TUFIRU02.name, tufiru02(U"らんきんぐ"));
   add(PICTURE_GAMEOVER.name, gameover());
-  add(PICTURE_LOGO_G_O.name, logo_g_o());
+  add(PICTURE_LOGO_G_O.name, logo_g_o(U"ゲームオーバー"));
+  // The signs a player reads, lettered again in English.
+  add(PICTURE_TUFIRU02_EN.name, tufiru02(U"RANKING"));
+  add(PICTURE_LOGO_G_O_EN.name, logo_g_o(U"GAME OVER"));
   // The illustrations take the pixel-art finish; the small wrapping tiles and the lettering
   // keep their flat colours.
   for (auto& p : out)

@@ -26,7 +26,7 @@ Wave ping(double freq, double seconds, double decay) {
 
 Wave gas_hiss() {  // snd001: gas escaping from a nozzle, swelling then thinning out in puffs
   Noise n(1), flutter(2);
-  BandPass jet, body;
+  BandPass jet, body, ring;
   LowPass soft, puff;
   soft.set(3800);  // a leak hisses, it does not sizzle: the top is rolled off
   body.set(650, 700);
@@ -34,11 +34,13 @@ Wave gas_hiss() {  // snd001: gas escaping from a nozzle, swelling then thinning
   return render(0.8, [&](double t) {
     // The jet's pitch sinks as the pressure falls.
     jet.set(glide(t, 2300, 1300, 0.7), 1500);
+    // The nozzle rings faintly: a narrow whistle of the air in it, sinking with the jet.
+    ring.set(glide(t, 1750, 1150, 0.7), 45);
     const double w = n.white();
     const double pressure = 1 + 0.9 * puff.run(flutter.white() * 6);
     const double env = smooth_step(t, 0, 0.12) * std::exp(-std::max(0.0, t - 0.15) * 2.8) *
                        (1 - smooth_step(t, 0.5, 0.3)) * std::max(0.2, pressure);
-    return env * soft.run(jet.run(w) + 0.5 * body.run(w) * std::exp(-t * 3));
+    return env * soft.run(jet.run(w) + 0.5 * body.run(w) * std::exp(-t * 3) + 2.2 * ring.run(w));
   });
 }
 
@@ -53,17 +55,22 @@ Wave eerie_warble() {  // snd002: a pop, then a wobbling rise
   });
 }
 
-Wave explosion() {  // snd003: a thump and a roar whose brightness falls
+Wave explosion() {  // snd003: a thump and a roar whose brightness falls, then a long low rumble
   Noise n(3);
   LowPass roar, body;
+  BandPass chest, chest_low;  // the weight of the blast: a band of 60-200 Hz that rolls on
   Phase thump;
   body.set(180);
-  return render(0.9, [&](double t) {
+  chest.set(110, 120);
+  chest_low.set(110, 120);
+  return render(1.25, [&](double t) {
     roar.set(glide(t, 2400, 140, 0.5));
     const double w = n.white();
     const double rumble = roar.run(w) * attack_decay(t, 0.004, 0.22);
     const double boom = sine(thump.step(glide(t, 110, 32, 0.4))) * attack_decay(t, 0.002, 0.25);
-    return 1.2 * rumble + 0.9 * boom + 0.6 * body.run(w) * attack_decay(t, 0.01, 0.35);
+    const double weight = chest_low.run(chest.run(w)) * attack_decay(t, 0.015, 0.42);
+    return (1.2 * rumble + 0.9 * boom + 0.6 * body.run(w) * attack_decay(t, 0.01, 0.35) + 5.0 * weight) *
+           (1 - smooth_step(t, 1.0, 0.25));
   });
 }
 
@@ -89,28 +96,32 @@ Wave confirm_blip() {  // snd005: very short and soft; the game waits for it in 
   });
 }
 
-Wave swing_thud() {  // snd006: a blow: a pitched swish of the swing, then the thump of the hit
+Wave swing_thud() {  // snd006: a blow: a swoosh falling in pitch as the arm goes past, then the hit
   Noise n(6);
-  BandPass swish;
-  LowPass dull, knock_tone;
-  dull.set(2800);
+  BandPass swish, swish_low, crack;
+  LowPass knock_tone;
   knock_tone.set(1400);
+  crack.set(3200, 2200);
   Phase whistle, thud;
   constexpr double HIT = 0.075;
   return render(0.2, [&](double t) {
-    // The swing: air through a narrow band that sweeps up and back as the arm goes past, with a
-    // faint whistle riding on it, so the swish has a pitch rather than being plain noise.
+    // The swing: air through a resonant band that sweeps down from about 2 kHz to 600 Hz as the
+    // arm goes past, with a faint whistle on its centre, so the swoosh has a falling pitch.
     const double x = std::min(t / HIT, 1.0);
-    const double centre = 380 + 1100 * std::sin(PI * 0.8 * x);
-    swish.set(centre, centre * 0.35);
-    const double swing_env = std::pow(std::sin(PI * 0.5 * x), 2) * (1 - smooth_step(t, HIT - 0.01, 0.025));
-    const double air = swish.run(n.white()) * 3.0 + 0.15 * sine(whistle.step(centre));
-    double s = dull.run(air) * swing_env;
-    // The hit: a short falling thump with a little knock of the body on top.
+    const double centre = glide(x, 2000, 600, 1.0);
+    swish.set(centre, centre * 0.22);
+    swish_low.set(centre, centre * 0.22);
+    const double swing_env = std::pow(std::sin(PI * 0.5 * std::min(1.0, x * 1.6)), 2) *
+                             (1 - smooth_step(t, HIT - 0.012, 0.022));
+    const double air = swish_low.run(swish.run(n.white())) * 9.0 + 0.12 * sine(whistle.step(centre));
+    double s = air * swing_env;
+    // The hit: a crisp crack of a few milliseconds, a short falling thump under it and a little
+    // knock of the body.
     const double h = t - HIT;
     if (h >= 0) {
       s += 0.9 * sine(thud.step(glide(h, 170, 62, 0.06))) * attack_decay(h, 0.002, 0.045);
-      s += 0.6 * knock_tone.run(n.white()) * attack_decay(h, 0.0008, 0.008);
+      s += 0.5 * knock_tone.run(n.white()) * attack_decay(h, 0.0008, 0.008);
+      s += 1.4 * crack.run(n.white()) * attack_decay(h, 0.0003, 0.0025);
     }
     return s;
   });
@@ -123,11 +134,14 @@ Wave stairs_down() {  // snd007: four footsteps, each a little lower, going down
     BandPass scuff;
     scuff.set(1200 - 150 * i, 1500);
     Phase knock;
-    const double f = 170 - 22 * i;
+    // No two steps alike: each lands a little off its neighbours' pitch, weight and time.
+    static constexpr double PITCH[] = {1.0, 1.07, 0.96, 1.03}, WEIGHT[] = {1.0, 0.82, 0.93, 0.7},
+                            LATE[] = {0, 0.012, -0.006, 0.009};
+    const double f = (170 - 22 * i) * PITCH[i];
     add(out, render(0.12, [&](double t) {
           return sine(knock.step(glide(t, f * 1.3, f, 0.03))) * attack_decay(t, 0.002, 0.035) +
                  0.5 * scuff.run(n.white()) * attack_decay(t, 0.003, 0.02);
-        }), 0.13 * i, 1.0 - 0.12 * i);
+        }), 0.13 * i + LATE[i], WEIGHT[i]);
   }
   return out;
 }
@@ -145,13 +159,24 @@ Wave creaking_lid() {  // snd009: a wooden creak of irregular ticks through a bo
   std::array<Resonator, 2> wood;
   wood[0].set(820, 140);
   wood[1].set(1700, 220);
-  double last = 0;
+  double last = 0, wander = 0, stick = 1, tick_size = 1;
   return render(0.6, [&](double t) {
-    const double f = glide(t, 45, 110, 0.5) * (1 + 0.25 * n.white());
+    // The lid sticks and slips: every gap between two ticks is its own length (up to about half
+    // again or a third less than the climb's), each tick a little louder or softer, and the
+    // wood's ring shifts as the hinge bends.
+    const double f = glide(t, 45, 110, 0.5) * stick;
     const double p = rate.step(f);
-    const double tick = p < last ? 1.0 : 0.0;  // one impulse per cycle
+    const bool ticks = p < last;  // one impulse per cycle
     last = p;
-    double y = tick + 0.02 * n.white();
+    if (ticks) {
+      stick = std::exp(0.45 * n.white());
+      wander += (n.white() - wander) * 0.3;
+      tick_size = 0.6 + 0.4 * n.uniform();
+      const double bend = 1 + 0.06 * wander;
+      wood[0].set(820 * bend, 140);
+      wood[1].set(1700 * bend, 220);
+    }
+    double y = (ticks ? tick_size : 0.0) + 0.02 * n.white();
     for (Resonator& r : wood) y = r.run(y);
     return y * smooth_step(t, 0, 0.04) * (1 - smooth_step(t, 0.45, 0.15));
   });

@@ -12,11 +12,12 @@ constexpr int TICKS_PER_BEAT = 480;
 constexpr uint32_t TEMPO_US = 400000;  // 150 beats a minute
 
 // The logo's voice comes in about 1.2 s after the jingle starts (beat 3 at 150 beats a minute):
-// the jingle plays that stretch softly, so voice and music together keep their headroom however
-// the frames fall, and the loud phrase ends it.
+// the jingle plays that stretch a little softer (about 6 dB; the voice's own peaks are held low
+// as well), so voice and music together keep their headroom however the frames fall, and the
+// loud phrase ends it.
 double dynamics(double beat) {
   if (beat < 2) return 1.0;
-  if (beat < 5.5) return 0.34;
+  if (beat < 5.5) return 0.5;
   if (beat < 6.5) return 0.7;
   return 1.0;
 }
@@ -34,6 +35,8 @@ class Score {
   // Where the channel sits between the speakers, 0 (left) ... 64 (middle) ... 127 (right), for
   // a player that places its channels.
   void pan(int channel, int position) { events_.push_back({0, 0, {uint8_t(0xB0 | channel), 10, uint8_t(position)}}); }
+  // How bright the channel sounds (controller 74): below 64 its top is rolled off.
+  void brightness(int channel, int value) { events_.push_back({0, 0, {uint8_t(0xB0 | channel), 74, uint8_t(value)}}); }
   // A note from `beat` for `beats`, both in beats.
   void note(int channel, int key, double beat, double beats, int velocity) {
     velocity = static_cast<int>(velocity * dynamics(beat) + 0.5);
@@ -85,13 +88,17 @@ void make_logo_jingle(Pack& p) {
   s.program(BELLS, 9);    // glockenspiel
   s.program(CHORDS, 4);   // electric piano
   s.program(BASS, 33);    // finger bass
-  // A little width: the tune and the bass in the middle, the chords a little left, the bells a
-  // little right, the drums just off centre.
+  // Some width: the tune and the bass in the middle, the chords well to the left, the bells well
+  // to the right, the drums just off centre (the sides about 11 dB under the middle).
   s.pan(MELODY, 64);
-  s.pan(BELLS, 96);
-  s.pan(CHORDS, 34);
+  s.pan(BELLS, 118);
+  s.pan(CHORDS, 10);
   s.pan(BASS, 64);
   s.pan(DRUMS, 72);
+  // The piano and the glockenspiel rolled off above about 6 kHz, so the bells' ring stays sweet
+  // instead of glassy.
+  s.brightness(MELODY, 48);
+  s.brightness(BELLS, 48);
 
   // Melody in eighths (key, beats): up the C major chord, a little turn, and home to a held C.
   const std::pair<int, double> tune[] = {{67, .5}, {72, .5}, {76, .5}, {79, .5}, {81, .5}, {79, .5},

@@ -9,13 +9,19 @@ namespace {
 
 constexpr Speaker SPEAKERS[] = {
     // name       f0   tract rate  breath vibrato meow brightness range creak nasality presence flutter
-    {"cat", 530, 1.38, 8.5, 0.12, 0.022, 0.32, 8000, 1.35, 0.0, 0.08, 1.6, 0.022},
-    {"cat_weak", 440, 1.36, 5.5, 0.38, 0.035, 0.16, 5500, 0.9, 0.25, 0.15, 1.0, 0.03},
-    {"tororo", 370, 1.34, 7.0, 0.06, 0.04, 0.14, 5200, 1.5, 0.05, 0.45, 1.0, 0.03},
-    {"shop", 128, 0.95, 8.0, 0.06, 0.012, 0.0, 7000, 1.35, 0.45, 0.1, 1.8, 0.016},
-    {"hina", 280, 1.12, 8.0, 0.10, 0.02, 0.05, 8000, 1.3, 0.1, 0.0, 1.7, 0.018},
-    {"mama", 205, 1.03, 7.0, 0.22, 0.015, 0.0, 5000, 1.1, 0.35, 0.0, 1.1, 0.015},
-    {"boss", 92, 0.86, 6.0, 0.14, 0.02, 0.0, 4500, 0.85, 0.7, 0.05, 1.4, 0.024},
+    //   formant shape (first, second, third)
+    {"cat", 530, 1.38, 8.5, 0.12, 0.022, 0.32, 8000, 1.35, 0.0, 0.08, 1.6, 0.022, {1.0, 1.0, 1.0}},
+    {"cat_weak", 440, 1.36, 5.5, 0.3, 0.035, 0.16, 5500, 0.9, 0.25, 0.15, 1.0, 0.03, {0.96, 1.0, 1.0}},
+    // The partner: small and quick, her second and third formants pushed up (a short, narrow
+    // mouth) and only a little through the nose, so her t, ts and f come out clearly.
+    {"tororo", 370, 1.34, 7.0, 0.06, 0.04, 0.14, 6800, 1.5, 0.05, 0.28, 1.35, 0.03, {0.94, 1.1, 1.14}},
+    // The shop keeper: a big, open, slightly pressed voice, its upper formants close together.
+    {"shop", 128, 0.95, 8.0, 0.06, 0.012, 0.0, 7000, 1.35, 0.45, 0.1, 1.8, 0.016, {1.06, 0.97, 0.93}},
+    {"hina", 280, 1.12, 8.0, 0.10, 0.02, 0.05, 8000, 1.3, 0.1, 0.0, 1.7, 0.018, {1.0, 1.06, 1.04}},
+    // The mother: a grown woman's long throat (a low first formant) and a wide-set third, soft
+    // but clear rather than breathy.
+    {"mama", 205, 1.03, 7.0, 0.08, 0.015, 0.0, 6500, 1.1, 0.35, 0.0, 1.45, 0.015, {0.9, 1.02, 1.1}},
+    {"boss", 92, 0.86, 6.0, 0.14, 0.02, 0.0, 4500, 0.85, 0.7, 0.05, 1.4, 0.024, {1.05, 0.95, 0.92}},
 };
 
 struct Formants {
@@ -513,6 +519,66 @@ double glottal_open(double phase, double open, double close) {
   if (phase < open + close) return std::cos(PI * (phase - open) / (2 * close));
   return 0;
 }
+// How the folds move at a voice level (0 ... 1): a full voice closes quickly, and the quicker the
+// closure the further up its harmonics reach; a soft one opens longer and closes gently.
+double open_share(double voice) { return 0.36 + 0.16 * (1 - std::min(voice, 1.0)); }
+double close_share(double voice) { return 0.075 + 0.15 * (1 - std::min(voice, 1.0)); }
+
+// The glottal pulse built from its own harmonics, each below the top of the band, so the sharp
+// closure of a full voice rings as a clean comb of harmonics up to 9-10 kHz instead of folding
+// back down as aliases between them. The pulse's Fourier series is worked out once for a ladder
+// of voice levels; a level between two rungs blends their coefficients.
+class GlottalSource {
+ public:
+  static constexpr int LEVELS = 17, HARMONICS = 170;
+  GlottalSource() {
+    constexpr int STEPS = 4096;
+    for (int l = 0; l < LEVELS; ++l) {
+      const double v = static_cast<double>(l) / (LEVELS - 1), open = open_share(v), close = close_share(v);
+      std::vector<double> g(STEPS);
+      for (int i = 0; i < STEPS; ++i) g[i] = glottal((i + 0.5) / STEPS, open, close);
+      for (int h = 1; h <= HARMONICS; ++h) {
+        double c = 0, sn = 0;
+        for (int i = 0; i < STEPS; ++i) {
+          const double a = 2 * PI * h * (i + 0.5) / STEPS;
+          c += g[i] * std::cos(a);
+          sn += g[i] * std::sin(a);
+        }
+        cos_[l][h - 1] = 2 * c / STEPS;
+        sin_[l][h - 1] = 2 * sn / STEPS;
+      }
+    }
+  }
+  // The pulse at `phase` (cycles) for a voice at `level`, its harmonics fading out between 8.5
+  // and 10.3 kHz.
+  double at(double phase, double f0, double level) const {
+    const double rung = std::clamp(level, 0.0, 1.0) * (LEVELS - 1);
+    const int l0 = std::min(static_cast<int>(rung), LEVELS - 2);
+    const double w = rung - l0;
+    const double zr = std::cos(2 * PI * phase), zi = std::sin(2 * PI * phase);
+    double wr = zr, wi = zi, sum = 0;
+    for (int h = 1; h <= HARMONICS; ++h) {
+      const double f = h * f0;
+      if (f > 10300) break;
+      const double fade = f < 8500 ? 1.0 : (10300 - f) / 1800;
+      const double c = cos_[l0][h - 1] + w * (cos_[l0 + 1][h - 1] - cos_[l0][h - 1]);
+      const double sn = sin_[l0][h - 1] + w * (sin_[l0 + 1][h - 1] - sin_[l0][h - 1]);
+      sum += fade * (c * wr + sn * wi);
+      const double r = wr * zr - wi * zi;
+      wi = wr * zi + wi * zr;
+      wr = r;
+    }
+    return sum;
+  }
+
+ private:
+  std::array<std::array<double, HARMONICS>, LEVELS> cos_{}, sin_{};
+};
+
+const GlottalSource& glottal_source() {
+  static const GlottalSource source;  // built once, then only read: safe from every thread
+  return source;
+}
 
 // The melody of a line as one smooth curve: knots (time in seconds, log2 of the pitch multiplier)
 // from the pitched stretches' targets, joined by a monotone cubic (each piece bends without
@@ -616,6 +682,7 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
   double wobble = 0, flutter = 0, flutter_slow = 0, last_voiced = 0;
   std::array<double, 3> drift{};  // the tongue never holds a vowel perfectly still
   Melody melody(segs);
+  const GlottalSource& pulse = glottal_source();
   // Between its targets a voice never holds a note: a slow undulation of a few tens of cents,
   // three unrelated sways a line of its own, keeps the pitch moving inside every vowel.
   Noise sway_noise(seed ^ 0x5A7u);
@@ -645,9 +712,10 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
         // A high voice's harmonics lie far apart; narrow formants would make whichever one lands
         // on a peak ring like a whistle, so the lowest two widen with the pitch.
         const double wide = std::max(1.0, sp.f0 / 300);
-        tract[0].set(now.f.f1 * (1 + 0.6 * drift[0]), 90 * k * wide);
-        tract[1].set(now.f.f2 * (1 + 0.45 * drift[1]), 120 * k * std::sqrt(wide));
-        tract[2].set(std::min(now.f.f3 * (1 + 0.45 * drift[2]), 9500.0), 170 * k);
+        const auto& [s1, s2, s3] = sp.shape;
+        tract[0].set(now.f.f1 * s1 * (1 + 0.6 * drift[0]), 90 * k * wide);
+        tract[1].set(now.f.f2 * s2 * (1 + 0.45 * drift[1]), 120 * k * std::sqrt(wide));
+        tract[2].set(std::min(now.f.f3 * s3 * (1 + 0.45 * drift[2]), 9500.0), 170 * k);
         tract[3].set(std::min(3600 * k, 9800.0), 260 * k);
         top.set(std::min(4800 * k, 8000.0), 2600 * k);
         // An open mouth lets more of the top out than a rounded one: "a" rings, "u" and "o" are
@@ -691,24 +759,26 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
         odd_cycle = !odd_cycle;
       }
       last_phase = p;
-      const double open = 0.36 + 0.16 * (1 - std::min(voice, 1.0)), close = 0.14 + 0.1 * (1 - std::min(voice, 1.0));
-      const double source = source_tone.run(glottal(p, open, close)) * shimmer;
+      const double open = open_share(voice), close = close_share(voice);
+      const double source = source_tone.run(pulse.at(p, f0, voice)) * shimmer;
       const double white = noise.white();
       const double breath = sp.breath * voice * (0.25 + 0.75 * glottal_open(p, open, close));
-      double y = source * voice + white * (asp + breath * 0.6);
-      // Up there a real voice is as much air as tone: the turbulence of each glottal puff, loudest
-      // while the folds stand open, so the highest harmonics come out rough instead of as a comb.
-      const double puff = white * voice * (0.2 + 0.8 * glottal_open(p, open, close));
-      const double high = top_edge[1].run(top_edge[0].run(top.run(y + 0.5 * puff)));
+      double y = source * voice + white * (asp + breath * 0.35);
+      // The top of a voice is tone, the harmonics of the folds' quick closure; only an h, a
+      // released stop or a phrase's first breath carries air up there.
+      const double high = top_edge[1].run(top_edge[0].run(top.run(source * voice + white * asp)));
       for (Resonator& r : tract) y = r.run(y);
       y += nasal * (mouth.run(y) * 1.3 - y);
       // The cascade of formants leaves the top of the voice dull: the presence lifts what lies
       // above the vowel's body, less so through a closed, nasal mouth.
-      y += sp.presence * (1 - 0.6 * nasal) * (y - body.run(y) + 1.3 * top_gain * high);
+      // A low voice's harmonics crowd closer up there and each carries less, so its top branch
+      // is spoken up further.
+      const double low_lift = 1 + 1.6 * std::clamp((300 - sp.f0) / 170, 0.0, 1.0);
+      y += sp.presence * (1 - 0.6 * nasal) * (y - body.run(y) + 1.3 * low_lift * top_gain * high);
       double hiss = white;
       for (BandPass& b : fric) hiss = b.run(hiss);
       // Breath on the open glottis and the h of a mora also rush past the teeth, high and airy.
-      const double airy = air.run(white) * (asp * 0.5 + breath * 0.5) * (1 - 0.7 * nasal);
+      const double airy = air.run(white) * (asp * 0.5 + breath * 0.08) * (1 - 0.7 * nasal);
       // The lips radiate the highs more strongly than the lows: without this tilt the fundamental
       // drowns the harmonics that make the vowel.
       const double voiced = y - 0.8 * last_voiced;

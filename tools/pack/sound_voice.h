@@ -2,6 +2,7 @@
 // each speaker with its own pitch, vocal-tract size and manner.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,6 +25,9 @@ struct Speaker {
   double nasality;       // a voice that always speaks a little through the nose, 0 ... 1
   double presence;       // lift of the upper voice (above about 2.4 kHz): the edge of a clear voice
   double flutter;        // depth of the quick unsteadiness of pitch inside a vowel, fraction of the pitch
+  // How this speaker's own mouth and throat move the first three formants beyond the overall
+  // scale `tract`: a long throat lowers the first, a short narrow mouth raises the second and third.
+  std::array<double, 3> shape;
 };
 
 // The speakers by name ("cat", "cat_weak", "tororo", "shop", "hina", "mama", "boss"); null if unknown.

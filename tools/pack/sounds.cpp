@@ -34,9 +34,10 @@ void make_voice_sounds(Pack& p) {
       std::fprintf(stderr, "make_pack: sounds/voices.txt line %d: %s\n", number, error.c_str());
       std::exit(1);
     }
-    // The logo's voice is heard over the jingle: its peaks are held lower so that the two together
-    // stay about 1 dB below full scale.
-    p.write(file, sound::to_wav_file(std::move(wave), sound::LOUDNESS_DB, file == "logo.wav" ? 0.6 : sound::CEILING));
+    // The logo's voice is heard over the jingle: its peaks are held lower (about 8 dB below full
+    // scale, as loud as the other lines all the same) so that the two together stay about 1 dB
+    // below full scale while the jingle's middle phrase still carries.
+    p.write(file, sound::to_wav_file(std::move(wave), sound::LOUDNESS_DB, file == "logo.wav" ? 0.4 : sound::CEILING));
   }
 }
 

@@ -56,15 +56,16 @@ void ripples(Back& b, int count, Rgb light, Rgb dark, uint32_t seed) {
   });
 }
 
-// A small fish swimming left: body, paler belly, forked tail, a glint of an eye.
-void fish(Back& b, int fx, int fy, int len, Rgb body, Rgb belly) {
-  const int tall = len * 5 / 9;
+// A small fish, swimming left (or right with `right`): body, darker back half, forked tail, a
+// glint of an eye.
+void fish(Back& b, int fx, int fy, int len, Rgb body, Rgb belly, bool right = false) {
+  const int tall = len * 5 / 9, m = right ? -1 : 1;
   for (int y = -tall; y <= tall; ++y)
     for (int x = -len; x <= len; ++x)
-      if (x * x * tall * tall + y * y * len * len <= len * len * tall * tall) b.put(fx + x, fy + y, y > 0 ? belly : body);
+      if (x * x * tall * tall + y * y * len * len <= len * len * tall * tall) b.put(fx + m * x, fy + y, y > 0 ? belly : body);
   for (int k = 0; k <= len * 2 / 3; ++k)
-    for (int y = -k * 2 / 3; y <= k * 2 / 3; ++y) b.put(fx + len - 1 + k, fy + y, body);
-  b.put(fx - len + 3, fy - 1, ramp_step(belly, 2));
+    for (int y = -k * 2 / 3; y <= k * 2 / 3; ++y) b.put(fx + m * (len - 1 + k), fy + y, body);
+  b.put(fx - m * (len - 3), fy - 1, ramp_step(belly, 2));
 }
 
 Canvas pond() {
@@ -72,9 +73,12 @@ Canvas pond() {
   const Rgb water{42, 86, 142};
   b.fill(water);
   b.mottle(Rgb{58, 118, 178}, false, 205, 71);
-  fish(b, 18, 14, 9, Rgb{28, 58, 110}, Rgb{20, 36, 78});
-  fish(b, 80, 30, 7, Rgb{28, 58, 110}, Rgb{20, 36, 78});
-  fish(b, 46, 50, 8, Rgb{28, 58, 110}, Rgb{20, 36, 78});
+  // one big fish, a small pair swimming the other way, and a lone one deeper down: no two alike
+  // and no line through them
+  fish(b, 20, 13, 9, Rgb{28, 58, 110}, Rgb{20, 36, 78});
+  fish(b, 78, 33, 5, Rgb{28, 58, 110}, Rgb{20, 36, 78}, true);
+  fish(b, 89, 39, 4, Rgb{28, 58, 110}, Rgb{20, 36, 78}, true);
+  fish(b, 44, 53, 7, Rgb{20, 36, 78}, Rgb{20, 36, 78});
   ripples(b, 12, Rgb{84, 152, 208}, Rgb{28, 58, 110}, 301);
   return b.c;
 }

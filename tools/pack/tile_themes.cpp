@@ -31,7 +31,7 @@ struct Theme {
   int floor_style, room_style, top_style, front_style;
 };
 
-enum FloorStyle { PEBBLES, TUFTS, RIPPLES, SLABS, CHECKER, EMBERS, FROST };
+enum FloorStyle { PEBBLES, TUFTS, RIPPLES, SLABS, FLAGSTONES, RUNESTONES, EMBERS, FROST };
 enum TopStyle { LEAFY, ROCKY, SNOWY, BATTLEMENT };
 enum FrontStyle { HEDGE, BARK, STRATA, BRICKS, ICICLES, TOTEM, LAVA_SEAMS };
 
@@ -42,27 +42,28 @@ const Theme THEMES[7] = {
     // 1 meadow: a dirt path, a lawn, hedges
     {{152, 118, 84}, {156, 108, 70}, {74, 138, 64}, {48, 106, 60}, {148, 198, 88}, {32, 76, 54}, {240, 154, 180},
      PEBBLES, TUFTS, LEAFY, HEDGE},
-    // 2 forest: packed earth, moss, trees
-    {{124, 80, 54}, {92, 56, 44}, {48, 106, 60}, {48, 98, 82}, {106, 168, 72}, {64, 36, 36}, {210, 58, 66},
+    // 2 forest: packed earth, a mossy clearing, trees
+    {{124, 80, 54}, {92, 56, 44}, {64, 130, 80}, {44, 100, 64}, {106, 168, 72}, {64, 36, 36}, {210, 58, 66},
      PEBBLES, TUFTS, LEAFY, BARK},
     // 3 totem rock: red sand, sandstone paving, pale cliffs
-    {{156, 108, 70}, {152, 118, 84}, {152, 118, 84}, {156, 108, 70}, {234, 208, 162}, {124, 80, 54}, {124, 136, 58},
+    {{156, 108, 70}, {152, 118, 84}, {152, 118, 84}, {184, 150, 104}, {234, 208, 162}, {124, 80, 54}, {124, 136, 58},
      PEBBLES, RIPPLES, ROCKY, TOTEM},
-    // 4 cave: grit, worn flagstones, grey rock
-    {{110, 88, 88}, {86, 66, 68}, {108, 110, 128}, {80, 82, 100}, {170, 172, 186}, {56, 56, 72}, {98, 186, 184},
-     PEBBLES, SLABS, ROCKY, STRATA},
+    // 4 cave: grit, broad worn slabs, grey rock
+    {{110, 88, 88}, {86, 66, 68}, {80, 82, 100}, {108, 110, 128}, {170, 172, 186}, {56, 56, 72}, {98, 186, 184},
+     PEBBLES, FLAGSTONES, ROCKY, STRATA},
     // 5 ice: frozen paths, blue ice, snow-capped walls
     {{60, 146, 148}, {38, 110, 118}, {58, 118, 178}, {84, 152, 208}, {214, 246, 242}, {42, 86, 142}, {214, 246, 242},
      FROST, FROST, SNOWY, ICICLES},
     // 6 lava: ash, cooled basalt, scorched rock
     {{110, 88, 88}, {86, 66, 68}, {86, 66, 68}, {62, 46, 50}, {168, 144, 136}, {40, 28, 34}, {240, 152, 64},
      PEBBLES, EMBERS, ROCKY, LAVA_SEAMS},
-    // 7 dark castle: flagstones, a chequered hall, pale battlements
-    {{98, 80, 132}, {70, 78, 130}, {98, 80, 132}, {70, 78, 130}, {162, 150, 198}, {48, 30, 70}, {200, 194, 228},
-     SLABS, CHECKER, BATTLEMENT, BRICKS},
+    // 7 dark castle: flagstones, a hall of dark stone with faintly glowing seams, pale battlements
+    {{98, 80, 132}, {70, 78, 130}, {70, 78, 130}, {52, 54, 100}, {162, 150, 198}, {48, 30, 70}, {200, 194, 228},
+     SLABS, RUNESTONES, BATTLEMENT, BRICKS},
 };
 
 void basalt(const Tile& t, Rgb base, Rgb glow, uint32_t seed);
+void flagstones(const Tile& t, Rgb base, Rgb alt, Rgb glow, bool glowing_seams, uint32_t seed);
 
 // Points jittered on a grid that wraps round the tile: marks spread evenly, never in clusters.
 template <class F>
@@ -72,6 +73,22 @@ void scatter(int cols, int rows, uint32_t seed, F mark) {
     for (int i = 0; i < cols; ++i)
       mark(i * cw + static_cast<int>(noise(i, j, seed) % cw), j * ch + static_cast<int>(noise(i, j, seed + 1) % ch),
            noise(i, j, seed + 2));
+}
+
+// Marks in loose clusters of one to three, the clusters' places drawn anywhere in the tile (which
+// wraps), so some stretches of ground stay bare and no row or grid of marks shows from tile to
+// tile.
+template <class F>
+void clusters(int count, uint32_t seed, F mark) {
+  for (int k = 0; k < count; ++k) {
+    const int cx = static_cast<int>(noise(k, 0, seed) % TW), cy = static_cast<int>(noise(k, 1, seed) % TH);
+    const int n = 1 + static_cast<int>(noise(k, 2, seed) % 3);
+    for (int m = 0; m < n; ++m) {
+      const uint32_t r = noise(k, 10 + m, seed);
+      const int dx = m == 0 ? 0 : static_cast<int>(r % 11) - 5, dy = m == 0 ? 0 : static_cast<int>(r / 11 % 7) - 3;
+      mark(cx + dx, cy + dy, r / 77);
+    }
+  }
 }
 
 // A small mark drawn from text: 'd' the ground's shade, 'l' its light, 'a' its second tone.
@@ -100,7 +117,7 @@ void floor_tile(const Tile& t, Rgb base, Rgb alt, int style, Rgb accent, uint32_
   switch (style) {
     case PEBBLES:
       // pebbles and grit, lit from the top left, each with its shade under it
-      scatter(6, 4, seed + 2, [&](int x, int y, uint32_t r) {
+      clusters(9, seed + 2, [&](int x, int y, uint32_t r) {
         switch (r % 5) {
           case 0: stamp(t, x, y, {"la", "dd"}, dark, light, alt); break;
           case 1: stamp(t, x, y, {".ll", "lad", ".dd"}, dark, light, alt); break;
@@ -112,7 +129,7 @@ void floor_tile(const Tile& t, Rgb base, Rgb alt, int style, Rgb accent, uint32_
       break;
     case TUFTS:
       // tufts of grass, two or three blades each, lit at their tips
-      scatter(6, 4, seed + 3, [&](int x, int y, uint32_t r) {
+      clusters(9, seed + 3, [&](int x, int y, uint32_t r) {
         switch (r % 4) {
           case 0: stamp(t, x, y, {"l.l", "dld"}, dark, light, alt); break;
           case 1: stamp(t, x, y, {"l..", "d.l", ".dd"}, dark, light, alt); break;
@@ -126,19 +143,26 @@ void floor_tile(const Tile& t, Rgb base, Rgb alt, int style, Rgb accent, uint32_
         });
       break;
     case RIPPLES:
-      // wind ripples: short crests lit on their windward side, of uneven lengths
-      scatter(4, 6, seed + 5, [&](int x, int y, uint32_t r) {
-        if (r % 4 == 3) return;
-        const int len = 3 + static_cast<int>(r / 4 % 3);
-        for (int k = 0; k < len; ++k) {
-          t.set(x + k, y, light);
-          t.set(x + k + 1, y + 1, dark);
+      // Wind ripples in a few fields: two to four crests side by side, each lit on its windward
+      // side with its shade under it, bending gently and of uneven lengths; bare sand between.
+      for (int f = 0; f < 5; ++f) {
+        const uint32_t r = noise(f, 0, seed + 5);
+        const int fx = static_cast<int>(r % TW), fy = static_cast<int>(r / TW % TH);
+        const int crests = 2 + static_cast<int>(r / 2000 % 3);
+        for (int c = 0; c < crests; ++c) {
+          const uint32_t q = noise(f, c + 1, seed + 5);
+          const int len = 6 + static_cast<int>(q % 8), x0 = fx + static_cast<int>(q / 8 % 5) - 2, y0 = fy + 3 * c;
+          for (int k = 0; k < len; ++k) {
+            const int y = y0 + (k * 2 > len ? 1 : 0) - (k < 2 ? 1 : 0) * (c % 2);
+            t.set(x0 + k, y, light);
+            t.set(x0 + k, y + 1, dark);
+          }
         }
-      });
+      }
       break;
     case FROST:
       // frost ferns and cracks in the ice
-      scatter(6, 4, seed + 6, [&](int x, int y, uint32_t r) {
+      clusters(7, seed + 6, [&](int x, int y, uint32_t r) {
         switch (r % 3) {
           case 0: stamp(t, x, y, {"l..", ".ll", "..d"}, dark, light, alt); break;
           case 1: stamp(t, x, y, {"dd.", "..dd"}, dark, light, alt); break;
@@ -177,17 +201,11 @@ void floor_tile(const Tile& t, Rgb base, Rgb alt, int style, Rgb accent, uint32_
         }
       break;
     }
-    case CHECKER:
-      for (int y = 0; y < TH; ++y)
-        for (int x = 0; x < TW; ++x) {
-          const bool dark_slab = ((x / 12) + (y / 12)) % 2;
-          Rgb p = dark_slab ? alt : base;
-          // Each slab bevelled: lit along its top and left, a seam of shade at its edges.
-          if (x % 12 == 1 || y % 12 == 1) p = ramp_step(p, 1);
-          if (x % 12 == 11 || y % 12 == 11) p = ramp_step(p, -1);
-          if (x % 12 == 0 || y % 12 == 0) p = ramp_step(base, -2);
-          t.set(x, y, p);
-        }
+    case FLAGSTONES:
+      flagstones(t, base, alt, accent, false, seed + 4);
+      break;
+    case RUNESTONES:
+      flagstones(t, base, alt, accent, true, seed + 4);
       break;
     case EMBERS:
       basalt(t, base, accent, seed + 4);
@@ -236,27 +254,50 @@ void cobbles(const Tile& t, Rgb base, uint32_t seed, bool snow) {
     }
 }
 
+// The sites of broad slabs: points jittered on a grid of cols x rows cells, rows staggered by
+// half a cell, kept `margin` pixels off the cells' top and bottom.
+struct Sites {
+  int n = 0, px[12], py[12];
+};
+Sites slab_sites(int cols, int rows, int margin, uint32_t seed) {
+  Sites s;
+  const int cw = TW / cols, ch = TH / rows;
+  s.n = cols * rows;
+  for (int j = 0; j < rows; ++j)
+    for (int i = 0; i < cols; ++i) {
+      s.px[j * cols + i] = i * cw + (j % 2) * cw / 2 + static_cast<int>(noise(i, j, seed) % (cw / 2));
+      s.py[j * cols + i] = j * ch + margin + static_cast<int>(noise(i, j, seed + 1) % (ch - 2 * margin));
+    }
+  return s;
+}
+
+// The two sites nearest (x, y) round the wrapping tile, under the distance `metric(dx, dy)`.
+struct Nearest {
+  int best = 0, second = 0, d1 = 1 << 30, d2 = 1 << 30;
+};
+template <class Metric>
+Nearest nearest_two(const Sites& s, int x, int y, Metric metric) {
+  Nearest r;
+  for (int k = 0; k < s.n; ++k) {
+    const int dx = wrap(x - s.px[k] + TW / 2, TW) - TW / 2, dy = wrap(y - s.py[k] + TH / 2, TH) - TH / 2;
+    const int d = metric(dx, dy);
+    if (d < r.d1) r.d2 = r.d1, r.second = r.best, r.d1 = d, r.best = k;
+    else if (d < r.d2) r.d2 = d, r.second = k;
+  }
+  return r;
+}
+
 // Cooled lava: six broad basalt slabs a tile, of one tone, parted by dark seams; only a few
 // seams still glow, dimly and only along their middles, and no mark stands alone, so the eye
 // finds nothing that lines up tile after tile. Calm enough to stay a floor.
 void basalt(const Tile& t, Rgb base, Rgb glow, uint32_t seed) {
-  constexpr int COLS = 3, ROWS = 2, CW = TW / COLS, CH = TH / ROWS;
-  int px[COLS * ROWS], py[COLS * ROWS];
-  for (int j = 0; j < ROWS; ++j)
-    for (int i = 0; i < COLS; ++i) {
-      px[j * COLS + i] = i * CW + (j % 2) * CW / 2 + static_cast<int>(noise(i, j, seed) % (CW / 2));
-      py[j * COLS + i] = j * CH + 3 + static_cast<int>(noise(i, j, seed + 1) % (CH - 6));
-    }
+  const Sites s = slab_sites(3, 2, 3, seed);
+  const int* px = s.px;
+  const int* py = s.py;
   const Rgb joint = ramp_step(base, -2), warm = ramp_step(glow, -2);
   for (int y = 0; y < TH; ++y)
     for (int x = 0; x < TW; ++x) {
-      int best = 0, second = 0, d1 = 1 << 30, d2 = 1 << 30;
-      for (int k = 0; k < COLS * ROWS; ++k) {
-        int dx = wrap(x - px[k] + TW / 2, TW) - TW / 2, dy = wrap(y - py[k] + TH / 2, TH) - TH / 2;
-        int d = dx * dx + dy * dy * 3 / 2;
-        if (d < d1) d2 = d1, second = best, d1 = d, best = k;
-        else if (d < d2) d2 = d, second = k;
-      }
+      const auto [best, second, d1, d2] = nearest_two(s, x, y, [](int dx, int dy) { return dx * dx + dy * dy * 3 / 2; });
       const double gap = std::sqrt(double(d2)) - std::sqrt(double(d1));
       const Rgb stone = base;
       const bool glowing = noise(std::min(best, second), std::max(best, second), seed + 5) % 3 == 0;
@@ -266,6 +307,40 @@ void basalt(const Tile& t, Rgb base, Rgb glow, uint32_t seed) {
       if (gap < 1.2) t.set(x, y, glowing && off < 2.5 ? warm : joint);
       else if (gap < 2.2 && noise(best, 8, seed) % 2) t.set(x, y, ramp_step(stone, -1));
       else t.set(x, y, stone);
+    }
+}
+
+// Broad worn flagstones of uneven shapes (the cells of points jittered round the tile, rows
+// staggered), most of one tone and a few of the second, each bevelled toward the light along the
+// seams that face it and shaded along the far ones, a hairline crack across some. With
+// `glowing_seams`, a few seams carry a faint line of the accent's deepest shade along their
+// middles, as if runes were cut there: a dark hall, calm enough to stay a floor.
+void flagstones(const Tile& t, Rgb base, Rgb alt, Rgb glow, bool glowing_seams, uint32_t seed) {
+  const Sites s = slab_sites(3, glowing_seams ? 3 : 2, 2, seed);
+  const int* px = s.px;
+  const int* py = s.py;
+  const Rgb joint = ramp_step(base, -1), rune = ramp_step(glow, -3);
+  for (int y = 0; y < TH; ++y)
+    for (int x = 0; x < TW; ++x) {
+      const auto [best, second, d1, d2] = nearest_two(s, x, y, [](int dx, int dy) { return dx * dx * 2 / 3 + dy * dy; });
+      const double gap = std::sqrt(double(d2)) - std::sqrt(double(d1));
+      const Rgb stone = noise(best, 4, seed) % 4 == 0 ? alt : base;
+      // which way the seam faces: toward the light (up and left) or away from it
+      const int hx = wrap(px[second] - px[best] + TW / 2, TW) - TW / 2;
+      const int hy = wrap(py[second] - py[best] + TH / 2, TH) - TH / 2;
+      const bool lit_side = hx + 2 * hy < 0;
+      const bool rune_seam = glowing_seams && noise(std::min(best, second), std::max(best, second), seed + 5) % 3 == 0;
+      const double off = std::sqrt(double(d1)) - std::sqrt(double(hx * hx * 2 / 3 + hy * hy)) / 2;
+      Rgb col = stone;
+      if (gap < 1.0) col = rune_seam && off < 3.0 ? rune : joint;
+      else if (gap < 2.0) col = lit_side ? ramp_step(stone, 1) : ramp_step(stone, -1);
+      // a hairline crack across one stone in three, wandering a little
+      else if (noise(best, 11, seed) % 3 == 0) {
+        const int cx = wrap(x - px[best] + TW / 2, TW) - TW / 2, cy = wrap(y - py[best] + TH / 2, TH) - TH / 2;
+        const int bend = static_cast<int>(noise(best, 12, seed) % 3) - 1;
+        if (std::abs(cx) < 6 && cy == (cx * bend) / 3 + (cx > 2 ? 1 : 0)) col = ramp_step(stone, -1);
+      }
+      t.set(x, y, col);
     }
 }
 
@@ -309,13 +384,8 @@ void top_tile(const Tile& t, const Theme& th, uint32_t seed) {
       cobbles(t, base, seed + 9, true);
       break;
     case BATTLEMENT:
-      for (int y = 0; y < TH; ++y)
-        for (int x = 0; x < TW; ++x) {
-          int off = (y / 12) % 2 ? 8 : 0;
-          if (y % 12 == 0 || wrap(x + off, 16) == 0) t.set(x, y, darken(base, 40));
-          else if (y % 12 == 1 || wrap(x + off, 16) == 1) t.set(x, y, ramp_step(base, 1));
-          else if (y % 12 == 11 || wrap(x + off, 16) == 15) t.set(x, y, ramp_step(base, -1));
-        }
+      // the castle's wall walk: the same packed stones as the other tops, in the pale lilac
+      cobbles(t, base, seed + 11, false);
       break;
   }
 }
@@ -510,11 +580,14 @@ void front_tile(const Tile& t, const Theme& th, uint32_t seed) {
       break;
     }
     case LAVA_SEAMS:
+      // a seam of lava that wanders unevenly (two unrelated swells that still wrap with the
+      // tile), with drips at uneven spacing
       for (int x = 0; x < TW; ++x) {
-        int y = 27 + static_cast<int>(std::lround(2 * std::sin(x * 2 * M_PI / 24)));
+        const double a = x * 2 * M_PI / TW;
+        int y = 27 + static_cast<int>(std::lround(1.6 * std::sin(a + 1.0) + 1.0 * std::sin(3 * a + 0.4)));
         t.set(x, y, th.accent);
         t.set(x, y + 1, Rgb{255, 210, 90});
-        if (x % 16 == 5)
+        if (x == 5 || x == 21 || x == 39)
           for (int k = 1; k < 8; ++k) t.set(x + k % 2, y - k, k < 4 ? th.accent : darken(th.accent, 30));
       }
       break;

@@ -3,7 +3,7 @@
 // cyan windows the game draws itself — a flat sea-blue inside, a thin lit rim, a deep outline,
 // the corners rounded. The game repeats the middle row and column and may draw the bottom row
 // over the last inner row half a tile up, so the rim depends only on the distance to the nearest
-// edge and the inside is one flat tone. The brass plate of the corners stays for the faces.
+// edge and the inside is one flat tone. The corners carry the brass plates of the face frame.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -74,12 +74,20 @@ Canvas window_frame() {
       if (dx + dy < 2) continue;  // the rounded, see-through tip of each corner
       const int d = std::min(dx, dy) + (dx + dy == 2 ? 1 : 0);  // the rim bends round the corner
       const bool lit = dy <= dx ? y < kBox / 2 : x < kBox / 2;
+      // a moulding: outline, lit rim, bevel, a dark groove, then the inside with a two-row
+      // inner shadow under its top and left edges
       Rgb col = kInside;
-      if (d == 0) col = kOutline;
+      if (d == 0 || d == 3) col = kOutline;
       else if (d == 1) col = lit ? kRimLit : kRimShade;
-      else if (d == 2) col = kBevel;
-      else if (d == 3 && lit) col = kInsideShadow;
+      else if (d == 2) col = lit ? kBevel : kRimShade;
+      else if (d <= 5 && lit) col = kInsideShadow;
       c.set(x, y, col);
+    }
+  for (int y = 0; y < kBox; ++y)  // the brass corner plates the face frame wears too
+    for (int x = 0; x < kBox; ++x) {
+      const int u = std::min(x, kBox - 1 - x), v = std::min(y, kBox - 1 - y);
+      Rgb col;
+      if (u + v >= 2 && brass_corner_pixel(u, v, x < kBox / 2 ? 1 : -1, y < kBox / 2 ? 1 : -1, col)) c.set(x, y, col);
     }
   return c;
 }
