@@ -216,6 +216,63 @@ def help_overlay(browser, site, desktop, checks):
     })""")
     checks.expect(prevented is True, "F1's own browser help is prevented while the game plays")
 
+    # Rebinding hears a key pressed in the browser, and the browser keeps the binding.
+    what = "the controls screen binds Q to up, and the browser keeps it"
+    settings = "(() => { try { return porutika.readText('/save/config/porutika/settings.ini'); }" \
+               " catch (e) { return ''; } })()"
+    try:
+        browser.forget_site(site.url)
+        browser.navigate(site.page(seed=5, start="0:1", frames="100000"))
+        browser.wait_for("window.porutika && porutika.firstFrame", timeout=60)
+        time.sleep(1)
+        browser.press("F1", "F1", 112)
+        for code, key, number in [("ArrowDown", "ArrowDown", 40)] * 2 + [("KeyZ", "z", 90)] * 2 + [("KeyQ", "q", 81)]:
+            time.sleep(0.3)
+            browser.press(code, key, number)
+        browser.wait_for(settings + ".includes('up = Q, KP8')", timeout=10)
+        browser.navigate(site.page(seed=5, start="0:1", frames="100000"))
+        browser.wait_for("window.porutika && porutika.firstFrame", timeout=60)
+        checks.expect("up = Q, KP8" in browser.evaluate(settings), what)
+    except BrowserError as e:
+        checks.expect(False, what, str(e))
+
+
+# A standard-layout gamepad whose buttons the test presses (window.testPad.press(8, true)).
+PRESSABLE_PAD = """(() => {
+  const buttons = Array.from({length: 17}, () => ({pressed: false, touched: false, value: 0}));
+  const pad = {id: 'test pad', index: 0, connected: true, timestamp: 1, mapping: 'standard',
+               axes: [0, 0, 0, 0], buttons: buttons};
+  window.testPad = {press: (b, down) => { buttons[b] = {pressed: down, touched: down, value: down ? 1 : 0};
+                                          pad.timestamp++; return 1; }};
+  navigator.getGamepads = () => [pad, null, null, null];
+})();"""
+
+
+def gamepad_back(browser, site, checks):
+    """A gamepad's Back (Select) opens the help overlay and closes it again."""
+    what = "a gamepad's Back opens the help overlay and closes it"
+    handle = browser.before_every_page(PRESSABLE_PAD)
+    try:
+        browser.forget_site(site.url)
+        browser.navigate(site.page(seed=5, start="0:1", frames="100000"))
+        browser.wait_for("window.porutika && porutika.firstFrame", timeout=60)
+        time.sleep(1)
+        before = canvas_now(browser)
+        pictures = []
+        for _ in range(2):
+            browser.evaluate("testPad.press(8, true)")
+            time.sleep(0.3)
+            browser.evaluate("testPad.press(8, false)")
+            time.sleep(0.5)
+            pictures.append(canvas_now(browser))
+        opened, closed = pixels_apart(before, pictures[0]), pixels_apart(before, pictures[1])
+        checks.expect(opened > 640 * 480 // 10 and closed < 640 * 480 // 50, what,
+                      f"{opened} pixels changed when opened, {closed} after closing")
+    except BrowserError as e:
+        checks.expect(False, what, str(e))
+    finally:
+        browser.forget_script(handle)
+
 
 def full_screen(browser, site, checks):
     """The button puts the screen alone on the display, at the largest whole scale that fits."""
@@ -298,6 +355,7 @@ def main():
         ("keys", page_only(keys_and_sound)),
         ("gamepad", with_desktop(gamepad)),
         ("overlay", with_desktop(help_overlay)),
+        ("overlay_pad", page_only(gamepad_back)),
         ("fullscreen", page_only(full_screen)),
         ("alt_enter", page_only(alt_enter)),
         ("no_wasm", page_only(missing_webassembly)),
