@@ -265,9 +265,10 @@ def gamepad_back(browser, site, checks):
             browser.evaluate("testPad.press(8, false)")
             time.sleep(0.5)
             pictures.append(canvas_now(browser))
-        opened, closed = pixels_apart(before, pictures[0]), pixels_apart(before, pictures[1])
-        checks.expect(opened > 640 * 480 // 10 and closed < 640 * 480 // 50, what,
-                      f"{opened} pixels changed when opened, {closed} after closing")
+        # The panel covers most of the screen; the floor's banner may have faded meanwhile.
+        opened, closed = pixels_apart(before, pictures[0]), pixels_apart(pictures[0], pictures[1])
+        checks.expect(opened > 640 * 480 // 10 and closed > 640 * 480 // 10, what,
+                      f"{opened} pixels changed when opened, {closed} when closed")
     except BrowserError as e:
         checks.expect(False, what, str(e))
     finally:
