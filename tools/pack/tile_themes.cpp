@@ -31,7 +31,7 @@ struct Theme {
   int floor_style, room_style, top_style, front_style;
 };
 
-enum FloorStyle { PEBBLES, TUFTS, RIPPLES, SLABS, FLAGSTONES, RUNESTONES, EMBERS, FROST };
+enum FloorStyle { PEBBLES, TUFTS, RIPPLES, SLABS, FLAGSTONES, RUNESTONES, EMBERS, FROST, SAND, ICE };
 enum TopStyle { LEAFY, ROCKY, SNOWY, BATTLEMENT };
 enum FrontStyle { HEDGE, BARK, STRATA, BRICKS, ICICLES, TOTEM, LAVA_SEAMS };
 
@@ -46,14 +46,14 @@ const Theme THEMES[7] = {
     {{124, 80, 54}, {92, 56, 44}, {64, 130, 80}, {44, 100, 64}, {106, 168, 72}, {64, 36, 36}, {210, 58, 66},
      PEBBLES, TUFTS, LEAFY, BARK},
     // 3 totem rock: red sand, sandstone paving, pale cliffs
-    {{156, 108, 70}, {152, 118, 84}, {152, 118, 84}, {184, 150, 104}, {234, 208, 162}, {124, 80, 54}, {124, 136, 58},
-     PEBBLES, RIPPLES, ROCKY, TOTEM},
+    {{152, 118, 84}, {118, 86, 66}, {194, 136, 40}, {146, 92, 32}, {234, 208, 162}, {124, 80, 54}, {124, 136, 58},
+     SAND, SAND, ROCKY, TOTEM},
     // 4 cave: grit, broad worn slabs, grey rock
     {{110, 88, 88}, {86, 66, 68}, {80, 82, 100}, {108, 110, 128}, {170, 172, 186}, {56, 56, 72}, {98, 186, 184},
      PEBBLES, FLAGSTONES, ROCKY, STRATA},
     // 5 ice: frozen paths, blue ice, snow-capped walls
-    {{60, 146, 148}, {38, 110, 118}, {58, 118, 178}, {84, 152, 208}, {214, 246, 242}, {42, 86, 142}, {214, 246, 242},
-     FROST, FROST, SNOWY, ICICLES},
+    {{108, 110, 128}, {138, 140, 156}, {96, 110, 160}, {132, 150, 190}, {214, 246, 242}, {42, 86, 142}, {214, 246, 242},
+     FROST, ICE, SNOWY, ICICLES},
     // 6 lava: ash, cooled basalt, scorched rock
     {{110, 88, 88}, {86, 66, 68}, {86, 66, 68}, {62, 46, 50}, {168, 144, 136}, {40, 28, 34}, {240, 152, 64},
      PEBBLES, EMBERS, ROCKY, LAVA_SEAMS},
@@ -63,6 +63,8 @@ const Theme THEMES[7] = {
 };
 
 void basalt(const Tile& t, Rgb base, Rgb glow, uint32_t seed);
+void sand(const Tile& t, Rgb base, Rgb alt, uint32_t seed);
+void ice(const Tile& t, Rgb base, Rgb alt, Rgb glint);
 void flagstones(const Tile& t, Rgb base, Rgb alt, Rgb glow, bool glowing_seams, uint32_t seed);
 
 // Points jittered on a grid that wraps round the tile: marks spread evenly, never in clusters.
@@ -207,6 +209,12 @@ void floor_tile(const Tile& t, Rgb base, Rgb alt, int style, Rgb accent, uint32_
     case RUNESTONES:
       flagstones(t, base, alt, accent, true, seed + 4);
       break;
+    case SAND:
+      sand(t, base, alt, seed + 4);
+      break;
+    case ICE:
+      ice(t, base, alt, accent);
+      break;
     case EMBERS:
       basalt(t, base, accent, seed + 4);
       scatter(4, 3, seed + 9, [&](int x, int y, uint32_t r) {  // grit on the slabs
@@ -308,6 +316,78 @@ void basalt(const Tile& t, Rgb base, Rgb glow, uint32_t seed) {
       else if (gap < 2.2 && noise(best, 8, seed) % 2) t.set(x, y, ramp_step(stone, -1));
       else t.set(x, y, stone);
     }
+}
+
+// Wind-blown sand: one flat tone, and on it three or four fields of ripples, each field three to
+// five crests of uneven lengths side by side, bending together, lit along their windward edge
+// with the lee shade under them. Between the fields the sand lies bare, so the repeat shows no
+// rows and no blots.
+void sand(const Tile& t, Rgb base, Rgb alt, uint32_t seed) {
+  for (int y = 0; y < TH; ++y)
+    for (int x = 0; x < TW; ++x) t.set(x, y, base);
+  const Rgb crest = ramp_step(base, 1), trough = alt;
+  static constexpr int FIELDS[][4] = {{3, 2, 5, 0}, {27, 12, 6, 1}, {4, 21, 4, 1}, {34, 29, 3, 0}, {40, 1, 2, 1}};  // x, y, crests, bend
+  for (auto [fx, fy, crests, bend] : FIELDS) {
+    for (int c = 0; c < crests; ++c) {
+      const uint32_t q = noise(c, fx, seed + 7);
+      const int len = 11 + static_cast<int>(q % 9) - (c == 0 || c == crests - 1 ? 4 : 0);
+      const int x0 = fx + static_cast<int>(q / 9 % 4) - c, y0 = fy + 4 * c;
+      for (int k = 0; k < len; ++k) {
+        // a gentle S: the crest rises over its first third and sinks over its last
+        const int y = y0 - (k > len / 3 ? 1 : 0) + (k > 2 * len / 3 ? 1 : 0) + (bend && k * 4 > 3 * len ? 1 : 0);
+        if (k > 1 && k < len - 2 && k % 7 == 3) t.set(x0 + k, y - 1, crest);  // a grain catching the sun
+        t.set(x0 + k, y, trough);
+        if (k > 0 && k < len - 1) t.set(x0 + k, y + 1, trough);
+      }
+    }
+  }
+}
+
+// Old ice: a flat grey-blue sheet with a few streaks of pale sheen lying across it on one slant
+// (as light lies on a frozen pond), two long cracks wandering across the tile, each dark with a
+// pale lip above it, and a few star glints. No ripples, so it reads as ice rather than water.
+void ice(const Tile& t, Rgb base, Rgb alt, Rgb glint) {
+  // 3x + 4y repeats every 144 both across (48 x 3) and down (36 x 4): streaks on a slant that wrap
+  struct Streak {
+    int d, width, from, to;  // along 3x + 4y, its width in those units, and the x range it lies in
+  };
+  static constexpr Streak STREAKS[] = {{18, 40, 0, 40}};
+  for (int y = 0; y < TH; ++y)
+    for (int x = 0; x < TW; ++x) {
+      const int d = wrap(3 * x + 4 * y, 144);
+      bool sheen = false;
+      for (auto [d0, w, from, to] : STREAKS) {
+        const int xx = x < from ? x + TW : x;
+        // the streak narrows to a point at both ends
+        const int ends = std::min(xx - from, to - 1 - xx), width = std::min(w, ends * 5);
+        sheen = sheen || (ends >= 0 && wrap(d - d0 + width / 2 - w / 2, 144) < width);
+      }
+      t.set(x, y, sheen ? alt : base);
+    }
+  // the cracks run straight a while and turn sharply, as ice breaks; each point joins the last
+  const Rgb crack = ramp_step(base, -1), lip = ramp_step(alt, 1);
+  static constexpr int CRACKS[][5][2] = {{{1, 8}, {13, 12}, {26, 11}, {35, 16}, {35, 16}},
+                                         {{28, 27}, {39, 23}, {47, 25}, {58, 29}, {58, 29}},
+                                         {{13, 12}, {16, 17}, {21, 20}, {21, 20}, {21, 20}}};
+  for (const auto& pts : CRACKS)
+    for (int i = 0; i + 1 < 5; ++i) {
+      const auto [x0, y0] = pts[i];
+      const auto [x1, y1] = pts[i + 1];
+      const int n = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+      for (int k = 0; k <= n && n; ++k) {
+        const int x = x0 + (x1 - x0) * k / n, y = y0 + (y1 - y0) * k / n;
+        t.set(x, y, crack);
+        if (!(t.get(x, y - 1) == crack)) t.set(x, y - 1, lip);
+      }
+    }
+  static constexpr int GLINTS[][2] = {{12, 28}, {40, 6}, {44, 19}};
+  for (auto [x, y] : GLINTS) {
+    t.set(x, y, glint);
+    t.set(x - 1, y, lip);
+    t.set(x + 1, y, lip);
+    t.set(x, y - 1, lip);
+    t.set(x, y + 1, lip);
+  }
 }
 
 // Broad worn flagstones of uneven shapes (the cells of points jittered round the tile, rows
