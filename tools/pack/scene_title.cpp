@@ -273,14 +273,16 @@ Canvas tufiru02() {
   return c;
 }
 
-// Darkness gathering toward the top: four flat steps toward `dark`, each border wandering a
-// little along the stones so it reads as shade and not as a ruled line.
+// Darkness gathering toward the top: four flat steps toward `dark`, their borders one clean arch
+// each, so the shade reads as one cast shape and not as a ruled line or a ragged blot.
 void fall_into_dark(Canvas& c, int y0, int y1, Rgb dark) {
   for (int y = 0; y < y1; ++y)
     for (int x = 0; x < c.width(); ++x) {
       const double t = y < y0 ? 1.0 : 1.0 - double(y - y0) / (y1 - y0);
-      const double wander = 0.12 * std::sin(x / 23.0 + y * 0.05) + 0.08 * std::sin(x / 9.0);
-      const int band = std::clamp(static_cast<int>(t * 4 + wander), 0, 4);
+      // one clean arch: the dark comes lower at the sides, as the light from the floor's pool
+      // reaches highest up the middle of the wall
+      const double arch = 0.9 * (1 - std::sin(M_PI * (x + 0.5) / c.width()));
+      const int band = std::clamp(static_cast<int>(t * 4 + arch), 0, 4);
       if (band) c.set(x, y, mix(c.get(x, y), dark, 60 * band));
     }
 }
