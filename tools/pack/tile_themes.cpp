@@ -82,10 +82,10 @@ void scatter(int cols, int rows, uint32_t seed, F mark) {
 // wraps), so some stretches of ground stay bare and no row or grid of marks shows from tile to
 // tile.
 template <class F>
-void clusters(int count, uint32_t seed, F mark) {
+void clusters(int count, uint32_t seed, F mark, int least = 1) {
   for (int k = 0; k < count; ++k) {
     const int cx = static_cast<int>(noise(k, 0, seed) % TW), cy = static_cast<int>(noise(k, 1, seed) % TH);
-    const int n = 1 + static_cast<int>(noise(k, 2, seed) % 3);
+    const int n = least + static_cast<int>(noise(k, 2, seed) % 3);
     for (int m = 0; m < n; ++m) {
       const uint32_t r = noise(k, 10 + m, seed);
       const int dx = m == 0 ? 0 : static_cast<int>(r % 11) - 5, dy = m == 0 ? 0 : static_cast<int>(r / 11 % 7) - 3;
@@ -113,14 +113,16 @@ void stamp(const Tile& t, int x, int y, std::initializer_list<const char*> rows,
 void floor_tile(const Tile& t, Rgb base, Rgb alt, int style, Rgb accent, uint32_t seed) {
   for (int y = 0; y < TH; ++y)
     for (int x = 0; x < TW; ++x) {
+      // only the highest crests of the noise: its cells lie on a lattice, so few of them show
       const int n = periodic_noise(x, y, TW, TH, 6, seed) * 2 + periodic_noise(x, y, TW, TH, 12, seed + 1);
-      t.set(x, y, n > 590 ? alt : base);
+      t.set(x, y, n > 625 ? alt : base);
     }
   const Rgb dark = ramp_step(base, -1), light = ramp_step(base, 1);
   switch (style) {
     case PEBBLES:
       // pebbles and grit, lit from the top left, each with its shade under it
-      clusters(9, seed + 2, [&](int x, int y, uint32_t r) {
+      // fewer clumps of two to four, so the 48-px repeat has fewer marks to line up
+      clusters(5, seed + 2, [&](int x, int y, uint32_t r) {
         switch (r % 5) {
           case 0: stamp(t, x, y, {"la", "dd"}, dark, light, alt); break;
           case 1: stamp(t, x, y, {".ll", "lad", ".dd"}, dark, light, alt); break;
@@ -128,21 +130,21 @@ void floor_tile(const Tile& t, Rgb base, Rgb alt, int style, Rgb accent, uint32_
           case 3: stamp(t, x, y, {"dd"}, dark, light, alt); break;
           default: break;
         }
-      });
+      }, 2);
       break;
     case TUFTS:
       // tufts of grass, two or three blades each, lit at their tips
-      clusters(9, seed + 3, [&](int x, int y, uint32_t r) {
+      clusters(5, seed + 3, [&](int x, int y, uint32_t r) {
         switch (r % 4) {
           case 0: stamp(t, x, y, {"l.l", "dld"}, dark, light, alt); break;
           case 1: stamp(t, x, y, {"l..", "d.l", ".dd"}, dark, light, alt); break;
           case 2: stamp(t, x, y, {".l", "dd"}, dark, light, alt); break;
           default: break;
         }
-      });
+      }, 2);
       if (accent.r > 200)  // a few petals fallen from the hedges
-        scatter(2, 2, seed + 4, [&](int x, int y, uint32_t r) {
-          if (r % 3 == 0) stamp(t, x, y, {"ll"}, dark, accent, alt);
+        clusters(2, seed + 4, [&](int x, int y, uint32_t r) {
+          if (r % 2 == 0) stamp(t, x, y, {"ll"}, dark, accent, alt);
         });
       break;
     case FROST:
