@@ -84,8 +84,17 @@ Canvas check_tile(Rgb a, Rgb b, const std::function<void(Canvas&, int, int)>& mo
 Canvas sorin() {
   // The maker's badge: a round emblem with a paw, stars above; the name banner crosses its
   // middle during the logo sequence, the word "PRESENTS" sits below it.
-  // Pure black around the badge: the picture is drawn opaque over the black screen.
+  // Pure black at the picture's edges: it is drawn opaque over the black screen.
   Canvas c(256, 168);
+  // A few dim stars in the night around it, above and below the rows the name banner crosses
+  // (a glow behind the badge read as a dark plate: the picture is small on the black screen).
+  static constexpr int STARS[][3] = {{64, 12, 1}, {188, 8, 0}, {104, 4, 0}, {150, 18, 0},
+                                     {70, 150, 0}, {196, 146, 1}, {36, 128, 0}, {222, 132, 0}};
+  for (auto [x, y, big] : STARS) {
+    c.set(x, y, Rgb{132, 150, 190});
+    if (big)
+      for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) c.set(x + dx, y + dy, Rgb{52, 54, 100});
+  }
   // A gold seal with a scalloped rim, a cream face ringed by a fine line, and the paw.
   fill_shape(
       c, 80, -2, 176, 94,
