@@ -2,6 +2,8 @@
 // IndexedDB copy of the player's files and what the page's tests read. The page (page.js) sets
 // Module.canvas and Module.porutika before the game starts.
 mergeInto(LibraryManager.library, {
+  // The page sets the environment (Module.ENV) even for a program that reads none of it.
+  $PK__deps: ['$ENV'],
   $PK: {
     context: null,
     image: null,
@@ -9,6 +11,7 @@ mergeInto(LibraryManager.library, {
     node: null,
     syncing: false,
     syncAgain: false,
+    askedToPersist: false,
     page: function() { return Module['porutika'] || (Module['porutika'] = {}); },
     // Web Audio may start only from a user gesture; the first key press or click does it.
     startAudio: function() {
@@ -18,8 +21,26 @@ mergeInto(LibraryManager.library, {
       if (!PK.audio) {
         try { PK.audio = new Ctx(); } catch (e) { return; }
       }
-      if (PK.audio.state === 'suspended') PK.audio.resume();
+      if (PK.audio.state === 'suspended' && !PK.resting) PK.audio.resume();
       if (!PK.node) PK.connectMixer();
+    },
+    // Nothing to play for a while: the audio context is suspended, so that neither the browser's
+    // audio thread nor the mixer runs on a quiet screen; the next sound wakes it.
+    quietBlocks: 0,
+    resting: false,
+    restIfQuiet: function() {
+      if (!Module['_pk_mixer_idle']()) { PK.quietBlocks = 0; return; }
+      if (++PK.quietBlocks < 12 || PK.resting) return;
+      PK.resting = true;
+      PK.audio.suspend();
+      PK.page().audioResting = true;
+    },
+    wake: function() {
+      PK.quietBlocks = 0;
+      if (!PK.resting) return;
+      PK.resting = false;
+      PK.page().audioResting = false;
+      if (!document.hidden) PK.audio.resume();
     },
     // The game's mixer (platform/sound_mixer.h) fills every block of sound the browser asks for.
     connectMixer: function() {
@@ -31,6 +52,7 @@ mergeInto(LibraryManager.library, {
         var frames = out.length;
         if (ABORT) { left.fill(0); right.fill(0); return; }
         var base = Module['_pk_mix_audio'](frames, ctx.sampleRate) >> 2;
+        PK.restIfQuiet();
         var peak = 0;
         for (var i = 0; i < frames; i++) {
           var l = HEAPF32[base + 2 * i], r = HEAPF32[base + 2 * i + 1];
@@ -47,9 +69,21 @@ mergeInto(LibraryManager.library, {
     // Copies of the save folder to IndexedDB, one at a time: a write during a copy is taken by the
     // copy that follows it, and `done` (if given) hears how the copy holding its write went. A
     // browser that is out of storage may drop a copy without a word, so one that has not finished
-    // after a while counts as failed, and so do all after it: the browser no longer keeps files.
+    // after a while counts as failed. A copy that fails before the game's first frame (the save
+    // folder's write test at the start) turns the browser's storage off for the page's life: the
+    // game starts and plays with every later save failing, as on a full disk. So does storage
+    // that was blocked or missing when the page opened (page.storageOff).
     waiting: [],
-    broken: null,
+    roomWithoutStorage: 24576,  // the books' file, one save (17,358 bytes) and the unit's list
+    folderBytes: function(path) {
+      var total = 0;
+      FS.readdir(path).forEach(function(name) {
+        if (name === '.' || name === '..') return;
+        var stat = FS.stat(path + '/' + name);
+        total += FS.isDir(stat.mode) ? PK.folderBytes(path + '/' + name) : stat.size;
+      });
+      return total;
+    },
     sync: function(done) {
       if (done) PK.waiting.push(done);
       if (PK.syncing) { PK.syncAgain = true; return; }
@@ -60,22 +94,29 @@ mergeInto(LibraryManager.library, {
       var callbacks = PK.waiting;
       PK.waiting = [];
       PK.syncAgain = false;
-      if (PK.broken) {
-        callbacks.forEach(function(cb) { cb(PK.broken); });
+      if (page.storageOff || page.stopped) {
+        callbacks.forEach(function(cb) { cb(page.storageOff || 'the books belong to another tab'); });
         return;
+      }
+      if (!PK.askedToPersist && page.askToPersist) {
+        PK.askedToPersist = true;
+        page.askToPersist();
       }
       PK.syncing = true;
       page.pendingSaves = (page.pendingSaves || 0) + 1;
       var finished = false;
-      var finish = function(err) {
+      var finish = function(err, release) {
         if (finished) return;
         finished = true;
         clearTimeout(watchdog);
+        if (release) release();
         PK.syncing = false;
         page.pendingSaves--;
         if (err) {
-          page.saveError = String(err);
-          if (page.onSaveError) page.onSaveError(page.saveError);
+          err = String(err && err.message || err);
+          if (!page.firstFrame && page.turnStorageOff) page.turnStorageOff(err);
+          page.saveError = err;
+          if (page.onSaveError) page.onSaveError(err);
         } else {
           page.saves = (page.saves || 0) + 1;
         }
@@ -83,11 +124,13 @@ mergeInto(LibraryManager.library, {
         if (PK.syncAgain || PK.waiting.length) { PK.startSync(); return; }
         if (page.onSaved && !page.pendingSaves) page.onSaved();
       };
-      var watchdog = setTimeout(function() {
-        PK.broken = 'the browser did not confirm that it kept the files';
-        finish(PK.broken);
-      }, 10000);
-      FS.syncfs(false, finish);
+      var watchdog = null;
+      page.copyBooks(function(release) {
+        watchdog = setTimeout(function() {
+          finish('the browser did not confirm that it kept the files', release);
+        }, 10000);
+        FS.syncfs(false, function(err) { finish(err, release); });
+      }, function() { finish('the books belong to another tab'); });
     },
   },
 
@@ -98,9 +141,39 @@ mergeInto(LibraryManager.library, {
   fd_sync: function(fd) {
     var stream = FS.getStream(fd);
     if (!stream) return {{{ cDefine('EBADF') }}};
+    var page = PK.page();
+    var inSaveFolder = stream.path === '/save' || stream.path.indexOf('/save/') === 0;
+    // Storage off: the save folder is a nearly full disk that lasts as long as the page. The
+    // start's write test passes and a book's first save fits (so an adventure begins, as on the
+    // desktop); the saves after it do not, and fail in the game.
+    if (page.storageOff && inSaveFolder) return PK.folderBytes('/save') <= PK.roomWithoutStorage ? 0 : {{{ cDefine('EIO') }}};
     if (!stream.node.mount.type.syncfs) return 0;
     return Asyncify.handleSleep(function(wakeUp) {
-      PK.sync(function(err) { wakeUp(err ? {{{ cDefine('EIO') }}} : 0); });
+      PK.sync(function(err) { wakeUp(err && page.firstFrame ? {{{ cDefine('EIO') }}} : 0); });
+    });
+  },
+
+  // The pack arrives while the game plays (page.js): a file of it opened before it arrived holds
+  // the game until it is in. Otherwise the file system's own open.
+  __syscall_open__deps: ['$PK', '$FS'],
+  __syscall_open: function(path, flags, varargs) {
+    var open = function() {
+      try {
+        var name = UTF8ToString(path);
+        var mode = varargs ? HEAP32[varargs >> 2] : 0;
+        return FS.open(name, flags, mode).fd;
+      } catch (e) {
+        if (typeof FS === 'undefined' || !(e instanceof FS.ErrnoError)) throw e;
+        return -e.errno;
+      }
+    };
+    var page = PK.page();
+    var wanted = UTF8ToString(path);
+    // Coming back from the wait, Asyncify calls this again and must hear the same answer.
+    var waking = Asyncify.state === Asyncify.State.Rewinding;
+    if (!waking && (!page.packPending || !page.packPending(wanted))) return open();
+    return Asyncify.handleSleep(function(wakeUp) {
+      page.whenPackFile(wanted, function() { wakeUp(open()); });
     });
   },
 
@@ -109,7 +182,7 @@ mergeInto(LibraryManager.library, {
     var canvas = Module['canvas'];
     canvas.width = 640;
     canvas.height = 480;
-    PK.context = canvas.getContext('2d', {alpha: false});
+    PK.context = canvas.getContext('2d', {alpha: false, desynchronized: true});
     PK.image = PK.context.createImageData(640, 480);
     PK.context.fillStyle = '#000';
     PK.context.fillRect(0, 0, 640, 480);
@@ -121,16 +194,18 @@ mergeInto(LibraryManager.library, {
     document.addEventListener('visibilitychange', function() {
       if (!PK.audio) return;
       if (document.hidden) PK.audio.suspend();
-      else PK.audio.resume();
+      else if (!PK.resting) PK.audio.resume();
     });
   },
 
   pk_present__deps: ['$PK'],
-  pk_present: function(rgba) {
+  pk_present: function(rgba, first, rows) {
     if (!PK.context) return;
-    PK.image.data.set(HEAPU8.subarray(rgba, rgba + 640 * 480 * 4));
-    PK.context.putImageData(PK.image, 0, 0);
+    var start = first * 640 * 4, end = (first + rows) * 640 * 4;
+    PK.image.data.set(HEAPU8.subarray(rgba + start, rgba + end), start);
+    PK.context.putImageData(PK.image, 0, 0, 0, first, 640, rows);
     var page = PK.page();
+    page.rowsPresented = (page.rowsPresented || 0) + rows;
     if (!page.firstFrame) page.firstFrame = performance.now();
   },
 
@@ -143,11 +218,12 @@ mergeInto(LibraryManager.library, {
 
   pk_audio_running__deps: ['$PK'],
   pk_audio_running: function() {
-    return PK.audio && PK.audio.state === 'running' && PK.node ? 1 : 0;
+    return PK.audio && PK.node && (PK.audio.state === 'running' || PK.resting) ? 1 : 0;
   },
 
   pk_audio_note_played__deps: ['$PK'],
   pk_audio_note_played: function(voice) {
+    PK.wake();
     var played = PK.page().played || (PK.page().played = {waves: 0, music: 0});
     if (voice) played.music++; else played.waves++;
   },
@@ -171,6 +247,10 @@ mergeInto(LibraryManager.library, {
     clearTimeout(PK.titleTimer);
     PK.titleTimer = setTimeout(function() { document.title = PK.title; }, ms);
   },
+
+  // The page stops the game when another tab took the books over: it ends as a closed window does.
+  pk_page_stopped__deps: ['$PK'],
+  pk_page_stopped: function() { return PK.page().stopped ? 1 : 0; },
 
   pk_fast_clock__deps: ['$PK'],
   pk_fast_clock: function() { return PK.page().fast ? 1 : 0; },

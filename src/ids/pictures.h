@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "gfx/catalogue.h"
 #include "gfx/engine_assets.h"
 #include "platform/app_identity.h"
 
@@ -51,6 +52,9 @@ inline constexpr PictureFile PICTURE_GAMESC01{"gamesc01.opx", 400, 300};
 inline constexpr PictureFile PICTURE_GAMESC02{"gamesc02.opx", 400, 300};
 inline constexpr PictureFile PICTURE_GAMESC03{"gamesc03.opx", 400, 300};
 inline constexpr PictureFile PICTURE_GAMESC04{"gamesc04.opx", 320, 240};
+// The pictures with lettering a player reads, drawn again in English (same size, same scene).
+inline constexpr PictureFile PICTURE_TUFIRU02_EN{"tufiru02_en.opx", 540, 480};
+inline constexpr PictureFile PICTURE_LOGO_G_O_EN{"logo_g_o_en.opx", 568, 136};
 
 inline constexpr PictureFile kScenePictures[] = {
     PICTURE_SORIN,
@@ -95,7 +99,37 @@ inline constexpr PictureFile kScenePictures[] = {
     PICTURE_GAMESC02,
     PICTURE_GAMESC03,
     PICTURE_GAMESC04,
+    PICTURE_TUFIRU02_EN,
+    PICTURE_LOGO_G_O_EN,
 };
+
+// A picture's drawing for one language other than Japanese. The title's logotype is the game's
+// name and stays as it is in every language.
+struct PictureVariant {
+  PictureFile japanese;
+  Language language;
+  PictureFile variant;
+};
+inline constexpr PictureVariant kPictureVariants[] = {
+    {PICTURE_TUFIRU02, LANGUAGE_EN, PICTURE_TUFIRU02_EN},
+    {PICTURE_LOGO_G_O, LANGUAGE_EN, PICTURE_LOGO_G_O_EN},
+};
+static_assert([] {
+  for (const PictureVariant& v : kPictureVariants)
+    if (v.variant.w != v.japanese.w || v.variant.h != v.japanese.h) return false;
+  return true;
+}(), "a picture's language variant has the Japanese picture's size");
+
+// The file to open for `picture` in `language`: its variant where one is drawn, else the picture.
+constexpr const char* picture_in_language(const PictureFile& picture, Language language) {
+  for (const PictureVariant& v : kPictureVariants)
+    if (v.language == language && std::string_view(v.japanese.name) == picture.name) return v.variant.name;
+  return picture.name;
+}
+// The same in the language being played.
+inline const char* picture_in_language(const PictureFile& picture) {
+  return picture_in_language(picture, current_language());
+}
 
 // The logo and title bitmaps, stored as 16-colour files.
 inline constexpr PictureFile PICTURE_VELUMAR{"velumar.bmp", 320, 72};

@@ -18,13 +18,14 @@
 // The JavaScript half (web/porutika_library.js).
 extern "C" {
 void pk_open_canvas();
-void pk_present(const uint32_t* rgba);
+void pk_present(const uint32_t* rgba, int first_row, int rows);
 void pk_capture_screen(const char* name);
 int pk_audio_running();
 void pk_audio_note_played(int voice);
 void pk_sync_player_files();
 void pk_game_ended(int exit_code);
 int pk_fast_clock();
+int pk_page_stopped();
 void pk_show_title(const char* title, int ms);
 }
 
@@ -90,7 +91,8 @@ class WebBackend : public Backend {
     if (emscripten_get_now() - last_yield_ >= kLongestBusyMs) yield(0);
   }
 
-  bool termination_requested() const override { return false; }
+  // Another tab took the player's books over: the game ends as it does when its window is closed.
+  bool termination_requested() const override { return pk_page_stopped() != 0; }
 
   bool key_down(Key key) const override {
     bool down = false;
@@ -145,15 +147,29 @@ class WebBackend : public Backend {
     yield(ms);
   }
 
+  // Only the rows that changed since the last frame are converted and handed to the canvas (none
+  // at all on a still screen): the idle page then costs about what the desktop window does.
   void present(const uint16_t* pixels, int pitch, bool is565) override {
     const auto& table = colour_table(is565);
-    if (rgba_.empty()) rgba_.resize(SCREEN_WIDTH * SCREEN_HEIGHT);
+    constexpr size_t kPixels = size_t{SCREEN_WIDTH} * SCREEN_HEIGHT;
+    const bool whole = shown_.empty() || is565 != shown_is565_;
+    if (whole) {
+      rgba_.resize(kPixels);
+      shown_.resize(kPixels);
+      shown_is565_ = is565;
+    }
+    int first = SCREEN_HEIGHT, last = -1;
     for (int y = 0; y < SCREEN_HEIGHT; ++y) {
       const uint16_t* row = pixels + static_cast<size_t>(y) * pitch;
+      uint16_t* seen = shown_.data() + static_cast<size_t>(y) * SCREEN_WIDTH;
+      if (!whole && std::memcmp(row, seen, SCREEN_WIDTH * sizeof(uint16_t)) == 0) continue;
+      std::memcpy(seen, row, SCREEN_WIDTH * sizeof(uint16_t));
       uint32_t* out = rgba_.data() + static_cast<size_t>(y) * SCREEN_WIDTH;
       for (int x = 0; x < SCREEN_WIDTH; ++x) out[x] = table[row[x]];
+      first = std::min(first, y);
+      last = y;
     }
-    pk_present(rgba_.data());
+    if (last >= first) pk_present(rgba_.data(), first, last - first + 1);
   }
 
   // Both voices go to the mixer, which the page's audio callback pulls from; until the browser
@@ -265,6 +281,8 @@ class WebBackend : public Backend {
   double last_yield_ = 0;
   uint32_t virtual_now_ = 0;
   std::vector<uint32_t> rgba_;
+  std::vector<uint16_t> shown_;  // the frame the canvas shows, to find the rows that changed
+  bool shown_is565_ = false;
   bool wave_heard_ = false;
   uint32_t silent_start_ = 0;
   uint32_t silent_length_ = 0;
@@ -293,4 +311,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE float* pk_mix_audio(int frames, int rate) {
   buffer.resize(static_cast<size_t>(std::max(frames, 0)) * 2);
   platform::mixer().render(buffer.data(), buffer.size() / 2, rate);
   return buffer.data();
+}
+
+// Whether the mixer has nothing to play: the page then lets the browser's audio path rest.
+extern "C" EMSCRIPTEN_KEEPALIVE int pk_mixer_idle() {
+  return !platform::mixer().wave_playing() && !platform::mixer().music_playing();
 }

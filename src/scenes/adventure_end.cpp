@@ -57,7 +57,7 @@ void end_adventure() {
     install_task(0, goal_task);
   } else {
     load_at_origin(END_GAME_OVER, PICTURE_GAMEOVER.name);
-    load_at_origin(END_LOGO, PICTURE_LOGO_G_O.name);
+    load_at_origin(END_LOGO, picture_in_language(PICTURE_LOGO_G_O));
     scene_machine.game_over_frame = 0;
     install_task(0, game_over_task);
   }

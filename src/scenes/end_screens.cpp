@@ -30,7 +30,7 @@ void draw_end_cause() {
 // The ranking page's sheets and holders, shared by both ways in.
 void open_ranking_page() {
   lock_surface(RANKING_PAGE_SHEET);
-  draw_image16_file(0, 0, PICTURE_TUFIRU02.name);
+  draw_image16_file(0, 0, picture_in_language(PICTURE_TUFIRU02));
   unlock_surface(RANKING_PAGE_SHEET);
   scene_machine.text_x = 48;
   scene_machine.text_y = 16;

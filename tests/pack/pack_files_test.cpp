@@ -57,7 +57,8 @@ TEST(PackFiles, EveryPictureHasItsSize) {
         EXPECT_EQ(key_pixels, 0);
       }
     }
-  EXPECT_EQ(count, 83u) << "every picture the game opens is in the manifest";
+  // The 83 pictures of the Japanese game and the two signs lettered again in English.
+  EXPECT_EQ(count, 85u) << "every picture the game opens is in the manifest";
 }
 
 TEST(PackFiles, PartnerSheetsShareOneSize) {

@@ -49,10 +49,28 @@ class Browser:
         self._next_id = 0
         self._dialogs = 0
         self._events = []
+        self.session, self.target = self.open_tab()
+
+    def open_tab(self):
+        """A new tab: (its session, its target). `use` makes it the one the other calls drive."""
         target = self.call("Target.createTarget", url="about:blank")["targetId"]
-        self.session = self.call("Target.attachToTarget", targetId=target, flatten=True)["sessionId"]
-        self.call("Page.enable", session=True)
-        self.call("Runtime.enable", session=True)
+        session = self.call("Target.attachToTarget", targetId=target, flatten=True)["sessionId"]
+        for method in ("Page.enable", "Runtime.enable"):
+            self._call_in(session, method)
+        return session, target
+
+    def use(self, session):
+        self.session = session
+
+    def close_tab(self, target):
+        self.call("Target.closeTarget", targetId=target)
+
+    def _call_in(self, session, method, **params):
+        before, self.session = getattr(self, "session", None), session
+        try:
+            return self.call(method, session=True, **params)
+        finally:
+            self.session = before
 
     def close(self):
         try:
@@ -85,7 +103,7 @@ class Browser:
             self._dialogs += 1  # ids of their own, so the answer is not taken for a reply awaited
             os.write(self._to_browser, json.dumps({
                 "id": 10**9 + self._dialogs, "method": "Page.handleJavaScriptDialog",
-                "sessionId": self.session, "params": {"accept": True}}).encode() + b"\0")
+                "sessionId": message.get("sessionId", self.session), "params": {"accept": True}}).encode() + b"\0")
         return message
 
     def call(self, method, session=False, timeout=60, **params):
@@ -109,14 +127,16 @@ class Browser:
         self._events.clear()
         self.call("Page.navigate", session=True, url=url)
         deadline = time.monotonic() + timeout
-        while not any(e.get("method") == "Page.loadEventFired" for e in self._events):
+        while not any(e.get("method") == "Page.loadEventFired" and e.get("sessionId") == self.session
+                      for e in self._events):
             self._events.append(self._read_message(deadline))
 
-    def forget_site(self, url):
-        """Empties what the browser keeps for the site of `url` (its IndexedDB above all)."""
+    def forget_site(self, url, kinds="indexeddb"):
+        """Empties what the browser keeps for the site of `url` (its IndexedDB; "all": its service
+        worker and caches too)."""
         origin = "/".join(url.split("/")[:3])
         self.navigate("about:blank")  # so that no page of the site writes while it is emptied
-        self.call("Storage.clearDataForOrigin", session=True, origin=origin, storageTypes="indexeddb")
+        self.call("Storage.clearDataForOrigin", session=True, origin=origin, storageTypes=kinds)
 
     def limit_storage(self, url, size):
         """Gives the site of `url` a storage quota of `size` bytes (None: the usual one)."""
@@ -140,6 +160,12 @@ class Browser:
         for kind in ("mousePressed", "mouseReleased"):
             self.call("Input.dispatchMouseEvent", session=True, type=kind, x=box[0], y=box[1],
                       button="left", clickCount=1)
+
+    def set_files(self, element_id, paths):
+        """Picks files for the file input with that id, as the player does in the file chooser."""
+        element = self.call("Runtime.evaluate", session=True,
+                            expression=f"document.getElementById('{element_id}')")["result"]["objectId"]
+        self.call("DOM.setFileInputFiles", session=True, files=[str(p) for p in paths], objectId=element)
 
     def set_window(self, width, height):
         self.call("Emulation.setDeviceMetricsOverride", session=True, width=width, height=height,

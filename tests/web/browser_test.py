@@ -18,30 +18,12 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent))
 from browser import Browser, BrowserError, find_chromium  # noqa: E402
-import png  # noqa: E402
+from fixtures import (INTO_THE_DUNGEON, RESUME, SAVE_AND_QUIT, WALK, EAT, Checks, Desktop, Site,  # noqa: E402
+                      same_pixels, shot_of)
+import books_cases  # noqa: E402
+import screen_cases  # noqa: E402
+import site_cases  # noqa: E402
 
-
-def pulses(start, end, every, key="Z"):
-    """A key tapped for two frames every `every` frames: enough to page through logos, menus and
-    the story."""
-    lines = []
-    for f in range(start, end, every):
-        lines += [f"{f} {key}", f"{f + 2} -"]
-    return lines
-
-
-# From the logos through the title and the first book's opening into the dungeon (frame ~900),
-# then a few steps.
-INTO_THE_DUNGEON = pulses(60, 900, 20) + ["940 Right", "960 -", "980 Down,Left", "995 -"]
-# The same way in, one step, then "ちゅうだん？" answered with yes: the adventure is saved, the game ends.
-SAVE_AND_QUIT = pulses(60, 900, 20) + ["920 Left", "935 -", "950 Z,X", "953 -", "965 Up", "968 -",
-                                       "980 Z", "983 -"]
-# The title's first entry and the first book again: the saved adventure goes on.
-RESUME = pulses(60, 200, 20) + ["240 Right", "255 -"]
-# Opens the bag, chooses the first item (dried sardines) and eats it: the menu's confirm sound holds the game until
-# it has played (the game sleeps deep inside a frame).
-EAT = ["60 X", "62 -", "75 Z", "77 -", "90 Z", "92 -"]
-WALK = ["10 Right", "40 Down", "70 Left,Up", "100 -", "120 Z", "122 -", "150 V,Right", "160 -"]
 
 # name, seed, start, keys, frames to compare, pixel format, fast clock
 FRAME_CASES = [
@@ -50,70 +32,6 @@ FRAME_CASES = [
     ("walk_and_dash", 5, "0:3", WALK, [100, 200], "565", True),
     ("real_clock_eat", 5, "0:1", EAT, [85, 130], "565", False),
 ]
-
-
-class Site:
-    def __init__(self, folder):
-        self.proc = subprocess.Popen([sys.executable, str(Path(__file__).parents[2] / "scripts" / "serve_site.py"),
-                                      folder, "0"], stdout=subprocess.PIPE, text=True)
-        line = self.proc.stdout.readline()
-        self.url = line.split(" on ", 1)[1].strip()
-
-    def page(self, **params):
-        return self.url + "?" + urllib.parse.urlencode({k: v for k, v in params.items() if v is not None})
-
-    def close(self):
-        self.proc.terminate()
-        self.proc.wait()
-
-
-class Desktop:
-    def __init__(self, game, pack, work):
-        self.game, self.pack, self.work = game, pack, Path(work)
-
-    def run(self, name, seed, start, keys, frames, fmt="565", save_dir=None, dumps=()):
-        out = self.work / name
-        out.mkdir(parents=True, exist_ok=True)
-        (out / "keys.txt").write_text("\n".join(keys) + "\n")
-        args = [self.game, "--headless", "--data", self.pack, "--save-dir", str(save_dir or out / "save"),
-                "--seed", str(seed), "--input", str(out / "keys.txt"), "--pixel-format", fmt,
-                "--frames", str(max(list(frames) + list(dumps)) + 1)]
-        if start:
-            args += ["--start", start]
-        for f in frames:
-            args += ["--screenshot", f"{f}:{out / f'{f}.png'}"]
-        for f in dumps:
-            args += ["--dump", f"{f}:{out / f'{f}.json'}"]
-        subprocess.run(args, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        return out
-
-
-def shot_of(browser, frame, timeout):
-    url = browser.wait_for(f"window.porutika && porutika.shots['shot-{frame}']",
-                           f"porutika.shots['shot-{frame}']", timeout=timeout)
-    return base64.b64decode(url.split(",", 1)[1])
-
-
-def same_pixels(web_png, desktop_png):
-    """None when equal, else what differs."""
-    w1, h1, a = png.read_rgb(web_png)
-    w2, h2, b = png.read_rgb(desktop_png)
-    if (w1, h1) != (w2, h2):
-        return f"size {w1}x{h1} against {w2}x{h2}"
-    if a == b:
-        return None
-    wrong = [i // 3 for i in range(0, len(a), 3) if a[i:i + 3] != b[i:i + 3]]
-    return f"{len(wrong)} pixels differ, the first at ({wrong[0] % w1}, {wrong[0] // w1})"
-
-
-class Checks:
-    def __init__(self, keep):
-        self.failures, self.keep = [], Path(keep)
-
-    def expect(self, ok, what, detail=""):
-        print(("ok    " if ok else "FAIL  ") + what + (f": {detail}" if detail and not ok else ""), flush=True)
-        if not ok:
-            self.failures.append(what)
 
 
 def frame_cases(browser, site, desktop, checks):
@@ -212,30 +130,6 @@ def keys_and_sound(browser, site, checks):
         checks.expect(False, "the volume keys set the volume, and the browser keeps it", str(e))
 
 
-def storage_refused(browser, site, checks):
-    """A browser that will not keep the files (its storage is full) makes the game's save fail as
-    a full disk would: the game says so and goes on, and so does the page; one that keeps nothing
-    at all stops the game at the start with the reason."""
-    cases = [
-        # A quota that holds the small files of the start but not a whole save.
-        (8000, "window.porutika && porutika.saveError && !document.getElementById('notice').hidden",
-         "!porutika.ended", "a save the browser refuses fails in the game, which goes on, and the page says why"),
-        (1, "window.porutika && porutika.ended && porutika.error && porutika.error.includes('cannot hold')",
-         "!document.getElementById('notice').hidden", "a browser that keeps nothing stops the game at once, saying why"),
-    ]
-    for quota, until, then, what in cases:
-        browser.forget_site(site.url)
-        browser.limit_storage(site.url, quota)
-        try:
-            browser.navigate(site.page(seed=3, keys=";".join(SAVE_AND_QUIT), fast="1"))
-            browser.wait_for(until, timeout=60)
-            checks.expect(browser.evaluate(then), what)
-        except BrowserError as e:
-            checks.expect(False, what, str(e))
-        finally:
-            browser.limit_storage(site.url, None)
-
-
 # A standard-layout gamepad holding the d-pad to the right (button 15) from before the first frame.
 FAKE_PAD = """(() => {
   const buttons = Array.from({length: 17}, (_, i) => ({pressed: i === 15, touched: i === 15, value: i === 15 ? 1 : 0}));
@@ -271,7 +165,7 @@ def full_screen(browser, site, checks):
         browser.navigate(site.page(seed=5, start="0:1", fast="1", frames="100000"))
         browser.wait_for("window.porutika && porutika.firstFrame", timeout=60)
         browser.click("fullscreen")
-        browser.wait_for("document.fullscreenElement && document.fullscreenElement.id === 'screen'", timeout=10)
+        browser.wait_for("document.fullscreenElement && document.fullscreenElement.id === 'play'", timeout=10)
         # The page fits the canvas when the browser reports the change, a moment later.
         browser.wait_for("canvas.style.width === '1280px' && canvas.style.height === '960px'", timeout=10)
         checks.expect(True, "full screen shows the game alone at twice its size")
@@ -295,28 +189,27 @@ def alt_enter(browser, site, checks):
                          " catch (e) { return false; } })()", timeout=30)
         state = json.loads(browser.evaluate("porutika.readText('/tmp/dump-150.json')"))["play_state"]
         full = browser.evaluate("document.fullscreenElement && document.fullscreenElement.id")
-        checks.expect(state == 0 and full == "screen", what, f"play state {state}, full screen: {full}")
+        checks.expect(state == 0 and full == "play", what, f"play state {state}, full screen: {full}")
     except BrowserError as e:
         checks.expect(False, what, str(e))
     finally:
         browser.evaluate("document.fullscreenElement ? document.exitFullscreen().then(() => 1) : 1")
 
 
-def missing_features(browser, site, checks):
-    """A browser without WebAssembly or IndexedDB gets a message, not a blank page."""
-    for feature, word in (("WebAssembly", "WebAssembly"), ("indexedDB", "IndexedDB")):
-        handle = browser.before_every_page(
-            f"Object.defineProperty(window, '{feature}', {{value: undefined, configurable: true}});")
-        what = f"without {feature} the page says why it cannot play"
-        try:
-            browser.navigate(site.page(seed=1))
-            browser.wait_for("!document.getElementById('overlay').hidden && "
-                             f"document.getElementById('message').textContent.includes('{word}')", timeout=20)
-            checks.expect(True, what)
-        except BrowserError as e:
-            checks.expect(False, what, str(e))
-        finally:
-            browser.forget_script(handle)
+def missing_webassembly(browser, site, checks):
+    """A browser without WebAssembly gets a message, not a blank page."""
+    handle = browser.before_every_page(
+        "Object.defineProperty(window, 'WebAssembly', {value: undefined, configurable: true});")
+    what = "without WebAssembly the page says why it cannot play"
+    try:
+        browser.navigate(site.page(seed=1))
+        browser.wait_for("!document.getElementById('overlay').hidden && "
+                         "document.getElementById('message').textContent.includes('WebAssembly')", timeout=20)
+        checks.expect(True, what)
+    except BrowserError as e:
+        checks.expect(False, what, str(e))
+    finally:
+        browser.forget_script(handle)
 
 
 def main():
@@ -324,6 +217,7 @@ def main():
     ap.add_argument("--site", required=True)
     ap.add_argument("--game", required=True)
     ap.add_argument("--pack", required=True)
+    ap.add_argument("--only", help="run only these groups of checks (names split by commas)")
     ap.add_argument("--keep", help="folder for the browser's screens (default: a temporary one)")
     a = ap.parse_args()
     chromium = find_chromium()
@@ -336,16 +230,31 @@ def main():
     checks = Checks(keep)
     site = Site(a.site)
     browser = Browser(chromium, profile=str(Path(work) / "profile"))
+    desktop = Desktop(a.game, a.pack, work)
+    with_desktop = lambda f: (lambda: f(browser, site, desktop, checks))  # noqa: E731
+    page_only = lambda f: (lambda: f(browser, site, checks))  # noqa: E731
+    groups = [
+        ("frames", with_desktop(frame_cases)),
+        ("resume", with_desktop(save_reload_resume)),
+        ("keys", page_only(keys_and_sound)),
+        ("gamepad", with_desktop(gamepad)),
+        ("fullscreen", page_only(full_screen)),
+        ("alt_enter", page_only(alt_enter)),
+        ("no_wasm", page_only(missing_webassembly)),
+        ("storage", with_desktop(books_cases.storage_trouble)),
+        ("persist", page_only(books_cases.persistence_asked)),
+        ("tabs", with_desktop(books_cases.two_tabs)),
+        ("lost_tab", page_only(books_cases.lost_tab_writes_nothing)),
+        ("travel", with_desktop(books_cases.books_travel)),
+        ("offline", lambda: site_cases.offline(browser, a.site, desktop, checks)),
+        ("update", lambda: site_cases.update_while_open(browser, a.site, desktop, checks)),
+        ("viewports", page_only(screen_cases.viewports)),
+        ("touch", page_only(screen_cases.touch_play)),
+    ]
     try:
-        desktop = Desktop(a.game, a.pack, work)
-        frame_cases(browser, site, desktop, checks)
-        save_reload_resume(browser, site, desktop, checks)
-        keys_and_sound(browser, site, checks)
-        gamepad(browser, site, desktop, checks)
-        full_screen(browser, site, checks)
-        alt_enter(browser, site, checks)
-        missing_features(browser, site, checks)
-        storage_refused(browser, site, checks)
+        for name, run in groups:
+            if not a.only or name in a.only.split(","):
+                run()
     finally:
         browser.close()
         site.close()

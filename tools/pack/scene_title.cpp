@@ -178,7 +178,7 @@ Canvas n_title1() {
   return c;
 }
 
-Canvas tufiru02() {
+Canvas tufiru02(const std::u32string& word) {
   Canvas c(540, 480);
   // A chalkboard whose writing area (8 ... 527, 12 ... 387) holds nothing but faint rules and a
   // little chalk dust. It runs the page's whole width, so the band the game lays under the new
@@ -271,7 +271,6 @@ Canvas tufiru02() {
   // Below: the title word and the cat with her paws on the ledge.
   c.fill_rect(0, 400, 540, 80, Rgb{});
   // The page's name on a small sign in the title's colours.
-  const std::u32string word = U"らんきんぐ";
   LogoStyle st = title_style();
   st.unit = 0.36;
   st.stretch = 1.08;
@@ -343,10 +342,9 @@ Canvas gameover() {
   return c;
 }
 
-Canvas logo_g_o() {
+Canvas logo_g_o(const std::u32string& word) {
   // The same sign as the title's, in the cold colours of defeat.
   Canvas c(568, 136);
-  const std::u32string word = U"ゲームオーバー";
   LogoStyle st{.unit = 1.0, .pen = 16, .gap = 2, .line = 3, .band = 5, .outer = 2, .notch = 14, .close = 10,
                .depth = 7, .cast = 3, .faces = {{{214, 220, 255}, {140, 142, 236}, {90, 84, 186}}},
                .colours = {.gloss = {246, 248, 255}, .ink = {34, 26, 70}, .band_light = {236, 234, 252},
@@ -377,9 +375,12 @@ std::vector<Picture> title_pictures() {
         star(c, ox + 30, oy + 24, 7, Rgb{255, 230, 120});
         moon(c, ox + 90, oy + 50, 8);
       }));
-  add(PICTURE_TUFIRU02.name, tufiru02());
+  add(PICTURE_TUFIRU02.name, tufiru02(U"らんきんぐ"));
   add(PICTURE_GAMEOVER.name, gameover());
-  add(PICTURE_LOGO_G_O.name, logo_g_o());
+  add(PICTURE_LOGO_G_O.name, logo_g_o(U"ゲームオーバー"));
+  // The signs a player reads, lettered again in English.
+  add(PICTURE_TUFIRU02_EN.name, tufiru02(U"RANKING"));
+  add(PICTURE_LOGO_G_O_EN.name, logo_g_o(U"GAME OVER"));
   // The illustrations take the pixel-art finish; the small wrapping tiles and the lettering
   // keep their flat colours.
   for (auto& p : out)

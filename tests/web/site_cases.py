@@ -1,0 +1,72 @@
+"""The site kept by its service worker: after one visit the game starts with the server gone, and a
+new version of the site put up while a tab is open is taken whole, when the player asks, while the
+open tab goes on with the version it started (never a mix of two)."""
+import shutil
+import sys
+from pathlib import Path
+
+from browser import BrowserError
+from fixtures import Site, same_pixels, shot_of, wait_across_reload
+
+ROOT = Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "scripts"))
+import make_site  # noqa: E402
+
+READY = ("window.porutika && porutika.offlineReady && navigator.serviceWorker.controller && "
+         "porutika.firstFrame")
+
+
+def offline(browser, site_dir, desktop, checks):
+    expected = desktop.run("offline", 5, "0:1", [], [100])
+    folder = desktop.work / "offline_site"
+    shutil.rmtree(folder, ignore_errors=True)
+    shutil.copytree(site_dir, folder)
+    served = Site(str(folder))
+    what = "after one visit the game starts with the server gone"
+    try:
+        browser.navigate(served.page(seed=5, start="0:1", fast="1", frames="200"))
+        browser.wait_for(READY, timeout=60)
+        # Every file is kept before the worker takes the page over; the rest of the pack too.
+        browser.wait_for("porutika.packComplete", timeout=60)
+        served.close()
+        served = None
+        browser.navigate(browser.evaluate("location.href").replace("frames=200", "shot=100"))
+        web = shot_of(browser, 100, timeout=60)
+        diff = same_pixels(web, (expected / "100.png").read_bytes())
+        checks.expect(diff is None, what, diff)
+    except BrowserError as e:
+        checks.expect(False, what, str(e))
+    finally:
+        if served:
+            served.close()
+        browser.navigate("about:blank")
+
+
+def update_while_open(browser, site_dir, desktop, checks):
+    folder = desktop.work / "update_site"
+    shutil.rmtree(folder, ignore_errors=True)
+    shutil.copytree(site_dir, folder)
+    served = Site(str(folder))
+    try:
+        browser.navigate(served.page(seed=5, start="0:1", frames="100000"))
+        browser.wait_for(READY, timeout=60)
+        # The new version: another page, and a service worker stamped for it.
+        index = folder / "index.html"
+        index.write_text(index.read_text().replace("</body>", "<!-- the second version -->\n</body>"))
+        make_site.stamp_service_worker(folder, ROOT / "web" / "sw.js")
+        browser.evaluate("porutika.checkForUpdate().then(() => 1)")
+        browser.wait_for("porutika.updateReady && !document.getElementById('update').hidden", timeout=60)
+        old = browser.evaluate("fetch('index.html').then((r) => r.text())")
+        running = browser.evaluate("!porutika.ended && !porutika.error")
+        checks.expect("second version" not in old and running,
+                      "a tab open during an update goes on with the version it started, and offers the new one")
+        browser.click("update")
+        wait_across_reload(browser, "document.documentElement.outerHTML.includes('the second version') && " + READY)
+        caches = browser.evaluate("caches.keys()")
+        checks.expect(len([c for c in caches if c.startswith("porutika-")]) == 1,
+                      "the update replaces the kept site whole", str(caches))
+    except BrowserError as e:
+        checks.expect(False, "the site updates while a tab is open", str(e))
+    finally:
+        served.close()
+        browser.navigate("about:blank")
