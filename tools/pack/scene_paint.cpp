@@ -344,10 +344,12 @@ void calm_band(Canvas& c, int x, int y, int w, int h, int strength) {
       // the pool's long edges bow outward toward its ends, so it reads as the arc of a lamp's
       // light falling off toward the corners rather than as a ruled box
       const double u = (i - (x + w / 2.0)) / (w / 2.0), bow = std::min(u * u, 1.5) * h / 3.0;
-      const double dx = std::max({x - i, i - (x + w - 1), 0});
-      const double dy = std::max({y - bow - j, j - (y + h - 1 + bow), 0.0});
+      // and its corners round off (a quarter of its height), so no straight side shows
+      const double r = h / 4.0;
+      const double dx = std::max({x + r - i, i - (x + w - 1 - r), 0.0});
+      const double dy = std::max({y + r - bow - j, j - (y + h - 1 + bow - r), 0.0});
       // a clean edge: the pool reads as the shade of the ceiling or the table, not as a stain
-      const double d = std::hypot(dx, dy) / reach + slow_wander(i, j) * 0.25;
+      const double d = std::max(0.0, std::hypot(dx, dy) - r) / reach + slow_wander(i, j) * 0.25;
       const int step = d < 0.25 ? deep : d < 0.7 ? 1 : 0;
       if (step) c.set(i, j, ramp_step(p, -step));
     }
