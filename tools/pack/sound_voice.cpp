@@ -178,8 +178,11 @@ bool voiceless_consonant(const std::string& c) {
 // as its own sound rather than a rasp on the vowel.
 constexpr double SH_FREQ = 4300, SH_WIDTH = 2800;
 
+// How low a voice is, 0 for one above 300 Hz ... 1 for one below 130 Hz.
+double lowness(const Speaker& sp) { return std::clamp((300 - sp.f0) / 170, 0.0, 1.0); }
+
 // A low voice's vowels carry more weight, so its hisses are given more breath to stand beside them.
-double hiss_lift(const Speaker& sp) { return 1 + 0.8 * std::clamp((300 - sp.f0) / 170, 0.0, 1.0); }
+double hiss_lift(const Speaker& sp) { return 1 + 0.8 * lowness(sp); }
 
 double add_consonant(const std::string& c, const Formants& vowel, double k, const Segment& base,
                      std::vector<Segment>& out) {
@@ -689,6 +692,10 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
   for (LowPass& l : top_edge) l.set(6000);
   LowPass air_edge;
   air_edge.set(8000);
+  // A low voice's tone falls away above about 4 kHz (towards twelve decibels an octave): the many close
+  // harmonics of a deep voice up there would otherwise read as a buzz.
+  std::array<LowPass, 2> deep_edge;
+  for (LowPass& l : deep_edge) l.set(4500);
   double top_gain = 0.5;
   std::array<BandPass, 2> fric;
   BandPass air;  // the breath heard through an open mouth: a high band beside the formants
@@ -789,7 +796,7 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
       // above the vowel's body, less so through a closed, nasal mouth.
       // A low voice's harmonics crowd closer up there and each carries less, so its top branch
       // is spoken up further.
-      const double low_lift = 1 + 1.6 * std::clamp((300 - sp.f0) / 170, 0.0, 1.0);
+      const double low_lift = 1 + 1.6 * lowness(sp);
       y += sp.presence * (1 - 0.6 * nasal) * (y - body.run(y) + 1.3 * low_lift * top_gain * high);
       double hiss = white;
       for (BandPass& b : fric) hiss = b.run(hiss);
@@ -797,8 +804,10 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
       const double airy = air.run(white) * (asp * 0.5 + breath * 0.08) * (1 - 0.7 * nasal);
       // The lips radiate the highs more strongly than the lows: without this tilt the fundamental
       // drowns the harmonics that make the vowel.
-      const double voiced = y - 0.8 * last_voiced;
+      double voiced = y - 0.8 * last_voiced;
       last_voiced = y;
+      const double dulled = deep_edge[1].run(deep_edge[0].run(voiced));
+      voiced += 0.85 * lowness(sp) * (dulled - voiced);
       y = air_edge.run(voiced * 1.2 + hiss * frication * 0.5 + airy);
       out[n] = static_cast<float>(y);
     }
