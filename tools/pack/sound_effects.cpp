@@ -101,14 +101,18 @@ Wave explosion() {  // snd003: a thump and a roar whose brightness falls, then a
 
 Wave pit_fall() {  // snd004: a trapdoor snaps open, then a falling whistle
   Noise n(4);
-  BandPass snap;
+  BandPass snap, wind;
   snap.set(1800, 2500);
-  Phase knock, whistle;
+  Phase knock, whistle, waver;
   return render(0.7, [&](double t) {
     double s = snap.run(n.white()) * attack_decay(t, 0.001, 0.015) * 1.5;
     s += sine(knock.step(glide(t, 160, 90, 0.08))) * attack_decay(t, 0.002, 0.05);
     const double w = smooth_step(t, 0.08, 0.04) * (1 - smooth_step(t, 0.55, 0.15));
-    s += 0.5 * w * sine(whistle.step(glide(t - 0.08, 1600, 260, 0.6)));
+    // The fall: a whistle that wavers as it sinks, with the rush of air around it.
+    const double f = glide(t - 0.08, 1600, 260, 0.6) * (1 + 0.012 * sine(waver.step(7 + 5 * t)));
+    wind.set(f * 1.5, f * 0.8);
+    const double ph = whistle.step(f);
+    s += 0.5 * w * (sine(ph) + 0.12 * sine(2 * ph) + 0.6 * wind.run(n.white()));
     return s;
   });
 }
@@ -237,7 +241,7 @@ Wave pot_shatter() {  // snd011: a crack, then shards tinkling down
   for (int i = 0; i < 14; ++i) {
     const double at = 0.01 + 0.4 * std::pow(shards.uniform(), 1.6);
     const double f = 2200 + 4200 * shards.uniform();
-    add(out, ping(f, 0.09, 0.018 + 0.02 * shards.uniform()), at, 0.35 * (1 - at * 1.5));
+    add(out, bell(f, 0.09, 0.03 + 0.03 * shards.uniform()), at, 0.3 * (1 - at * 1.5));
   }
   return out;
 }
@@ -256,10 +260,16 @@ Wave magic_shimmer() {  // snd012: a rising sparkle arpeggio of small bells over
 
 Wave gulp_sparkle() {  // snd013: two gulps, then a twinkle
   Wave out;
+  Noise n(13);
   for (int i = 0; i < 2; ++i) {
     Phase p;
+    BandPass throat;
+    throat.set(500 + 120 * i, 400);
     add(out, render(0.11, [&](double t) {
-          return sine(p.step(glide(t, 180, 420, 0.09))) * std::sin(PI * t / 0.11);
+          // A throat, not a whistle: the rising tone with its second harmonic and a wet knock of noise.
+          const double ph = p.step(glide(t, 180, 420, 0.09));
+          return (sine(ph) + 0.35 * sine(2 * ph) + 0.6 * throat.run(n.white()) * std::exp(-t * 40)) *
+                 std::sin(PI * t / 0.11);
         }), 0.12 * i);
   }
   add(out, ping(note(93), 0.22, 0.06), 0.24, 0.5);
@@ -274,7 +284,7 @@ Wave tinkling_rain() {  // snd014: a cascade of high drops, thick at first, thin
   for (int i = 0; i < 22; ++i) {
     const double at = 0.75 * std::pow(n.uniform(), 1.4);
     const int key = scale[static_cast<int>(n.uniform() * 8) % 8];
-    add(out, ping(note(key), 0.15, 0.035), at, 0.5 * (1 - at));
+    add(out, bell(note(key) * (1 + 0.004 * n.white()), 0.18, 0.06), at, 0.45 * (1 - at));
   }
   return room(out, 0.14, 0.5, 0.12);  // bells ring on a little in the room
 }
