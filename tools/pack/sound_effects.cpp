@@ -34,11 +34,11 @@ Wave bell(double freq, double seconds, double decay) {
     double s = 0;
     for (size_t k = 0; k < std::size(RATIO); ++k) {
       const double f = freq * RATIO[k];
-      if (f > 15000) break;
+      if (f > 0.42 * RATE) break;  // nothing folds back from above the band
       const double life = std::exp(-t * (1 + 1.2 * static_cast<double>(k)) / decay);
       s += GAIN[k] * life * 0.5 * (sine(ph[2 * k].step(f * 0.9985)) + sine(ph[2 * k + 1].step(f * 1.0017)));
     }
-    return end_fade * smooth_step(t, 0, 0.002) * s;
+    return end_fade * smooth_step(t, 0, 0.004) * s;  // struck, but eased in: no click
   });
 }
 
