@@ -45,7 +45,8 @@ owned=$(in_root dpkg -L porutika | LC_ALL=C sort)
 
 # The menu: the entry under its name, its icon at every size, and the manual page.
 entry=/usr/share/applications/org.porutika.Porutika.desktop
-grep -qx "Name=ぽるてぃか" "$root$entry" || fail "no menu entry named ぽるてぃか in $entry"
+grep -qxF "Name=Porutika" "$root$entry" && grep -qxF "Name[ja]=ぽるてぃか" "$root$entry" ||
+  fail "no menu entry named Porutika (ぽるてぃか in Japanese) in $entry"
 icon=$(sed -n 's/^Icon=//p' "$root$entry")
 for size in 16 22 24 32 48 64 128 256; do
   [[ -s $root/usr/share/icons/hicolor/${size}x$size/apps/$icon.png ]] || fail "no $size px icon $icon"

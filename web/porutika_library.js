@@ -2,6 +2,8 @@
 // IndexedDB copy of the player's files and what the page's tests read. The page (page.js) sets
 // Module.canvas and Module.porutika before the game starts.
 mergeInto(LibraryManager.library, {
+  // The page sets the environment (Module.ENV) even for a program that reads none of it.
+  $PK__deps: ['$ENV'],
   $PK: {
     context: null,
     image: null,

@@ -41,6 +41,7 @@ constexpr Builtin kBuiltins[] = {
 // The keys the window keeps for itself and the places the game reads and writes.
 constexpr const char* kAfterOptions =
     "\nKeys of the window (never passed to the game):\n"
+    "  F1 or ?                 help: the keys, options (language too), controls, quit\n"
     "  Alt+Enter, F11          full screen on or off\n"
     "  - or keypad -           sound volume down\n"
     "  + (=) or keypad +       sound volume up\n"

@@ -24,6 +24,13 @@ Language choose_language(const LanguageSources& from) {
   return LANGUAGE_EN;
 }
 
+bool switch_language(Language language) {
+  const bool loaded = language == LANGUAGE_JA || !text_catalogues.installed[language].texts.empty();
+  if (!loaded && !load_catalogue(language)) return false;
+  set_language(language);
+  return true;
+}
+
 std::optional<std::string> language_setting(const std::vector<std::string>& settings_lines) {
   std::optional<std::string> found;
   for (const std::string& line : settings_lines) {

@@ -21,5 +21,9 @@ struct LanguageSources {
 };
 
 Language choose_language(const LanguageSources& from);
+// Makes `language` the one every text is drawn in from now on, its catalogue read from the pack the
+// first time; false (and the language unchanged) when that catalogue cannot be read. Nothing of
+// the game's state or its random draws depends on it: texts are looked up where they are drawn.
+bool switch_language(Language language);
 // The value of "language = ..." among the settings file's lines, if one is there.
 std::optional<std::string> language_setting(const std::vector<std::string>& settings_lines);

@@ -93,12 +93,19 @@ NewPresses take_new_presses() {
   auto& o = overlay_state;
   auto& b = platform::backend();
   NewPresses out;
-  for (KeyCode c : b.take_key_presses())
-    if (c < platform::KEY_CODE_COUNT) out.keys.push_back(c);
+  // The key state runs ahead of the events the loop takes one a pass: a press the state showed
+  // first is not counted again when its event comes.
+  for (KeyCode c : b.take_key_presses()) {
+    if (c >= platform::KEY_CODE_COUNT) continue;
+    if (o.event_awaited[c]) o.event_awaited[c] = false;
+    else out.keys.push_back(c);
+  }
   for (int c = 1; c < platform::KEY_CODE_COUNT; ++c) {
     const bool down = b.key_code_down(static_cast<KeyCode>(c));
-    if (down && !o.keys_down[c] && std::find(out.keys.begin(), out.keys.end(), c) == out.keys.end())
+    if (down && !o.keys_down[c] && std::find(out.keys.begin(), out.keys.end(), c) == out.keys.end()) {
       out.keys.push_back(static_cast<KeyCode>(c));
+      o.event_awaited[c] = true;
+    }
     o.keys_down[c] = down;
   }
   const platform::JoystickReading r = read_pad();
@@ -261,6 +268,7 @@ void open_overlay(HelpScreen screen) {
   o.held_at_open = sample_raw_input();
   o.repeat_frames = 0;
   take_new_presses();  // what is held already is no press
+  o.event_awaited = {};  // their events were among those just taken
   o.last_nav = held_directions();
   platform::backend().hold_sound(true);
 }

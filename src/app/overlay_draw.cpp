@@ -137,13 +137,20 @@ void draw_options(const OverlayState& o) {
       {N_("ミュート"), "mute", p.mute ? sj("オン") : sj("オフ")},
       {N_("おおきさ"), "scale", p.scale == 0 ? sj("じどう") : std::to_string(p.scale)},
       {N_("ぜんがめん"), "full screen", p.fullscreen ? sj("オン") : sj("オフ")},
-      // The language, once the game has a choice of them, is one more row here.
+      // Each language by its own name, so that a player who reads only one finds it.
+      {N_("げんご"), "Language", current_language() == LANGUAGE_JA ? sj_id("にほんご") : "English"},
   };
   for (int i = 0; i < OPTION_ROWS; ++i) {
     const int y = TOP_Y + 28 * i;
     const bool selected = o.in_section && o.row == i;
     if (selected) highlight(CONTENT_X, y, 400);
     label(CONTENT_X, y, rows[i].ja, rows[i].en, static_cast<int>(o.counter), selected);
+    if (static_cast<OptionRow>(i) == OptionRow::Language) {
+      // The row's name in the other language too: the way back for a player who cannot read this one.
+      const char* name = sj(rows[i].ja);
+      const std::string other = std::string("/ ") + (current_language() == LANGUAGE_EN ? sj_id(rows[i].ja) : rows[i].en);
+      draw_text(CONTENT_X + text_width(name) + 12, y, other.c_str());
+    }
     const std::string value = "< " + rows[i].value + " >";
     draw_text(480, y, value.c_str());
   }

@@ -1,7 +1,9 @@
 // The overlay's options: each row changes what the window's own keys change, through the
-// backend, and the settings file follows as it does for those keys.
+// backend, and the settings file follows as it does for those keys. The language switches the
+// texts from the next one drawn on, and is written to the file as the player's choice.
 #include <algorithm>
 
+#include "app/language_choice.h"
 #include "app/overlay_state.h"
 #include "app/settings.h"
 #include "platform/platform.h"
@@ -31,6 +33,11 @@ void change_option(OptionRow row, int step) {
     case OptionRow::Fullscreen:
       b.set_fullscreen(!p.fullscreen);
       break;
+    case OptionRow::Language: {
+      const int next = (current_language() + (step < 0 ? LANGUAGE_COUNT - 1 : 1)) % LANGUAGE_COUNT;
+      if (switch_language(static_cast<Language>(next))) follow_language(language_code(current_language()));
+      break;
+    }
   }
   follow_settings(b.preferences());
 }

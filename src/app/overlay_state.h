@@ -13,10 +13,10 @@
 enum class OverlaySection { Keys, Options, Controls, Quit };
 constexpr int OVERLAY_SECTIONS = 4;
 
-// The options rows, in the order shown. A new option (the language) is one more row here, in
-// overlay_options.cpp's table and in the drawing's.
-enum class OptionRow { Music, Effects, Mute, Scale, Fullscreen };
-constexpr int OPTION_ROWS = 5;
+// The options rows, in the order shown. A new option is one more row here, in
+// overlay_options.cpp's switch and in the drawing's table.
+enum class OptionRow { Music, Effects, Mute, Scale, Fullscreen, Language };
+constexpr int OPTION_ROWS = 6;
 
 // The controls' columns: two keyboard keys and one controller button for each input.
 constexpr int CONTROL_COLUMNS = 3;
@@ -46,6 +46,8 @@ struct OverlayState {
   InputMask last_nav = 0;
   uint32_t repeat_frames = 0;
   std::array<bool, platform::KEY_CODE_COUNT> keys_down{};
+  // Keys whose press the key state showed before its event was taken.
+  std::array<bool, platform::KEY_CODE_COUNT> event_awaited{};
   uint32_t pad_down = 0;
   // The controller's Back as last seen while the game ran (its press opens the overlay).
   bool back_was_down = false;

@@ -45,7 +45,7 @@ void choose_run_language(const CommandLine& line) {
   from.lc_messages = locale.lc_messages;
   from.lang = locale.lang;
   const Language language = choose_language(from);
-  set_language(language != LANGUAGE_JA && !load_catalogue(language) ? LANGUAGE_JA : language);
+  if (!switch_language(language)) set_language(LANGUAGE_JA);
 }
 
 }  // namespace

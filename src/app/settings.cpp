@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "gfx/catalogue.h"
 #include "platform/files.h"
 
 namespace {
@@ -19,6 +20,7 @@ const char* const kNewFile[] = {
     "# music_volume, effect_volume: 0 (silent) to 100",
     "# up, down, left, right, confirm, second, cancel, modifier: keys, e.g. confirm = Z, Space",
     "# pad_up ... pad_modifier: controller buttons (A, B, X, Y, LeftShoulder, DPadUp, ...)",
+    "# language: ja or en; without it the game follows the locale",
 };
 
 std::string_view trim(std::string_view s) {
@@ -78,6 +80,13 @@ const SettingKey kKeys[] = {
      [](const SettingsFile& f) { return std::to_string(f.values.effect_volume); }, true},
     {"mute", [](std::string_view v, SettingsFile& f) { return parse_bool(v, f.values.mute); },
      [](const SettingsFile& f) { return yes_no(f.values.mute); }, true},
+    {"language",
+     [](std::string_view v, SettingsFile& f) {
+       if (!language_from_code(v)) return false;
+       f.language = std::string(v);
+       return true;
+     },
+     [](const SettingsFile& f) { return f.language; }, false},
     PK_BINDING_KEYS(GAME_UP, "up"),
     PK_BINDING_KEYS(GAME_DOWN, "down"),
     PK_BINDING_KEYS(GAME_LEFT, "left"),
@@ -180,9 +189,12 @@ std::string settings_text(const SettingsFile& file, const platform::Preferences&
   SettingsFile now;
   now.values = values;
   now.bindings = bindings;
+  now.language = file.language;
   const SettingsFile defaults;
   for (const auto& k : kKeys) {
     const std::string value = k.write(now);
+    // No language chosen: a line the game could not use stays for the player to mend.
+    if (value.empty() && std::string_view(k.name) == "language") continue;
     bool found = false;
     for (auto& line : lines) {
       const SettingLine s = split_line(line);
@@ -243,11 +255,14 @@ void start_following_settings(const platform::Preferences& shown) { settings_sta
 
 namespace {
 
-void write_settings(const platform::Preferences& values, const Bindings& bindings) {
-  if ((values == settings_state.file.values && bindings == settings_state.file.bindings) ||
+void write_settings(const platform::Preferences& values, const Bindings& bindings, const std::string& language) {
+  if ((values == settings_state.file.values && bindings == settings_state.file.bindings &&
+       language == settings_state.file.language) ||
       settings_state.dir.empty() || settings_state.refused)
     return;
-  const std::string text = settings_text(settings_state.file, values, bindings);
+  SettingsFile from = settings_state.file;
+  from.language = language;
+  const std::string text = settings_text(from, values, bindings);
   const std::string path = settings_state.dir + "/" + SETTINGS_FILE;
   if (!platform::make_directories(settings_state.dir) ||
       !platform::write_file_replacing(path, platform::Bytes(text.begin(), text.end()))) {
@@ -277,10 +292,16 @@ void follow_settings(const platform::Preferences& now) {
   if (now.effect_volume != was.effect_volume) values.effect_volume = now.effect_volume;
   if (now.mute != was.mute) values.mute = now.mute;
   settings_state.shown = now;
-  write_settings(values, settings_state.file.bindings);
+  write_settings(values, settings_state.file.bindings, settings_state.file.language);
 }
 
-void follow_bindings(const Bindings& now) { write_settings(settings_state.file.values, now); }
+void follow_bindings(const Bindings& now) {
+  write_settings(settings_state.file.values, now, settings_state.file.language);
+}
+
+void follow_language(const std::string& code) {
+  write_settings(settings_state.file.values, settings_state.file.bindings, code);
+}
 
 bool first_start_writes_settings() {
   if (settings_state.dir.empty() || settings_state.refused) return false;

@@ -1,6 +1,6 @@
 // The player's settings file, settings.ini in the settings folder ($XDG_CONFIG_HOME/porutika):
-// lines of "key = value" for the window scale, full screen, the two volumes, mute and the bound
-// keys and buttons. Keys are read in any case; "#" and ";" start a comment, on a line of its own or
+// lines of "key = value" for the window scale, full screen, the two volumes, mute, the language and
+// the bound keys and buttons. Keys are read in any case; "#" and ";" start a comment, on a line of its own or
 // after a value. Comments and keys this version does not know are kept when the file is written
 // back. A line the game cannot use is named in one warning and the rest of the file still counts;
 // only a file that cannot be read at all gives the defaults.
@@ -18,6 +18,8 @@ constexpr const char* SETTINGS_FILE = "settings.ini";
 struct SettingsFile {
   platform::Preferences values;
   Bindings bindings = default_bindings();
+  // "ja" or "en" once chosen in the file or the overlay; "" leaves the choice to the locale.
+  std::string language;
   std::vector<std::string> lines;  // as read, without line ends; empty for a new file
 };
 
@@ -34,7 +36,8 @@ struct SettingKey {
 // Reads every line it can use; `problems` gets "line N: why" for each line it cannot.
 void parse_settings(std::string_view text, SettingsFile& out, std::vector<std::string>& problems);
 // The file's text holding `values` and `bindings`: known keys rewritten where they stand (their
-// comments kept), missing ones added, every other line kept.
+// comments kept), missing ones added, every other line kept. Without a language chosen, the
+// language's lines stay as they are.
 std::string settings_text(const SettingsFile& file, const platform::Preferences& values,
                           const Bindings& bindings);
 std::string settings_text(const SettingsFile& file, const platform::Preferences& values);
@@ -67,3 +70,5 @@ void follow_settings(const platform::Preferences& now);
 bool first_start_writes_settings();
 // The bindings the controls screen changed, written to the file when they differ from it.
 void follow_bindings(const Bindings& now);
+// The language the overlay switched to ("ja", "en"), written to the file when it differs from it.
+void follow_language(const std::string& code);

@@ -3,7 +3,8 @@
 # message from another X client) saves the adventure and ends the game like the quit prompt; a save
 # that fails keeps the game running, and the next close saves and ends it. On the way the help
 # overlay is opened, used and closed: the run's recording, replayed without a window, saves the
-# very same adventure.
+# very same adventure. Then SIGTERM with the overlay open: it closes, the adventure is saved and
+# the game ends with status 0.
 #   tests/desktop/close_button_test.sh GAME      (exits 77, "skipped", without xvfb-run, xdotool,
 #   a C++ compiler or the X11 headers)
 set -euo pipefail
@@ -32,26 +33,34 @@ cat >"$tmp/keys.txt" <<'KEYS'
 400 -
 KEYS
 
-xvfb-run -a -s "-screen 0 1280x960x24" bash -c '
-  set -u
-  tmp=$1 game=$2
+# Inside xvfb-run: starts the game in a window on the save folder $1 with the scripted keys,
+# recording to $2 and its stderr to $3, waits until the keys have run $4 frames and focuses the
+# window; $pid is the game.
+start_and_walk() {
   XDG_CONFIG_HOME="$tmp/config" SDL_AUDIODRIVER=dummy \
-    "$game" --save-dir "$tmp/save" --input "$tmp/keys.txt" --record "$tmp/run.rec" 2>"$tmp/err.txt" &
+    "$game" --save-dir "$1" --input "$tmp/keys.txt" --record "$2" 2>"$3" &
   pid=$!
   timeout 20 xdotool search --sync --class org.porutika.Porutika >/dev/null 2>&1 || sleep 3
-  # Wait until the scripted keys have walked the cat (about frame 420).
   for _ in $(seq 100); do
-    n=$(sed -n "/^frames /,\$p" "$tmp/run.rec" 2>/dev/null | tail -n +2 | wc -w)
-    (( n > 430 )) && break
+    n=$(sed -n "/^frames /,\$p" "$2" 2>/dev/null | tail -n +2 | wc -w)
+    (( n > $4 )) && break
     sleep 0.3
   done
-  # The help overlay, in the middle of the run: to the options, the music a step down, out.
   wid=$(xdotool search --class org.porutika.Porutika | head -n 1)
   xdotool windowfocus --sync "$wid" 2>/dev/null || true
+}
+press() { xdotool keydown "$1"; sleep 0.15; xdotool keyup "$1"; sleep 0.4; }
+# xvfb-run is a sh script, which passes on no exported function: the scripts below carry it.
+helpers=$(declare -f start_and_walk press)
+
+xvfb-run -a -s "-screen 0 1280x960x24" bash -c "$helpers"'
+  set -u
+  tmp=$1 game=$2
+  # The scripted keys have walked the cat at about frame 420; then the help overlay, in the
+  # middle of the run: to the options, the music a step down, out.
+  start_and_walk "$tmp/save" "$tmp/run.rec" "$tmp/err.txt" 430
   # Each key is held over several frames, so a loaded machine still sees every one.
-  for k in F1 Down Return Left Escape Escape; do
-    xdotool keydown "$k"; sleep 0.15; xdotool keyup "$k"; sleep 0.4
-  done
+  for k in F1 Down Return Left Escape Escape; do press "$k"; done
   # The save cannot be written (its name is taken by a folder): the game plays on. The book
   # already holds the adventure'"'"'s first save, written when it began.
   rm -f "$tmp/save/savedat1.dat"
@@ -80,4 +89,21 @@ printf '\1\0\0\0\0\0\0\0' >"$tmp/replay/is_begun.dat"
   fail "the replay failed: $(cat "$tmp/replay.err")"
 cmp -s "$tmp/save/savedat1.dat" "$tmp/replay/savedat1.dat" ||
   fail "the replay of the run with the overlay saved another adventure"
+# SIGTERM while the overlay is open, in the middle of the same walk.
+mkdir -p "$tmp/term"
+printf '\1\0\0\0\0\0\0\0' >"$tmp/term/is_begun.dat"
+xvfb-run -a -s "-screen 0 1280x960x24" bash -c "$helpers"'
+  set -u
+  tmp=$1 game=$2
+  start_and_walk "$tmp/term" "$tmp/term.rec" "$tmp/term.txt" 390
+  for k in F1 Down Return; do press "$k"; done
+  # Only the save made on the way out can bring the file back.
+  rm -f "$tmp/term/savedat1.dat"
+  kill -TERM $pid
+  for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.2; done
+  if kill -0 $pid 2>/dev/null; then echo "SIGTERM with the overlay open did not end the game"; kill -KILL $pid; exit 1; fi
+  wait $pid || { echo "exit status $?"; exit 1; }
+' _ "$tmp" "$game" || fail "$(tail -n 5 "$tmp/term.txt" 2>/dev/null)"
+[[ -s $tmp/term/savedat1.dat ]] || fail "SIGTERM with the overlay open saved no adventure: $(cat "$tmp/term.txt")"
+
 echo "close_button_test: passed"

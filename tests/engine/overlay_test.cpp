@@ -3,6 +3,7 @@
 // without it, and no key pressed for the overlay reaches the game.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -228,6 +229,28 @@ TEST_F(OverlayPause, AFailedSaveOnCloseKeepsTheGameGoing) {
   game_keys();
   EXPECT_TRUE(run_frame_pass()) << "the loop ends once the save is made";
   EXPECT_EQ(saves, 2);
+}
+
+// SIGTERM while the overlay is open, in the middle of a turn: the overlay closes, the turn runs
+// to its end with no key held, and the loop ends; between turns it ends at once.
+TEST_F(OverlayPause, ASignalWithTheOverlayOpenClosesItAndTheTurnFinishes) {
+  platform::install_termination_handlers();
+  for (const size_t turn_frames : {size_t{0}, size_t{4}}) {
+    SCOPED_TRACE(turn_frames);
+    start();
+    run_to(10);
+    open_overlay(HelpScreen::Walk);
+    overlay_passes({{Key::Down}, {}, {Key::Z}, {}});
+    const size_t turn_ends = g_seen.size() + turn_frames;
+    set_exit_waits_for([&] { return g_seen.size() >= turn_ends; });
+    std::raise(SIGTERM);
+    hold({Key::Right, Key::Z});
+    run_frame_loop();
+    platform::clear_termination_signal();
+    EXPECT_FALSE(overlay_is_open());
+    EXPECT_EQ(g_seen.size(), turn_ends);
+    for (size_t i = 10; i < g_seen.size(); ++i) EXPECT_EQ(g_seen[i].held, 0) << "frame " << i;
+  }
 }
 
 }  // namespace

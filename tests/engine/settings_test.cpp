@@ -300,3 +300,37 @@ TEST_F(SettingsFileTest, AFolderThatCannotBeMadeIsSaidOnceAndThePlayGoesOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// The overlay's language row: the choice is written where a language line stands (one the game
+// could not use included) or added, read back at the next start, and never written unasked.
+TEST_F(SettingsFileTest, TheLanguageChosenInTheOverlayIsWrittenAndReadBack) {
+  write("scale = 2\n");
+  load_settings(dir_.string());
+  Preferences shown = loaded_settings();
+  start_following_settings(shown);
+  shown.mute = true;
+  follow_settings(shown);
+  EXPECT_EQ(read_all(file()).find("language"), std::string::npos) << "no language chosen, none written";
+  follow_language("en");
+  EXPECT_NE(read_all(file()).find("\nlanguage = en\n"), std::string::npos) << read_all(file());
+  load_settings(dir_.string());
+  EXPECT_EQ(settings_state.file.language, "en");
+  EXPECT_EQ(loaded_settings().mute, true);
+
+  write("Language = fr  # a language the game does not have\nscale = 2\n");
+  testing::internal::CaptureStderr();
+  load_settings(dir_.string());
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("line 1: \"fr\" is no value for language"), std::string::npos) << said;
+  start_following_settings(loaded_settings());
+  shown = loaded_settings();
+  shown.music_volume = 50;
+  follow_settings(shown);
+  EXPECT_EQ(read_all(file()).substr(0, 20), "Language = fr  # a l") << "left for the player to mend";
+  follow_language("ja");
+  EXPECT_EQ(read_all(file()).substr(0, 48), "language = ja  # a language the game does not ha");
+}
+
+}  // namespace

@@ -7,24 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "language_compare.h"
 #include "monkey_input.h"
 #include "soak_game_run.h"
 
 namespace {
 
-// The dump with the values of the fields that hold shown text emptied.
-std::string without_texts(std::string dump) {
-  for (const char* field : {"\"message\":", "\"banner\":", "\"end_cause\":"}) {
-    for (size_t at = dump.find(field); at != std::string::npos; at = dump.find(field, at + 1)) {
-      size_t open = dump.find('"', at + std::string(field).size());
-      if (open == std::string::npos) break;
-      size_t close = open + 1;
-      while (close < dump.size() && dump[close] != '"') close += dump[close] == '\\' ? 2 : 1;
-      dump.erase(open + 1, close - open - 1);
-    }
-  }
-  return dump;
-}
+using language_compare::in_text_window;
+using language_compare::without_texts;
 
 std::vector<uint8_t> read_rgb(const soak::fs::path& file, int& w, int& h) {
   png_image image{};
@@ -36,18 +26,6 @@ std::vector<uint8_t> read_rgb(const soak::fs::path& file, int& w, int& h) {
   w = static_cast<int>(image.width);
   h = static_cast<int>(image.height);
   return rgb;
-}
-
-// The windows of the walking screen that hold text: the message line and the pages, the floor
-// banner, the dungeon's name and floor in the status bar.
-bool in_text_window(int x, int y) {
-  struct Box {
-    int x, y, w, h;
-  };
-  static const Box boxes[] = {{144, 424, 336, 32}, {0, 224, 640, 32}, {420, 456, 220, 24}};
-  for (const Box& b : boxes)
-    if (x >= b.x && x < b.x + b.w && y >= b.y && y < b.y + b.h) return true;
-  return false;
 }
 
 struct RunCase {

@@ -15,7 +15,7 @@ TEST(PictureVariants, EachLanguageOpensItsOwnSignAndJapaneseStaysAsItIs) {
     EXPECT_STREQ(picture_in_language(v.japanese, LANGUAGE_JA), v.japanese.name);
     EXPECT_STREQ(picture_in_language(v.japanese, v.language), v.variant.name);
     // A variant is a file of the manifest, so the pack writes it and an override replaces it.
-    EXPECT_EQ(picture_file(v.variant.name).name, v.variant.name);
+    EXPECT_STREQ(picture_file(v.variant.name).name, v.variant.name);
   }
   // Pictures without lettering to read, and the title's logotype (the game's name), are one file.
   for (const PictureFile& p : {PICTURE_N_TITLE1, PICTURE_GAMEOVER, PICTURE_N_OPG01, PICTURE_PTNS01})
