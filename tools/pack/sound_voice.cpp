@@ -695,7 +695,7 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
   // A low voice's tone falls away above about 4 kHz (towards twelve decibels an octave): the many close
   // harmonics of a deep voice up there would otherwise read as a buzz.
   std::array<LowPass, 2> deep_edge;
-  for (LowPass& l : deep_edge) l.set(4500);
+  for (LowPass& l : deep_edge) l.set(5000);
   double top_gain = 0.5;
   std::array<BandPass, 2> fric;
   BandPass air;  // the breath heard through an open mouth: a high band beside the formants
@@ -807,7 +807,7 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
       double voiced = y - 0.8 * last_voiced;
       last_voiced = y;
       const double dulled = deep_edge[1].run(deep_edge[0].run(voiced));
-      voiced += 0.85 * lowness(sp) * (dulled - voiced);
+      voiced += 0.75 * lowness(sp) * (dulled - voiced);
       y = air_edge.run(voiced * 1.2 + hiss * frication * 0.5 + airy);
       out[n] = static_cast<float>(y);
     }
