@@ -114,6 +114,9 @@ struct Voice {
   // The drum's voice: a falling tone and filtered noise.
   double tone_from = 0, tone_to = 0, tone_amp = 0, noise_amp = 0, noise_decay = 0, tone_decay = 0,
          bright = 0, last_noise = 0;
+  // A snare's or a hi-hat's noise passes its own band instead (0: that edge is open): the low
+  // edge a one-pole high-pass, the high edge a one-pole low-pass, `band_gain` making up the loss.
+  double band_low_k = 0, band_high_k = 0, band_gain = 1, band_low = 0, band_high = 0;
   Noise noise{1};
   double phase = 0;
   size_t age = 0, length = 0;  // in frames
@@ -136,11 +139,23 @@ Voice tone_voice(const MidiNote& n, int rate) {
   return v;
 }
 
+// Gives a drum's noise the band from `low` to `high` Hz (0: that side open), each edge kept
+// below the rate's limit.
+void band(Voice& v, double low, double high, double gain, int rate) {
+  const auto pole = [rate](double f) { return 1 - std::exp(-2 * PI * std::min(f, 0.45 * rate) / rate); };
+  v.band_low_k = low > 0 ? pole(low) : 0;
+  v.band_high_k = high > 0 ? pole(high) : 0;
+  v.band_gain = gain;
+}
+
 Voice drum_voice(const MidiNote& n, int rate, size_t first) {
   Voice v;
   v.drum = true;
   v.noise = Noise(n.key * 2654435761u + static_cast<uint32_t>(first));
   const int key = n.key;
+  // The drum channel's brightness turned down tames the kit: the snare and the hi-hats keep to
+  // their own bands and die sooner. At full brightness the kit sounds as it always did.
+  const bool tamed = n.brightness < MIDI_BRIGHTNESS_FULL;
   double length = 0.12;
   v.noise_amp = 0.5, v.noise_decay = 0.04, v.tone_decay = 0.1, v.bright = 0.5;
   if (key == 35 || key == 36) {  // bass drum
@@ -149,10 +164,14 @@ Voice drum_voice(const MidiNote& n, int rate, size_t first) {
   } else if (key == 38 || key == 40 || key == 37 || key == 39) {  // snare, rim, clap
     length = 0.25, v.tone_from = 220, v.tone_to = 180, v.tone_amp = 0.4, v.noise_amp = 0.7,
     v.noise_decay = 0.07, v.tone_decay = 0.05, v.bright = 0.7;
+    // Tamed, the wires' rattle keeps to about 1 to 5 kHz; above that a snare is only fizz.
+    if (tamed) v.noise_decay = 0.06, band(v, 1000, 5000, 1.6, rate);
   } else if (key == 42 || key == 44) {  // closed hi-hat
     length = 0.08, v.noise_amp = 0.45, v.noise_decay = 0.02, v.bright = 0.95;
+    if (tamed) length = 0.06, v.noise_decay = 0.012, band(v, 7000, 0, 1.5, rate);  // a quick tick of the highs
   } else if (key == 46) {  // open hi-hat
     length = 0.3, v.noise_amp = 0.4, v.noise_decay = 0.12, v.bright = 0.95;
+    if (tamed) v.noise_decay = 0.09, band(v, 6000, 0, 1.4, rate);
   } else if (key == 49 || key == 51 || key == 52 || key == 55 || key == 57 || key == 59) {  // cymbals
     length = 1.0, v.noise_amp = 0.4, v.noise_decay = 0.35, v.bright = 0.9;
   } else if (key >= 41 && key <= 50) {  // toms, tuned by key
@@ -193,8 +212,14 @@ double next_sample(Voice& v, int rate) {
     s += v.tone_amp * std::sin(2 * PI * v.phase) * std::exp(-t / v.tone_decay);
   }
   const double white = v.noise.next();
-  const double hiss = v.bright * (white - v.last_noise) + (1 - v.bright) * white;  // brighter = more highpass
+  double hiss = v.bright * (white - v.last_noise) + (1 - v.bright) * white;  // brighter = more highpass
   v.last_noise = white;
+  if (v.band_low_k > 0 || v.band_high_k > 0) {
+    double x = white;
+    if (v.band_high_k > 0) x = v.band_high += v.band_high_k * (x - v.band_high);
+    if (v.band_low_k > 0) x -= v.band_low += v.band_low_k * (x - v.band_low);
+    hiss = v.band_gain * x;
+  }
   s += v.noise_amp * hiss * std::exp(-t / v.noise_decay);
   return s * v.gain;
 }

@@ -296,3 +296,33 @@ TEST(MidiSynth, BrightnessBelowTheMiddleRollsTheTopOff) {
 }
 
 }  // namespace
+
+// The drum channel's brightness turned down tames the snare and the hi-hats: the snare's noise
+// loses its top (the sample-to-sample difference, a measure of the highs, falls against the
+// level), the hi-hats are over sooner; the bass drum is the same either way.
+TEST(MidiSynth, ATamedKitKeepsItsSnareAndHatsOutOfTheTop) {
+  const auto drum = [](uint8_t key, bool tamed) {
+    std::vector<Bytes> events = {tempo(0, 500000)};
+    if (tamed) events.push_back(ev(0, {0xB9, 74, 40}));
+    events.push_back(ev(0, {0x99, key, 100}));
+    events.push_back(ev(96, {0x89, key, 0}));
+    events.push_back(end_of_track());
+    auto seq = parse(midi(0, 96, {track(events)}));
+    EXPECT_TRUE(seq);
+    return audio::render_midi(*seq).samples;
+  };
+  const auto highs = [](const std::vector<int16_t>& s) {
+    double level = 0, change = 0;
+    for (size_t i = 1; i < s.size(); ++i) level += double(s[i]) * s[i], change += std::pow(double(s[i]) - s[i - 1], 2);
+    return change / std::max(level, 1.0);
+  };
+  const auto last_sound = [](const std::vector<int16_t>& s) {
+    size_t last = 0;
+    for (size_t i = 0; i < s.size(); ++i)
+      if (std::abs(s[i]) > 30) last = i;
+    return last;
+  };
+  EXPECT_LT(highs(drum(38, true)), 0.8 * highs(drum(38, false)));
+  for (uint8_t key : {42, 46}) EXPECT_LT(last_sound(drum(key, true)), last_sound(drum(key, false))) << int(key);
+  EXPECT_EQ(drum(36, true), drum(36, false));
+}

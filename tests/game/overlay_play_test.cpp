@@ -15,6 +15,7 @@
 #include "gfx/text.h"
 #include "language_compare.h"
 #include "platform/files.h"
+#include "overlay_browse.h"
 #include "play_fixture.h"
 #include "state/creature.h"
 
@@ -81,18 +82,7 @@ class OverlayInPlay : public PlayFloor {
     return out;
   }
 
-  void browse(const Steps& steps) {
-    for (const auto& keys : steps) {
-      backend_->set_keys({});
-      for (Key k : keys) backend_->set_key(k, true);
-      for (int i = 0; i < 3; ++i) run_frame_pass();
-    }
-    EXPECT_TRUE(overlay_is_open());
-    backend_->set_keys({});
-    backend_->set_key(Key::Escape, true);
-    run_frame_pass();
-    EXPECT_FALSE(overlay_is_open());
-  }
+  void browse(const Steps& steps) { browse_overlay(*backend_, steps, 3); }
 
   platform::HeadlessBackend* backend_ = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "base/random.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
+#include "overlay_browse.h"
 #include "platform/headless_backend.h"
 #include "save_fixture.h"
 #include "scenes/scene_machine.h"
@@ -66,16 +67,7 @@ class OverlayInStory : public savetest::SaveDir {
     open_overlay(HelpScreen::Story);
     const std::vector<std::vector<Key>> steps = {{}, {Key::Z}, {}, {Key::Escape}, {Key::Down}, {}, {Key::Z}, {},
                                                  {Key::Right}, {}, {Key::Escape}, {}};
-    for (const auto& keys : steps) {
-      backend_->set_keys({});
-      for (Key k : keys) backend_->set_key(k, true);
-      for (int i = 0; i < 20; ++i) run_frame_pass();  // long enough for a voice clip to end
-    }
-    EXPECT_TRUE(overlay_is_open());
-    backend_->set_keys({});
-    backend_->set_key(Key::Escape, true);
-    run_frame_pass();
-    EXPECT_FALSE(overlay_is_open());
+    browse_overlay(*backend_, steps, 20);  // 20 passes: long enough for a voice clip to end
   }
 
   platform::HeadlessBackend* backend_ = nullptr;

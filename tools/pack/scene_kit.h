@@ -63,6 +63,9 @@ void round_rect(Canvas& c, int x, int y, int w, int h, int r, Rgb col);
 // A small offset (about ±0.12) that wanders smoothly over the picture: added to a shade's level,
 // its border reads as painted, not as a ruled circle or box.
 double wander(int x, int y);
+// A gentler, broader one (about ±0.05, over hundreds of pixels): the edge of a cast shadow or a
+// lamp's ring, which must read as one clean shape rather than a blot.
+double slow_wander(int x, int y);
 void sky(Canvas& c, int x, int y, int w, int h, Rgb top, Rgb bottom, int steps = 8);
 // Darkens a soft-edged rectangle toward a deep blue so typed white letters read on it.
 void calm_band(Canvas& c, int x, int y, int w, int h, int strength = 125);

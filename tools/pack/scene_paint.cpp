@@ -28,6 +28,7 @@ Rgb form_shadow(Rgb col, int percent) {
 }  // namespace
 
 double wander(int x, int y) { return 0.07 * std::sin(x / 23.0 + y / 31.0) + 0.05 * std::sin(x / 7.0 - y / 11.0); }
+double slow_wander(int x, int y) { return 0.05 * std::sin(x / 61.0 + y / 83.0); }
 
 void fill_shape(Canvas& c, int x0, int y0, int x1, int y1, const Inside& inside, const Colour& colour,
                 int ow, Rgb ol, bool shade) {
@@ -340,9 +341,15 @@ void calm_band(Canvas& c, int x, int y, int w, int h, int strength) {
     for (int i = x - reach; i < x + w + reach; ++i) {
       Rgb p = c.get(i, j);
       if (p == Rgb{}) continue;
-      const double dx = std::max({x - i, i - (x + w - 1), 0}), dy = std::max({y - j, j - (y + h - 1), 0});
+      // the pool's long edges bow outward toward its ends, so it reads as the arc of a lamp's
+      // light falling off toward the corners rather than as a ruled box
+      const double u = (i - (x + w / 2.0)) / (w / 2.0), bow = std::min(u * u, 1.5) * h / 3.0;
+      // and its corners round off (a quarter of its height), so no straight side shows
+      const double r = h / 4.0;
+      const double dx = std::max({x + r - i, i - (x + w - 1 - r), 0.0});
+      const double dy = std::max({y + r - bow - j, j - (y + h - 1 + bow - r), 0.0});
       // a clean edge: the pool reads as the shade of the ceiling or the table, not as a stain
-      const double d = std::hypot(dx, dy) / reach + wander(i, j) * 0.25;
+      const double d = std::max(0.0, std::hypot(dx, dy) - r) / reach + slow_wander(i, j) * 0.25;
       const int step = d < 0.25 ? deep : d < 0.7 ? 1 : 0;
       if (step) c.set(i, j, ramp_step(p, -step));
     }
@@ -357,7 +364,7 @@ void vignette(Canvas& c, int strength) {
       Rgb p = c.get(x, y);
       if (p == Rgb{}) continue;
       const double u = (x - hw) / hw, v = (y - hh) / hh;
-      const double d = std::sqrt(u * u * 0.8 + v * v) + wander(x, y) / 2;
+      const double d = std::sqrt(u * u * 0.8 + v * v) + slow_wander(x, y) / 2;
       const int band = d > 1.3 ? deep : d > 1.16 ? 1 : 0;
       if (band) c.set(x, y, ramp_step(p, -band));
     }

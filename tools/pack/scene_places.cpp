@@ -374,15 +374,16 @@ void totem_mountain(Canvas& c, int cx, int base_y, int h) {
             else if (side < 0 && x > gx && x < gx + 2.5 && t < 0.72) col = light_tone(col, 18);
           }
         }
-        if (t < 0.55 && y >= snow_line) {  // woods: round crowns on a grid shaken by noise
-          const int gx = (x - cx + 1000) / 9, gy = (y + 1000) / 8;
+        if (t < 0.55 && y >= snow_line) {  // woods: a few stands of crowns packed close, open slope between
+          const int gx = (x - cx + 1000) / 7, gy = (y + 1000) / 6;
           for (int j = gy - 1; j <= gy + 1; ++j)
             for (int i = gx - 1; i <= gx + 1; ++i) {
               uint32_t n = noise(i, j, 41);
-              if (n % 3) continue;
-              int tx = cx - 1000 + i * 9 + static_cast<int>(n / 3 % 7), ty = j * 8 - 1000 + static_cast<int>(n / 21 % 5);
+              if (n % 4 == 0) continue;
+              int tx = cx - 1000 + i * 7 + static_cast<int>(n / 4 % 4), ty = j * 6 - 1000 + static_cast<int>(n / 16 % 3);
+              if (value_noise(tx, ty, 34, 43) < 0.62) continue;  // only inside a stand
               int dx = x - tx, dy = y - ty;
-              if (dx * dx + dy * dy * 2 > 14) continue;
+              if (dx * dx + dy * dy * 2 > 18) continue;
               Rgb tree = lit ? Rgb{84, 128, 80} : Rgb{64, 96, 84};
               col = dx + dy < -2 ? light_tone(tree, 24) : dx + dy > 2 ? shadow_tone(tree, 18) : tree;
               return mix(col, haze, static_cast<int>(std::max(0.0, 0.3 - t) * 200));

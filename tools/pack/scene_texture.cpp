@@ -96,23 +96,21 @@ void masonry(Canvas& c, int x, int y, int w, int h, Rgb base, uint32_t seed, int
       for (int px = x; px < x + w; ++px) {
         const Span s = find_span(ends, px + 0.5);
         const uint32_t n = noise(s.index, row, seed + 7);
-        const double jitter = (value_noise(px, py, 3, seed + 3) - 0.5) * 1.8;
+        // the edges wander a little, stone by stone; each face stays flat
+        const double jitter = (value_noise(px, py, 7, seed + 3) - 0.5) * 0.9;
         double edge = 0;
         const double dt = py - top, db = top + ch - 1 - py;
+        // a chip knocked out of the upper right corner of one stone in six
+        const bool chipped = n % 6 == 1 && s.to_end + dt < 5 + static_cast<int>(n / 6 % 3);
         Rgb p;
-        if (!stone_face(s.from_start, s.to_end - 1, dt, db, jitter, 3.5, edge)) {
+        if (!stone_face(s.from_start, s.to_end - 1, dt, db, jitter, 3.5, edge) || chipped) {
           // Mortar, deeper in the shade under a stone's lower edge.
-          p = mix(mortar, deep, db < 1.5 || s.to_end < 1.5 ? 200 : static_cast<int>(noise(px / 2, py / 2, seed) % 90));
+          p = db < 1.5 || s.to_end < 1.5 ? mix(mortar, deep, 200) : mortar;
         } else {
           Rgb stone = stone_tone(base, n);
           // A slightly domed face: lighter toward its upper left.
           const double across = (s.from_start / (s.from_start + s.to_end) + dt / ch) * 0.5;
           stone = across < 0.35 ? light_tone(stone, 6) : across > 0.7 ? shadow_tone(stone, 7) : stone;
-          const double grain = fbm(px, py, 6, seed + 11 + n % 5);
-          if (grain > 0.62) stone = light_tone(stone, 7);
-          else if (grain < 0.36) stone = shadow_tone(stone, 8);
-          // Pits in the stone, a dark cluster with a lit lip above it.
-          if (value_noise(px, py, 2.2, seed + 13) > 0.86) stone = shadow_tone(stone, 20);
           const bool lit = (dt + jitter < 2.4 || s.from_start + jitter < 2.4);
           const bool shaded = (db + jitter < 2.6 || s.to_end - 1 + jitter < 2.6);
           if (lit && !shaded) stone = light_tone(stone, 24);
@@ -128,9 +126,6 @@ void masonry(Canvas& c, int x, int y, int w, int h, Rgb base, uint32_t seed, int
           }
           p = stone;
         }
-        // Broad stains so no stretch of wall is one flat tone.
-        const double stain = fbm(px, py, 60, seed + 23);
-        if (stain < 0.4) p = shadow_tone(p, static_cast<int>((0.4 - stain) * 40));
         // Moss climbing from the foot of the wall in clumps, thickest in the mortar.
         if (moss > 0) {
           const bool in_joint = edge < 1.0;
@@ -180,7 +175,8 @@ void flagstones(Canvas& c, int x, int y, int w, int h, Rgb base, uint32_t seed) 
         const double u = (px - vx) / scale;
         const Span s = find_span(rows[r], u);
         const uint32_t n = noise(s.index, static_cast<int>(r), seed + 5);
-        const double jitter = (value_noise(px, py, 3, seed + 3) - 0.5) * 1.6;
+        // the edges wander a little, stone by stone, but each face stays one flat plane
+        const double jitter = (value_noise(px, py, 7, seed + 3) - 0.5) * 0.8;
         double edge = 0;
         const double joint = 0.4 + 0.8 * j / h;  // joints widen toward the front
         Rgb p;
@@ -189,16 +185,15 @@ void flagstones(Canvas& c, int x, int y, int w, int h, Rgb base, uint32_t seed) 
           p = mix(mortar, shadow_tone(base, 55), db < 1.5 ? 180 : 60);
         } else {
           Rgb stone = stone_tone(base, n);
-          const double grain = fbm(u * 0.6, j / scale * 0.6, 8, seed + 11);
-          if (grain > 0.6) stone = light_tone(stone, 6);
-          else if (grain < 0.38) stone = shadow_tone(stone, 7);
           if (dt / joint + jitter < 2.2) stone = light_tone(stone, 18);
           else if (db / joint + jitter < 2.0 || (s.to_end * scale - 1) / joint + jitter < 1.6) stone = shadow_tone(stone, 18);
-          if (value_noise(px, py, 2.0, seed + 13) > 0.88) stone = shadow_tone(stone, 16);
+          // a chip out of one stone in five, at its lower right corner
+          else if (n % 5 == 0 && s.to_end * scale < 4 * joint && db < 3 * joint) stone = shadow_tone(stone, 30);
           p = stone;
         }
-        // The far floor sinks into shadow; worn, paler paths where feet have gone.
-        p = shadow_tone(p, static_cast<int>(28 * (1 - static_cast<double>(j) / h)));
+        // The far floor sinks into shadow course by course, each course one flat shade.
+        const double course = static_cast<double>(tops[r]) / h;
+        p = shadow_tone(p, static_cast<int>(28 * (1 - course)));
         c.set(px, py, p);
       }
     }
@@ -415,9 +410,9 @@ void lamp_light(Canvas& c, const Lamp* lamps, int count, int darkness) {
         lit = std::max(lit, 1 - d);
       }
       const double dark = std::clamp(1 - lit * 1.6, 0.0, 1.0);
-      const int band = std::clamp(static_cast<int>(dark * rings + wander(x, y)), 0, rings);
+      const int band = std::clamp(static_cast<int>(dark * rings + slow_wander(x, y)), 0, rings);
       Rgb q = band ? ramp_step(p, -band) : p;
-      if (lit > 0.7 + wander(x, y)) q = ramp_value(q, mix(q, Rgb{255, 196, 120}, 40));
+      if (lit > 0.7 + slow_wander(x, y)) q = ramp_value(q, mix(q, Rgb{255, 196, 120}, 40));
       c.set(x, y, q);
     }
 }

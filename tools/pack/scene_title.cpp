@@ -84,8 +84,17 @@ Canvas check_tile(Rgb a, Rgb b, const std::function<void(Canvas&, int, int)>& mo
 Canvas sorin() {
   // The maker's badge: a round emblem with a paw, stars above; the name banner crosses its
   // middle during the logo sequence, the word "PRESENTS" sits below it.
-  // Pure black around the badge: the picture is drawn opaque over the black screen.
+  // Pure black at the picture's edges: it is drawn opaque over the black screen.
   Canvas c(256, 168);
+  // A few dim stars in the night around it, above and below the rows the name banner crosses
+  // (a glow behind the badge read as a dark plate: the picture is small on the black screen).
+  static constexpr int STARS[][3] = {{64, 12, 1}, {188, 8, 0}, {104, 4, 0}, {150, 18, 0},
+                                     {70, 150, 0}, {196, 146, 1}, {36, 128, 0}, {222, 132, 0}};
+  for (auto [x, y, big] : STARS) {
+    c.set(x, y, Rgb{132, 150, 190});
+    if (big)
+      for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) c.set(x + dx, y + dy, Rgb{52, 54, 100});
+  }
   // A gold seal with a scalloped rim, a cream face ringed by a fine line, and the paw.
   fill_shape(
       c, 80, -2, 176, 94,
@@ -177,10 +186,6 @@ Canvas tufiru02(const std::u32string& word) {
   // a dark line all round.
   const Rgb board{34, 76, 66}, rule{48, 98, 82}, wipe{48, 98, 82}, wood{188, 142, 96};
   c.fill_rect(0, 0, 540, 400, board);
-  c.fill_rect(0, 0, 540, 7, wood);
-  c.fill_rect(0, 5, 540, 1, Rgb{124, 80, 54});
-  c.fill_rect(0, 2, 540, 1, Rgb{218, 180, 132});
-  c.fill_rect(0, 6, 540, 1, Rgb{24, 56, 52});  // the rail's shadow on the slate
   // Old chalk wiped off in broad sweeps: short streaks the eraser left along each sweep's path,
   // lying with it, sparse at its ends.
   struct Sweep {
@@ -213,30 +218,56 @@ Canvas tufiru02(const std::u32string& word) {
     }
   }
   for (int r = 0; r < 15; ++r) c.fill_rect(8, 16 + 24 * r + 20, 524, 1, rule);
-  // The chalk ledge under the board: lit top, wood, shaded underside.
-  c.fill_rect(0, 391, 540, 9, wood);
-  c.fill_rect(0, 391, 540, 1, Rgb{218, 180, 132});
-  c.fill_rect(0, 396, 540, 2, Rgb{156, 108, 70});
-  c.fill_rect(0, 390, 540, 1, Rgb{24, 56, 52});
-  for (int x = 0; x < 540; x += 37 + static_cast<int>(noise(x, 0, 96) % 23)) c.fill_rect(x, 393, 6, 1, Rgb{156, 108, 70});
-  // The wooden frame's two sides, a rail like the top one, lit on the side toward the light,
-  // their shadow falling on the slate inside.
-  for (int side = 0; side < 2; ++side) {
-    const int x0 = side ? 533 : 0;
-    c.fill_rect(x0, 0, 7, 398, wood);
-    c.fill_rect(side ? 533 : 1, 1, 1, 397, Rgb{218, 180, 132});
-    c.fill_rect(side ? 538 : 5, 1, 1, 397, Rgb{124, 80, 54});
-    c.fill_rect(side ? 532 : 7, 7, 1, 383, Rgb{24, 56, 52});
-    for (int y = 20 + static_cast<int>(noise(side, 5, 98) % 30); y < 380; y += 60 + static_cast<int>(noise(y, side, 98) % 70))
-      c.fill_rect(x0 + 3, y, 1, 6 + static_cast<int>(noise(y, 7, 98) % 9), Rgb{156, 108, 70});  // grain
-  }
-  c.fill_rect(0, 0, 540, 1, kLine);
+  // The wooden frame: rails as thick as the writing area leaves room for (eight pixels at the
+  // sides, eleven at the top), each bevelled: a lit outer face, the flat, a shaded inner face
+  // and its shadow on the slate, the rails mitred at the corners.
+  const Rgb lit{218, 180, 132}, shade{124, 80, 54}, deep{92, 56, 44}, slate_shadow{24, 56, 52};
+  auto rail_tone = [&](int d, int width) {  // d pixels in from the frame's outer edge
+    if (d == 0) return kLine;
+    if (d <= 2) return lit;
+    if (d == width - 2) return shade;
+    if (d == width - 1) return deep;
+    return wood;
+  };
+  for (int y = 0; y < 388; ++y)
+    for (int x = 0; x < 540; ++x) {
+      const int dl = x, dr = 539 - x, dt = y;
+      const int side = std::min(dl, dr);
+      if (side >= 8 && dt >= 11) continue;
+      // the mitre: a pixel belongs to the rail it lies nearer to, in rail widths
+      const bool top = dt < 11 && (side >= 8 || dt * 8 < side * 11);
+      Rgb col = top ? rail_tone(dt, 11) : rail_tone(side, 8);
+      if (top && dt >= 1 && dt * 8 == side * 11 - 4) col = shade;  // the mitre's joint
+      c.set(x, y, col);
+    }
+  for (int x = 8; x < 532; ++x) c.set(x, 11, slate_shadow);
+  for (int y = 11; y < 388; ++y) c.set(8, y, slate_shadow);
+  for (int y = 11; y < 388; ++y)
+    for (int side = 0; side < 2; ++side)
+      if (noise(y / 9, side, 98) % 7 == 0) c.set(side ? 535 : 4, y, shade);  // grain on the side rails
+  // The chalk tray under the board: the slate's shadow, the tray's back lip, a deep groove with
+  // chalk and a felt eraser lying in it, the lit front lip, the front board.
+  c.fill_rect(0, 388, 540, 1, slate_shadow);
+  c.fill_rect(0, 389, 540, 1, lit);
+  c.fill_rect(0, 390, 540, 3, deep);
+  c.fill_rect(0, 393, 540, 1, shade);
+  c.fill_rect(0, 394, 540, 1, lit);
+  c.fill_rect(0, 395, 540, 3, wood);
+  c.fill_rect(0, 398, 540, 1, shade);
   c.fill_rect(0, 399, 540, 1, kLine);
-  c.fill_rect(0, 0, 1, 400, kLine);
-  c.fill_rect(539, 0, 1, 400, kLine);
-  // Chalk ends left on the ledge.
-  c.fill_rect(120, 389, 14, 4, Rgb{250, 200, 210});
-  c.fill_rect(120, 392, 14, 1, Rgb{200, 150, 160});
+  c.fill_rect(0, 389, 1, 10, kLine);
+  c.fill_rect(539, 389, 1, 10, kLine);
+  // chalk: a long white stick, a short pink one, a stub
+  c.fill_rect(120, 390, 16, 3, Rgb{250, 236, 214});
+  c.fill_rect(120, 392, 16, 1, Rgb{208, 168, 146});
+  c.fill_rect(142, 390, 7, 3, Rgb{250, 200, 210});
+  c.fill_rect(142, 392, 7, 1, Rgb{200, 150, 160});
+  c.fill_rect(236, 391, 4, 2, Rgb{250, 236, 214});
+  // the eraser: a wooden back over grey felt
+  c.fill_rect(300, 388, 26, 3, Rgb{156, 108, 70});
+  c.fill_rect(300, 388, 26, 1, lit);
+  c.fill_rect(300, 391, 26, 2, Rgb{138, 140, 156});
+  c.fill_rect(300, 392, 26, 1, Rgb{108, 110, 128});
   // Below: the title word and the cat with her paws on the ledge.
   c.fill_rect(0, 400, 540, 80, Rgb{});
   // The page's name on a small sign in the title's colours.
@@ -272,14 +303,16 @@ Canvas tufiru02(const std::u32string& word) {
   return c;
 }
 
-// Darkness gathering toward the top: four flat steps toward `dark`, each border wandering a
-// little along the stones so it reads as shade and not as a ruled line.
+// Darkness gathering toward the top: four flat steps toward `dark`, their borders one clean arch
+// each, so the shade reads as one cast shape and not as a ruled line or a ragged blot.
 void fall_into_dark(Canvas& c, int y0, int y1, Rgb dark) {
   for (int y = 0; y < y1; ++y)
     for (int x = 0; x < c.width(); ++x) {
       const double t = y < y0 ? 1.0 : 1.0 - double(y - y0) / (y1 - y0);
-      const double wander = 0.12 * std::sin(x / 23.0 + y * 0.05) + 0.08 * std::sin(x / 9.0);
-      const int band = std::clamp(static_cast<int>(t * 4 + wander), 0, 4);
+      // one clean arch: the dark comes lower at the sides, as the light from the floor's pool
+      // reaches highest up the middle of the wall
+      const double arch = 0.9 * (1 - std::sin(M_PI * (x + 0.5) / c.width()));
+      const int band = std::clamp(static_cast<int>(t * 4 + arch), 0, 4);
       if (band) c.set(x, y, mix(c.get(x, y), dark, 60 * band));
     }
 }

@@ -24,6 +24,24 @@ Wave ping(double freq, double seconds, double decay) {
   });
 }
 
+// A small bell: partials at a bell's uneven ratios, each a pair a few cents apart that beat
+// slowly, the higher ones dying sooner, so it shimmers rather than beeps.
+Wave bell(double freq, double seconds, double decay) {
+  constexpr double RATIO[] = {1.0, 2.0, 2.76, 4.07, 5.43}, GAIN[] = {1.0, 0.45, 0.35, 0.18, 0.1};
+  std::array<Phase, 10> ph;
+  return render(seconds, [&](double t) {
+    const double end_fade = 1 - smooth_step(t, seconds - 0.04, 0.04);
+    double s = 0;
+    for (size_t k = 0; k < std::size(RATIO); ++k) {
+      const double f = freq * RATIO[k];
+      if (f > 0.42 * RATE) break;  // nothing folds back from above the band
+      const double life = std::exp(-t * (1 + 1.2 * static_cast<double>(k)) / decay);
+      s += GAIN[k] * life * 0.5 * (sine(ph[2 * k].step(f * 0.9985)) + sine(ph[2 * k + 1].step(f * 1.0017)));
+    }
+    return end_fade * smooth_step(t, 0, 0.004) * s;  // struck, but eased in: no click
+  });
+}
+
 Wave gas_hiss() {  // snd001: gas escaping from a nozzle, swelling then thinning out in puffs
   Noise n(1), flutter(2);
   BandPass jet, body, ring;
@@ -44,13 +62,20 @@ Wave gas_hiss() {  // snd001: gas escaping from a nozzle, swelling then thinning
   });
 }
 
-Wave eerie_warble() {  // snd002: a pop, then a wobbling rise
-  Phase pop, warble, lfo;
+Wave eerie_warble() {  // snd002: a pop, then a wobbling rise of two reedy voices a little apart
+  Phase pop, warble, warble2, lfo, lfo2;
+  Noise n(2);
+  LowPass breath;
+  breath.set(1800);
   return render(0.55, [&](double t) {
     double s = attack_decay(t, 0.001, 0.03) * sine(pop.step(glide(t, 900, 200, 0.05)));
-    const double f = glide(t, 280, 720, 0.5) * (1 + 0.08 * sine(lfo.step(13)));
-    const double p = warble.step(f);
-    s += smooth_step(t, 0.03, 0.05) * (1 - smooth_step(t, 0.35, 0.2)) * 0.6 * (sine(p) + 0.4 * soft_triangle(p, f));
+    // The wobble wanders: its rate and depth drift, and a second voice beats against the first.
+    const double wobble = sine(lfo.step(11 + 4 * sine(lfo2.step(2.3))));
+    const double f = glide(t, 280, 720, 0.5) * (1 + (0.06 + 0.04 * t) * wobble);
+    const double p = warble.step(f), q = warble2.step(f * 1.013);
+    const double reed = sine(p) + 0.5 * soft_triangle(p, f) + 0.25 * sine(2 * p + 0.6 * sine(p)) +
+                        0.5 * sine(q) + 0.2 * soft_triangle(q, f);
+    s += smooth_step(t, 0.03, 0.05) * (1 - smooth_step(t, 0.35, 0.2)) * 0.45 * (reed + 0.15 * breath.run(n.white()));
     return s;
   });
 }
@@ -76,14 +101,18 @@ Wave explosion() {  // snd003: a thump and a roar whose brightness falls, then a
 
 Wave pit_fall() {  // snd004: a trapdoor snaps open, then a falling whistle
   Noise n(4);
-  BandPass snap;
+  BandPass snap, wind;
   snap.set(1800, 2500);
-  Phase knock, whistle;
+  Phase knock, whistle, waver;
   return render(0.7, [&](double t) {
     double s = snap.run(n.white()) * attack_decay(t, 0.001, 0.015) * 1.5;
     s += sine(knock.step(glide(t, 160, 90, 0.08))) * attack_decay(t, 0.002, 0.05);
     const double w = smooth_step(t, 0.08, 0.04) * (1 - smooth_step(t, 0.55, 0.15));
-    s += 0.5 * w * sine(whistle.step(glide(t - 0.08, 1600, 260, 0.6)));
+    // The fall: a whistle that wavers as it sinks, with the rush of air around it.
+    const double f = glide(t - 0.08, 1600, 260, 0.6) * (1 + 0.012 * sine(waver.step(7 + 5 * t)));
+    wind.set(f * 1.5, f * 0.8);
+    const double ph = whistle.step(f);
+    s += 0.5 * w * (sine(ph) + 0.12 * sine(2 * ph) + 0.6 * wind.run(n.white()));
     return s;
   });
 }
@@ -182,13 +211,25 @@ Wave creaking_lid() {  // snd009: a wooden creak of irregular ticks through a bo
   });
 }
 
-Wave whoosh() {  // snd010: air rushing past, up and down in pitch
+Wave whoosh() {  // snd010: something flying past: air rising in pitch as it nears, falling away
   Noise n(10);
-  BandPass air;
-  return render(0.28, [&](double t) {
-    const double x = t / 0.28;
-    air.set(500 + 2600 * std::sin(PI * x), 900 + 900 * x);
-    return air.run(n.white()) * std::pow(std::sin(PI * x), 1.5);
+  BandPass air, air_low, edge;
+  LowPass body;
+  Phase hum;
+  body.set(700);
+  constexpr double LENGTH = 0.28, PASS = 0.12;  // the moment it is nearest, a little before half way
+  return render(LENGTH, [&](double t) {
+    // A Doppler curve: the pitch sits high while it comes, swings down as it passes, settles low.
+    const double doppler = 1 + 0.35 * std::tanh((PASS - t) * 28);
+    const double nearness = 1 / (1 + std::pow((t - PASS) * 14, 2));
+    const double centre = 1500 * doppler * (0.8 + 0.4 * nearness);
+    air.set(centre, centre * 0.7);
+    air_low.set(centre, centre * 0.7);
+    edge.set(centre * 2.3, centre * 0.5);  // the thin edge of the air, heard only up close
+    const double w = n.white();
+    const double s = 2.2 * air_low.run(air.run(w)) + 0.8 * nearness * edge.run(w) + 0.5 * body.run(w) * nearness +
+                     0.05 * nearness * sine(hum.step(centre * 0.5));
+    return s * smooth_step(t, 0, 0.05) * (1 - smooth_step(t, LENGTH - 0.12, 0.12)) * (0.25 + 0.75 * nearness);
   });
 }
 
@@ -200,29 +241,35 @@ Wave pot_shatter() {  // snd011: a crack, then shards tinkling down
   for (int i = 0; i < 14; ++i) {
     const double at = 0.01 + 0.4 * std::pow(shards.uniform(), 1.6);
     const double f = 2200 + 4200 * shards.uniform();
-    add(out, ping(f, 0.09, 0.018 + 0.02 * shards.uniform()), at, 0.35 * (1 - at * 1.5));
+    add(out, bell(f, 0.09, 0.03 + 0.03 * shards.uniform()), at, 0.3 * (1 - at * 1.5));
   }
   return out;
 }
 
-Wave magic_shimmer() {  // snd012: a rising sparkle arpeggio over a soft tremolo pad
+Wave magic_shimmer() {  // snd012: a rising sparkle arpeggio of small bells over a soft tremolo pad
   Wave out;
   const int steps[] = {72, 76, 79, 84, 88, 91, 96};
-  for (int i = 0; i < 7; ++i) add(out, ping(note(steps[i]), 0.35, 0.1), 0.06 * i, 0.6);
-  Phase pad, lfo;
+  for (int i = 0; i < 7; ++i) add(out, bell(note(steps[i]), 0.45, 0.16), 0.06 * i, 0.6);
+  Phase pad, pad2, lfo;
   add(out, render(0.75, [&](double t) {
-        return 0.35 * sine(pad.step(note(84))) * (0.6 + 0.4 * sine(lfo.step(9))) * smooth_step(t, 0, 0.15) *
-               (1 - smooth_step(t, 0.45, 0.3));
+        return 0.3 * (sine(pad.step(note(84) * 0.998)) + 0.6 * sine(pad2.step(note(91) * 1.002))) *
+               (0.6 + 0.4 * sine(lfo.step(9))) * smooth_step(t, 0, 0.15) * (1 - smooth_step(t, 0.45, 0.3));
       }), 0);
-  return room(out, 0.14, 0.5, 0.12);  // bells ring on a little in the room
+  return room(out, 0.22, 0.7, 0.25);  // bells ring on in the room
 }
 
 Wave gulp_sparkle() {  // snd013: two gulps, then a twinkle
   Wave out;
+  Noise n(13);
   for (int i = 0; i < 2; ++i) {
     Phase p;
+    BandPass throat;
+    throat.set(500 + 120 * i, 400);
     add(out, render(0.11, [&](double t) {
-          return sine(p.step(glide(t, 180, 420, 0.09))) * std::sin(PI * t / 0.11);
+          // A throat, not a whistle: the rising tone with its second harmonic and a wet knock of noise.
+          const double ph = p.step(glide(t, 180, 420, 0.09));
+          return (sine(ph) + 0.35 * sine(2 * ph) + 0.6 * throat.run(n.white()) * std::exp(-t * 40)) *
+                 std::sin(PI * t / 0.11);
         }), 0.12 * i);
   }
   add(out, ping(note(93), 0.22, 0.06), 0.24, 0.5);
@@ -237,7 +284,7 @@ Wave tinkling_rain() {  // snd014: a cascade of high drops, thick at first, thin
   for (int i = 0; i < 22; ++i) {
     const double at = 0.75 * std::pow(n.uniform(), 1.4);
     const int key = scale[static_cast<int>(n.uniform() * 8) % 8];
-    add(out, ping(note(key), 0.15, 0.035), at, 0.5 * (1 - at));
+    add(out, bell(note(key) * (1 + 0.004 * n.white()), 0.18, 0.06), at, 0.45 * (1 - at));
   }
   return room(out, 0.14, 0.5, 0.12);  // bells ring on a little in the room
 }
@@ -275,6 +322,7 @@ struct Effect {
   const char* file;
   std::function<Wave()> make;
   double trim_db;  // against the pack's one loudness: the blip of every menu sits a little under it
+  double tail = 0.1;  // seconds of shared room after it; 0 where the game waits for its end
 };
 
 }  // namespace
@@ -285,11 +333,11 @@ void make_effect_sounds(Pack& p) {
       {SOUND_EERIE, eerie_warble, 0},
       {SOUND_EXPLOSION, explosion, 1},
       {SOUND_PIT_FALL, pit_fall, 0},
-      {SOUND_CONFIRM, confirm_blip, -2},
+      {SOUND_CONFIRM, confirm_blip, -2, 0},
       {SOUND_SWING, swing_thud, 0},
       {SOUND_STAIRS, stairs_down, 0},
       {SOUND_PICKUP, pickup_chime, 0},
-      {SOUND_LID, creaking_lid, 0},
+      {SOUND_LID, creaking_lid, 0, 0},
       {SOUND_WHOOSH, whoosh, 0},
       {SOUND_POT_SHATTER, pot_shatter, 0},
       {SOUND_SHIMMER, magic_shimmer, 0},
@@ -297,7 +345,13 @@ void make_effect_sounds(Pack& p) {
       {SOUND_RAIN, tinkling_rain, 0},
       {SOUND_LEVEL_UP, level_up, 1},
   };
-  for (const Effect& e : effects) p.write(e.file, sound::to_wav_file(e.make(), sound::LOUDNESS_DB + e.trim_db));
+  for (const Effect& e : effects) {
+    // One small room for the whole family, so they sound like one game; a file the game waits on
+    // (the menu blip, the lid) keeps its length and gets only the early reflections inside it.
+    Wave w = e.make();
+    w = e.tail > 0 ? sound::room(w, 0.08, 0.3, e.tail) : sound::early_reflections(w, 0.12);
+    p.write(e.file, sound::to_wav_file(w, sound::LOUDNESS_DB + e.trim_db));
+  }
 }
 
 }  // namespace pack

@@ -99,6 +99,7 @@ void make_logo_jingle(Pack& p) {
   // instead of glassy.
   s.brightness(MELODY, 48);
   s.brightness(BELLS, 48);
+  s.brightness(DRUMS, 48);  // the tamed kit: a snare in its band, hi-hats that only tick
 
   // Melody in eighths (key, beats): up the C major chord, a little turn, and home to a held C.
   const std::pair<int, double> tune[] = {{67, .5}, {72, .5}, {76, .5}, {79, .5}, {81, .5}, {79, .5},
@@ -118,15 +119,16 @@ void make_logo_jingle(Pack& p) {
     s.note(BASS, roots[c], 2 * c, 1, 90);
     s.note(BASS, roots[c] + (c == 4 ? 0 : 7), 2 * c + 1, 1, 80);
   }
+  // The drums keep time about 6 dB under the tune (half its velocity), never over it.
   for (int b = 0; b < 8; ++b) {
-    s.note(DRUMS, b % 2 ? 38 : 36, b, 0.25, b % 2 ? 80 : 100);
-    s.note(DRUMS, 42, b, 0.25, 50);
-    s.note(DRUMS, 42, b + 0.5, 0.25, 35);
+    s.note(DRUMS, b % 2 ? 38 : 36, b, 0.25, b % 2 ? 42 : 52);
+    s.note(DRUMS, 42, b, 0.25, 26);
+    s.note(DRUMS, 42, b + 0.5, 0.25, 18);
   }
   // The last beat lands on the bass drum and a soft open hi-hat: a crash cymbal would ring on for
   // a second of bright noise over the held chord.
-  s.note(DRUMS, 36, 8, 0.5, 110);
-  s.note(DRUMS, 46, 8, 0.5, 58);
+  s.note(DRUMS, 36, 8, 0.5, 58);
+  s.note(DRUMS, 46, 8, 0.5, 30);
   p.write("kd_logo.mid", s.file());
 }
 

@@ -107,6 +107,19 @@ Wave room(const Wave& dry, double wet, double decay, double tail) {
   return out;
 }
 
+Wave early_reflections(const Wave& dry, double wet) {
+  // The same walls as the room's: the nearest at about 7 ms, two more a little further and softer.
+  constexpr size_t TAPS[] = {161, 293, 421};
+  constexpr double GAIN[] = {1.0, 0.7, 0.45};
+  Wave out = dry;
+  for (size_t k = 0; k < std::size(TAPS); ++k)
+    for (size_t i = TAPS[k]; i < out.size(); ++i) out[i] += static_cast<float>(wet * GAIN[k] * dry[i - TAPS[k]]);
+  const size_t fade = std::min(out.size(), samples_in(0.008));
+  for (size_t i = 0; i < fade; ++i)
+    out[out.size() - 1 - i] *= static_cast<float>(smooth_step(static_cast<double>(i), 0, static_cast<double>(fade)));
+  return out;
+}
+
 double active_loudness_db(const Wave& w) {
   const size_t window = RATE / 20;  // 50 ms, rounded down as every measuring tool does
   const double gate = std::pow(10.0, -40 / 10.0);

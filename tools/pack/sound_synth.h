@@ -129,6 +129,9 @@ Wave level_out(const Wave& w, double threshold, double ratio);
 // `dry` heard in a small room: a few early reflections and a short damped tail (`decay` seconds
 // to fall 60 dB), mixed in at `wet`. The result is `tail` seconds longer, fading out at its end.
 Wave room(const Wave& dry, double wet, double decay, double tail);
+// Only the room's first few reflections, folded inside `dry`'s own length (for a sound the game
+// waits on); the last few milliseconds are let go so the end stays at zero.
+Wave early_reflections(const Wave& dry, double wet);
 
 // Every file of the pack is brought to this active loudness (the power of its 50 ms windows above
 // -40 dB full scale), so no effect or voice jumps out of the others or sinks under them.

@@ -174,6 +174,16 @@ bool voiceless_consonant(const std::string& c) {
 }
 
 // The consonant part of a mora, added before its vowel; returns the seconds it took.
+// The hush of sh, ch and j: a band from about 3 to 6 kHz, above the vowels' formants so it reads
+// as its own sound rather than a rasp on the vowel.
+constexpr double SH_FREQ = 4300, SH_WIDTH = 2800;
+
+// How low a voice is, 0 for one above 300 Hz ... 1 for one below 130 Hz.
+double lowness(const Speaker& sp) { return std::clamp((300 - sp.f0) / 170, 0.0, 1.0); }
+
+// A low voice's vowels carry more weight, so its hisses are given more breath to stand beside them.
+double hiss_lift(const Speaker& sp) { return 1 + 0.8 * lowness(sp); }
+
 double add_consonant(const std::string& c, const Formants& vowel, double k, const Segment& base,
                      std::vector<Segment>& out) {
   // A quick talker clips her consonants and a slow one draws them out, so the share of each
@@ -223,7 +233,7 @@ double add_consonant(const std::string& c, const Formants& vowel, double k, cons
     s.ramp = 0.018;
     s.f = vowel;
     s.voice = voice;
-    s.frication = level;
+    s.frication = level * hiss_lift(*base.speaker);
     s.fric_freq = freq * std::sqrt(k);
     s.fric_width = width;
     push(s);
@@ -271,11 +281,11 @@ double add_consonant(const std::string& c, const Formants& vowel, double k, cons
     case 'p': closure(0.04, false); burst(0.016, 900, 1200, 0.42); breathy(0.016, 0.22); break;
     case 'b': closure(0.03, true); burst(0.01, 900, 1200, 0.22); break;
     case 's':
-      if (c == "sh") { hiss(0.085, 3300, 1800, 0.62, 0); glide_from(0.025, I); break; }
+      if (c == "sh") { hiss(0.085, SH_FREQ, SH_WIDTH, 0.62, 0); glide_from(0.025, I); break; }
       hiss(0.085, 6200, 2600, 0.45, 0); break;
     case 'z': hiss(0.06, 6000, 2600, 0.28, 0.3); break;
-    case 'j': closure(0.02, true); hiss(0.05, 3300, 1800, 0.32, 0.3); glide_from(0.02, I); break;
-    case 'c': closure(0.032, false); hiss(0.06, 3300, 1800, 0.58, 0); glide_from(0.02, I); break;
+    case 'j': closure(0.02, true); hiss(0.05, SH_FREQ, SH_WIDTH, 0.32, 0.3); glide_from(0.02, I); break;
+    case 'c': closure(0.032, false); hiss(0.06, SH_FREQ, SH_WIDTH, 0.58, 0); glide_from(0.02, I); break;
     case 'h': breathy(0.06, palatal || vowel.f2 > 2200 * k ? 0.5 : 0.42); break;
     case 'f': breathy(0.035, 0.3); hiss(0.03, 1600, 2500, 0.15, 0); break;
     case 'n': nasal(c == "ny" ? 0.04 : 0.05, palatal ? 2000 : 1700); break;
@@ -379,6 +389,15 @@ std::vector<Segment> plan(const std::vector<Mora>& morae, uint32_t seed) {
         Segment s = base;
         s.seconds = mora_seconds * 0.7;
         s.ramp = 0.012;
+        // Before s or sh the small tsu is no silence but the hiss itself held long ("ssha").
+        const std::string& next = j + 1 < end ? morae[j + 1].consonant : std::string();
+        if (next == "s" || next == "sh") {
+          s.ramp = 0.02;
+          s.voice = 0;
+          s.frication = 0.5 * hiss_lift(sp);
+          s.fric_freq = (next == "sh" ? SH_FREQ : 6200) * std::sqrt(k);
+          s.fric_width = next == "sh" ? SH_WIDTH : 2600;
+        }
         segs.push_back(s);
         continue;
       }
@@ -673,6 +692,10 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
   for (LowPass& l : top_edge) l.set(6000);
   LowPass air_edge;
   air_edge.set(8000);
+  // A low voice's tone falls away above about 4 kHz (towards twelve decibels an octave): the many close
+  // harmonics of a deep voice up there would otherwise read as a buzz.
+  std::array<LowPass, 2> deep_edge;
+  for (LowPass& l : deep_edge) l.set(5000);
   double top_gain = 0.5;
   std::array<BandPass, 2> fric;
   BandPass air;  // the breath heard through an open mouth: a high band beside the formants
@@ -773,7 +796,7 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
       // above the vowel's body, less so through a closed, nasal mouth.
       // A low voice's harmonics crowd closer up there and each carries less, so its top branch
       // is spoken up further.
-      const double low_lift = 1 + 1.6 * std::clamp((300 - sp.f0) / 170, 0.0, 1.0);
+      const double low_lift = 1 + 1.6 * lowness(sp);
       y += sp.presence * (1 - 0.6 * nasal) * (y - body.run(y) + 1.3 * low_lift * top_gain * high);
       double hiss = white;
       for (BandPass& b : fric) hiss = b.run(hiss);
@@ -781,8 +804,10 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
       const double airy = air.run(white) * (asp * 0.5 + breath * 0.08) * (1 - 0.7 * nasal);
       // The lips radiate the highs more strongly than the lows: without this tilt the fundamental
       // drowns the harmonics that make the vowel.
-      const double voiced = y - 0.8 * last_voiced;
+      double voiced = y - 0.8 * last_voiced;
       last_voiced = y;
+      const double dulled = deep_edge[1].run(deep_edge[0].run(voiced));
+      voiced += 0.75 * lowness(sp) * (dulled - voiced);
       y = air_edge.run(voiced * 1.2 + hiss * frication * 0.5 + airy);
       out[n] = static_cast<float>(y);
     }

@@ -31,7 +31,7 @@ struct Theme {
   int floor_style, room_style, top_style, front_style;
 };
 
-enum FloorStyle { PEBBLES, TUFTS, RIPPLES, SLABS, FLAGSTONES, RUNESTONES, EMBERS, FROST };
+enum FloorStyle { PEBBLES, TUFTS, SLABS, EMBERS, FROST, SAND, ICE, EARTH, VOID };
 enum TopStyle { LEAFY, ROCKY, SNOWY, BATTLEMENT };
 enum FrontStyle { HEDGE, BARK, STRATA, BRICKS, ICICLES, TOTEM, LAVA_SEAMS };
 
@@ -45,25 +45,28 @@ const Theme THEMES[7] = {
     // 2 forest: packed earth, a mossy clearing, trees
     {{124, 80, 54}, {92, 56, 44}, {64, 130, 80}, {44, 100, 64}, {106, 168, 72}, {64, 36, 36}, {210, 58, 66},
      PEBBLES, TUFTS, LEAFY, BARK},
-    // 3 totem rock: red sand, sandstone paving, pale cliffs
-    {{156, 108, 70}, {152, 118, 84}, {152, 118, 84}, {184, 150, 104}, {234, 208, 162}, {124, 80, 54}, {124, 136, 58},
-     PEBBLES, RIPPLES, ROCKY, TOTEM},
-    // 4 cave: grit, broad worn slabs, grey rock
+    // 3 totem rock: a tan path, ochre wind-rippled sand, pale cliffs
+    {{152, 118, 84}, {118, 86, 66}, {194, 136, 40}, {146, 92, 32}, {234, 208, 162}, {124, 80, 54}, {124, 136, 58},
+     SAND, SAND, ROCKY, TOTEM},
+    // 4 cave: grit, cracked packed earth, grey rock
     {{110, 88, 88}, {86, 66, 68}, {80, 82, 100}, {108, 110, 128}, {170, 172, 186}, {56, 56, 72}, {98, 186, 184},
-     PEBBLES, FLAGSTONES, ROCKY, STRATA},
-    // 5 ice: frozen paths, blue ice, snow-capped walls
-    {{60, 146, 148}, {38, 110, 118}, {58, 118, 178}, {84, 152, 208}, {214, 246, 242}, {42, 86, 142}, {214, 246, 242},
-     FROST, FROST, SNOWY, ICICLES},
+     PEBBLES, EARTH, ROCKY, STRATA},
+    // 5 ice: frozen paths, cracked grey-blue ice, snow-capped walls
+    {{108, 110, 128}, {138, 140, 156}, {96, 110, 160}, {132, 150, 190}, {214, 246, 242}, {42, 86, 142}, {214, 246, 242},
+     FROST, ICE, SNOWY, ICICLES},
     // 6 lava: ash, cooled basalt, scorched rock
     {{110, 88, 88}, {86, 66, 68}, {86, 66, 68}, {62, 46, 50}, {168, 144, 136}, {40, 28, 34}, {240, 152, 64},
      PEBBLES, EMBERS, ROCKY, LAVA_SEAMS},
-    // 7 dark castle: flagstones, a hall of dark stone with faintly glowing seams, pale battlements
+    // 7 dark castle: flagstones, a hall of dark stone with faint glowing runes, pale ashlar battlements
     {{98, 80, 132}, {70, 78, 130}, {70, 78, 130}, {52, 54, 100}, {162, 150, 198}, {48, 30, 70}, {200, 194, 228},
-     SLABS, RUNESTONES, BATTLEMENT, BRICKS},
+     SLABS, VOID, BATTLEMENT, BRICKS},
 };
 
 void basalt(const Tile& t, Rgb base, Rgb glow, uint32_t seed);
-void flagstones(const Tile& t, Rgb base, Rgb alt, Rgb glow, bool glowing_seams, uint32_t seed);
+void sand(const Tile& t, Rgb base, Rgb alt, uint32_t seed);
+void ice(const Tile& t, Rgb base, Rgb alt, Rgb glint);
+void earth(const Tile& t, Rgb base, Rgb alt, uint32_t seed);
+void void_floor(const Tile& t, Rgb base, Rgb alt, Rgb glow);
 
 // Points jittered on a grid that wraps round the tile: marks spread evenly, never in clusters.
 template <class F>
@@ -79,10 +82,10 @@ void scatter(int cols, int rows, uint32_t seed, F mark) {
 // wraps), so some stretches of ground stay bare and no row or grid of marks shows from tile to
 // tile.
 template <class F>
-void clusters(int count, uint32_t seed, F mark) {
+void clusters(int count, uint32_t seed, F mark, int least = 1) {
   for (int k = 0; k < count; ++k) {
     const int cx = static_cast<int>(noise(k, 0, seed) % TW), cy = static_cast<int>(noise(k, 1, seed) % TH);
-    const int n = 1 + static_cast<int>(noise(k, 2, seed) % 3);
+    const int n = least + static_cast<int>(noise(k, 2, seed) % 3);
     for (int m = 0; m < n; ++m) {
       const uint32_t r = noise(k, 10 + m, seed);
       const int dx = m == 0 ? 0 : static_cast<int>(r % 11) - 5, dy = m == 0 ? 0 : static_cast<int>(r / 11 % 7) - 3;
@@ -110,14 +113,16 @@ void stamp(const Tile& t, int x, int y, std::initializer_list<const char*> rows,
 void floor_tile(const Tile& t, Rgb base, Rgb alt, int style, Rgb accent, uint32_t seed) {
   for (int y = 0; y < TH; ++y)
     for (int x = 0; x < TW; ++x) {
+      // only the highest crests of the noise: its cells lie on a lattice, so few of them show
       const int n = periodic_noise(x, y, TW, TH, 6, seed) * 2 + periodic_noise(x, y, TW, TH, 12, seed + 1);
-      t.set(x, y, n > 590 ? alt : base);
+      t.set(x, y, n > 625 ? alt : base);
     }
   const Rgb dark = ramp_step(base, -1), light = ramp_step(base, 1);
   switch (style) {
     case PEBBLES:
       // pebbles and grit, lit from the top left, each with its shade under it
-      clusters(9, seed + 2, [&](int x, int y, uint32_t r) {
+      // fewer clumps of two to four, so the 48-px repeat has fewer marks to line up
+      clusters(5, seed + 2, [&](int x, int y, uint32_t r) {
         switch (r % 5) {
           case 0: stamp(t, x, y, {"la", "dd"}, dark, light, alt); break;
           case 1: stamp(t, x, y, {".ll", "lad", ".dd"}, dark, light, alt); break;
@@ -125,40 +130,22 @@ void floor_tile(const Tile& t, Rgb base, Rgb alt, int style, Rgb accent, uint32_
           case 3: stamp(t, x, y, {"dd"}, dark, light, alt); break;
           default: break;
         }
-      });
+      }, 2);
       break;
     case TUFTS:
       // tufts of grass, two or three blades each, lit at their tips
-      clusters(9, seed + 3, [&](int x, int y, uint32_t r) {
+      clusters(5, seed + 3, [&](int x, int y, uint32_t r) {
         switch (r % 4) {
           case 0: stamp(t, x, y, {"l.l", "dld"}, dark, light, alt); break;
           case 1: stamp(t, x, y, {"l..", "d.l", ".dd"}, dark, light, alt); break;
           case 2: stamp(t, x, y, {".l", "dd"}, dark, light, alt); break;
           default: break;
         }
-      });
+      }, 2);
       if (accent.r > 200)  // a few petals fallen from the hedges
-        scatter(2, 2, seed + 4, [&](int x, int y, uint32_t r) {
-          if (r % 3 == 0) stamp(t, x, y, {"ll"}, dark, accent, alt);
+        clusters(2, seed + 4, [&](int x, int y, uint32_t r) {
+          if (r % 2 == 0) stamp(t, x, y, {"ll"}, dark, accent, alt);
         });
-      break;
-    case RIPPLES:
-      // Wind ripples in a few fields: two to four crests side by side, each lit on its windward
-      // side with its shade under it, bending gently and of uneven lengths; bare sand between.
-      for (int f = 0; f < 5; ++f) {
-        const uint32_t r = noise(f, 0, seed + 5);
-        const int fx = static_cast<int>(r % TW), fy = static_cast<int>(r / TW % TH);
-        const int crests = 2 + static_cast<int>(r / 2000 % 3);
-        for (int c = 0; c < crests; ++c) {
-          const uint32_t q = noise(f, c + 1, seed + 5);
-          const int len = 6 + static_cast<int>(q % 8), x0 = fx + static_cast<int>(q / 8 % 5) - 2, y0 = fy + 3 * c;
-          for (int k = 0; k < len; ++k) {
-            const int y = y0 + (k * 2 > len ? 1 : 0) - (k < 2 ? 1 : 0) * (c % 2);
-            t.set(x0 + k, y, light);
-            t.set(x0 + k, y + 1, dark);
-          }
-        }
-      }
       break;
     case FROST:
       // frost ferns and cracks in the ice
@@ -201,11 +188,17 @@ void floor_tile(const Tile& t, Rgb base, Rgb alt, int style, Rgb accent, uint32_
         }
       break;
     }
-    case FLAGSTONES:
-      flagstones(t, base, alt, accent, false, seed + 4);
+    case SAND:
+      sand(t, base, alt, seed + 4);
       break;
-    case RUNESTONES:
-      flagstones(t, base, alt, accent, true, seed + 4);
+    case ICE:
+      ice(t, base, alt, accent);
+      break;
+    case EARTH:
+      earth(t, base, alt, seed + 4);
+      break;
+    case VOID:
+      void_floor(t, base, alt, accent);
       break;
     case EMBERS:
       basalt(t, base, accent, seed + 4);
@@ -219,9 +212,15 @@ void floor_tile(const Tile& t, Rgb base, Rgb alt, int style, Rgb accent, uint32_
 // Packed stones for rocky and frozen wall tops: the cells of points jittered on a grid that
 // wraps round the tile, each stone lit on its upper left and shaded on its lower right, dark
 // cracks between them; with `snow`, the top of every stone carries a cap of snow.
-void cobbles(const Tile& t, Rgb base, uint32_t seed, bool snow) {
-  constexpr int COLS = 4, ROWS = 3, CW = TW / COLS, CH = TH / ROWS;
-  int px[COLS * ROWS], py[COLS * ROWS];
+// `cols` x `rows` stones a tile (cols dividing 48, rows 36); `square` measures distance as the
+// larger of the two offsets, so the stones come out as squared blocks rather than round cobbles.
+struct Stones {
+  int cols, rows;
+  bool square;
+};
+void cobbles(const Tile& t, Rgb base, uint32_t seed, bool snow, Stones shape) {
+  const int COLS = shape.cols, ROWS = shape.rows, CW = TW / COLS, CH = TH / ROWS;
+  int px[36], py[36];
   for (int j = 0; j < ROWS; ++j)
     for (int i = 0; i < COLS; ++i) {
       int k = j * COLS + i;
@@ -233,7 +232,8 @@ void cobbles(const Tile& t, Rgb base, uint32_t seed, bool snow) {
       int best = 0, d1 = 1 << 30, d2 = 1 << 30, bdx = 0, bdy = 0;
       for (int k = 0; k < COLS * ROWS; ++k) {
         int dx = wrap(x - px[k] + TW / 2, TW) - TW / 2, dy = wrap(y - py[k] + TH / 2, TH) - TH / 2;
-        int d = dx * dx + dy * dy * 5 / 4;
+        int d = shape.square ? std::max(dx * dx, dy * dy * CW * CW / (CH * CH)) * 2 + (dx * dx + dy * dy) / 3
+                             : dx * dx + dy * dy * 5 / 4;
         if (d < d1) d2 = d1, d1 = d, best = k, bdx = dx, bdy = dy;
         else if (d < d2) d2 = d;
       }
@@ -241,7 +241,7 @@ void cobbles(const Tile& t, Rgb base, uint32_t seed, bool snow) {
       int tone = static_cast<int>(noise(best, 3, seed) % 4);
       // four shades of the stone's ramp: the crack, the shaded rim, the face, the lit rim
       const Rgb stone = tone == 0 ? ramp_step(base, -1) : base;
-      double lean = (bdx + bdy * 1.2) / 9.0;  // below zero toward the light
+      double lean = (bdx + bdy * 1.2) / (CW * 0.75);  // below zero toward the light
       Rgb col;
       if (gap < 1.3) col = ramp_step(base, -2);
       else if (gap < 2.6 && lean > 0) col = ramp_step(base, -1);
@@ -310,38 +310,113 @@ void basalt(const Tile& t, Rgb base, Rgb glow, uint32_t seed) {
     }
 }
 
-// Broad worn flagstones of uneven shapes (the cells of points jittered round the tile, rows
-// staggered), most of one tone and a few of the second, each bevelled toward the light along the
-// seams that face it and shaded along the far ones, a hairline crack across some. With
-// `glowing_seams`, a few seams carry a faint line of the accent's deepest shade along their
-// middles, as if runes were cut there: a dark hall, calm enough to stay a floor.
-void flagstones(const Tile& t, Rgb base, Rgb alt, Rgb glow, bool glowing_seams, uint32_t seed) {
-  const Sites s = slab_sites(3, glowing_seams ? 3 : 2, 2, seed);
-  const int* px = s.px;
-  const int* py = s.py;
-  const Rgb joint = ramp_step(base, -1), rune = ramp_step(glow, -3);
+// Wind-blown sand: one flat tone, and on it three or four fields of ripples, each field three to
+// five crests of uneven lengths side by side, bending together, lit along their windward edge
+// with the lee shade under them. Between the fields the sand lies bare, so the repeat shows no
+// rows and no blots.
+void sand(const Tile& t, Rgb base, Rgb alt, uint32_t seed) {
+  for (int y = 0; y < TH; ++y)
+    for (int x = 0; x < TW; ++x) t.set(x, y, base);
+  const Rgb crest = ramp_step(base, 1), trough = alt;
+  static constexpr int FIELDS[][4] = {{3, 2, 5, 0}, {27, 12, 6, 1}, {4, 21, 4, 1}, {34, 29, 3, 0}, {40, 1, 2, 1}};  // x, y, crests, bend
+  for (auto [fx, fy, crests, bend] : FIELDS) {
+    for (int c = 0; c < crests; ++c) {
+      const uint32_t q = noise(c, fx, seed + 7);
+      const int len = 11 + static_cast<int>(q % 9) - (c == 0 || c == crests - 1 ? 4 : 0);
+      const int x0 = fx + static_cast<int>(q / 9 % 4) - c, y0 = fy + 4 * c;
+      for (int k = 0; k < len; ++k) {
+        // a gentle S: the crest rises over its first third and sinks over its last
+        const int y = y0 - (k > len / 3 ? 1 : 0) + (k > 2 * len / 3 ? 1 : 0) + (bend && k * 4 > 3 * len ? 1 : 0);
+        if (k > 1 && k < len - 2 && k % 7 == 3) t.set(x0 + k, y - 1, crest);  // a grain catching the sun
+        t.set(x0 + k, y, trough);
+        if (k > 0 && k < len - 1) t.set(x0 + k, y + 1, trough);
+      }
+    }
+  }
+}
+
+// A crack through the ground: up to five points, each joined to the last by a straight run,
+// dark with a lit lip along its upper side (the light comes from above).
+struct Crack {
+  int pts[5][2];
+};
+void crack_line(const Tile& t, const Crack& k, Rgb crack, Rgb lip) {
+  for (int i = 0; i + 1 < 5; ++i) {
+    const int x0 = k.pts[i][0], y0 = k.pts[i][1], x1 = k.pts[i + 1][0], y1 = k.pts[i + 1][1];
+    const int n = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+    for (int s = 0; s <= n && n; ++s) {
+      const int x = x0 + (x1 - x0) * s / n, y = y0 + (y1 - y0) * s / n;
+      t.set(x, y, crack);
+      if (!(t.get(x, y - 1) == crack)) t.set(x, y - 1, lip);
+    }
+  }
+}
+
+// The cave's floor: packed earth, one flat tone with a few broad soft patches of its second
+// tone, two cracks that meet and part, and a few pebbles half sunk in it.
+void earth(const Tile& t, Rgb base, Rgb alt, uint32_t seed) {
   for (int y = 0; y < TH; ++y)
     for (int x = 0; x < TW; ++x) {
-      const auto [best, second, d1, d2] = nearest_two(s, x, y, [](int dx, int dy) { return dx * dx * 2 / 3 + dy * dy; });
-      const double gap = std::sqrt(double(d2)) - std::sqrt(double(d1));
-      const Rgb stone = noise(best, 4, seed) % 4 == 0 ? alt : base;
-      // which way the seam faces: toward the light (up and left) or away from it
-      const int hx = wrap(px[second] - px[best] + TW / 2, TW) - TW / 2;
-      const int hy = wrap(py[second] - py[best] + TH / 2, TH) - TH / 2;
-      const bool lit_side = hx + 2 * hy < 0;
-      const bool rune_seam = glowing_seams && noise(std::min(best, second), std::max(best, second), seed + 5) % 3 == 0;
-      const double off = std::sqrt(double(d1)) - std::sqrt(double(hx * hx * 2 / 3 + hy * hy)) / 2;
-      Rgb col = stone;
-      if (gap < 1.0) col = rune_seam && off < 3.0 ? rune : joint;
-      else if (gap < 2.0) col = lit_side ? ramp_step(stone, 1) : ramp_step(stone, -1);
-      // a hairline crack across one stone in three, wandering a little
-      else if (noise(best, 11, seed) % 3 == 0) {
-        const int cx = wrap(x - px[best] + TW / 2, TW) - TW / 2, cy = wrap(y - py[best] + TH / 2, TH) - TH / 2;
-        const int bend = static_cast<int>(noise(best, 12, seed) % 3) - 1;
-        if (std::abs(cx) < 6 && cy == (cx * bend) / 3 + (cx > 2 ? 1 : 0)) col = ramp_step(stone, -1);
-      }
-      t.set(x, y, col);
+      const int n = periodic_noise(x, y, TW, TH, 12, seed) * 2 + periodic_noise(x + 7, y + 5, TW, TH, 12, seed + 1);
+      t.set(x, y, n > 560 ? alt : base);
     }
+  const Rgb dark = ramp_step(base, -1), light = ramp_step(alt, 1);
+  static constexpr Crack CRACKS[] = {{{{4, 30}, {11, 24}, {13, 17}, {22, 13}, {31, 13}}},
+                                     {{{13, 17}, {8, 11}, {9, 6}, {9, 6}, {9, 6}}},
+                                     {{{33, 33}, {41, 29}, {44, 22}, {44, 22}, {44, 22}}}};
+  for (const Crack& k : CRACKS) crack_line(t, k, dark, ramp_step(base, 1));
+  static constexpr int PEBBLES[][2] = {{27, 26}, {30, 28}, {39, 8}, {19, 31}};
+  for (auto [x, y] : PEBBLES) stamp(t, x, y, {"ll", "ad"}, dark, light, base);
+}
+
+// The last dungeon's hall: dark stone, one flat tone but for a scuff, with faint runes cut into it
+// that glow in the accent's deepest shades, each its own glyph, set off the tile's middle lines.
+void void_floor(const Tile& t, Rgb base, Rgb alt, Rgb glow) {
+  for (int y = 0; y < TH; ++y)
+    for (int x = 0; x < TW; ++x) t.set(x, y, alt);
+  // one short worn scuff of the lighter stone, off the runes
+  for (int k = 0; k < 7; ++k) t.set(15 + k, 17 + k / 3, base);
+  const Rgb rune = ramp_step(glow, -3), bright = ramp_step(glow, -2);
+  stamp(t, 27, 6, {".l.", "lal", ".l.", ".l."}, rune, rune, bright);
+  stamp(t, 5, 26, {"ll.", "l.l", "all", "..l"}, rune, rune, bright);
+  stamp(t, 41, 11, {"l.l", ".a.", "l.l"}, rune, rune, bright);
+}
+
+// Old ice: a flat grey-blue sheet with a few streaks of pale sheen lying across it on one slant
+// (as light lies on a frozen pond), two long cracks wandering across the tile, each dark with a
+// pale lip above it, and a few star glints. No ripples, so it reads as ice rather than water.
+void ice(const Tile& t, Rgb base, Rgb alt, Rgb glint) {
+  // 3x + 4y repeats every 144 both across (48 x 3) and down (36 x 4): streaks on a slant that wrap
+  struct Streak {
+    int d, width, from, to;  // along 3x + 4y, its width in those units, and the x range it lies in
+  };
+  static constexpr Streak STREAKS[] = {{18, 40, 0, 40}};
+  for (int y = 0; y < TH; ++y)
+    for (int x = 0; x < TW; ++x) {
+      const int d = wrap(3 * x + 4 * y, 144);
+      bool sheen = false;
+      for (auto [d0, w, from, to] : STREAKS) {
+        const int xx = x < from ? x + TW : x;
+        // the streak narrows to a point at both ends
+        const int ends = std::min(xx - from, to - 1 - xx), width = std::min(w, ends * 5);
+        sheen = sheen || (ends >= 0 && wrap(d - d0 + width / 2 - w / 2, 144) < width);
+      }
+      t.set(x, y, sheen ? alt : base);
+    }
+  // the cracks run straight a while and turn sharply, as ice breaks
+  const Rgb lip = ramp_step(alt, 1);
+  static constexpr Crack CRACKS[] = {{{{1, 8}, {13, 12}, {26, 11}, {35, 16}, {35, 16}}},
+                                     {{{28, 27}, {39, 23}, {47, 25}, {58, 29}, {58, 29}}},
+                                     {{{13, 12}, {16, 17}, {21, 20}, {21, 20}, {21, 20}}}};
+  for (const Crack& k : CRACKS) crack_line(t, k, ramp_step(base, -1), lip);
+  static constexpr int GLINTS[][2] = {{12, 28}, {40, 6}, {44, 19}};
+  for (auto [x, y] : GLINTS) {
+    t.set(x, y, glint);
+    t.set(x - 1, y, lip);
+    t.set(x + 1, y, lip);
+    t.set(x, y - 1, lip);
+    t.set(x, y + 1, lip);
+  }
 }
 
 // A closed canopy: round clumps of leaves on a jittered grid, each overlapping the one behind
@@ -378,14 +453,18 @@ void top_tile(const Tile& t, const Theme& th, uint32_t seed) {
       leaf_canopy(t, base, seed);
       break;
     case ROCKY:
-      cobbles(t, base, seed + 8, false);
+      // each rock its own stone: broad sandstone blocks on the totem rock, small packed cobbles
+      // in the cave, squared slabs of basalt over the lava
+      if (th.front_style == TOTEM) cobbles(t, base, seed + 8, false, {3, 2, false});
+      else if (th.front_style == LAVA_SEAMS) cobbles(t, base, seed + 8, false, {4, 3, true});
+      else cobbles(t, base, seed + 8, false, {6, 4, false});
       break;
     case SNOWY:
-      cobbles(t, base, seed + 9, true);
+      cobbles(t, base, seed + 9, true, {4, 3, false});
       break;
     case BATTLEMENT:
-      // the castle's wall walk: the same packed stones as the other tops, in the pale lilac
-      cobbles(t, base, seed + 11, false);
+      // the castle's wall walk: dressed ashlar blocks in the pale lilac
+      cobbles(t, base, seed + 11, false, {3, 3, true});
       break;
   }
 }
