@@ -257,18 +257,6 @@ class WebBackend : public Backend {
 
   void stop_music() override { mixer().stop_music(); }
 
-  std::vector<uint16_t> take_key_presses() override {
-    std::vector<uint16_t> out;
-    out.swap(key_presses_);
-    return out;
-  }
-
-  bool take_overlay_request() override {
-    const bool asked = overlay_asked_;
-    overlay_asked_ = false;
-    return asked;
-  }
-
   void set_preferences(const Preferences& p) override {
     // The page's size and full screen are the browser's; only the sound levels are taken here.
     preferences_.music_volume = std::clamp(p.music_volume, 0, MAX_VOLUME);
@@ -326,11 +314,10 @@ class WebBackend : public Backend {
     const bool down = type == EMSCRIPTEN_EVENT_KEYDOWN;
     const uint16_t usage = usage_of_code(e->code);
     if (usage != 0) self->held_codes_[usage] = down;
-    if (down && !e->repeat && usage != 0 && self->key_presses_.size() < kMostKeyPresses)
-      self->key_presses_.push_back(usage);
+    if (down && !e->repeat && usage != 0) self->note_key_press(usage);
     // F1 and "?" open the help overlay; F1 is then not the browser's own help page.
     if (is_overlay_key(*e)) {
-      if (down && !e->repeat) self->overlay_asked_ = true;
+      if (down && !e->repeat) self->note_overlay_request();
       return EM_TRUE;
     }
     if (down) {
@@ -367,9 +354,6 @@ class WebBackend : public Backend {
 
   std::array<bool, kCodeCount> held_{};
   std::array<bool, KEY_CODE_COUNT> held_codes_{};  // every key by its usage number
-  static constexpr size_t kMostKeyPresses = 32;
-  std::vector<uint16_t> key_presses_;  // since the overlay last asked
-  bool overlay_asked_ = false;
   bool alt_held_ = false;
   mutable ToggleKeyFilter toggle_keys_;  // key_down() is a query, but it also notes releases
   bool fast_ = false;
