@@ -199,7 +199,11 @@ std::string settings_text(const SettingsFile& file, const platform::Preferences&
     for (auto& line : lines) {
       const SettingLine s = split_line(line);
       if (s.key.empty() || lower(s.key) != k.name) continue;
-      line = std::string(k.name) + " = " + value + std::string(s.after_value);
+      // The comment stays, less any control character, so that the line written reads back.
+      std::string comment;
+      for (char c : s.after_value)
+        if (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\r') comment += c;
+      line = std::string(k.name) + " = " + value + comment;
       found = true;
     }
     if (!found && (k.always_written || value != k.write(defaults)))

@@ -115,6 +115,21 @@ TEST(SettingsText, ALineThatCannotBeUsedIsNamedAndTheRestCounts) {
   }
 }
 
+TEST(SettingsText, AKnownKeyOnALineWithAControlCharacterIsWrittenSoThatItReadsBack) {
+  // Found by the settings fuzzer: the line was refused, then rewritten with its comment's
+  // control character kept, and refused again, so the change was lost.
+  SettingsFile file;
+  std::vector<std::string> problems;
+  parse_settings(std::string_view("mute=##\x01\0=r", 11), file, problems);
+  ASSERT_EQ(problems.size(), 1u);
+  Preferences changed = file.values;
+  changed.mute = true;
+  SettingsFile again;
+  parse_settings(settings_text(file, changed), again, problems);
+  EXPECT_TRUE(problems.empty()) << problems.front();
+  EXPECT_EQ(again.values, changed);
+}
+
 TEST(SettingsText, BindingsAreReadAndWrittenByName) {
   SettingsFile file;
   std::vector<std::string> problems;
