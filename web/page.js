@@ -300,6 +300,13 @@
       $('fullscreen').click();
     }
   });
+  // The game's help overlay opens as F1 opens it, through the keys the game hears (so a recording
+  // sees what it sees from the keyboard).
+  $('gamehelp').addEventListener('click', () => {
+    for (const type of ['keydown', 'keyup'])
+      window.dispatchEvent(new KeyboardEvent(type, { code: 'F1', key: 'F1', bubbles: true, cancelable: true }));
+    canvas.focus();
+  });
   const help = $('help');
   $('helpbutton').addEventListener('click', () => help.showModal());
   help.addEventListener('close', () => canvas.focus());

@@ -26,6 +26,22 @@ bool Backend::key_code_down(uint16_t code) const {
 
 bool has_backend() { return g_backend != nullptr; }
 
+std::vector<uint16_t> Backend::take_key_presses() {
+  std::vector<uint16_t> out;
+  out.swap(key_presses_);
+  return out;
+}
+
+bool Backend::take_overlay_request() {
+  const bool asked = overlay_asked_;
+  overlay_asked_ = false;
+  return asked;
+}
+
+void Backend::note_key_press(uint16_t code) {
+  if (key_presses_.size() < MAX_KEY_PRESSES) key_presses_.push_back(code);
+}
+
 void set_backend(std::unique_ptr<Backend> b) { g_backend = std::move(b); }
 
 }  // namespace platform

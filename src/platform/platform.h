@@ -119,9 +119,9 @@ class Backend {
   virtual bool take_screenshot_request() { return false; }
   // The keys pressed since the last call (key codes, oldest first), so that a tap shorter than a
   // frame is seen too; backends without key events give none.
-  virtual std::vector<uint16_t> take_key_presses() { return {}; }
+  std::vector<uint16_t> take_key_presses();
   // True once after the player pressed a key that opens the help overlay (F1, "?").
-  virtual bool take_overlay_request() { return false; }
+  bool take_overlay_request();
   // Opens or leaves full screen, and shows the picture at a whole scale in a window (0: the
   // largest that fits), as the window's own keys and resizing do. Backends without a window
   // only remember it.
@@ -129,7 +129,17 @@ class Backend {
   virtual void set_window_scale(int scale) { preferences_.scale = scale; }
 
  protected:
+  // A backend with key events notes every new press (the list is bounded: only the overlay
+  // takes them) and a press of an overlay key.
+  void note_key_press(uint16_t code);
+  void note_overlay_request() { overlay_asked_ = true; }
+
   Preferences preferences_;
+
+ private:
+  static constexpr size_t MAX_KEY_PRESSES = 32;
+  std::vector<uint16_t> key_presses_;
+  bool overlay_asked_ = false;
 };
 
 // The backend in use for this run; set once at start-up.

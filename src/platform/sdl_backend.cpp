@@ -176,9 +176,8 @@ class SdlBackend : public Backend {
       open_first_device();
     }
     if (e.type == SDL_KEYDOWN && !e.key.repeat && is_overlay_key(e.key.keysym.sym, e.key.keysym.mod))
-      overlay_asked_ = true;
-    if (e.type == SDL_KEYDOWN && !e.key.repeat && key_presses_.size() < MAX_KEY_PRESSES)
-      key_presses_.push_back(static_cast<uint16_t>(e.key.keysym.scancode));
+      note_overlay_request();
+    if (e.type == SDL_KEYDOWN && !e.key.repeat) note_key_press(static_cast<uint16_t>(e.key.keysym.scancode));
     if (e.type == SDL_KEYDOWN) handle_platform_key(e.key.keysym.sym, e.key.keysym.mod, e.key.repeat != 0);
     if (e.type == SDL_KEYDOWN && !e.key.repeat) {
       const auto sym = e.key.keysym.sym;
@@ -335,18 +334,6 @@ class SdlBackend : public Backend {
   bool take_screenshot_request() override {
     const bool asked = screenshot_asked_;
     screenshot_asked_ = false;
-    return asked;
-  }
-
-  std::vector<uint16_t> take_key_presses() override {
-    std::vector<uint16_t> out;
-    out.swap(key_presses_);
-    return out;
-  }
-
-  bool take_overlay_request() override {
-    const bool asked = overlay_asked_;
-    overlay_asked_ = false;
     return asked;
   }
 
@@ -525,10 +512,6 @@ class SdlBackend : public Backend {
   SDL_GameController* controller_ = nullptr;
   SDL_Joystick* joystick_ = nullptr;
   SDL_JoystickID device_id_ = -1;
-  bool overlay_asked_ = false;
-  // Key presses not yet taken; only the overlay takes them, so the list is bounded.
-  static constexpr size_t MAX_KEY_PRESSES = 32;
-  std::vector<uint16_t> key_presses_;
   SDL_AudioDeviceID audio_ = 0;
   int rate_ = 44100;
   SoundMixer mixer_;

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include "platform/key_names.h"
 #include "platform/pixel_format.h"
 #include "platform/player_file_sync.h"
 #include "platform/sound_mixer.h"
@@ -37,11 +39,11 @@ SoundMixer& mixer();
 namespace {
 
 // The game's keys by the KeyboardEvent.code of the physical key, the same keys as the desktop's.
-struct KeyCode {
+struct GameKeyCode {
   const char* code;
   Key key;
 };
-constexpr KeyCode kKeyCodes[] = {
+constexpr GameKeyCode kKeyCodes[] = {
     {"ArrowUp", Key::Up},       {"ArrowDown", Key::Down},   {"ArrowLeft", Key::Left},
     {"ArrowRight", Key::Right}, {"Numpad1", Key::KP1},      {"Numpad2", Key::KP2},
     {"Numpad3", Key::KP3},      {"Numpad4", Key::KP4},      {"Numpad5", Key::KP5},
@@ -52,6 +54,52 @@ constexpr KeyCode kKeyCodes[] = {
     {"ShiftLeft", Key::Shift},  {"ShiftRight", Key::Shift},
 };
 constexpr int kCodeCount = sizeof(kKeyCodes) / sizeof(kKeyCodes[0]);
+
+// Any key by KeyboardEvent.code as the USB usage number the settings and the overlay use (the
+// numbers of platform/key_names.cpp); 0 for a key the game has no number for.
+uint16_t usage_of_code(const char* code) {
+  auto starts = [code](const char* p) { return std::strncmp(code, p, std::strlen(p)) == 0; };
+  const size_t n = std::strlen(code);
+  if (starts("Key") && n == 4 && code[3] >= 'A' && code[3] <= 'Z') return 4 + (code[3] - 'A');
+  if (starts("Digit") && n == 6 && code[5] >= '0' && code[5] <= '9')
+    return code[5] == '0' ? 39 : 30 + (code[5] - '1');
+  if (starts("Numpad") && n == 7 && code[6] >= '0' && code[6] <= '9')
+    return code[6] == '0' ? 98 : 89 + (code[6] - '1');
+  if (code[0] == 'F' && n >= 2 && n <= 3) {
+    const int f = std::atoi(code + 1);
+    if (f >= 1 && f <= 12) return static_cast<uint16_t>(57 + f);
+  }
+  struct Named {
+    const char* code;
+    uint16_t usage;
+  };
+  static constexpr Named kNamed[] = {
+      {"Enter", 40}, {"Escape", 41}, {"Backspace", 42}, {"Tab", 43}, {"Space", 44},
+      {"Minus", 45}, {"Equal", 46}, {"BracketLeft", 47}, {"BracketRight", 48},
+      {"Backslash", 49}, {"Semicolon", 51}, {"Quote", 52}, {"Backquote", 53}, {"Comma", 54},
+      {"Period", 55}, {"Slash", 56}, {"CapsLock", 57}, {"Insert", 73}, {"Home", 74},
+      {"PageUp", 75}, {"Delete", 76}, {"End", 77}, {"PageDown", 78}, {"ArrowRight", 79},
+      {"ArrowLeft", 80}, {"ArrowDown", 81}, {"ArrowUp", 82}, {"NumpadDivide", 84},
+      {"NumpadMultiply", 85}, {"NumpadSubtract", 86}, {"NumpadAdd", 87}, {"NumpadEnter", 88},
+      {"NumpadDecimal", 99}, {"IntlRo", 135}, {"KanaMode", 136}, {"IntlYen", 137},
+      {"Convert", 138}, {"NonConvert", 139}, {"ControlLeft", 224}, {"ShiftLeft", 225},
+      {"AltLeft", 226}, {"MetaLeft", 227}, {"ControlRight", 228}, {"ShiftRight", 229},
+      {"AltRight", 230}, {"MetaRight", 231},
+  };
+  for (const Named& k : kNamed)
+    if (std::strcmp(code, k.code) == 0) return k.usage;
+  return 0;
+}
+
+// The standard gamepad layout's button numbers for the controller's buttons by their place
+// (platform/key_names.h's PadButton order).
+constexpr int kStandardButtonOf[PAD_BUTTON_COUNT] = {
+    0, 1, 2, 3,  // A, B, X, Y
+    8, 16, 9,    // Back (Select), Guide, Start
+    10, 11,      // the stick presses
+    4, 5,        // the shoulders
+    12, 13, 14, 15,  // the D-pad
+};
 
 // How long the game may run without handing the page back to the browser when its frames take
 // longer than their period (the loop then never idles).
@@ -101,6 +149,13 @@ class WebBackend : public Backend {
     return toggle_keys_.shows(key, down, alt_held_);
   }
 
+  bool key_code_down(uint16_t code) const override {
+    const bool down = code < held_codes_.size() && held_codes_[code];
+    // Enter (either one) is the display toggle's while Alt is held and until it is let go.
+    if (code == 40 || code == 88) return down && key_down(Key::Enter);
+    return down;
+  }
+
   // A browser shows a gamepad to the page only after one of its buttons was pressed, long after the
   // game looked for one at start. So there is always a pad: centred and idle until a real one
   // appears, then the first pad the browser lists.
@@ -126,6 +181,13 @@ class WebBackend : public Backend {
       if (held(15)) reading.x = 65535;
       for (int b = 0; b < 4; ++b)
         if (held(b)) reading.buttons |= 1u << b;
+      // A pad the browser maps to the standard layout is a game controller, its buttons known by
+      // their place (Back opens the help overlay, the bindings name them).
+      if (std::strcmp(pad.mapping, "standard") == 0) {
+        reading.is_pad = true;
+        for (int b = 0; b < PAD_BUTTON_COUNT; ++b)
+          if (held(kStandardButtonOf[b])) reading.pad_buttons |= 1u << b;
+      }
       break;
     }
     return true;
@@ -249,7 +311,16 @@ class WebBackend : public Backend {
     if (type == EMSCRIPTEN_EVENT_KEYDOWN && e->altKey &&
         (std::strcmp(e->code, "Enter") == 0 || std::strcmp(e->code, "NumpadEnter") == 0))
       self->toggle_keys_.toggled_with(Key::Enter);
-    if (type == EMSCRIPTEN_EVENT_KEYDOWN) {
+    const bool down = type == EMSCRIPTEN_EVENT_KEYDOWN;
+    const uint16_t usage = usage_of_code(e->code);
+    if (usage != 0) self->held_codes_[usage] = down;
+    if (down && !e->repeat && usage != 0) self->note_key_press(usage);
+    // F1 and "?" open the help overlay; F1 is then not the browser's own help page.
+    if (is_overlay_key(*e)) {
+      if (down && !e->repeat) self->note_overlay_request();
+      return EM_TRUE;
+    }
+    if (down) {
       if (const PlatformKeyAction action = volume_action(*e); action != PlatformKeyAction::None) {
         apply_volume_key(self->preferences_, action);
         self->update_gains();
@@ -265,15 +336,24 @@ class WebBackend : public Backend {
     return EM_FALSE;
   }
 
+  // F1, and "?" (whatever key the layout puts it on), as on the desktop.
+  static bool is_overlay_key(const EmscriptenKeyboardEvent& e) {
+    if (e.ctrlKey || e.altKey || e.metaKey) return false;
+    return std::strcmp(e.code, "F1") == 0 || std::strcmp(e.key, "?") == 0 ||
+           (std::strcmp(e.code, "Slash") == 0 && e.shiftKey);
+  }
+
   // Keys released while the page had no focus never report it: let them all go.
   static EM_BOOL on_blur(int, const EmscriptenFocusEvent*, void* self_ptr) {
     auto* self = static_cast<WebBackend*>(self_ptr);
     self->held_.fill(false);
+    self->held_codes_.fill(false);
     self->alt_held_ = false;
     return EM_FALSE;
   }
 
   std::array<bool, kCodeCount> held_{};
+  std::array<bool, KEY_CODE_COUNT> held_codes_{};  // every key by its usage number
   bool alt_held_ = false;
   mutable ToggleKeyFilter toggle_keys_;  // key_down() is a query, but it also notes releases
   bool fast_ = false;

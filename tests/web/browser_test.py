@@ -21,6 +21,7 @@ from browser import Browser, BrowserError, find_chromium  # noqa: E402
 from fixtures import (INTO_THE_DUNGEON, RESUME, SAVE_AND_QUIT, WALK, EAT, Checks, Desktop, Site,  # noqa: E402
                       same_pixels, shot_of)
 import books_cases  # noqa: E402
+import png  # noqa: E402
 import screen_cases  # noqa: E402
 import site_cases  # noqa: E402
 
@@ -158,6 +159,122 @@ def gamepad(browser, site, desktop, checks):
                   "the gamepad's d-pad walks the cat as the arrow key does", diff or "the states differ")
 
 
+def canvas_now(browser):
+    url = browser.evaluate("Module.canvas.toDataURL('image/png')")
+    return png.read_rgb(base64.b64decode(url.split(",", 1)[1]))[2]
+
+
+def pixels_apart(a, b):
+    return sum(1 for i in range(0, len(a), 3) if a[i:i + 3] != b[i:i + 3])
+
+
+def help_overlay(browser, site, desktop, checks):
+    """F1 opens the game's help overlay over the paused game (not the browser's help), Escape
+    closes it, and the game then goes on exactly as the same run without it: a walk on the real
+    clock, interrupted in the middle, shows the desktop's frames after it. The page's F1 button
+    does the same through the same keys."""
+    expected = desktop.run("overlay", 5, "0:1", WALK, [100, 200])
+    for opener in ("F1", "?", "button"):
+        name = f"help overlay ({opener})"
+        browser.forget_site(site.url)
+        browser.navigate(site.page(seed=5, start="0:1", keys=";".join(WALK), shot="100,200"))
+        try:
+            browser.wait_for("window.porutika && porutika.firstFrame", timeout=60)
+            time.sleep(0.7)  # the walk has begun
+            before = canvas_now(browser)
+            if opener == "F1":
+                browser.press("F1", "F1", 112)
+            elif opener == "?":
+                browser.call("Input.dispatchKeyEvent", session=True, type="keyDown", code="Slash", key="?",
+                             text="?", windowsVirtualKeyCode=191, modifiers=8)
+                browser.call("Input.dispatchKeyEvent", session=True, type="keyUp", code="Slash", key="?",
+                             windowsVirtualKeyCode=191, modifiers=8)
+            else:
+                browser.click("gamehelp")
+            time.sleep(0.6)
+            shown = canvas_now(browser)
+            # Long enough for frame 100 to come on a running game; only the panel's cursor moves.
+            time.sleep(4)
+            still = canvas_now(browser)
+            early = browser.evaluate("Object.keys(porutika.shots || {}).length")
+            drawn, moved = pixels_apart(before, shown), pixels_apart(shown, still)
+            checks.expect(drawn > 640 * 480 // 10 and moved < 640 * 480 // 50 and early == 0,
+                          f"{name}: the panel is drawn over a game that stands still",
+                          f"{drawn} pixels changed, then {moved}; frames shot meanwhile: {early}")
+            browser.press("Escape", "Escape", 27)
+            for f in (100, 200):
+                web = shot_of(browser, f, timeout=60)
+                (checks.keep / f"overlay_{opener}_web_{f}.png").write_bytes(web)
+                diff = same_pixels(web, (expected / f"{f}.png").read_bytes())
+                checks.expect(diff is None, f"{name}: after it closed, frame {f} is the desktop's", diff)
+        except BrowserError as e:
+            checks.expect(False, f"{name}: opens, closes, and the game goes on", str(e))
+    # F1 is the game's alone while it has the keys: the browser's own help is not opened.
+    prevented = browser.evaluate("""new Promise((resolve) => {
+      window.addEventListener('keydown', (e) => setTimeout(() => resolve(e.defaultPrevented)), {once: true});
+      window.dispatchEvent(new KeyboardEvent('keydown', {code: 'F1', key: 'F1', cancelable: true}));
+    })""")
+    checks.expect(prevented is True, "F1's own browser help is prevented while the game plays")
+
+    # Rebinding hears a key pressed in the browser, and the browser keeps the binding.
+    what = "the controls screen binds Q to up, and the browser keeps it"
+    settings = "(() => { try { return porutika.readText('/save/config/porutika/settings.ini'); }" \
+               " catch (e) { return ''; } })()"
+    try:
+        browser.forget_site(site.url)
+        browser.navigate(site.page(seed=5, start="0:1", frames="100000"))
+        browser.wait_for("window.porutika && porutika.firstFrame", timeout=60)
+        time.sleep(1)
+        browser.press("F1", "F1", 112)
+        for code, key, number in [("ArrowDown", "ArrowDown", 40)] * 2 + [("KeyZ", "z", 90)] * 2 + [("KeyQ", "q", 81)]:
+            time.sleep(0.3)
+            browser.press(code, key, number)
+        browser.wait_for(settings + ".includes('up = Q, KP8')", timeout=10)
+        browser.navigate(site.page(seed=5, start="0:1", frames="100000"))
+        browser.wait_for("window.porutika && porutika.firstFrame", timeout=60)
+        checks.expect("up = Q, KP8" in browser.evaluate(settings), what)
+    except BrowserError as e:
+        checks.expect(False, what, str(e))
+
+
+# A standard-layout gamepad whose buttons the test presses (window.testPad.press(8, true)).
+PRESSABLE_PAD = """(() => {
+  const buttons = Array.from({length: 17}, () => ({pressed: false, touched: false, value: 0}));
+  const pad = {id: 'test pad', index: 0, connected: true, timestamp: 1, mapping: 'standard',
+               axes: [0, 0, 0, 0], buttons: buttons};
+  window.testPad = {press: (b, down) => { buttons[b] = {pressed: down, touched: down, value: down ? 1 : 0};
+                                          pad.timestamp++; return 1; }};
+  navigator.getGamepads = () => [pad, null, null, null];
+})();"""
+
+
+def gamepad_back(browser, site, checks):
+    """A gamepad's Back (Select) opens the help overlay and closes it again."""
+    what = "a gamepad's Back opens the help overlay and closes it"
+    handle = browser.before_every_page(PRESSABLE_PAD)
+    try:
+        browser.forget_site(site.url)
+        browser.navigate(site.page(seed=5, start="0:1", frames="100000"))
+        browser.wait_for("window.porutika && porutika.firstFrame", timeout=60)
+        time.sleep(1)
+        before = canvas_now(browser)
+        pictures = []
+        for _ in range(2):
+            browser.evaluate("testPad.press(8, true)")
+            time.sleep(0.3)
+            browser.evaluate("testPad.press(8, false)")
+            time.sleep(0.5)
+            pictures.append(canvas_now(browser))
+        # The panel covers most of the screen; the floor's banner may have faded meanwhile.
+        opened, closed = pixels_apart(before, pictures[0]), pixels_apart(pictures[0], pictures[1])
+        checks.expect(opened > 640 * 480 // 10 and closed > 640 * 480 // 10, what,
+                      f"{opened} pixels changed when opened, {closed} when closed")
+    except BrowserError as e:
+        checks.expect(False, what, str(e))
+    finally:
+        browser.forget_script(handle)
+
+
 def full_screen(browser, site, checks):
     """The button puts the screen alone on the display, at the largest whole scale that fits."""
     browser.set_window(1400, 1000)
@@ -238,6 +355,8 @@ def main():
         ("resume", with_desktop(save_reload_resume)),
         ("keys", page_only(keys_and_sound)),
         ("gamepad", with_desktop(gamepad)),
+        ("overlay", with_desktop(help_overlay)),
+        ("overlay_pad", page_only(gamepad_back)),
         ("fullscreen", page_only(full_screen)),
         ("alt_enter", page_only(alt_enter)),
         ("no_wasm", page_only(missing_webassembly)),
