@@ -325,6 +325,13 @@ void show_first_start_hint() {
 
 void show_save_failed_notice() {
   overlay_state.notice_frames = NOTICE_FRAMES;
+  overlay_state.settings_notice = false;
+  set_present_decorator(decorate);
+}
+
+void show_settings_refused_notice() {
+  overlay_state.notice_frames = HINT_FRAMES;
+  overlay_state.settings_notice = true;
   set_present_decorator(decorate);
 }
 

@@ -24,6 +24,9 @@ void overlay_frame();
 void show_first_start_hint();
 // "セーブできませんでした" over the game for a few seconds (the close button's save failed).
 void show_save_failed_notice();
+// A settings.ini that is no regular file (a loop of links, a link to a folder or device), said at
+// the start for a few seconds as it is said on stderr.
+void show_settings_refused_notice();
 
 // Back to the start-up state (tests).
 void reset_overlay();

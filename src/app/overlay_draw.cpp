@@ -236,8 +236,10 @@ void draw_overlay() {
 
 void draw_overlay_line() {
   const OverlayState& o = overlay_state;
-  const char* ja = o.notice_frames > 0 ? N_("セーブできませんでした") : N_("F1: ヘルプ");
-  const char* en = o.notice_frames > 0 ? "could not save" : "/ help";
+  const char* ja = o.notice_frames == 0  ? N_("F1: ヘルプ")
+                   : o.settings_notice ? N_("settings.ini をつかえません")
+                                       : N_("セーブできませんでした");
+  const char* en = o.notice_frames == 0 ? "/ help" : o.settings_notice ? "" : "could not save";
   const char* text = sj(ja);
   const int w = text_width(text) + (english_alongside() ? 8 + text_width(en) : 0);
   const int x = (platform::SCREEN_WIDTH - w) / 2;

@@ -51,9 +51,11 @@ struct OverlayState {
   uint32_t pad_down = 0;
   // The controller's Back as last seen while the game ran (its press opens the overlay).
   bool back_was_down = false;
-  // Over the running game: frames left of the first start's hint and of the failed-save notice.
+  // Over the running game: frames left of the first start's hint and of the failed-save notice,
+  // and whether the notice is the one of a settings file that cannot be used.
   uint32_t hint_frames = 0;
   uint32_t notice_frames = 0;
+  bool settings_notice = false;
 };
 extern OverlayState overlay_state;
 

@@ -307,6 +307,7 @@ Stop open_display(RunExtras& x) {
     platform::backend().set_preferences(shown);
     start_following_settings(platform::backend().preferences());
     if (first_start_writes_settings()) show_first_start_hint();
+    else if (settings_state.refused) show_settings_refused_notice();
   }
   if (!load_font_sheet()) {
     restore_display();

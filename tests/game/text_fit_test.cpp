@@ -150,7 +150,7 @@ const Text kTexts[] = {
     {"しょきせっていにもどす", &OVERLAY_WIDE}, {"ボタンをおしてください", &OVERLAY_WIDE},
     {"キーをおしてください", &OVERLAY_WIDE}, {"そのキーはつかえません", &OVERLAY_WIDE},
     {"けっていでへんこう", &OVERLAY_WIDE}, {"F1: やめる", &OVERLAY_WIDE}, {"セーブしておわりますか？", &OVERLAY_WIDE},
-    {"F1: とじる", &OVERLAY_TOP}, {"F1: ヘルプ", &OVERLAY_TOP},
+    {"F1: とじる", &OVERLAY_TOP}, {"F1: ヘルプ", &OVERLAY_TOP}, {"settings.ini をつかえません", &OVERLAY_TOP},
 };
 
 // The shop keeper's two typed pages.
