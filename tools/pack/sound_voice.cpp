@@ -692,17 +692,13 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
   for (LowPass& l : top_edge) l.set(6000);
   LowPass air_edge;
   air_edge.set(8000);
-  // A low voice's tone falls away above about 4 kHz (towards twelve decibels an octave): the many close
-  // harmonics of a deep voice up there would otherwise read as a buzz.
-  std::array<LowPass, 2> deep_edge;
-  for (LowPass& l : deep_edge) l.set(5000);
   double top_gain = 0.5;
   std::array<BandPass, 2> fric;
   BandPass air;  // the breath heard through an open mouth: a high band beside the formants
   Segment from = segs.empty() ? Segment{} : segs.front();
   from.voice = from.aspiration = from.frication = 0;
   size_t n = 0;
-  double wobble = 0, flutter = 0, flutter_slow = 0, last_voiced = 0;
+  double wobble = 0, flutter = 0, flutter_slow = 0, last_voiced = 0, voiced_in = 0;
   std::array<double, 3> drift{};  // the tongue never holds a vowel perfectly still
   Melody melody(segs);
   const GlottalSource& pulse = glottal_source();
@@ -738,13 +734,18 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
         const auto& [s1, s2, s3] = sp.shape;
         tract[0].set(now.f.f1 * s1 * (1 + 0.6 * drift[0]), 90 * k * wide);
         tract[1].set(now.f.f2 * s2 * (1 + 0.45 * drift[1]), 120 * k * std::sqrt(wide));
-        tract[2].set(std::min(now.f.f3 * s3 * (1 + 0.45 * drift[2]), 9500.0), 170 * k);
-        tract[3].set(std::min(3600 * k, 9800.0), 260 * k);
+        const double f3 = std::min(now.f.f3 * s3 * (1 + 0.45 * drift[2]), 9500.0);
+        // The third and fourth formants stand apart and widen with the pitch as the lower two do,
+        // the more so in a front vowel ("i", "e"), where they crowd above the second: together
+        // they would otherwise ring as one shrill peak at 4-6 kHz over the vowel's body.
+        const double front = 1 + 0.7 * std::clamp((now.f.f2 / k - 1500) / 900, 0.0, 1.0);
+        tract[2].set(f3, front * 170 * k * wide);
+        tract[3].set(std::min(std::max(3600 * k, f3 * 1.2), 9800.0), front * 260 * k * wide);
         top.set(std::min(4800 * k, 8000.0), 2600 * k);
         // An open mouth lets more of the top out than a rounded one: "a" rings, "u" and "o" are
-        // darker, "i" already carries its brightness in its own high formants.
-        top_gain = 0.25 + 0.55 * std::clamp((now.f.f1 / k - 300) / 500, 0.0, 1.0) +
-                   0.25 * std::clamp((now.f.f2 / k - 1000) / 1500, 0.0, 1.0);
+        // darker, and "i" least of all, as it already carries its brightness in its own high formants.
+        top_gain = 0.1 + 0.7 * std::clamp((now.f.f1 / k - 300) / 500, 0.0, 1.0) -
+                   0.1 * std::clamp((now.f.f2 / k - 1000) / 1500, 0.0, 1.0);
         air.set(std::min(5000 * k, 8500.0), 3800);
         const double ff = std::min(lerp(from.fric_freq, s.fric_freq), 9500.0);
         const double fw = lerp(from.fric_width, s.fric_width);
@@ -786,29 +787,31 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
       const double source = source_tone.run(pulse.at(p, f0, voice)) * shimmer;
       const double white = noise.white();
       const double breath = sp.breath * voice * (0.25 + 0.75 * glottal_open(p, open, close));
-      double y = source * voice + white * (asp + breath * 0.35);
+      // The pulse is the derivative of the glottal flow, the lips' radiation already in it; the
+      // lips' tilt below is meant for the noises, so the voiced part is undone of it beforehand
+      // (a leaky sum with the same pole). Heard twice, the voice loses 6 dB an octave of its
+      // natural fall and every harmonic up to the top of the band buzzes as loud as the body.
+      voiced_in = source * voice + 0.8 * voiced_in;
+      double y = voiced_in + 2.5 * white * (asp + breath * 0.35);
       // The top of a voice is tone, the harmonics of the folds' quick closure; only an h, a
       // released stop or a phrase's first breath carries air up there.
       const double high = top_edge[1].run(top_edge[0].run(top.run(source * voice + white * asp)));
       for (Resonator& r : tract) y = r.run(y);
       y += nasal * (mouth.run(y) * 1.3 - y);
       // The cascade of formants leaves the top of the voice dull: the presence lifts what lies
-      // above the vowel's body, less so through a closed, nasal mouth.
-      // A low voice's harmonics crowd closer up there and each carries less, so its top branch
-      // is spoken up further.
-      const double low_lift = 1 + 1.6 * lowness(sp);
-      y += sp.presence * (1 - 0.6 * nasal) * (y - body.run(y) + 1.3 * low_lift * top_gain * high);
+      // above the vowel's body a little, and the top branch adds the air of an open mouth up to
+      // 7-8 kHz, both well below the first formants and less so through a closed, nasal mouth.
+      // A low voice's many close harmonics up there would read as a buzz: it gets less of them.
+      const double top_share = 3.1 * (1 - 0.6 * lowness(sp)) * top_gain;
+      y += sp.presence * (1 - 0.6 * nasal) * (0.2 * (y - body.run(y)) + top_share * high);
       double hiss = white;
       for (BandPass& b : fric) hiss = b.run(hiss);
       // Breath on the open glottis and the h of a mora also rush past the teeth, high and airy.
       const double airy = air.run(white) * (asp * 0.5 + breath * 0.08) * (1 - 0.7 * nasal);
-      // The lips radiate the highs more strongly than the lows: without this tilt the fundamental
-      // drowns the harmonics that make the vowel.
-      double voiced = y - 0.8 * last_voiced;
+      // The lips radiate the highs more strongly than the lows.
+      const double voiced = y - 0.8 * last_voiced;
       last_voiced = y;
-      const double dulled = deep_edge[1].run(deep_edge[0].run(voiced));
-      voiced += 0.75 * lowness(sp) * (dulled - voiced);
-      y = air_edge.run(voiced * 1.2 + hiss * frication * 0.5 + airy);
+      y = air_edge.run(voiced * 1.2 + 5.5 * (hiss * frication * 0.5 + airy));
       out[n] = static_cast<float>(y);
     }
     from = now;
