@@ -9,19 +9,21 @@ namespace {
 
 constexpr Speaker SPEAKERS[] = {
     // name       f0   tract rate  breath vibrato meow brightness range creak nasality presence flutter
-    //   formant shape (first, second, third)
-    {"cat", 530, 1.38, 8.5, 0.12, 0.022, 0.32, 8000, 1.35, 0.0, 0.08, 1.6, 0.022, {1.0, 1.0, 1.0}},
-    {"cat_weak", 440, 1.36, 5.5, 0.3, 0.035, 0.16, 5500, 0.9, 0.25, 0.15, 1.0, 0.03, {0.96, 1.0, 1.0}},
+    //   formant shape (first, second, third), firmness
+    {"cat", 530, 1.38, 8.5, 0.12, 0.022, 0.32, 8000, 1.35, 0.0, 0.08, 1.6, 0.022, {1.0, 1.0, 1.0}, 0.9},
+    // Hurt or hungry, the cat's folds barely meet: a soft, breathy voice.
+    {"cat_weak", 440, 1.36, 5.5, 0.3, 0.035, 0.16, 5500, 0.9, 0.25, 0.15, 1.0, 0.03, {0.96, 1.0, 1.0}, 0.55},
     // The partner: small and quick, her second and third formants pushed up (a short, narrow
     // mouth) and only a little through the nose, so her t, ts and f come out clearly.
-    {"tororo", 370, 1.34, 7.0, 0.06, 0.04, 0.14, 6800, 1.5, 0.05, 0.28, 1.35, 0.03, {0.94, 1.1, 1.14}},
-    // The shop keeper: a big, open, slightly pressed voice, its upper formants close together.
-    {"shop", 128, 0.95, 8.0, 0.06, 0.012, 0.0, 7000, 1.35, 0.45, 0.1, 1.8, 0.016, {1.06, 0.97, 0.93}},
-    {"hina", 280, 1.12, 8.0, 0.10, 0.02, 0.05, 8000, 1.3, 0.1, 0.0, 1.7, 0.018, {1.0, 1.06, 1.04}},
-    // The mother: a grown woman's long throat (a low first formant) and a wide-set third, soft
-    // but clear rather than breathy.
-    {"mama", 205, 1.03, 7.0, 0.08, 0.015, 0.0, 6500, 1.1, 0.35, 0.0, 1.45, 0.015, {0.9, 1.02, 1.1}},
-    {"boss", 92, 0.86, 6.0, 0.14, 0.02, 0.0, 4500, 0.85, 0.7, 0.05, 1.4, 0.024, {1.05, 0.95, 0.92}},
+    {"tororo", 370, 1.34, 7.0, 0.06, 0.04, 0.14, 6800, 1.5, 0.05, 0.28, 1.35, 0.03, {0.94, 1.1, 1.14}, 0.85},
+    // The shop keeper: a big, round, jolly voice from the chest, its folds meeting gently, a
+    // little air on it and a creak at his phrases' ends.
+    {"shop", 128, 0.95, 8.0, 0.12, 0.012, 0.0, 7000, 1.35, 0.45, 0.1, 1.8, 0.016, {1.06, 0.97, 0.96}, 0.55},
+    {"hina", 280, 1.12, 8.0, 0.10, 0.02, 0.05, 8000, 1.3, 0.1, 0.0, 1.7, 0.018, {1.0, 1.06, 1.04}, 0.8},
+    // The mother: a grown woman's long throat (a low first formant) and a wide-set third, a
+    // soft, warm voice with some breath on it.
+    {"mama", 205, 1.03, 7.0, 0.14, 0.015, 0.0, 6500, 1.1, 0.35, 0.0, 1.45, 0.015, {0.9, 1.02, 1.1}, 0.5},
+    {"boss", 92, 0.86, 6.0, 0.14, 0.02, 0.0, 4500, 0.85, 0.7, 0.05, 1.4, 0.024, {1.05, 0.95, 0.92}, 0.65},
 };
 
 struct Formants {
@@ -679,6 +681,7 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
   Noise noise(seed ^ 0x5EED);
   Phase phase, vibrato;
   LowPass source_tone, mouth, body;
+  BandPass mid;  // the clarity band of a grown voice
   mouth.set(700);
   body.set(2400);  // what lies below it is the vowel's body; above it, the edge the presence lifts
   std::array<Resonator, 4> tract;
@@ -750,6 +753,7 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
         const double ff = std::min(lerp(from.fric_freq, s.fric_freq), 9500.0);
         const double fw = lerp(from.fric_width, s.fric_width);
         for (BandPass& b : fric) b.set(ff, fw);
+        mid.set(2000 * k, 1600 * k);
         source_tone.set(sp.brightness * (0.45 + 0.55 * std::min(voice, 1.0)));
       }
       // Each vowel swells and eases off a little before the next mora, as syllables do.
@@ -783,8 +787,9 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
         odd_cycle = !odd_cycle;
       }
       last_phase = p;
-      const double open = open_share(voice), close = close_share(voice);
-      const double source = source_tone.run(pulse.at(p, f0, voice)) * shimmer;
+      const double fold = voice * sp.firmness;
+      const double open = open_share(fold), close = close_share(fold);
+      const double source = source_tone.run(pulse.at(p, f0, fold)) * shimmer;
       const double white = noise.white();
       const double breath = sp.breath * voice * (0.25 + 0.75 * glottal_open(p, open, close));
       // The pulse is the derivative of the glottal flow, the lips' radiation already in it; the
@@ -802,8 +807,11 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
       // above the vowel's body a little, and the top branch adds the air of an open mouth up to
       // 7-8 kHz, both well below the first formants and less so through a closed, nasal mouth.
       // A low voice's many close harmonics up there would read as a buzz: it gets less of them.
-      const double top_share = 3.1 * (1 - 0.6 * lowness(sp)) * top_gain;
+      const double top_share = 3.1 * (1 - 0.85 * lowness(sp)) * top_gain;
       y += sp.presence * (1 - 0.6 * nasal) * (0.2 * (y - body.run(y)) + top_share * high);
+      // A grown voice's second and third formants carry its clarity: with the source's natural
+      // fall they sink too far under the first, so a band about 2 kHz is lifted (up to 10 dB).
+      y += 2 * std::clamp((300 - sp.f0) / 100, 0.0, 1.0) * mid.run(y);
       double hiss = white;
       for (BandPass& b : fric) hiss = b.run(hiss);
       // Breath on the open glottis and the h of a mora also rush past the teeth, high and airy.
