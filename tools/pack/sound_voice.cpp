@@ -18,11 +18,11 @@ constexpr Speaker SPEAKERS[] = {
     {"tororo", 370, 1.34, 7.0, 0.06, 0.04, 0.14, 6800, 1.5, 0.05, 0.28, 1.35, 0.03, {0.94, 1.1, 1.14}, 0.85},
     // The shop keeper: a big, round, jolly voice from the chest, its folds meeting gently, a
     // little air on it and a creak at his phrases' ends.
-    {"shop", 128, 0.95, 8.0, 0.12, 0.012, 0.0, 7000, 1.35, 0.45, 0.1, 1.8, 0.016, {1.06, 0.97, 0.96}, 0.55},
+    {"shop", 128, 0.95, 8.0, 0.12, 0.014, 0.0, 7000, 1.6, 0.45, 0.1, 1.8, 0.022, {1.06, 0.97, 0.96}, 0.55},
     {"hina", 280, 1.12, 8.0, 0.10, 0.02, 0.05, 8000, 1.3, 0.1, 0.0, 1.7, 0.018, {1.0, 1.06, 1.04}, 0.8},
     // The mother: a grown woman's long throat (a low first formant) and a wide-set third, a
     // soft, warm voice with some breath on it.
-    {"mama", 205, 1.03, 7.0, 0.14, 0.015, 0.0, 6500, 1.1, 0.35, 0.0, 1.45, 0.015, {0.9, 1.02, 1.1}, 0.5},
+    {"mama", 205, 1.03, 7.0, 0.14, 0.016, 0.0, 6500, 1.3, 0.35, 0.0, 1.45, 0.02, {0.9, 1.02, 1.1}, 0.5},
     {"boss", 92, 0.86, 6.0, 0.14, 0.02, 0.0, 4500, 0.85, 0.7, 0.05, 1.4, 0.024, {1.05, 0.95, 0.92}, 0.65},
 };
 
@@ -335,13 +335,18 @@ void add_pause(const Mora& m, bool breathe, std::vector<Segment>& out) {
 
 std::vector<Segment> plan(const std::vector<Mora>& morae, uint32_t seed) {
   Noise jitter(seed);
+  Noise accents(seed ^ 0xACCE);  // a stream of its own, so the morae keep their lengths
   std::vector<Segment> segs;
   // Phrases run between pauses. Each starts low, steps up onto its second mora, drifts down and
   // ends on a fall (a statement), a rise (a question) or a lift (a shout); the renderer glides
   // between the morae's targets, so the melody is one smooth line.
   size_t i = 0;
+  // Each phrase of a sentence starts a little lower than the one before (the register steps
+  // down); a full stop or a new speaker starts afresh.
+  int phrase_in_sentence = 0;
   while (i < morae.size()) {
     if (!morae[i].vowel) {
+      if (morae[i].pause >= 0.2) phrase_in_sentence = 0;
       add_pause(morae[i], morae[i].speaker->f0 < 400, segs);
       ++i;
       continue;
@@ -349,23 +354,45 @@ std::vector<Segment> plan(const std::vector<Mora>& morae, uint32_t seed) {
     size_t end = i;
     while (end < morae.size() && morae[end].vowel) ++end;
     const size_t count = end - i;
-    // Within a phrase the words make small hills: the pitch rises onto each word's second mora,
-    // holds, and falls away after it, then the next word starts a little lower.
+    // Within a phrase each word has its accent: most rise onto their second mora and stay up
+    // (the pitch falls away only at the next word), some are high on their first mora and fall
+    // after it, some peak on their second and fall after it. The accented mora is said a little
+    // louder; the next word starts lower.
     size_t word_start = i, word_length = 0;
+    enum class Accent { flat, head, middle } accent = Accent::flat;
+    // The last mora of a phrase is drawn out; the others give a little of their time to it, so
+    // the phrase keeps its length.
+    constexpr double FINAL_LENGTH = 1.24;
+    const double others = count > 1 ? 1 - (FINAL_LENGTH - 1.15) / static_cast<double>(count - 1) : 1.0;
+    const double downstep = std::min(phrase_in_sentence++, 3);
+    const size_t phrase_start = segs.size();
+    double drawn_out = 0;  // how much longer the phrase came out than its morae's plain lengths
     for (size_t j = i; j < end; ++j) {
       if (j == word_start + word_length) {
         word_start = j;
         word_length = 2 + static_cast<size_t>(jitter.uniform() * 3);
+        const double pick = accents.uniform();
+        accent = pick < 0.5 ? Accent::flat : pick < 0.75 ? Accent::head : Accent::middle;
       }
       const size_t in_word = j - word_start;
-      const double hill = in_word == 0 ? -0.08 : in_word + 1 < word_length ? 0.07 : -0.02;
+      double hill = 0;
+      bool stressed = false;
+      switch (accent) {
+        case Accent::flat: hill = in_word == 0 ? -0.07 : 0.055; stressed = in_word == 1; break;
+        case Accent::head:
+          hill = in_word == 0 ? 0.09 : -0.03 - 0.03 * static_cast<double>(std::min<size_t>(in_word, 2));
+          stressed = in_word == 0;
+          break;
+        case Accent::middle: hill = in_word == 0 ? -0.06 : in_word == 1 ? 0.1 : -0.05; stressed = in_word == 1; break;
+      }
       const Mora& m = morae[j];
       const Speaker& sp = *m.speaker;
       const double k = sp.tract, range = sp.range;
       const double mora_seconds = 1.0 / sp.morae_per_second;
       const double x = count > 1 ? static_cast<double>(j - i) / static_cast<double>(count - 1) : 0;
       const bool last = j + 1 == end;
-      double pitch = (1 + range * (0.12 - 0.22 * x + (count > 2 ? hill : 0))) * (1 + 0.03 * range * jitter.white());
+      double pitch = (1 + range * (0.12 - 0.22 * x + (count > 2 ? hill : 0))) * (1 - 0.035 * range * downstep) *
+                     (1 + 0.03 * range * jitter.white());
       double pitch_end = last ? pitch * (1 - 0.14 * range) : pitch * (1 - 0.02 * range);
       double peak = 0;
       const bool meowish = !m.consonant.empty() && (m.consonant == "ny" || m.consonant == "my" ||
@@ -375,7 +402,10 @@ std::vector<Segment> plan(const std::vector<Mora>& morae, uint32_t seed) {
       if (m.mark == '!') pitch *= 1 + 0.22 * range, pitch_end = pitch * (1 - 0.18 * range);
       // A question lifts off from the middle of the voice, not from the low end of a statement,
       // and rises far enough that the ear hears it through the glide.
-      if (m.mark == '?') pitch = std::max(pitch, 1 - 0.02 * range), pitch_end = pitch * (1 + 0.6 * std::sqrt(range));
+      // A wide-ranging speaker's question rises no further than an ordinary lively one's (eight
+      // to ten semitones from the low before it): beyond that it would squeak.
+      if (m.mark == '?')
+        pitch = std::max(pitch, 1 - 0.02 * std::min(range, 1.35)), pitch_end = pitch * (1 + 0.6 * std::sqrt(std::min(range, 1.2)));
       if (m.mark == '~') peak += 0.22 * range, pitch_end = pitch * 1.02;
       const bool statement_end = last && m.mark != '?' && m.mark != '!';
       if (statement_end && sp.meow > 0.2) peak += 0.08;  // the cat lilts even her plain endings
@@ -385,8 +415,10 @@ std::vector<Segment> plan(const std::vector<Mora>& morae, uint32_t seed) {
       base.pitch = meowish ? pitch * (1 - 0.35 * sp.meow) : pitch;  // a meow scoops up from below
       // Morae are not metronomic: each is a little longer or shorter, and the last of a phrase
       // is drawn out.
-      const double total = mora_seconds * (1 + m.lengthened) * (m.mark == '!' ? 1.1 : 1.0) *
-                           (1 + 0.07 * jitter.white()) * (last ? 1.15 : 1.0) * vowel_length(m.vowel);
+      const double plain = mora_seconds * (1 + m.lengthened) * (m.mark == '!' ? 1.1 : 1.0) *
+                           (1 + 0.07 * jitter.white()) * vowel_length(m.vowel);
+      const double total = plain * (last ? FINAL_LENGTH : others);
+      if (m.vowel != 'q') drawn_out += total - plain * (last ? 1.15 : 1.0);
       if (m.vowel == 'q') {
         Segment s = base;
         s.seconds = mora_seconds * 0.7;
@@ -434,7 +466,7 @@ std::vector<Segment> plan(const std::vector<Mora>& morae, uint32_t seed) {
       // high morae stand out a little.
       v.voice = vowel_loudness(m.vowel) * (m.vowel == 'i' || m.vowel == 'u' ? high_voice_lift(sp, 0.8) : 1.0) *
                 (m.mark == '!' ? 1.2 : 1.0) * (1 - 0.15 * x) *
-                (1 + (hill > 0 ? 0.06 : 0) + 0.04 * jitter.white());
+                (1 + (stressed && count > 2 ? 0.08 : 0) + 0.04 * jitter.white());
       v.vowel = true;
       v.pitched = true;
       // Vowel after vowel: the tongue moves more slowly than a consonant snaps.
@@ -500,6 +532,14 @@ std::vector<Segment> plan(const std::vector<Mora>& morae, uint32_t seed) {
         continue;
       }
       segs.push_back(v);
+    }
+    // Where the morae's own floors kept a phrase from giving back all of its final's extra time,
+    // the whole phrase is taken in by the rest, so each line keeps its length.
+    double phrase_seconds = 0;
+    for (size_t a = phrase_start; a < segs.size(); ++a) phrase_seconds += segs[a].seconds;
+    if (phrase_seconds > 0) {
+      const double fit = std::max(0.8, (phrase_seconds - drawn_out) / phrase_seconds);
+      for (size_t a = phrase_start; a < segs.size(); ++a) segs[a].seconds *= fit;
     }
     i = end;
   }
@@ -701,7 +741,7 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
   Segment from = segs.empty() ? Segment{} : segs.front();
   from.voice = from.aspiration = from.frication = 0;
   size_t n = 0;
-  double wobble = 0, flutter = 0, flutter_slow = 0, last_voiced = 0, voiced_in = 0;
+  double wobble = 0, vib_depth_walk = 0, vib_rate_walk = 0, flutter = 0, flutter_slow = 0, last_voiced = 0, voiced_in = 0;
   std::array<double, 3> drift{};  // the tongue never holds a vowel perfectly still
   Melody melody(segs);
   const GlottalSource& pulse = glottal_source();
@@ -776,9 +816,13 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
       double sway = 0;
       for (const auto& [hz, at] : sways) sway += std::sin(2 * PI * hz * now_s + at);
       const double contour = melody.at(now_s) * (1 + s.onset_pitch * std::exp(-t / 0.03)) * (1 + 0.007 * sp.range * sway);
-      const double vib_depth = sp.vibrato * smooth_step(held_time, 0.1, 0.2);
-      const double f0 = sp.f0 * contour *
-                        (1 + (vib_depth + 0.4 * sp.vibrato) * sine(vibrato.step(5.4 + 60 * wobble))) *
+      // The vibrato is no steady sine: its depth swells and shrinks and its rate wanders between
+      // about 4.5 and 6.5 cycles a second, two slow random walks of spread about 1.
+      vib_depth_walk += (noise.white() - vib_depth_walk) * 0.0006;
+      vib_rate_walk += (noise.white() - vib_rate_walk) * 0.0004;
+      const double vib_depth = (sp.vibrato * smooth_step(held_time, 0.1, 0.2) + 0.4 * sp.vibrato) *
+                               std::max(0.0, 1 + 45 * vib_depth_walk);
+      const double f0 = sp.f0 * contour * (1 + vib_depth * sine(vibrato.step(5.4 + 60 * wobble + 80 * vib_rate_walk))) *
                         (1 + 3 * wobble + sp.flutter * flutter) * (1 - 0.3 * creak) * jitter;
       const double p = phase.step(f0);
       if (p < last_phase) {
