@@ -831,7 +831,7 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
         odd_cycle = !odd_cycle;
       }
       last_phase = p;
-      const double fold = voice * sp.firmness;
+      const double fold = std::min(voice, 1.0) * sp.firmness;  // a vowel spoken up is louder, not more pressed
       const double open = open_share(fold), close = close_share(fold);
       const double source = source_tone.run(pulse.at(p, f0, fold)) * shimmer;
       const double white = noise.white();
