@@ -863,7 +863,7 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
       // The lips radiate the highs more strongly than the lows.
       const double voiced = y - 0.8 * last_voiced;
       last_voiced = y;
-      y = air_edge.run(voiced * 1.2 + 5.5 * (hiss * frication * 0.5 + airy));
+      y = air_edge.run(voiced * 1.2 + 6.5 * (hiss * frication * 0.5 + airy));
       out[n] = static_cast<float>(y);
     }
     from = now;
