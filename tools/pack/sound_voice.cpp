@@ -714,6 +714,22 @@ class Melody {
   size_t next_ = 0;
 };
 
+// The lifts that colour a speaker's voice above its formants: the presence, the top branch's
+// share (a low voice's many close harmonics up there would read as a buzz, so it gets little of
+// it) and the clarity band of a grown voice about 2 kHz.
+struct VoiceColour {
+  double presence = -1, top = 0, mid = 0;
+  void glide(const Speaker& sp) {
+    const double to_presence = sp.presence, to_top = 3.1 * (1 - 0.85 * lowness(sp)),
+                 to_mid = 2 * std::clamp((300 - sp.f0) / 100, 0.0, 1.0);
+    if (presence < 0) presence = to_presence, top = to_top, mid = to_mid;
+    constexpr double RATE_OF_CHANGE = 0.01;  // about 5 ms
+    presence += (to_presence - presence) * RATE_OF_CHANGE;
+    top += (to_top - top) * RATE_OF_CHANGE;
+    mid += (to_mid - mid) * RATE_OF_CHANGE;
+  }
+};
+
 Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
   size_t total = 0;
   for (const Segment& s : segs) total += samples_in(s.seconds);
@@ -722,6 +738,7 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
   Phase phase, vibrato;
   LowPass source_tone, mouth, body;
   BandPass mid;  // the clarity band of a grown voice
+  VoiceColour colour;
   mouth.set(700);
   body.set(2400);  // what lies below it is the vowel's body; above it, the edge the presence lifts
   std::array<Resonator, 4> tract;
@@ -850,12 +867,13 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
       // The cascade of formants leaves the top of the voice dull: the presence lifts what lies
       // above the vowel's body a little, and the top branch adds the air of an open mouth up to
       // 7-8 kHz, both well below the first formants and less so through a closed, nasal mouth.
-      // A low voice's many close harmonics up there would read as a buzz: it gets less of them.
-      const double top_share = 3.1 * (1 - 0.85 * lowness(sp)) * top_gain;
-      y += sp.presence * (1 - 0.6 * nasal) * (0.2 * (y - body.run(y)) + top_share * high);
+      // A new speaker's colour comes in over a few milliseconds: switched at once, the lifts
+      // would scale what the filters still ring with of the last voice and click.
+      colour.glide(sp);
+      y += colour.presence * (1 - 0.6 * nasal) * (0.2 * (y - body.run(y)) + colour.top * top_gain * high);
       // A grown voice's second and third formants carry its clarity: with the source's natural
       // fall they sink too far under the first, so a band about 2 kHz is lifted (up to 10 dB).
-      y += 2 * std::clamp((300 - sp.f0) / 100, 0.0, 1.0) * mid.run(y);
+      y += colour.mid * mid.run(y);
       double hiss = white;
       for (BandPass& b : fric) hiss = b.run(hiss);
       // Breath on the open glottis and the h of a mora also rush past the teeth, high and airy.
