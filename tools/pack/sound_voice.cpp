@@ -804,8 +804,9 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
         top.set(std::min(4800 * k, 8000.0), 2600 * k);
         // An open mouth lets more of the top out than a rounded one: "a" rings, "u" and "o" are
         // darker, and "i" least of all, as it already carries its brightness in its own high formants.
-        top_gain = 0.1 + 0.7 * std::clamp((now.f.f1 / k - 300) / 500, 0.0, 1.0) -
-                   0.1 * std::clamp((now.f.f2 / k - 1000) / 1500, 0.0, 1.0);
+        const double open_mouth = std::clamp((now.f.f1 / k - 300) / 500, 0.0, 1.0);
+        top_gain = std::max(0.0, 0.05 + 0.75 * open_mouth * std::sqrt(open_mouth) -
+                                     0.1 * std::clamp((now.f.f2 / k - 1000) / 1500, 0.0, 1.0));
         air.set(std::min(5000 * k, 8500.0), 3800);
         const double ff = std::min(lerp(from.fric_freq, s.fric_freq), 9500.0);
         const double fw = lerp(from.fric_width, s.fric_width);
