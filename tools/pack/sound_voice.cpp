@@ -399,7 +399,8 @@ std::vector<Segment> plan(const std::vector<Mora>& morae, uint32_t seed) {
                                                     m.consonant == "m" || m.consonant == "n") &&
                            (m.vowel == 'a' || m.vowel == 'u' || m.vowel == 'o');
       if (meowish) peak = sp.meow * (m.lengthened ? 1.4 : 0.8);
-      if (m.mark == '!') pitch *= 1 + 0.22 * range, pitch_end = pitch * (1 - 0.18 * range);
+      // A shout lifts and falls away; a wide-ranging voice no more than an ordinary lively one.
+      if (m.mark == '!') pitch *= 1 + 0.22 * std::min(range, 1.35), pitch_end = pitch * (1 - 0.18 * std::min(range, 1.35));
       // A question lifts off from the middle of the voice, not from the low end of a statement,
       // and rises far enough that the ear hears it through the glide.
       // A wide-ranging speaker's question rises no further than an ordinary lively one's (eight
