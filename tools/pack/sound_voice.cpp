@@ -835,8 +835,8 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
       double sway = 0;
       for (const auto& [hz, at] : sways) sway += std::sin(2 * PI * hz * now_s + at);
       const double contour = melody.at(now_s) * (1 + s.onset_pitch * std::exp(-t / 0.03)) * (1 + 0.007 * sp.range * sway);
-      // The vibrato is no steady sine: its depth swells and shrinks and its rate wanders between
-      // about 4.5 and 6.5 cycles a second, two slow random walks of spread about 1.
+      // The vibrato is no steady sine: two slow random walks swell and shrink its depth by about
+      // half and carry its rate some 0.7 cycles a second either side of its own.
       vib_depth_walk += (noise.white() - vib_depth_walk) * 0.0006;
       vib_rate_walk += (noise.white() - vib_rate_walk) * 0.0004;
       const double vib_depth = (sp.vibrato * smooth_step(held_time, 0.1, 0.2) + 0.4 * sp.vibrato) *
@@ -860,6 +860,7 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
       // (a leaky sum with the same pole). Heard twice, the voice loses 6 dB an octave of its
       // natural fall and every harmonic up to the top of the band buzzes as loud as the body.
       voiced_in = source * voice + 0.8 * voiced_in;
+      // (The noises are scaled up to stand beside the vowels' fuller body, here and below.)
       double y = voiced_in + 2.5 * white * (asp + breath * 0.35);
       // The top of a voice is tone, the harmonics of the folds' quick closure; only an h, a
       // released stop or a phrase's first breath carries air up there.
