@@ -13,6 +13,7 @@
 #include "gfx/effects.h"
 #include "gfx/engine_files.h"
 #include "gfx/file_warning.h"
+#include "gfx/glyph_cache.h"
 #include "gfx/surface.h"
 #include "platform/files.h"
 #include "save/file_failures.h"
@@ -59,6 +60,7 @@ constexpr RecordEntry RECORDS[] = {
     {"random_generator", "base/random.h", [] { random_generator = RandomGenerator{}; }, nullptr},
     {"effects", "gfx/effects.h", [] { effects = EffectsState{}; }, nullptr},
     {"engine_files", "gfx/engine_files.h", [] { engine_files = EngineFiles{}; }, nullptr},
+    {"glyph_cache", "gfx/glyph_cache.h", [] { glyph_cache = GlyphCache{}; }, nullptr},
     {"text_catalogues", "gfx/catalogue.h", [] { text_catalogues = TextCatalogues{}; }, nullptr},
     {"screen", "gfx/surface.h",
      [] {
@@ -83,6 +85,9 @@ constexpr OutsideEntry OUTSIDE[] = {
      "picked once from the processor's features; every choice copies the same pixels"},
     {"the chosen blending routine", "gfx/colour_blend.cpp",
      "picked once from the processor's features; every choice blends to the same pixels"},
+    {"the count of buffer loads", "gfx/image.cpp",
+     "numbers each load of a held buffer so that a cache can tell new bytes from old ones; it only "
+     "grows, and no number is given twice"},
     {"the count of keyed pixels copied", "gfx/surface.cpp",
      "a statistic for the benchmarks, read only as the difference of two readings; the game never "
      "reads it"},

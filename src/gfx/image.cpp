@@ -206,16 +206,27 @@ bool draw_image16_file(int x, int y, const char* file_name) {
   return true;
 }
 
-void OwnedBuffer::release() { buffer_.reset(); }
+namespace {
+uint64_t g_loads = 0;
+}
+
+void OwnedBuffer::replaced() { load_number_ = ++g_loads; }
+
+void OwnedBuffer::release() {
+  buffer_.reset();
+  replaced();
+}
 
 bool OwnedBuffer::load_bitmap(const char* file_name) {
   buffer_.reset();
+  replaced();
   buffer_ = load_file_bytes(file_name);
   return buffer_ != nullptr;
 }
 
 bool OwnedBuffer::load_image(const char* file_name) {
   buffer_.reset();
+  replaced();
   auto image = load_image16(file_name);
   if (!image) return false;
   buffer_ = std::make_unique<std::vector<uint8_t>>(std::move(image->bytes));
@@ -224,6 +235,7 @@ bool OwnedBuffer::load_image(const char* file_name) {
 
 void OwnedBuffer::adopt(std::vector<uint8_t> bytes) {
   buffer_ = std::make_unique<std::vector<uint8_t>>(std::move(bytes));
+  replaced();
 }
 
 void DrawList::clear() {
