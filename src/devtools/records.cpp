@@ -9,6 +9,7 @@
 #include "base/random.h"
 #include "devtools/start_option.h"
 #include "devtools/state_dump.h"
+#include "dungeon/minimap_layer.h"
 #include "gfx/catalogue.h"
 #include "gfx/effects.h"
 #include "gfx/engine_files.h"
@@ -59,6 +60,7 @@ constexpr RecordEntry RECORDS[] = {
     {"settings_state", "app/settings.h", [] { settings_state = SettingsState{}; }, nullptr},
     {"random_generator", "base/random.h", [] { random_generator = RandomGenerator{}; }, nullptr},
     {"effects", "gfx/effects.h", [] { effects = EffectsState{}; }, nullptr},
+    {"minimap_layer", "dungeon/minimap_layer.h", [] { minimap_layer = MinimapLayer{}; }, nullptr},
     {"engine_files", "gfx/engine_files.h", [] { engine_files = EngineFiles{}; }, nullptr},
     {"glyph_cache", "gfx/glyph_cache.h", [] { glyph_cache = GlyphCache{}; }, nullptr},
     {"text_catalogues", "gfx/catalogue.h", [] { text_catalogues = TextCatalogues{}; }, nullptr},
@@ -83,7 +85,7 @@ constexpr OutsideEntry OUTSIDE[] = {
     {"the sine table", "base/sine.cpp", "computed once from its formula, never written after"},
     {"the chosen pixel-copy routine", "gfx/keyed_copy.cpp",
      "picked once from the processor's features; every choice copies the same pixels"},
-    {"the chosen blending routine", "gfx/colour_blend.cpp",
+    {"the chosen blending routines", "gfx/colour_blend.cpp",
      "picked once from the processor's features; every choice blends to the same pixels"},
     {"the count of buffer loads", "gfx/image.cpp",
      "numbers each load of a held buffer so that a cache can tell new bytes from old ones; it only "
