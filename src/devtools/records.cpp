@@ -16,6 +16,7 @@
 #include "gfx/file_warning.h"
 #include "gfx/glyph_cache.h"
 #include "gfx/surface.h"
+#include "gfx/tiled_fill.h"
 #include "platform/files.h"
 #include "save/file_failures.h"
 #include "scenes/scene_state.h"
@@ -70,6 +71,7 @@ constexpr RecordEntry RECORDS[] = {
        reset_surfaces();
      },
      nullptr},
+    {"tiled_rows", "gfx/tiled_fill.h", [] { tiled_rows = TiledRows{}; }, nullptr},
     {"file_warnings", "gfx/file_warning.h", [] { file_warnings = FileWarnings{}; }, nullptr},
     {"frame_loop_state", "app/frame_loop_state.h", [] { frame_loop_state = FrameLoopState{}; },
      nullptr},

@@ -6,6 +6,7 @@
 #include "dungeon/map_view_shared.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
+#include "gfx/tiled_fill.h"
 #include "ids/surfaces.h"
 #include "state/adventure.h"
 #include "state/creature.h"
@@ -338,11 +339,12 @@ bool Sight::sees(int cx, int cy, int region) const {
 
 bool cell_in_sight(int x, int y) { return Sight::now().sees(x, y, region_at(x, y)); }
 
+// The pattern laid edge to edge, its tiles' left edges at 120 k - scroll_x and their tops at
+// 64 k - 63 + scroll_y (the scroll stays within one tile): every screen pixel is covered once, so
+// it is drawn as one tiled fill.
 void draw_background() {
-  for (int c = 0; c <= 720; c += PATTERN_W)
-    for (int d = -63; d <= 449; d += PATTERN_H)
-      blit_keyed_clipped(c - dungeon_view.scroll_x, d + dungeon_view.scroll_y, SURFACE_TILES,
-                         PATTERN_X, PATTERN_Y, PATTERN_W, PATTERN_H);
+  fill_keyed_tiled(SURFACE_TILES, PATTERN_X, PATTERN_Y, PATTERN_W, PATTERN_H, dungeon_view.scroll_x,
+                   PATTERN_H - 1 - dungeon_view.scroll_y);
   dungeon_view.scroll_x = (dungeon_view.scroll_x + 1) % PATTERN_W;
   dungeon_view.scroll_y = (dungeon_view.scroll_y + 1) % PATTERN_H;
 }
