@@ -108,14 +108,12 @@ __attribute__((target("avx2"))) void layer_avx2(uint16_t* dst, const uint16_t* c
 }
 #endif
 
-bool has_avx2() {
 #if defined(__x86_64__)
+bool has_avx2() {
   __builtin_cpu_init();
   return __builtin_cpu_supports("avx2");
-#else
-  return false;
-#endif
 }
+#endif
 
 using RectBlend = void (*)(uint16_t*, int, int, int, uint16_t, bool);
 using LayerRow = void (*)(uint16_t*, const uint16_t*, const uint16_t*, const uint16_t*, int, bool);
