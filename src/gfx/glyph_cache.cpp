@@ -19,7 +19,8 @@ static_assert(GLYPH_CELL % ROW8 == 0);
 void GlyphSheet::start(const std::vector<uint8_t>* file, bool is565) {
   ok_ = file != nullptr && parse_bitmap4(*file, bmp_);
   if (ok_) bitmap4_colours(bmp_, is565, colours_);
-  cells_.assign(static_cast<size_t>(cell_count()), DecodedCell{});
+  // Every cell is written whole when it is decoded, so only the marks are cleared.
+  cells_.resize(static_cast<size_t>(cell_count()));
   decoded_.assign(static_cast<size_t>(cell_count()), 0);
 }
 
