@@ -112,28 +112,63 @@ Canvas forest_pool() {
   return b.c;
 }
 
+// A crescent dune seen from above, the wind from the left: a mound lit on its windward side,
+// its horns trailing downwind round a steep slip face in shade, a bright brink along the top of
+// that face and a short shadow on the sand beyond it.
+void barchan(Back& b, int cx, int cy, int rx, int ry) {
+  const Rgb lit{234, 208, 162}, body{212, 180, 130}, brink{248, 232, 198}, face{152, 118, 84}, shade{118, 86, 66};
+  auto in = [](double x, double y, double ex, double ey, double erx, double ery) {
+    const double u = (x - ex) / erx, v = (y - ey) / ery;
+    return u * u + v * v <= 1.0;
+  };
+  const double bx = cx + 0.68 * rx, brx = 0.74 * rx, bry = 0.86 * ry;  // the bay the horns close round
+  for (int y = -ry - 3; y <= ry + 3; ++y)
+    for (int x = -rx - 3; x <= rx + 8; ++x) {
+      const int px = cx + x, py = cy + y;
+      const bool mound = in(px, py, cx, cy, rx, ry), bay = in(px, py, bx, cy, brx, bry);
+      if (mound && !bay) {
+        // nearer the brink, the higher and steeper: lit on the upper left, plain on the lower right
+        const bool edge = !in(px + 1, py, bx, cy, brx, bry) && in(px + 2, py, bx, cy, brx, bry);
+        const bool near = in(px + 1, py, bx, cy, brx, bry) || in(px, py + 1, bx, cy, brx, bry) || in(px, py - 1, bx, cy, brx, bry);
+        if (near || edge) b.put(px, py, brink);
+        else b.put(px, py, x + 2 * y < 0 ? lit : body);
+      } else if (bay && in(px - 3, py, cx, cy, rx, ry) && !in(px - 3, py, bx, cy, brx, bry)) {
+        b.put(px, py, face);  // the slip face, falling steeply into the bay
+      } else if (bay && in(px - 5, py, cx, cy, rx, ry) && !in(px - 5, py, bx, cy, brx, bry)) {
+        b.put(px, py, shade);
+      } else if (!mound && !bay && in(px - 1, py - 1, cx, cy, rx, ry) && y > 0) {
+        b.put(px, py, face);  // the mound's own shadow along its lower rim
+      }
+    }
+}
+
 Canvas dunes() {
   Back b;
   const Rgb sand{184, 150, 104}, crest{212, 180, 130}, lee{152, 118, 84};
   b.fill(sand);
-  // dune ridges running across: each a lit crest and a shaded lee below it, wandering gently
-  for (int ridge = 0; ridge < 4; ++ridge) {
-    const double phase = ridge * 1.7, amp = 3 + ridge % 2;
-    for (int x = 0; x < W; ++x) {
-      const int y = ridge * 16 + 6 + static_cast<int>(std::lround(amp * std::sin(x * 2 * M_PI / 60 + phase)));
-      b.put(x, y, crest);
-      b.put(x, y - 1, crest);
-      for (int d = 1; d <= 4 + (x / 7 + ridge) % 3; ++d) b.put(x, y + d, lee);
+  // the flat sand between the dunes: faint ripples, short and wavering, at uneven spacings
+  b.scatter(16, 323, [&](int x, int y, uint32_t r) {
+    const int len = 6 + static_cast<int>(r % 9);
+    const double phase = (r / 9 % 628) / 100.0;
+    for (int k = 0; k < len; ++k) {
+      const int yy = y + static_cast<int>(std::lround(1.2 * std::sin(k * 0.55 + phase)));
+      b.put(x + k, yy, k == 0 || k == len - 1 ? crest : lee);
+      if (k > 1 && k < len - 2) b.put(x + k, yy - 1, crest);
     }
-  }
+  });
+  // three crescent dunes of different sizes, none in line with another
+  barchan(b, 24, 18, 17, 9);
+  barchan(b, 84, 44, 23, 11);
+  barchan(b, 104, 7, 9, 5);
   // drifting sand: short streaks blown along the wind
-  b.scatter(14, 321, [&](int x, int y, uint32_t r) {
+  b.scatter(10, 321, [&](int x, int y, uint32_t r) {
     if (b.get(x, y) != sand) return;
     const int len = 2 + static_cast<int>(r % 3);
     for (int k = 0; k < len; ++k) b.put(x + k, y, crest);
   });
   // a few pebbles half sunk in the sand
   b.scatter(4, 322, [&](int x, int y, uint32_t) {
+    if (b.get(x, y) != sand) return;
     b.put(x, y, Rgb{124, 80, 54});
     b.put(x + 1, y, Rgb{124, 80, 54});
     b.put(x, y - 1, Rgb{156, 108, 70});

@@ -31,7 +31,7 @@ struct Theme {
   int floor_style, room_style, top_style, front_style;
 };
 
-enum FloorStyle { PEBBLES, TUFTS, SLABS, EMBERS, FROST, SAND, ICE, EARTH, VOID };
+enum FloorStyle { PEBBLES, TUFTS, SLABS, EMBERS, FROST, SAND, SAND_PATH, ICE, EARTH, VOID };
 enum TopStyle { LEAFY, ROCKY, SNOWY, BATTLEMENT };
 enum FrontStyle { HEDGE, BARK, STRATA, BRICKS, ICICLES, TOTEM, LAVA_SEAMS };
 
@@ -46,13 +46,13 @@ const Theme THEMES[7] = {
     {{124, 80, 54}, {92, 56, 44}, {64, 130, 80}, {44, 100, 64}, {106, 168, 72}, {64, 36, 36}, {210, 58, 66},
      PEBBLES, TUFTS, LEAFY, BARK},
     // 3 totem rock: a tan path, ochre wind-rippled sand, pale cliffs
-    {{152, 118, 84}, {118, 86, 66}, {194, 136, 40}, {146, 92, 32}, {234, 208, 162}, {124, 80, 54}, {124, 136, 58},
-     SAND, SAND, ROCKY, TOTEM},
+    {{152, 118, 84}, {118, 86, 66}, {172, 114, 36}, {146, 92, 32}, {234, 208, 162}, {124, 80, 54}, {124, 136, 58},
+     SAND_PATH, SAND, ROCKY, TOTEM},
     // 4 cave: grit, cracked packed earth, grey rock
     {{110, 88, 88}, {86, 66, 68}, {80, 82, 100}, {108, 110, 128}, {170, 172, 186}, {56, 56, 72}, {98, 186, 184},
      PEBBLES, EARTH, ROCKY, STRATA},
     // 5 ice: frozen paths, cracked grey-blue ice, snow-capped walls
-    {{108, 110, 128}, {138, 140, 156}, {96, 110, 160}, {132, 150, 190}, {214, 246, 242}, {42, 86, 142}, {214, 246, 242},
+    {{108, 110, 128}, {138, 140, 156}, {96, 110, 160}, {132, 150, 190}, {128, 190, 232}, {42, 86, 142}, {214, 246, 242},
      FROST, ICE, SNOWY, ICICLES},
     // 6 lava: ash, cooled basalt, scorched rock
     {{110, 88, 88}, {86, 66, 68}, {86, 66, 68}, {62, 46, 50}, {168, 144, 136}, {40, 28, 34}, {240, 152, 64},
@@ -63,7 +63,7 @@ const Theme THEMES[7] = {
 };
 
 void basalt(const Tile& t, Rgb base, Rgb glow, uint32_t seed);
-void sand(const Tile& t, Rgb base, Rgb alt, uint32_t seed);
+void sand(const Tile& t, Rgb base, Rgb alt, int lines, uint32_t seed);
 void ice(const Tile& t, Rgb base, Rgb alt, Rgb glint);
 void earth(const Tile& t, Rgb base, Rgb alt, uint32_t seed);
 void void_floor(const Tile& t, Rgb base, Rgb alt, Rgb glow);
@@ -189,7 +189,10 @@ void floor_tile(const Tile& t, Rgb base, Rgb alt, int style, Rgb accent, uint32_
       break;
     }
     case SAND:
-      sand(t, base, alt, seed + 4);
+      sand(t, base, alt, 3, seed + 4);
+      break;
+    case SAND_PATH:
+      sand(t, base, alt, 2, seed + 4);
       break;
     case ICE:
       ice(t, base, alt, accent);
@@ -249,7 +252,7 @@ void cobbles(const Tile& t, Rgb base, uint32_t seed, bool snow, Stones shape) {
       else if (lean > 0.6) col = ramp_step(base, -1);
       else col = stone;
       if (snow && gap >= 1.3 && bdy < -1 && bdy * 3 < -std::abs(bdx))
-        col = gap < 2.6 ? Rgb{238, 246, 255} : lean < -0.6 ? WHITE : Rgb{222, 236, 250};
+        col = lean < -0.6 && gap >= 2.6 ? ramp_step(base, 2) : ramp_step(base, 1);
       t.set(x, y, col);
     }
 }
@@ -310,27 +313,37 @@ void basalt(const Tile& t, Rgb base, Rgb glow, uint32_t seed) {
     }
 }
 
-// Wind-blown sand: one flat tone, and on it three or four fields of ripples, each field three to
-// five crests of uneven lengths side by side, bending together, lit along their windward edge
-// with the lee shade under them. Between the fields the sand lies bare, so the repeat shows no
-// rows and no blots.
-void sand(const Tile& t, Rgb base, Rgb alt, uint32_t seed) {
+// Wind-blown sand: a flat tone with broad soft patches of a paler one, and across it sinuous
+// ripple crests that run on from tile to tile (each wave repeats with the tile, so no crest ends
+// at its edge). Ripples are a regular pattern of their own, so the tile's repeat hides inside
+// theirs: near-parallel crests whose bends drift from one to the next, their lee shade thinning
+// and swelling along them, a lit edge where a crest faces the light, and a rare break.
+void sand(const Tile& t, Rgb base, Rgb alt, int lines, uint32_t seed) {
+  const Rgb pale = ramp_step(base, 1);
   for (int y = 0; y < TH; ++y)
-    for (int x = 0; x < TW; ++x) t.set(x, y, base);
-  const Rgb crest = ramp_step(base, 1), trough = alt;
-  static constexpr int FIELDS[][4] = {{3, 2, 5, 0}, {27, 12, 6, 1}, {4, 21, 4, 1}, {34, 29, 3, 0}, {40, 1, 2, 1}};  // x, y, crests, bend
-  for (auto [fx, fy, crests, bend] : FIELDS) {
-    for (int c = 0; c < crests; ++c) {
-      const uint32_t q = noise(c, fx, seed + 7);
-      const int len = 11 + static_cast<int>(q % 9) - (c == 0 || c == crests - 1 ? 4 : 0);
-      const int x0 = fx + static_cast<int>(q / 9 % 4) - c, y0 = fy + 4 * c;
-      for (int k = 0; k < len; ++k) {
-        // a gentle S: the crest rises over its first third and sinks over its last
-        const int y = y0 - (k > len / 3 ? 1 : 0) + (k > 2 * len / 3 ? 1 : 0) + (bend && k * 4 > 3 * len ? 1 : 0);
-        if (k > 1 && k < len - 2 && k % 7 == 3) t.set(x0 + k, y - 1, crest);  // a grain catching the sun
-        t.set(x0 + k, y, trough);
-        if (k > 0 && k < len - 1) t.set(x0 + k, y + 1, trough);
-      }
+    for (int x = 0; x < TW; ++x) {
+      const int n = periodic_noise(x, y, TW, TH, 12, seed) * 2 + periodic_noise(x + 5, y + 3, TW, TH, 12, seed + 1);
+      t.set(x, y, n > 700 ? pale : base);
+    }
+  const Rgb lee = alt, lit = ramp_step(base, 1);
+  const int step = TH / lines;
+  for (int i = 0; i < lines; ++i) {
+    const int y0 = i * step + 2;
+    const double p1 = 0.9 * i + (noise(i, 1, seed) % 60) / 100.0, p2 = (noise(i, 2, seed) % 628) / 100.0;
+    const double a1 = 1.6 + (noise(i, 3, seed) % 6) / 10.0, a2 = 0.5 + (noise(i, 4, seed) % 5) / 10.0;
+    const int gap_at = static_cast<int>(noise(i, 5, seed) % TW), gap_len = i % 2 ? 0 : 2 + static_cast<int>(noise(i, 6, seed) % 4);
+    auto crest_y = [&](int x) {
+      const double a = x * 2 * M_PI / TW;
+      return y0 + static_cast<int>(std::lround(a1 * std::sin(2 * a + p1) + a2 * std::sin(a + p2)));
+    };
+    for (int x = 0; x < TW; ++x) {
+      const int from_gap = wrap(x - gap_at, TW);
+      if (from_gap < gap_len) continue;
+      const int y = crest_y(x);
+      const bool thick = from_gap > gap_len && from_gap < TW - 1 && noise(x / 7, i, seed + 9) % 3 == 0;
+      t.set(x, y, lee);
+      if (thick) t.set(x, y + 1, lee);
+      if (crest_y(x + 1) <= y || crest_y(x - 1) >= y) t.set(x, y - 1, lit);
     }
   }
 }
