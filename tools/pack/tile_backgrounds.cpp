@@ -4,6 +4,8 @@
 // floes on cold water, the lava sea with its crust and embers, and the castle's starry void.
 // Every picture repeats seamlessly in x and y and holds no colour-key pixel.
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "pack/palette.h"
 #include "pack/tile_art.h"
@@ -56,6 +58,33 @@ void ripples(Back& b, int count, Rgb light, Rgb dark, uint32_t seed) {
   });
 }
 
+// The cells of points jittered on a cols x rows grid over the wrapping picture: for each pixel the
+// nearest site, and how far the pixel lies inside its cell (the gap to the second nearest).
+struct Cells {
+  int cols, rows;
+  std::vector<int> px, py;
+  Cells(int c, int r, uint32_t seed) : cols(c), rows(r) {
+    const int cw = W / c, ch = H / r;
+    for (int j = 0; j < r; ++j)
+      for (int i = 0; i < c; ++i) {
+        px.push_back(i * cw + (j % 2) * cw / 2 + static_cast<int>(noise(i, j, seed) % (cw * 2 / 3)));
+        py.push_back(j * ch + static_cast<int>(noise(i, j, seed + 1) % ch));
+      }
+  }
+  // the nearest site and the gap, in pixels, to the edge with the next one
+  std::pair<int, double> at(int x, int y) const {
+    int best = 0;
+    double d1 = 1e9, d2 = 1e9;
+    for (size_t k = 0; k < px.size(); ++k) {
+      const double dx = wrap(x - px[k] + W / 2, W) - W / 2, dy = wrap(y - py[k] + H / 2, H) - H / 2;
+      const double d = std::sqrt(dx * dx + dy * dy * 1.4);
+      if (d < d1) d2 = d1, d1 = d, best = static_cast<int>(k);
+      else if (d < d2) d2 = d;
+    }
+    return {best, d2 - d1};
+  }
+};
+
 // A small fish, swimming left (or right with `right`): body, darker back half, forked tail, a
 // glint of an eye.
 void fish(Back& b, int fx, int fy, int len, Rgb body, Rgb belly, bool right = false) {
@@ -68,18 +97,42 @@ void fish(Back& b, int fx, int fy, int len, Rgb body, Rgb belly, bool right = fa
   b.put(fx - m * (len - 3), fy - 1, ramp_step(belly, 2));
 }
 
+// A clear pond seen from above: light playing on the bed as a net of bright wavering lines (the
+// net is a pattern of its own, so the picture's repeat hides in it), darker deeps, stones and
+// weed on the bed, one small fish and a few rings where something rose.
 Canvas pond() {
   Back b;
-  const Rgb water{42, 86, 142};
+  const Rgb water{42, 86, 142}, deep{28, 58, 110}, light{58, 118, 178}, bright{84, 152, 208};
   b.fill(water);
-  b.mottle(Rgb{58, 118, 178}, false, 205, 71);
-  // one big fish, a small pair swimming the other way, and a lone one deeper down: no two alike
-  // and no line through them
-  fish(b, 20, 13, 9, Rgb{28, 58, 110}, Rgb{20, 36, 78});
-  fish(b, 78, 33, 5, Rgb{28, 58, 110}, Rgb{20, 36, 78}, true);
-  fish(b, 89, 39, 4, Rgb{28, 58, 110}, Rgb{20, 36, 78}, true);
-  fish(b, 44, 53, 7, Rgb{20, 36, 78}, Rgb{20, 36, 78});
-  ripples(b, 12, Rgb{84, 152, 208}, Rgb{28, 58, 110}, 301);
+  b.mottle(deep, true, 225, 71);
+  const Cells net(6, 4, 305);
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      // the net wavers: each line bends with two slow swells that wrap with the picture
+      const int wx = x + static_cast<int>(std::lround(2.0 * std::sin(y * 2 * M_PI / 32 + 0.7)));
+      const int wy = y + static_cast<int>(std::lround(1.5 * std::sin(x * 2 * M_PI / 40 + 1.9)));
+      const auto [k, gap] = net.at(wx, wy);
+      if (gap < 0.9 && noise(k, 4, 306) % 4 != 0) b.put(x, y, b.get(x, y) == deep ? water : light);
+    }
+  // stones on the bed, each lit on top, and tufts of weed leaning with the current
+  static constexpr int STONES[][3] = {{14, 40, 4}, {19, 43, 2}, {70, 12, 3}, {98, 52, 3}};
+  for (auto [x, y, r] : STONES) {
+    b.blob(x + 1, y + 1, r, r * 2 / 3, Rgb{20, 36, 78});
+    b.blob(x, y, r, r * 2 / 3, Rgb{80, 82, 100});
+    b.blob(x - 1, y - 1, r / 2, r / 3, Rgb{108, 110, 128});
+  }
+  static constexpr int WEEDS[][2] = {{40, 30}, {88, 26}, {58, 58}};
+  for (auto [x, y] : WEEDS)
+    for (int k = 0; k < 3; ++k)
+      for (int j = 0; j < 5 + k; ++j) b.put(x + 2 * k + j / 3, y - j, j < 2 ? Rgb{32, 76, 54} : Rgb{48, 106, 60});
+  fish(b, 52, 16, 5, deep, Rgb{20, 36, 78}, true);
+  // rings where something rose
+  static constexpr int RINGS[][3] = {{30, 10, 4}, {106, 34, 3}};
+  for (auto [x, y, r] : RINGS)
+    for (int k = 0; k < 32; ++k) {
+      const double a = k * 2 * M_PI / 32;
+      b.put(x + static_cast<int>(std::lround(r * 1.6 * std::cos(a))), y + static_cast<int>(std::lround(r * std::sin(a))), bright);
+    }
   return b.c;
 }
 
@@ -198,25 +251,37 @@ Canvas chasm() {
   return b.c;
 }
 
+// Pack ice on dark water: plates of every size and angle, broken along straight-ish edges,
+// each lit along its upper-left rim and shaded on the lower right, a dark waterline under it,
+// with open leads of water between them and a few plates sunk awash, so the ice reads as one
+// broken sheet rather than a field of dots.
 Canvas ice_floes() {
   Back b;
-  const Rgb water{28, 58, 110};
+  const Rgb water{20, 36, 78}, deep{14, 12, 24};
   b.fill(water);
-  b.mottle(Rgb{20, 36, 78}, false, 180, 75);
-  // floes of ice: flat plates lit along the top, a blue edge where they meet the water
-  static constexpr int FLOES[][4] = {{20, 12, 12, 6}, {78, 20, 9, 5}, {50, 46, 14, 6}, {104, 50, 7, 4}};
-  for (auto [x, y, rx, ry] : FLOES) {
-    b.blob(x + 1, y + 2, rx, ry, Rgb{20, 36, 78});
-    b.blob(x, y, rx, ry, Rgb{128, 190, 232});
-    b.blob(x - 1, y - 1, rx - 2, ry - 2, Rgb{214, 246, 242});
-    b.blob(x + rx / 3, y + 1, rx / 3, 1, Rgb{184, 224, 248});
-  }
-  // bubbles rising
-  b.scatter(8, 341, [&](int x, int y, uint32_t r) {
-    if (b.get(x, y) != water && b.get(x, y) != Rgb{20, 36, 78}) return;
-    b.put(x, y, Rgb{84, 152, 208});
-    if (r % 2) b.put(x + 1, y - 2, Rgb{58, 118, 178});
-  });
+  const Cells plates(5, 3, 342);
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      const auto [k, gap] = plates.at(x, y);
+      const uint32_t kind = noise(k, 7, 343) % 5;  // 0, 1: open water, 2: awash, else a floe
+      if (kind < 2) continue;
+      const double lead = 1.5 + noise(k, 8, 343) % 3;  // how far this plate has drifted from the next
+      if (gap < lead) continue;
+      // which side of the plate: toward the light (upper left) or away
+      const double dx = wrap(x - plates.px[k] + W / 2, W) - W / 2, dy = wrap(y - plates.py[k] + H / 2, H) - H / 2;
+      const bool rim = gap < lead + 1.6;
+      Rgb col;
+      // dimmer than the ice of the map's walls, so the walls stand out against the backdrop
+      if (kind == 2) col = rim ? Rgb{42, 86, 142} : Rgb{28, 58, 110};
+      else if (rim && dx + dy < 0) col = Rgb{128, 190, 232};
+      else if (rim) col = Rgb{58, 118, 178};
+      else col = Rgb{84, 152, 208};
+      b.put(x, y, col);
+    }
+  // the dark waterline under each floe's lower edge
+  for (int y = H - 1; y >= 0; --y)
+    for (int x = 0; x < W; ++x)
+      if ((b.get(x, y) == water || b.get(x, y) == deep) && b.get(x, y - 1) == Rgb{58, 118, 178}) b.put(x, y, deep);
   return b.c;
 }
 

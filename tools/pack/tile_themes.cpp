@@ -31,7 +31,7 @@ struct Theme {
   int floor_style, room_style, top_style, front_style;
 };
 
-enum FloorStyle { PEBBLES, TUFTS, SLABS, EMBERS, FROST, SAND, SAND_PATH, ICE, EARTH, VOID };
+enum FloorStyle { PEBBLES, TUFTS, LITTER, SLABS, EMBERS, FROST, SAND, SAND_PATH, ICE, EARTH, VOID };
 enum TopStyle { LEAFY, ROCKY, SNOWY, BATTLEMENT };
 enum FrontStyle { HEDGE, BARK, STRATA, BRICKS, ICICLES, TOTEM, LAVA_SEAMS };
 
@@ -44,7 +44,7 @@ const Theme THEMES[7] = {
      PEBBLES, TUFTS, LEAFY, HEDGE},
     // 2 forest: packed earth, a mossy clearing, trees
     {{124, 80, 54}, {92, 56, 44}, {64, 130, 80}, {44, 100, 64}, {106, 168, 72}, {64, 36, 36}, {210, 58, 66},
-     PEBBLES, TUFTS, LEAFY, BARK},
+     PEBBLES, LITTER, LEAFY, BARK},
     // 3 totem rock: a tan path, ochre wind-rippled sand, pale cliffs
     {{152, 118, 84}, {118, 86, 66}, {172, 114, 36}, {146, 92, 32}, {234, 208, 162}, {124, 80, 54}, {124, 136, 58},
      SAND_PATH, SAND, ROCKY, TOTEM},
@@ -58,7 +58,7 @@ const Theme THEMES[7] = {
     {{110, 88, 88}, {86, 66, 68}, {86, 66, 68}, {62, 46, 50}, {168, 144, 136}, {40, 28, 34}, {240, 152, 64},
      PEBBLES, EMBERS, ROCKY, LAVA_SEAMS},
     // 7 dark castle: flagstones, a hall of dark stone with faint glowing runes, pale ashlar battlements
-    {{98, 80, 132}, {70, 78, 130}, {70, 78, 130}, {52, 54, 100}, {162, 150, 198}, {48, 30, 70}, {200, 194, 228},
+    {{98, 80, 132}, {70, 78, 130}, {98, 80, 132}, {70, 78, 130}, {162, 150, 198}, {48, 30, 70}, {200, 194, 228},
      SLABS, VOID, BATTLEMENT, BRICKS},
 };
 
@@ -147,6 +147,34 @@ void floor_tile(const Tile& t, Rgb base, Rgb alt, int style, Rgb accent, uint32_
           if (r % 2 == 0) stamp(t, x, y, {"ll"}, dark, accent, alt);
         });
       break;
+    case LITTER: {
+      // the woodland floor: leaves fallen from the canopy (brown and pale, each two or three
+      // pixels, turned every way), a twig or two and a few tufts,
+      // many small low marks rather than a few loud ones, so the big rooms are not bare and the
+      // eye still finds nothing to line up from cell to cell
+      const Rgb leaf{124, 80, 54}, leaf_dark{92, 56, 44}, tan{156, 108, 70};
+      clusters(9, seed + 6, [&](int x, int y, uint32_t r) {
+        const Rgb l = r % 3 == 0 ? tan : r % 3 == 1 ? leaf : light;
+        const Rgb d = r % 3 == 2 ? dark : leaf_dark;
+        switch (r / 3 % 4) {
+          case 0: stamp(t, x, y, {".ll", "ldd"}, d, l, alt); break;
+          case 1: stamp(t, x, y, {"l.", "ll", ".d"}, d, l, alt); break;
+          case 2: stamp(t, x, y, {"lld", ".d."}, d, l, alt); break;
+          default: stamp(t, x, y, {".l", "ll", "d."}, d, l, alt); break;
+        }
+      });
+      static constexpr int TWIGS[][3] = {{6, 9, 1}, {31, 27, -1}};
+      for (auto [x, y, s] : TWIGS)
+        for (int k = 0; k < 6; ++k) t.set(x + k, y + s * (k / 2), k == 4 ? leaf : leaf_dark);
+      clusters(4, seed + 3, [&](int x, int y, uint32_t r) {
+        if (r % 2) stamp(t, x, y, {"l.l", "dld"}, dark, light, alt);
+        else stamp(t, x, y, {".l", "dd"}, dark, light, alt);
+      });
+      clusters(2, seed + 4, [&](int x, int y, uint32_t r) {
+        if (r % 2 == 0) stamp(t, x, y, {"l"}, dark, accent, alt);
+      });
+      break;
+    }
     case FROST:
       // frost ferns and cracks in the ice
       clusters(7, seed + 6, [&](int x, int y, uint32_t r) {
@@ -365,8 +393,9 @@ void crack_line(const Tile& t, const Crack& k, Rgb crack, Rgb lip) {
   }
 }
 
-// The cave's floor: packed earth, one flat tone with a few broad soft patches of its second
-// tone, two cracks that meet and part, and a few pebbles half sunk in it.
+// The cave's floor: packed earth, one flat slate tone with a few broad soft patches of its
+// second tone, two cracks that meet and part, grit in small clumps, and pebbles half sunk in it,
+// some of a warm brown grey so the slate is not all one cold grey.
 void earth(const Tile& t, Rgb base, Rgb alt, uint32_t seed) {
   for (int y = 0; y < TH; ++y)
     for (int x = 0; x < TW; ++x) {
@@ -374,25 +403,50 @@ void earth(const Tile& t, Rgb base, Rgb alt, uint32_t seed) {
       t.set(x, y, n > 560 ? alt : base);
     }
   const Rgb dark = ramp_step(base, -1), light = ramp_step(alt, 1);
+  const Rgb warm{86, 66, 68}, warm_light{110, 88, 88}, warm_dark{62, 46, 50};
   static constexpr Crack CRACKS[] = {{{{4, 30}, {11, 24}, {13, 17}, {22, 13}, {31, 13}}},
                                      {{{13, 17}, {8, 11}, {9, 6}, {9, 6}, {9, 6}}},
                                      {{{33, 33}, {41, 29}, {44, 22}, {44, 22}, {44, 22}}}};
   for (const Crack& k : CRACKS) crack_line(t, k, dark, ramp_step(base, 1));
-  static constexpr int PEBBLES[][2] = {{27, 26}, {30, 28}, {39, 8}, {19, 31}};
-  for (auto [x, y] : PEBBLES) stamp(t, x, y, {"ll", "ad"}, dark, light, base);
+  clusters(6, seed + 6, [&](int x, int y, uint32_t r) {
+    if (r % 3 == 0) stamp(t, x, y, {"la"}, warm_dark, warm_light, warm);
+    else if (r % 3 == 1) stamp(t, x, y, {"d.", ".d"}, dark, light, base);
+    else stamp(t, x, y, {"aa", ".d"}, warm_dark, light, warm);
+  });
+  static constexpr int PEBBLES[][3] = {{27, 26, 0}, {30, 28, 1}, {39, 8, 1}, {19, 31, 0}};
+  for (auto [x, y, w] : PEBBLES) {
+    if (w) stamp(t, x, y, {".ll", "laa", ".dd"}, warm_dark, warm_light, warm);
+    else stamp(t, x, y, {"ll", "ad"}, dark, light, base);
+  }
 }
 
-// The last dungeon's hall: dark stone, one flat tone but for a scuff, with faint runes cut into it
-// that glow in the accent's deepest shades, each its own glyph, set off the tile's middle lines.
+// The last dungeon's hall: polished tiles of two stones laid as a chequer, a violet and a
+// blue-lavender of the same value, each tile 24 x 18 so four fill a cell and the chequer hides
+// the cell's repeat in its own. Dark joints on the upper and left edges, a lit bevel inside them
+// and a glint of polish on the light's slant, so the hall reads as a floor under a roof, not as
+// the night sky beyond the walls.
 void void_floor(const Tile& t, Rgb base, Rgb alt, Rgb glow) {
+  constexpr int QW = TW / 2, QH = TH / 2;
+  const Rgb stone[2] = {base, alt};
+  const Rgb joint = ramp_step(alt, -1);
   for (int y = 0; y < TH; ++y)
-    for (int x = 0; x < TW; ++x) t.set(x, y, alt);
-  // one short worn scuff of the lighter stone, off the runes
-  for (int k = 0; k < 7; ++k) t.set(15 + k, 17 + k / 3, base);
+    for (int x = 0; x < TW; ++x) {
+      const int q = (x / QW + y / QH) % 2, lx = x % QW, ly = y % QH;
+      const Rgb p = stone[q];
+      Rgb col = p;
+      if (lx == 0 || ly == 0) col = joint;
+      else if (lx == 1 || ly == 1) col = ramp_step(p, 1);  // the bevel toward the light
+      else if (lx == QW - 1 || ly == QH - 1) col = ramp_step(p, -1);
+      else {
+        // the sheen: a short glint on the slant in the tile's upper left
+        const int d = lx + ly;
+        if (d >= 6 && d <= 7 && lx > 2 && ly > 2) col = ramp_step(p, 1);
+      }
+      t.set(x, y, col);
+    }
+  // one faint rune glowing in the deepest shades of the accent, off the tiles' middles
   const Rgb rune = ramp_step(glow, -3), bright = ramp_step(glow, -2);
-  stamp(t, 27, 6, {".l.", "lal", ".l.", ".l."}, rune, rune, bright);
-  stamp(t, 5, 26, {"ll.", "l.l", "all", "..l"}, rune, rune, bright);
-  stamp(t, 41, 11, {"l.l", ".a.", "l.l"}, rune, rune, bright);
+  stamp(t, 33, 4, {".l.", "lal", ".l.", ".l."}, rune, rune, bright);
 }
 
 // Old ice: a flat grey-blue sheet with a few streaks of pale sheen lying across it on one slant
