@@ -98,13 +98,18 @@ Canvas trap_marker() {
               {{'r', Rgb{236, 60, 60}}});
 }
 
+// The spark cells of blasts and scattered sparks: a star that shrinks over four cells, with
+// broad rays, a white-hot heart and a dark ember rim, so a ring of them reads as a blast even
+// over pale sand.
 Canvas spark(int k) {
   Canvas c(16, 16);
   const Rgb core = mix(Rgb{255, 255, 230}, Rgb{255, 200, 90}, k * 60);
-  const double size[] = {7.5, 6, 4, 2};
-  star(c, 8, 8, size[k], size[k] / 3.2, 4, mix(Rgb{255, 230, 120}, Rgb{240, 140, 60}, k * 70));
-  if (k < 3) star(c, 8, 8, size[k] * 0.55, size[k] / 5, 4, core);
+  const double size[] = {7.5, 6.5, 4.5, 2.5};
+  star(c, 8, 8, size[k] * 0.6, size[k] / 2.4, 4, mix(Rgb{250, 188, 94}, Rgb{220, 118, 50}, k * 70), M_PI / 4);
+  star(c, 8, 8, size[k], size[k] / 2.6, 4, mix(Rgb{255, 230, 120}, Rgb{240, 140, 60}, k * 70));
+  if (k < 3) star(c, 8, 8, size[k] * 0.55, size[k] / 4, 4, core);
   if (k == 0) c.set(8, 8, WHITE);
+  outline(c, Rgb{136, 54, 38});
   return c;
 }
 

@@ -457,7 +457,7 @@ void ice(const Tile& t, Rgb base, Rgb alt, Rgb glint) {
   struct Streak {
     int d, width, from, to;  // along 3x + 4y, its width in those units, and the x range it lies in
   };
-  static constexpr Streak STREAKS[] = {{18, 40, 0, 40}};
+  static constexpr Streak STREAKS[] = {{18, 10, 0, 48}, {34, 4, 0, 48}, {100, 5, 8, 34}};
   for (int y = 0; y < TH; ++y)
     for (int x = 0; x < TW; ++x) {
       const int d = wrap(3 * x + 4 * y, 144);
@@ -465,7 +465,8 @@ void ice(const Tile& t, Rgb base, Rgb alt, Rgb glint) {
       for (auto [d0, w, from, to] : STREAKS) {
         const int xx = x < from ? x + TW : x;
         // the streak narrows to a point at both ends
-        const int ends = std::min(xx - from, to - 1 - xx), width = std::min(w, ends * 5);
+        // (a streak over the whole width runs on unbroken into the next tile)
+        const int ends = to - from >= TW ? w : std::min(xx - from, to - 1 - xx), width = std::min(w, ends * 5);
         sheen = sheen || (ends >= 0 && wrap(d - d0 + width / 2 - w / 2, 144) < width);
       }
       t.set(x, y, sheen ? alt : base);
