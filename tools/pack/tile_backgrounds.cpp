@@ -67,8 +67,8 @@ struct Cells {
     const int cw = W / c, ch = H / r;
     for (int j = 0; j < r; ++j)
       for (int i = 0; i < c; ++i) {
-        px.push_back(i * cw + (j % 2) * cw / 2 + static_cast<int>(noise(i, j, seed) % (cw * 2 / 3)));
-        py.push_back(j * ch + static_cast<int>(noise(i, j, seed + 1) % ch));
+        px.push_back(i * cw + (j % 2) * cw / 2 + static_cast<int>(noise(i, j, seed) % (cw / 2)));
+        py.push_back(j * ch + static_cast<int>(noise(i, j, seed + 1) % (ch * 3 / 4)));
       }
   }
   // the nearest site and the gap, in pixels, to the edge with the next one
@@ -274,14 +274,14 @@ Canvas ice_floes() {
       // dimmer than the ice of the map's walls, so the walls stand out against the backdrop
       if (kind == 2) col = rim ? Rgb{42, 86, 142} : Rgb{28, 58, 110};
       else if (rim && dx + dy < 0) col = Rgb{128, 190, 232};
-      else if (rim) col = Rgb{58, 118, 178};
-      else col = Rgb{84, 152, 208};
+      else if (rim) col = Rgb{42, 86, 142};
+      else col = Rgb{58, 118, 178};
       b.put(x, y, col);
     }
   // the dark waterline under each floe's lower edge
   for (int y = H - 1; y >= 0; --y)
     for (int x = 0; x < W; ++x)
-      if ((b.get(x, y) == water || b.get(x, y) == deep) && b.get(x, y - 1) == Rgb{58, 118, 178}) b.put(x, y, deep);
+      if ((b.get(x, y) == water || b.get(x, y) == deep) && b.get(x, y - 1) == Rgb{42, 86, 142}) b.put(x, y, deep);
   return b.c;
 }
 
