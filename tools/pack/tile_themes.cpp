@@ -107,16 +107,12 @@ void stamp(const Tile& t, int x, int y, std::initializer_list<const char*> rows,
   }
 }
 
-// The ground: one flat tone with broad soft patches of its second tone (contours of smooth noise
-// that wraps with the tile), then marks in clusters of two to four pixels, sparse and each its
-// own, so the ground reads calm and the eye finds no repeat.
+// The ground: one flat tone, then marks in clusters of two to four pixels, spread evenly and
+// each its own, so the ground reads calm and the eye finds no repeat.
 void floor_tile(const Tile& t, Rgb base, Rgb alt, int style, Rgb accent, uint32_t seed) {
+  // No broad patch: a single soft blot a cell is the one mark the eye finds again 48 pixels on.
   for (int y = 0; y < TH; ++y)
-    for (int x = 0; x < TW; ++x) {
-      // only the highest crests of the noise: its cells lie on a lattice, so few of them show
-      const int n = periodic_noise(x, y, TW, TH, 6, seed) * 2 + periodic_noise(x, y, TW, TH, 12, seed + 1);
-      t.set(x, y, n > 625 ? alt : base);
-    }
+    for (int x = 0; x < TW; ++x) t.set(x, y, base);
   const Rgb dark = ramp_step(base, -1), light = ramp_step(base, 1);
   switch (style) {
     case PEBBLES:
@@ -134,11 +130,12 @@ void floor_tile(const Tile& t, Rgb base, Rgb alt, int style, Rgb accent, uint32_
       break;
     case TUFTS:
       // tufts of grass, two or three blades each, lit at their tips
-      clusters(5, seed + 3, [&](int x, int y, uint32_t r) {
-        switch (r % 4) {
+      clusters(8, seed + 3, [&](int x, int y, uint32_t r) {
+        switch (r % 5) {
           case 0: stamp(t, x, y, {"l.l", "dld"}, dark, light, alt); break;
           case 1: stamp(t, x, y, {"l..", "d.l", ".dd"}, dark, light, alt); break;
           case 2: stamp(t, x, y, {".l", "dd"}, dark, light, alt); break;
+          case 3: stamp(t, x, y, {"d.d", ".d."}, dark, light, alt); break;
           default: break;
         }
       }, 2);
