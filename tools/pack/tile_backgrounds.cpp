@@ -169,7 +169,8 @@ Canvas forest_pool() {
 // its horns trailing downwind round a steep slip face in shade, a bright brink along the top of
 // that face and a short shadow on the sand beyond it.
 void barchan(Back& b, int cx, int cy, int rx, int ry) {
-  const Rgb lit{234, 208, 162}, body{212, 180, 130}, brink{248, 232, 198}, face{152, 118, 84}, shade{118, 86, 66};
+  // a step below the map's pale cliffs, so the dunes stay behind the walls
+  const Rgb lit{212, 180, 130}, body{184, 150, 104}, brink{234, 208, 162}, face{152, 118, 84}, shade{152, 118, 84};
   auto in = [](double x, double y, double ex, double ey, double erx, double ery) {
     const double u = (x - ex) / erx, v = (y - ey) / ery;
     return u * u + v * v <= 1.0;
