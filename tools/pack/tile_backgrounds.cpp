@@ -3,6 +3,7 @@
 // pads, the desert's drifting dunes, the cave's chasm with glowing crystals, the ice field's
 // floes on cold water, the lava sea with its crust and embers, and the castle's starry void.
 // Every picture repeats seamlessly in x and y and holds no colour-key pixel.
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -25,20 +26,47 @@ struct Back {
       for (int x = -rx; x <= rx; ++x)
         if (x * x * ry * ry + y * y * rx * rx <= rx * rx * ry * ry) put(cx + x, cy + y, col);
   }
-  // Broad soft patches of a second tone where smooth noise, wrapping every 120 x 64 pixels over
-  // 24 x 16 cells (`fine` halves them), runs high.
+  // Broad soft patches of a second tone: the highest part of a smooth field made of a few waves
+  // whose whole numbers of periods fit the picture, so it wraps, and whose slants and phases come
+  // from the seed, so the patches are round and drifting rather than blocks on a grid (`fine`
+  // doubles the waves' frequencies). `above` (0 ... 255) sets how much is covered: a higher one
+  // covers less.
   void mottle(Rgb col, bool fine, int above, uint32_t seed) {
+    static constexpr int WAVES[][2] = {{1, 0}, {0, 1}, {1, 1}, {2, -1}, {1, -2}, {3, 1}, {2, 2}};
+    const int scale = fine ? 2 : 1;
+    std::vector<double> field(static_cast<size_t>(W) * H);
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) {
+        double f = 0;
+        int k = 0;
+        for (auto [kx, ky] : WAVES) {
+          const double phase = (noise(k, 0, seed) % 6283) / 1000.0, amp = 1.0 / (1 + k / 3.0);
+          f += amp * std::cos(2 * M_PI * scale * (kx * double(x) / W + ky * double(y) / H) + phase);
+          ++k;
+        }
+        field[static_cast<size_t>(y) * W + x] = f;
+      }
+    // cover as many pixels as a threshold at `above` on smoothed even noise over cells of 24 x 16
+    // (12 x 8 when fine) would, so each picture keeps its balance of tones
     const int cw = fine ? 12 : 24, ch = fine ? 8 : 16, nx = W / cw, ny = H / ch;
     auto v = [&](int i, int j) { return noise(wrap(i, nx), wrap(j, ny), seed) / 257.0; };
-    auto s = [](double t) { return t * t * (3 - 2 * t); };
+    auto smooth = [](double t) { return t * t * (3 - 2 * t); };
+    size_t n = 0;
     for (int y = 0; y < H; ++y)
       for (int x = 0; x < W; ++x) {
         const int gx = x / cw, gy = y / ch;
-        const double fx = s(double(x % cw) / cw), fy = s(double(y % ch) / ch);
+        const double fx = smooth(double(x % cw) / cw), fy = smooth(double(y % ch) / ch);
         const double a = v(gx, gy) + (v(gx + 1, gy) - v(gx, gy)) * fx;
         const double b = v(gx, gy + 1) + (v(gx + 1, gy + 1) - v(gx, gy + 1)) * fx;
-        if (a + (b - a) * fy > above) put(x, y, col);
+        n += a + (b - a) * fy > above;
       }
+    std::vector<double> sorted = field;
+    if (n == 0) return;
+    std::nth_element(sorted.begin(), sorted.end() - static_cast<long>(n), sorted.end());
+    const double cut = *(sorted.end() - static_cast<long>(n));
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x)
+        if (field[static_cast<size_t>(y) * W + x] >= cut) put(x, y, col);
   }
   template <class F>
   void scatter(int count, uint32_t seed, F mark) {
