@@ -319,7 +319,17 @@ Canvas lava_sea() {
   const Rgb lava{84, 20, 34}, hot{220, 118, 50}, crust{62, 46, 50};
   b.fill(lava);
   b.mottle(Rgb{124, 28, 42}, false, 140, 76);
-  b.mottle(Rgb{168, 40, 52}, true, 215, 77);
+  // the melt flowing: long wavering streaks of brighter lava along the current, not spots
+  b.scatter(7, 356, [&](int x, int y, uint32_t r) {
+    const int len = 12 + static_cast<int>(r % 12);
+    const double phase = (r / 12 % 628) / 100.0;
+    for (int k = 0; k < len; ++k) {
+      const int yy = y + static_cast<int>(std::lround(1.5 * std::sin(k * 0.3 + phase)));
+      b.put(x + k, yy, Rgb{168, 40, 52});
+      if (k > 2 && k < len - 3) b.put(x + k, yy + 1, Rgb{168, 40, 52});
+      if (k > 4 && k < len - 6 && r % 2) b.put(x + k, yy, Rgb{210, 58, 66});
+    }
+  });
   // floating plates of crust, dark with a glowing rim below
   static constexpr int PLATES[][4] = {{16, 10, 10, 5}, {70, 16, 13, 6}, {40, 42, 9, 5}, {100, 46, 11, 5}, {6, 56, 6, 3}};
   for (auto [x, y, rx, ry] : PLATES) {
