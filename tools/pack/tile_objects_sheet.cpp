@@ -66,12 +66,27 @@ Canvas blind_icon() {
               {{'s', Rgb{120, 120, 150}}, {'d', Rgb{40, 36, 60}}});
 }
 
+// A snail for the slowed: a big round shell with its spiral, lit on the upper left, on a body
+// that stretches along the bottom of the cell with two eye stalks, filling the cell so it reads
+// at 1x over a creature's head.
 Canvas slow_icon() {
-  return icon({"................", "................", ".....oooo.......", "....osssso......",
-               "...osssSsso.....", "...ossSoSso.....", "...osssSSso..o.o", "....osssso...oo.",
-               "..ooooooooooooo.", ".okkkkkkkkkkkko.", "oooooooooooooo..", "................",
-               "................", "................", "................", "................"},
-              {{'s', Rgb{220, 150, 80}}, {'S', Rgb{150, 90, 40}}, {'k', Rgb{170, 220, 120}}});
+  Canvas c(16, 16);
+  const Rgb shell{220, 150, 80}, shell_dark{150, 90, 40}, shell_light{250, 188, 94}, body{170, 220, 120},
+      body_dark{106, 168, 72};
+  c.fill_rect(1, 11, 13, 2, body);
+  c.fill_rect(2, 13, 12, 1, body_dark);
+  fill_circle(c, 13, 10, 1, body);
+  draw_line(c, 12, 9, 12, 5, body);
+  draw_line(c, 14, 9, 14, 5, body);
+  c.set(12, 4, body_dark), c.set(14, 4, body_dark);
+  fill_circle(c, 6, 7, 5, shell);
+  for (int i = 0; i < 48; ++i) {  // the spiral, from the shell's heart outward
+    const double t = i * 0.24, r = 0.4 + i * 0.085;
+    c.set(6 + static_cast<int>(std::lround(r * std::cos(t))), 7 + static_cast<int>(std::lround(r * std::sin(t))), shell_dark);
+  }
+  c.set(4, 4, shell_light), c.set(3, 5, shell_light), c.set(5, 3, shell_light);
+  outline(c, OUTLINE);
+  return c;
 }
 
 Canvas poison_icon() {
