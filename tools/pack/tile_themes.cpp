@@ -725,14 +725,24 @@ void front_tile(const Tile& t, const Theme& th, uint32_t seed) {
     }
     case LAVA_SEAMS:
       // a seam of lava that wanders unevenly (two unrelated swells that still wrap with the
-      // tile), with drips at uneven spacing
+      // tile), glowing unevenly — white-hot in two places, dull where it cools, crusted over in
+      // one — with drips of uneven lengths
       for (int x = 0; x < TW; ++x) {
         const double a = x * 2 * M_PI / TW;
         int y = 27 + static_cast<int>(std::lround(1.6 * std::sin(a + 1.0) + 1.0 * std::sin(3 * a + 0.4)));
-        t.set(x, y, th.accent);
-        t.set(x, y + 1, Rgb{255, 210, 90});
-        if (x == 5 || x == 21 || x == 39)
-          for (int k = 1; k < 8; ++k) t.set(x + k % 2, y - k, k < 4 ? th.accent : darken(th.accent, 30));
+        const int heat = (x >= 8 && x < 15) || (x >= 30 && x < 34) ? 2 : (x >= 40 && x < 45) ? 0 : 1;
+        if (heat == 0) {
+          t.set(x, y, ramp_step(th.accent, -3));
+          continue;
+        }
+        t.set(x, y, heat == 2 ? Rgb{255, 210, 90} : th.accent);
+        t.set(x, y + 1, heat == 2 ? Rgb{255, 222, 146} : ramp_step(th.accent, -1));
+      }
+      static constexpr int DRIPS[][2] = {{5, 7}, {12, 4}, {23, 6}, {33, 3}};
+      for (auto [x, len] : DRIPS) {
+        const double a = x * 2 * M_PI / TW;
+        const int y = 27 + static_cast<int>(std::lround(1.6 * std::sin(a + 1.0) + 1.0 * std::sin(3 * a + 0.4)));
+        for (int k = 1; k < len; ++k) t.set(x + k % 2, y - k, k < len / 2 + 1 ? th.accent : darken(th.accent, 30));
       }
       break;
   }
