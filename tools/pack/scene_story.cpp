@@ -1,11 +1,13 @@
 // The story pictures: the opening, the three endings, the shop keeper's introduction and the
 // staff roll. Each leaves a calm, darker band where its pages are typed without a backing box.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
 
 #include "ids/pictures.h"
 #include "pack/jobs.h"
+#include "pack/palette.h"
 #include "pack/scene_kit.h"
 #include "pack/scene_pictures.h"
 #include "pack/scene_texture.h"
@@ -23,6 +25,34 @@ Canvas house(int w, int h, int floor_y, Rgb wall, bool night, int win_x) {
     lamp_light(c, &lamp, 1, 80);
   }
   if (win_x >= 0) window_frame(c, win_x, 40, 120, 100, night);
+  return c;
+}
+
+// The opening's rooms are lit by the sun (or, at night, the hall lamp) through a doorway out of
+// the picture on the left: its light crosses the back wall as one broad band, and above the
+// band's upper edge, a straight line falling to the right from `left_y` to `right_y`, the wall
+// lies in the shade of the lintel. One clean cast shadow, two shades deep, in place of pools
+// and rings, so the lines typed at the top sit on a calm, darker ground.
+struct WallShadow {
+  int left_y, right_y;
+};
+
+Canvas opening_room(int w, int h, int floor_y, Rgb wall, bool night, int win_x, WallShadow shadow) {
+  Canvas c(w, h);
+  room(c, floor_y, wall, 3, false);
+  Canvas glass(1, 1);
+  if (win_x >= 0) window_frame(c, win_x, 40, 120, 100, night, &glass);
+  // At night the whole room is one step down its ramps: a dim, even lamplight.
+  if (night)
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) c.set(x, y, ramp_step(c.get(x, y), -1));
+  for (int y = 0; y < floor_y; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int edge = shadow.left_y + (shadow.right_y - shadow.left_y) * x / std::max(1, w - 1);
+      if (y < edge) c.set(x, y, ramp_step(c.get(x, y), -2));
+      else if (y < edge + 3) c.set(x, y, ramp_step(c.get(x, y), -1));  // the penumbra, a clean rim
+    }
+  if (win_x >= 0) c.paste(glass, win_x, 40, true);  // the view outside keeps its daylight
   return c;
 }
 
@@ -106,37 +136,31 @@ Canvas dungeon(int w, int h, int floor_y, Rgb stone, uint32_t seed, std::vector<
 // --- the opening ----------------------------------------------------------------------------
 
 Canvas opg01() {  // つふぃる asleep on ひなちゃん's lap
-  Canvas c = house(428, 400, 300, kWallPink, false, 280);
+  Canvas c = opening_room(428, 400, 300, kWallPink, false, 280, {100, 150});
   // A sofa.
   sofa(c, 40, 190, 330, 310, Rgb{150, 190, 230});
   draw_hina(c, 170, 300, 250, Face::Happy, true);
   draw_cat(c, 232, 252, 110, CatPose::Curl, Face::Sleep);
   heart(c, 310, 150, 10, Rgb{250, 120, 150});
   heart(c, 334, 126, 7, Rgb{250, 150, 170});
-  calm_band(c, 8, 8, 412, 84);
-  calm_band(c, 160, 336, 260, 56);
-  vignette(c, 50);
   frame_panel(c);
   return c;
 }
 
 Canvas opg02() {  // lately ひなちゃん is always busy; つふぃる waits alone
-  Canvas c = house(504, 400, 290, kWallBlue, false, 330);
+  Canvas c = opening_room(504, 400, 290, kWallBlue, false, 330, {86, 150});
   draw_hina(c, 140, 290, 170, Face::Closed, false);
   table(c, 40, 240, 200, 90);
   for (int k = 0; k < 4; ++k)
     poly(c, {{60 + k * 30, 226 - k * 3}, {86 + k * 30, 226 - k * 3}, {86 + k * 30, 240}, {60 + k * 30, 240}},
          k % 2 ? Rgb{230, 110, 110} : Rgb{110, 170, 230}, 2, false);
   draw_cat(c, 380, 360, 150, CatPose::Lie, Face::Sad);  // lying by the wall, chin on her paws
-  calm_band(c, 8, 8, 488, 84);
-  calm_band(c, 156, 360, 340, 32);
-  vignette(c, 50);
   frame_panel(c);
   return c;
 }
 
 Canvas opg03() {  // one day she is gone, and a strange staircase has appeared
-  Canvas c = house(500, 400, 250, kWallPink, true, 60);
+  Canvas c = opening_room(500, 400, 250, kWallPink, true, 60, {86, 140});
   stair_hole(c, 330, 270, 150, 90);
   draw_cat(c, 140, 360, 150, CatPose::Sit, Face::Surprised);
   for (int k = 0; k < 3; ++k) {  // startle marks radiating from above the cat's head, thinning at both ends
@@ -144,42 +168,35 @@ Canvas opg03() {  // one day she is gone, and a strange staircase has appeared
     stroke(c, {{196 + r0 * std::cos(a), 196 + r0 * std::sin(a)}, {196 + r1 * std::cos(a), 196 + r1 * std::sin(a)}}, 1.5, 4.5,
            kLine);
   }
-  calm_band(c, 8, 8, 484, 84);
-  calm_band(c, 160, 360, 330, 32);
-  vignette(c, 50);
   frame_panel(c);
   return c;
 }
 
 Canvas opg04() {  // so she sets off to look for her
-  Canvas c = house(456, 400, 230, kWallPink, true, 300);
+  Canvas c = opening_room(456, 400, 230, kWallPink, true, 300, {70, 130});
   stair_hole(c, 150, 250, 160, 90);
   draw_cat(c, 330, 330, 170, CatPose::Walk, Face::Open, true);  // on her way
   star(c, 420, 90, 12, Rgb{255, 230, 100});
-  calm_band(c, 32, 336, 416, 56);
-  vignette(c, 50);
   frame_panel(c);
   return c;
 }
 
 Canvas opg05() {  // the cat meows at mother until she answers
-  Canvas c = house(416, 400, 300, kWallBlue, false, -1);
-  draw_mother(c, 100, 390, 370, Face::Surprised);
+  Canvas c = opening_room(416, 400, 300, kWallBlue, false, -1, {84, 150});
+  ground_shadow(c, 100, 330, 64);
+  draw_mother(c, 100, 330, 306, Face::Surprised);  // standing back, so the lines below fall on the floor
   draw_cat(c, 300, 318, 140, CatPose::Raise, Face::Surprised, true);
   for (int k = 0; k < 3; ++k) {
     stroke(c, {{232.0 - k * 14, 200.0 - k * 20}, {225.0 - k * 14, 195.5 - k * 20}, {218.0 - k * 14, 190.0 - k * 20}}, 1.5,
            4.5, kLine);
     star(c, 360 - k * 22, 220 - k * 16, 6, Rgb{255, 220, 90});
   }
-  calm_band(c, 184, 8, 224, 84);
-  calm_band(c, 12, 328, 392, 64);
-  vignette(c, 50);
   frame_panel(c);
   return c;
 }
 
 Canvas opg07_08(bool second) {
-  Canvas c = house(432, 480, 340, kWallBlue, false, second ? -1 : 280);
+  Canvas c = opening_room(432, 480, 340, kWallBlue, false, second ? -1 : 280, {110, 180});
   if (!second) {  // mother thinks it over, a travelling bundle in her hands
     draw_mother(c, 160, 470, 420, Face::Closed);
     bundle(c, 220, 300, 80);
@@ -190,22 +207,19 @@ Canvas opg07_08(bool second) {
     bundle(c, 350, 220, 90);
     heart(c, 370, 80, 12, Rgb{250, 120, 150});
   }
-  vignette(c, 50);
   frame_panel(c);
   return c;
 }
 
 Canvas opg06_scene(Face face) {  // a contented ぐふー with a rice ball
   // The cat's eyes must fall inside (68, 60, 120, 88), where the blinking overlay is drawn.
-  Canvas c = house(456, 400, 200, kWallPink, false, 300);
+  Canvas c = opening_room(456, 400, 200, kWallPink, false, 300, {56, 120});
   stair_hole(c, 360, 290, 120, 70);
   blob(c, 128, 244, 110, 18, Rgb{236, 120, 150}, 3);
   bundle(c, 300, 222, 70);
   draw_cat(c, 128, 245, 220, CatPose::Sit, face);
   rice_ball(c, 226, 236, 40);
   heart(c, 240, 60, 12, Rgb{250, 120, 150});
-  calm_band(c, 160, 364, 290, 28, 110);
-  vignette(c, 50);
   frame_panel(c);
   return c;
 }
