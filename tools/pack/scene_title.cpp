@@ -87,6 +87,24 @@ Canvas sorin() {
   // middle during the logo sequence, the word "PRESENTS" sits below it.
   // Pure black at the picture's edges: it is drawn opaque over the black screen.
   Canvas c(256, 168);
+  // A faint drift of night cloud behind the badge in the two deepest navies of the ink ramp,
+  // thinning out through sparse ordered dots to the screen's black well inside the
+  // picture's edge, so it reads as sky, not as a plate.
+  const Rgb night[] = {{14, 12, 24}, {26, 22, 46}};
+  for (int y = 0; y < 168; ++y)
+    for (int x = 0; x < 256; ++x) {
+      const double u = (x - 128) / 124.0, v = (y - 78) / 80.0;
+      const double fade = std::clamp(1.6 * (1 - std::sqrt(u * u + v * v)), 0.0, 1.0);
+      // drawn out sideways, as high thin cloud lies
+      const double wisp = fbm(x / 2.5, y * 1.2, 30, 4711);
+      const double level = fade * (0.4 + wisp) * 2.8 - 1.0;
+      int shade = static_cast<int>(std::floor(level));
+      // Just short of the next shade, a few of its dots (at most one in four, never a checker).
+      const double f = level - shade;
+      if (f > 0.6 && bayer4(x, y) < (f - 0.6) * 10) ++shade;
+      shade = std::clamp(shade, -1, 1);
+      if (shade >= 0) c.set(x, y, night[shade]);
+    }
   // A few dim stars in the night around it, above and below the rows the name banner crosses
   // (a glow behind the badge read as a dark plate: the picture is small on the black screen).
   static constexpr int STARS[][3] = {{64, 12, 1}, {188, 8, 0}, {104, 4, 0}, {150, 18, 0},
