@@ -426,6 +426,37 @@ Canvas nnnn01() {  // back home: hamburger steak for dinner (at (112, 0))
 
 // --- the shop keeper's introduction (two halves of one scene) -------------------------------
 
+// Where the two pictures of a pair meet: the left one is 192 wide, the right one fills the rest
+// of the 448-wide scene.
+constexpr int kShopJoin = 192;
+
+// A squared timber post from the top of the picture to the floor at `floor_y`, centred on the
+// join `x`: lit on its left face, shaded on its right, with a hook for the flags' string and a
+// stone footing.
+void arcade_post(Canvas& c, int x, int floor_y) {
+  const Rgb wood{156, 108, 70}, lit{188, 142, 96}, shade{124, 80, 54};
+  const int x0 = x - 6, x1 = x + 6;  // the post covers x0 ... x1 - 1
+  for (int y = 0; y < floor_y + 2; ++y)
+    for (int i = x0; i < x1; ++i) {
+      const int d = i - x0;
+      Rgb p = d == 0 || d == x1 - x0 - 1 ? kLine : d <= 2 ? lit : d >= x1 - x0 - 4 ? shade : wood;
+      // grain: long thin streaks that wander a pixel now and then
+      if (d >= 3 && d <= 7 && (noise(d, (y + d * 37) / 23, 501) % 5 == 0)) p = shade;
+      c.set(i, y, p);
+    }
+  // the post's shadow on the wall to its right
+  for (int y = 0; y < floor_y; ++y)
+    for (int i = x1; i < x1 + 3; ++i) c.set(i, y, ramp_step(c.get(i, y), -1));
+  // the iron hook the flags hang from
+  c.fill_rect(x - 3, 56, 6, 4, Rgb{70, 58, 72});
+  c.fill_rect(x - 3, 56, 6, 1, Rgb{130, 112, 120});
+  // the stone footing
+  c.fill_rect(x0 - 3, floor_y - 4, x1 - x0 + 6, 10, kLine);
+  c.fill_rect(x0 - 2, floor_y - 3, x1 - x0 + 4, 8, Rgb{150, 140, 130});
+  c.fill_rect(x0 - 2, floor_y - 3, x1 - x0 + 4, 2, Rgb{190, 180, 168});
+  c.fill_rect(x0 - 2, floor_y + 3, x1 - x0 + 4, 2, Rgb{110, 100, 96});
+}
+
 Canvas shop_half(int w, int h, bool right, bool second) {
   // Both halves come from one scene so the pair lines up at the seam.
   const int full_w = 448;
@@ -436,17 +467,25 @@ Canvas shop_half(int w, int h, bool right, bool second) {
     for (int i = 0; i < full_w; ++i) s.set(i, h - 90 + j, mix(s.get(i, h - 90 + j), Rgb{30, 24, 44}, 110 - j * 11));
   // A lantern's warm light over the stall, and a string of little flags across the wall, below
   // the corner where the greeting is typed.
+  // A timber post of the market's arcade stands where the two halves meet, the flags strung
+  // from it to either side.
+  const int post = kShopJoin;
+  arcade_post(s, post, h - 90);
   const Lamp lantern{330, h - 300, 300};
   lamp_light(s, &lantern, 1, 90);
   glow(s, 330, h - 300, 170, Rgb{255, 214, 140}, 80);
   const Rgb flags[] = {{230, 80, 90}, {250, 200, 80}, {90, 170, 230}, {120, 200, 110}};
-  for (int k = 0; k < 14; ++k) {
-    const int x = 12 + k * 32, sag = static_cast<int>(10 * std::sin(3.14159 * ((x % 224) / 224.0)));
-    const int y = 60 + sag;
-    poly(s, {{x, y}, {x + 20, y + 1}, {x + 10, y + 18}}, flags[k % 4], 1);
-  }
+  auto sag = [&](double x) {
+    const double a = x < post ? 0 : post, b = x < post ? post : full_w;
+    return 10 * std::sin(3.14159 * (x - a) / (b - a));
+  };
   for (int x = 0; x < full_w; ++x)
-    s.set(x, 59 + static_cast<int>(10 * std::sin(3.14159 * ((x % 224) / 224.0))), Rgb{90, 60, 50});
+    if (std::abs(x - post) > 6) s.set(x, 59 + static_cast<int>(sag(x)), Rgb{90, 60, 50});
+  int k = 0;
+  for (int x : {14, 48, 82, 116, 150, 210, 244, 278, 312, 346, 380, 414}) {
+    const int y = 60 + static_cast<int>(sag(x + 10));
+    poly(s, {{x, y}, {x + 20, y + 1}, {x + 10, y + 18}}, flags[k++ % 4], 1);
+  }
   shop_stall(s, 220, h - 300, 220, 250);
   if (!second) {
     draw_cat(s, 100, h - 16, 150, CatPose::Sit, Face::Open, true);
