@@ -543,15 +543,22 @@ Canvas tufied03() {
 }
 
 Canvas tufied04() {  // a tower of friends
+  // Each friend a size smaller than the strip is wide, so the tower stands clear of the frame
+  // with sky round it, on a tuft of meadow.
   Canvas c(96, 400);
   sky(c, 0, 0, 96, 400, Rgb{120, 160, 240}, Rgb{250, 220, 230}, 8);
-  cloud(c, 20, 110, 16);
-  cloud(c, 80, 250, 12);
-  draw_karaage(c, 48, 396, 86, Face::Happy);
-  draw_tororo(c, 48, 316, 82, Face::Happy);
-  draw_lastboss(c, 48, 244, 80, Face::Happy);
-  draw_cat(c, 48, 170, 96, CatPose::Raise, Face::Happy);
-  star(c, 48, 30, 10, Rgb{255, 230, 90});
+  cloud(c, 22, 150, 14);
+  cloud(c, 76, 270, 11);
+  cloud(c, 70, 70, 9);
+  grass(c, 0, 384, 96, 16, Rgb{130, 190, 110}, 89);
+  ground_shadow(c, 48, 392, 30);
+  draw_karaage(c, 48, 392, 72, Face::Happy);
+  draw_tororo(c, 48, 325, 70, Face::Happy);
+  draw_lastboss(c, 48, 263, 68, Face::Happy);
+  draw_cat(c, 48, 200, 80, CatPose::Raise, Face::Happy);
+  star(c, 48, 56, 10, Rgb{255, 230, 90});
+  star(c, 24, 92, 4, Rgb{255, 240, 170});
+  star(c, 74, 108, 3, Rgb{255, 240, 170});
   vignette(c, 50);
   frame_panel(c, 2, 10);
   return c;
