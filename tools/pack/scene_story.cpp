@@ -149,11 +149,13 @@ Canvas opg01() {  // つふぃる asleep on ひなちゃん's lap
 
 Canvas opg02() {  // lately ひなちゃん is always busy; つふぃる waits alone
   Canvas c = opening_room(504, 400, 290, kWallBlue, false, 330, {86, 150});
+  ground_shadow(c, 140, 290, 34);
   draw_hina(c, 140, 290, 170, Face::Closed, false);
   table(c, 40, 240, 200, 90);
   for (int k = 0; k < 4; ++k)
     poly(c, {{60 + k * 30, 226 - k * 3}, {86 + k * 30, 226 - k * 3}, {86 + k * 30, 240}, {60 + k * 30, 240}},
          k % 2 ? Rgb{230, 110, 110} : Rgb{110, 170, 230}, 2, false);
+  ground_shadow(c, 384, 360, 84);
   draw_cat(c, 380, 360, 150, CatPose::Lie, Face::Sad);  // lying by the wall, chin on her paws
   frame_panel(c);
   return c;
@@ -162,6 +164,7 @@ Canvas opg02() {  // lately ひなちゃん is always busy; つふぃる waits a
 Canvas opg03() {  // one day she is gone, and a strange staircase has appeared
   Canvas c = opening_room(500, 400, 250, kWallPink, true, 60, {86, 140});
   stair_hole(c, 330, 270, 150, 90);
+  ground_shadow(c, 146, 360, 58);
   draw_cat(c, 140, 360, 150, CatPose::Sit, Face::Surprised);
   for (int k = 0; k < 3; ++k) {  // startle marks radiating from above the cat's head, thinning at both ends
     const double a = -1.15 + 0.42 * k, r0 = 26, r1 = 44 - 4 * (k == 1);
@@ -175,6 +178,7 @@ Canvas opg03() {  // one day she is gone, and a strange staircase has appeared
 Canvas opg04() {  // so she sets off to look for her
   Canvas c = opening_room(456, 400, 230, kWallPink, true, 300, {70, 130});
   stair_hole(c, 150, 250, 160, 90);
+  ground_shadow(c, 330, 330, 72);
   draw_cat(c, 330, 330, 170, CatPose::Walk, Face::Open, true);  // on her way
   star(c, 420, 90, 12, Rgb{255, 230, 100});
   frame_panel(c);
@@ -185,6 +189,7 @@ Canvas opg05() {  // the cat meows at mother until she answers
   Canvas c = opening_room(416, 400, 300, kWallBlue, false, -1, {84, 150});
   ground_shadow(c, 100, 330, 64);
   draw_mother(c, 100, 330, 306, Face::Surprised);  // standing back, so the lines below fall on the floor
+  ground_shadow(c, 300, 318, 50);
   draw_cat(c, 300, 318, 140, CatPose::Raise, Face::Surprised, true);
   for (int k = 0; k < 3; ++k) {
     stroke(c, {{232.0 - k * 14, 200.0 - k * 20}, {225.0 - k * 14, 195.5 - k * 20}, {218.0 - k * 14, 190.0 - k * 20}}, 1.5,
@@ -198,10 +203,13 @@ Canvas opg05() {  // the cat meows at mother until she answers
 Canvas opg07_08(bool second) {
   Canvas c = opening_room(432, 480, 340, kWallBlue, false, second ? -1 : 280, {110, 180});
   if (!second) {  // mother thinks it over, a travelling bundle in her hands
+    ground_shadow(c, 160, 470, 80);
     draw_mother(c, 160, 470, 420, Face::Closed);
     bundle(c, 220, 300, 80);
+    ground_shadow(c, 326, 460, 54);
     draw_cat(c, 330, 460, 140, CatPose::Sit, Face::Open, true);
   } else {  // she gives in and ties the bundle on the cat
+    ground_shadow(c, 110, 470, 80);
     draw_mother(c, 110, 470, 420, Face::Happy, true);
     draw_cat(c, 270, 300, 200, CatPose::Raise, Face::Happy);
     bundle(c, 350, 220, 90);
