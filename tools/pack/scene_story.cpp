@@ -567,8 +567,7 @@ Canvas tufied04() {  // a tower of friends
   star(c, 48, 56, 10, Rgb{255, 230, 90});
   star(c, 24, 92, 4, Rgb{255, 240, 170});
   star(c, 74, 108, 3, Rgb{255, 240, 170});
-  vignette(c, 50);
-  frame_panel(c, 2, 10);
+  frame_panel(c, 2, 10);  // no vignette: on a strip this narrow its arcs cut the corners
   return c;
 }
 
