@@ -694,8 +694,10 @@ std::vector<Bitmap> title_bitmaps() {
   walk_pal.push_back(Rgb{250, 200, 160});
   out.push_back({PICTURE_OLVANTO.name, olvanto(), walk_pal});
   // The title tile is the lowest layer: every entry is opaque, none below 8 in all channels.
-  std::vector<Rgb> tile_pal = {Rgb{252, 230, 220}, Rgb{250, 216, 210}, Rgb{240, 180, 170}, Rgb{130, 180, 240},
-                               Rgb{250, 190, 90},  Rgb{250, 250, 250}};
+  // The fish and paws a shade paler than full colour: the menus' translucent windows lie over
+  // this tile, and the letters typed in them must stay the loudest thing there.
+  std::vector<Rgb> tile_pal = {Rgb{252, 230, 220}, Rgb{250, 216, 210}, Rgb{244, 196, 186}, Rgb{184, 224, 248},
+                               Rgb{255, 222, 146}, Rgb{250, 250, 250}};
   out.push_back({PICTURE_N_TITLE2.name, n_title2(tile_pal), tile_pal});
   return out;
 }
