@@ -31,8 +31,8 @@ Canvas house(int w, int h, int floor_y, Rgb wall, bool night, int win_x) {
 // The opening's rooms are lit by the sun (or, at night, the hall lamp) through a doorway out of
 // the picture on the left: its light crosses the back wall as one broad band, and above the
 // band's upper edge, a straight line falling to the right from `left_y` to `right_y`, the wall
-// lies in the shade of the lintel. One clean cast shadow, two shades deep, in place of pools
-// and rings, so the lines typed at the top sit on a calm, darker ground.
+// lies in the shade of the lintel. One clean cast shadow in place of pools and rings, so the
+// lines typed at the top sit on a calm, darker ground.
 struct WallShadow {
   int left_y, right_y;
 };
@@ -46,11 +46,14 @@ Canvas opening_room(int w, int h, int floor_y, Rgb wall, bool night, int win_x, 
   if (night)
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) c.set(x, y, ramp_step(c.get(x, y), -1));
+  // The shade leans cool, toward a dusky violet, as shadow does beside warm light; the colours
+  // go to their nearest master shade so the paper's sprigs stay apart from its ground.
+  const Rgb dusk{96, 84, 140};
   for (int y = 0; y < floor_y; ++y)
     for (int x = 0; x < w; ++x) {
       const int edge = shadow.left_y + (shadow.right_y - shadow.left_y) * x / std::max(1, w - 1);
-      if (y < edge) c.set(x, y, ramp_step(c.get(x, y), -2));
-      else if (y < edge + 3) c.set(x, y, ramp_step(c.get(x, y), -1));  // the penumbra, a clean rim
+      if (y < edge) c.set(x, y, to_master(mix(c.get(x, y), dusk, 80)));
+      else if (y < edge + 3) c.set(x, y, to_master(mix(c.get(x, y), dusk, 40)));  // the penumbra, a clean rim
     }
   if (win_x >= 0) c.paste(glass, win_x, 40, true);  // the view outside keeps its daylight
   return c;
