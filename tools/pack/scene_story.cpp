@@ -52,8 +52,8 @@ Canvas opening_room(int w, int h, int floor_y, Rgb wall, bool night, int win_x, 
   for (int y = 0; y < floor_y; ++y)
     for (int x = 0; x < w; ++x) {
       const int edge = shadow.left_y + (shadow.right_y - shadow.left_y) * x / std::max(1, w - 1);
-      if (y < edge) c.set(x, y, to_master(mix(c.get(x, y), dusk, 80)));
-      else if (y < edge + 3) c.set(x, y, to_master(mix(c.get(x, y), dusk, 40)));  // the penumbra, a clean rim
+      if (y < edge) c.set(x, y, to_master(mix(c.get(x, y), dusk, 120)));
+      else if (y < edge + 3) c.set(x, y, to_master(mix(c.get(x, y), dusk, 60)));  // the penumbra, a clean rim
     }
   if (win_x >= 0) c.paste(glass, win_x, 40, true);  // the view outside keeps its daylight
   return c;
