@@ -140,12 +140,14 @@ Canvas dungeon(int w, int h, int floor_y, Rgb stone, uint32_t seed, std::vector<
 
 Canvas opg01() {  // つふぃる asleep on ひなちゃん's lap
   Canvas c = opening_room(428, 400, 300, kWallPink, false, 280, {100, 150});
-  // A sofa.
-  sofa(c, 40, 190, 330, 310, Rgb{150, 190, 230});
-  draw_hina(c, 170, 300, 250, Face::Happy, true);
-  draw_cat(c, 232, 252, 110, CatPose::Curl, Face::Sleep);
-  heart(c, 310, 150, 10, Rgb{250, 120, 150});
-  heart(c, 334, 126, 7, Rgb{250, 150, 170});
+  // A sofa, Hina sitting at its right: the staff roll types a credit over the picture at
+  // (94, 192), which falls on the sofa's plain back at her side, and names from x 378, which
+  // fall on the wall past the sofa's arm and the cat's tail.
+  sofa(c, 64, 190, 350, 310, Rgb{150, 190, 230});
+  draw_hina(c, 240, 300, 250, Face::Happy, true);
+  draw_cat(c, 296, 252, 110, CatPose::Curl, Face::Sleep);
+  heart(c, 160, 150, 10, Rgb{250, 120, 150});
+  heart(c, 136, 128, 7, Rgb{250, 150, 170});
   frame_panel(c);
   return c;
 }
