@@ -1,6 +1,7 @@
 #include "pack/creature_kit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "pack/tile_art.h"
@@ -181,6 +182,21 @@ void thick(Canvas& c, int x0, int y0, int x1, int y1, int r, Rgb col) {
       c.set(x, y, col);
     else
       disc(c, x, y, r, col);
+  }
+}
+
+void slash(Canvas& c, const Pose& p, int cx, int cy, int r, bool over) {
+  const double base = std::atan2(p.dy, p.dx);
+  const Rgb tones[3] = {Rgb{120, 170, 240}, Rgb{190, 226, 255}, WHITE};  // inner edge to outer
+  for (int i = -32; i <= 32; ++i) {
+    const double a = base + i * 0.025;
+    const int width = std::abs(i) > 26 ? 1 : std::abs(i) > 14 ? 2 : 3;
+    for (int k = 3 - width; k < 3; ++k) {
+      const double rr = r - 1 + k;
+      const int x = cx + static_cast<int>(std::lround(std::cos(a) * rr));
+      const int y = cy + static_cast<int>(std::lround(std::sin(a) * rr * 0.8));
+      if (over || empty(c, x, y)) c.set(x, y, tones[k]);
+    }
   }
 }
 
