@@ -520,6 +520,65 @@ Canvas multiply_trap() {
   return finished(c, 0);
 }
 
+// The small copies of the foods that hop over the eating cat, drawn at their own 32 x 32 size (a
+// shrunk 48-px picture loses its marks): one bold silhouette and one colour idea each.
+Canvas hop_fish_meal() {
+  Canvas c(32, 32);
+  fill_ellipse(c, 16, 25, 14, 4, Rgb{150, 176, 214});  // the plate: a blue rim, a white face
+  fill_ellipse(c, 16, 24, 12, 3, Rgb{240, 244, 250});
+  const Rgb fish{214, 150, 90}, belly{240, 206, 150};
+  fill_polygon(c, {{22, 19}, {30, 12}, {31, 26}}, shadow_tone(fish, 10));  // the tail
+  draw_line(c, 30, 13, 30, 25, light_tone(fish, 20));
+  fill_ellipse(c, 14, 19, 11, 5, fish);
+  fill_ellipse(c, 14, 21, 9, 2, belly);
+  for (int x = 10; x <= 20; x += 4) draw_line(c, x, 15, x + 2, 20, shadow_tone(fish, 40));  // grill marks
+  draw_line(c, 8, 15, 7, 22, shadow_tone(fish, 24));  // the gill cover
+  c.fill_rect(5, 17, 3, 2, WHITE);
+  c.fill_rect(6, 17, 2, 2, INK);
+  c.fill_rect(8, 15, 6, 1, light_tone(fish, 45));  // the shine on its back
+  fill_ellipse(c, 25, 26, 2, 1, Rgb{110, 190, 80});  // a sprig of garnish
+  outlined(c);
+  return c;
+}
+
+Canvas hop_rice_ball() {
+  Canvas c(32, 32);
+  const Rgb rice{248, 248, 244}, rice_shade{206, 210, 218};
+  fill_polygon(c, {{16, 3}, {29, 25}, {3, 25}}, rice);
+  fill_ellipse(c, 16, 24, 13, 4, rice);
+  fill_circle(c, 16, 6, 3, rice);
+  for (int y = 4; y <= 28; ++y)  // its lower right turned from the light
+    for (int x = 16; x < 32; ++x)
+      if (c.get(x, y) == rice && (x - 16) * 3 + (y - 10) * 2 > 36) c.set(x, y, rice_shade);
+  fill_ellipse(c, 12, 12, 2, 3, WHITE);
+  for (auto [gx, gy] : {std::pair{9, 20}, {20, 11}, {24, 19}, {14, 16}}) c.set(gx, gy, rice_shade);
+  c.fill_rect(11, 19, 10, 10, Rgb{36, 62, 50});  // the wrap of seaweed
+  c.fill_rect(11, 19, 2, 10, Rgb{70, 108, 80});
+  c.fill_rect(13, 19, 8, 1, Rgb{56, 90, 70});
+  outlined(c);
+  return c;
+}
+
+Canvas hop_mystery_meal() {
+  Canvas c(32, 32);
+  const Rgb tin{160, 96, 200}, lid{214, 214, 226};
+  c.fill_rect(6, 8, 20, 18, tin);
+  fill_ellipse(c, 16, 26, 10, 3, shadow_tone(tin, 20));
+  c.fill_rect(21, 8, 5, 18, shadow_tone(tin, 20));
+  c.fill_rect(7, 9, 2, 17, light_tone(tin, 35));
+  fill_ellipse(c, 16, 7, 10, 3, lid);
+  draw_ellipse(c, 16, 7, 7, 2, shadow_tone(lid, 20));
+  c.set(19, 6, WHITE);
+  // a big question mark: what is in it?
+  Canvas q = sprite_from_text({".#####.", "##...##", ".....##", "....##.", "...##..", "...##..", ".......", "...##..",
+                               "...##.."},
+                              {{'#', Rgb{255, 232, 110}}});
+  outline(q, INK);
+  c.paste(q, 12, 12);
+  outlined(c);
+  return c;
+}
+
 }  // namespace
 
 void arrow_shape(Canvas& c, double cx, double cy, double ux, double uy, double len) {
@@ -530,6 +589,14 @@ void arrow_shape(Canvas& c, double cx, double cy, double ux, double uy, double l
                  RIBBON);
   turned_polygon(c, cx, cy, ux, uy, {{-h, 0}, {-h + 6, 0}, {-h + 3, 4}, {-h - 2, 4}},
                  lighten(RIBBON, 25));
+}
+
+Canvas food_hop_picture(int kind) {
+  switch (kind) {
+    case 20: return hop_fish_meal();
+    case 21: return hop_rice_ball();
+    default: return hop_mystery_meal();
+  }
 }
 
 Canvas item_picture(int kind) {

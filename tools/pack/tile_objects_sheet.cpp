@@ -58,44 +58,52 @@ Canvas coin_icon() {
               {{'g', GOLD}, {'y', GOLD_SHADE}, {'d', Rgb{170, 110, 20}}});
 }
 
+// The status icons are read at 1x over a creature's head and in the status bar: each a bold
+// silhouette in one colour with a lit top and a shaded lower edge, inside the dark outline.
+// Asleep: a big Z and a small one drifting up from it.
 Canvas sleep_icon() {
-  return icon({"................", ".......oooooooo.", ".......obbbbbbo.", ".......ooooobbo.",
-               "..........obbo..", ".........obbo...", "..oooooooobbooo.", "..obbbbbobbbbbo.",
-               "..oooobbooooooo.", ".....obbo.......", "....obbo........", "...obbooooo.....",
-               "...obbbbbbo.....", "...oooooooo.....", "................", "................"},
-              {{'b', Rgb{140, 190, 255}}});
+  return icon({"..........ooooo.", "..........obbbo.", "..........oooco.", "...........oco..",
+               "..ooooooooocooo.", "..owwwwwwwobbbo.", "..obbbbbbbooooo.", "..ooooobbco.....",
+               ".....obbco......", "....obbco.......", "...obbcoooo.....", "..obbcooooo.....",
+               "..obbbbbbbbo....", "..occcccccco....", "..oooooooooo....", "................"},
+              {{'b', Rgb{140, 190, 255}}, {'c', Rgb{84, 130, 214}}});
 }
 
+// Confused: a thick spinning spiral, lit on its upper edge.
 Canvas confused_icon() {
   Canvas c(16, 16);
-  for (int i = 0; i < 60; ++i) {
-    double t = i * 0.22;
-    double r = 1.0 + i * 0.11;
-    c.set(8 + static_cast<int>(std::lround(r * std::cos(t))),
-          8 + static_cast<int>(std::lround(r * std::sin(t) * 0.9)), Rgb{255, 220, 60});
+  const Rgb gold{255, 220, 60}, shade{230, 140, 40};
+  for (int i = 0; i < 200; ++i) {
+    const double t = i * 0.04, r = 0.8 + t * 0.8;
+    const int x = 8 + static_cast<int>(std::lround(r * std::cos(t))), y = 8 + static_cast<int>(std::lround(r * std::sin(t) * 0.92));
+    if (x < 1 || x > 14 || y < 1 || y > 14) continue;
+    c.set(x, y, gold);
+    if (x + 1 <= 14) c.set(x + 1, y, gold);
   }
-  for (int y = 0; y < 16; ++y)
-    for (int x = 0; x < 16; ++x)
-      if (c.get(x, y) == Rgb{255, 220, 60} && c.get(x + 1, y) == Rgb{})
-        c.set(x + 1, y, Rgb{240, 150, 40});
+  for (int y = 1; y <= 14; ++y)
+    for (int x = 1; x <= 14; ++x)
+      if (c.get(x, y) == gold && c.get(x, y + 1) == Rgb{}) c.set(x, y, shade);
   outline(c, OUTLINE);
   return c;
 }
 
+// Blind: big dark glasses with a glint on each lens.
 Canvas blind_icon() {
-  return icon({"................", "................", "...oooooooooo...", "..ossssssssssoo.",
-               ".osssssssssssso.", "oooooooooooooooo", "oddddoo..oodddo.", "odddddo..odddddo",
-               ".oddddo..oddddo.", "..oooo....oooo..", "................", "....o..o..o.....",
-               "...o..o..o......", "................", "................", "................"},
-              {{'s', Rgb{120, 120, 150}}, {'d', Rgb{40, 36, 60}}});
+  return icon({"................", "................", "................", "................",
+               "oooooooooooooooo", "owsddddoodwsdddo", "oswdddoooowsdddo", "odddddo..oddddqo",
+               "oddddqo..odddqqo", ".oddqqo...oqqqo.", "..oooo.....ooo..", "................",
+               "................", "................", "................", "................"},
+              {{'s', Rgb{120, 120, 170}}, {'d', Rgb{40, 36, 60}}, {'q', Rgb{70, 66, 104}}});
 }
 
+// Slowed: a snail, its shell a spiral, its head raised on two stalked eyes.
 Canvas slow_icon() {
-  return icon({"................", "................", ".....oooo.......", "....osssso......",
-               "...osssSsso.....", "...ossSoSso.....", "...osssSSso..o.o", "....osssso...oo.",
-               "..ooooooooooooo.", ".okkkkkkkkkkkko.", "oooooooooooooo..", "................",
-               "................", "................", "................", "................"},
-              {{'s', Rgb{220, 150, 80}}, {'S', Rgb{150, 90, 40}}, {'k', Rgb{170, 220, 120}}});
+  return icon({"................", "...........o.o..", "....oooo...w.w..", "...osssso..o.o..",
+               "..osSSSSso.okko.", ".oslsssSsoookko.", ".osSsSSsSooKkko.", ".osSssSsSokkKko.",
+               ".ossSSSssokkKo..", "..ossssssokko...", ".ooooooooookko..", "okkkkkkkkkkkkko.",
+               "oKKKKKKKKKKKKo..", ".ooooooooooooo..", "................", "................"},
+              {{'s', Rgb{230, 160, 80}}, {'S', Rgb{150, 90, 40}}, {'l', Rgb{255, 220, 150}},
+               {'k', Rgb{176, 224, 120}}, {'K', Rgb{110, 170, 80}}});
 }
 
 Canvas poison_icon() {
