@@ -89,18 +89,25 @@ Canvas money() {
   return finished(c);
 }
 
+// A grilled fish on a plate: a blue-rimmed plate so that it stands off pale floors, the fish's
+// back scored by the grill and lit along its top, a round eye and a sprig of garnish.
 Canvas big_fish_meal() {
   Canvas c = blank();
-  fill_ellipse(c, 24, 38, 21, 7, Rgb{200, 208, 226});
-  fill_ellipse(c, 24, 37, 19, 5, Rgb{240, 244, 250});
+  fill_ellipse(c, 24, 39, 21, 6, Rgb{150, 176, 214});
+  fill_ellipse(c, 24, 38, 19, 4, Rgb{240, 244, 250});
+  c.fill_rect(12, 36, 10, 1, WHITE);
   const Rgb fish{214, 150, 90}, belly{240, 206, 150};
-  fill_polygon(c, {{33, 33}, {43, 26}, {44, 40}}, darken(fish, 10));
+  fill_polygon(c, {{33, 33}, {43, 25}, {44, 40}}, darken(fish, 10));
+  draw_line(c, 43, 27, 43, 38, light_tone(fish, 20));
   fill_ellipse(c, 21, 33, 14, 7, fish);
-  fill_ellipse(c, 21, 35, 12, 4, belly);
-  for (int x = 14; x <= 28; x += 5) draw_line(c, x, 28, x + 3, 35, darken(fish, 35));
-  fill_circle(c, 11, 31, 2, WHITE);
-  c.set(11, 31, INK);
-  fill_ellipse(c, 35, 40, 3, 1, Rgb{120, 190, 90});  // a little garnish
+  fill_ellipse(c, 21, 36, 12, 3, belly);
+  c.fill_rect(12, 27, 16, 1, light_tone(fish, 40));  // the shine on its back
+  for (int x = 15; x <= 29; x += 5) draw_line(c, x, 28, x + 3, 35, shadow_tone(fish, 42));
+  draw_line(c, 14, 27, 12, 38, shadow_tone(fish, 26));  // the gill cover
+  fill_circle(c, 10, 31, 2, WHITE);
+  c.fill_rect(10, 31, 2, 2, INK);
+  fill_ellipse(c, 36, 41, 3, 1, Rgb{110, 190, 80});  // a little garnish
+  c.set(35, 40, Rgb{170, 230, 120});
   return finished(c, 0);
 }
 
@@ -116,24 +123,24 @@ Canvas rice_ball() {
   return finished(c);
 }
 
-void question_mark(Canvas& c, int x, int y, Rgb col) {
-  Canvas q = sprite_from_text({".####.", "##..##", "....##", "...##.", "..##..", "..##..",
-                               "......", "..##..", "..##.."},
-                              {{'#', col}});
-  c.paste(q, x, y);
-}
-
+// A tin of who-knows-what: a lilac can with a silver lid and a big yellow question mark.
 Canvas mystery_meal() {
   Canvas c = blank();
-  const Rgb tin{160, 96, 200};
-  c.fill_rect(12, 22, 24, 19, tin);
-  c.fill_rect(30, 22, 6, 19, darken(tin, 20));
-  c.fill_rect(12, 22, 3, 19, lighten(tin, 25));
-  fill_ellipse(c, 24, 41, 12, 3, darken(tin, 20));
-  fill_ellipse(c, 24, 22, 12, 4, Rgb{210, 210, 222});
-  fill_ellipse(c, 24, 22, 9, 2, Rgb{176, 176, 192});
-  c.fill_rect(16, 27, 16, 11, Rgb{252, 232, 120});
-  question_mark(c, 21, 28, Rgb{200, 40, 80});
+  const Rgb tin{176, 124, 220}, lid{220, 220, 232};
+  c.fill_rect(11, 20, 26, 21, tin);
+  c.fill_rect(31, 20, 6, 21, shadow_tone(tin, 22));
+  c.fill_rect(12, 21, 3, 20, light_tone(tin, 35));
+  fill_ellipse(c, 24, 41, 13, 3, shadow_tone(tin, 22));
+  fill_ellipse(c, 24, 20, 13, 4, lid);
+  draw_ellipse(c, 24, 20, 10, 2, shadow_tone(lid, 22));
+  c.set(29, 19, WHITE);
+  c.set(30, 19, WHITE);
+  // the question mark, two pixels thick with its own dark edge
+  Canvas q = sprite_from_text({"..####..", ".######.", "##....##", "......##", ".....##.", "....##..", "...##...",
+                               "...##...", "........", "...##...", "...##..."},
+                              {{'#', Rgb{255, 232, 110}}});
+  outline(q, INK);
+  c.paste(q, 20, 26);
   return finished(c);
 }
 
@@ -561,7 +568,7 @@ Canvas hop_rice_ball() {
 
 Canvas hop_mystery_meal() {
   Canvas c(32, 32);
-  const Rgb tin{160, 96, 200}, lid{214, 214, 226};
+  const Rgb tin{176, 124, 220}, lid{220, 220, 232};
   c.fill_rect(6, 8, 20, 18, tin);
   fill_ellipse(c, 16, 26, 10, 3, shadow_tone(tin, 20));
   c.fill_rect(21, 8, 5, 18, shadow_tone(tin, 20));

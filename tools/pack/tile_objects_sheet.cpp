@@ -87,13 +87,13 @@ Canvas confused_icon() {
   return c;
 }
 
-// Blind: big dark glasses with a glint on each lens.
+// Blind: big dark glasses in a pale frame (it shows on dark floors), a glint on each lens.
 Canvas blind_icon() {
-  return icon({"................", "................", "................", "................",
-               "oooooooooooooooo", "owsddddoodwsdddo", "oswdddoooowsdddo", "odddddo..oddddqo",
-               "oddddqo..odddqqo", ".oddqqo...oqqqo.", "..oooo.....ooo..", "................",
+  return icon({"................", "................", "................", ".oooooooooooooo.",
+               "offffffffffffffo", "owsddddffwsddddo", "osdddddoosdddddo", "odddddqoodddddqo",
+               "odddddqoodddddqo", ".oddqqo..oddqqo.", "..oooo....oooo..", "................",
                "................", "................", "................", "................"},
-              {{'s', Rgb{120, 120, 170}}, {'d', Rgb{40, 36, 60}}, {'q', Rgb{70, 66, 104}}});
+              {{'f', Rgb{214, 220, 236}}, {'s', Rgb{120, 120, 170}}, {'d', Rgb{40, 36, 60}}, {'q', Rgb{70, 66, 104}}});
 }
 
 // Slowed: a snail, its shell a spiral, its head raised on two stalked eyes.
