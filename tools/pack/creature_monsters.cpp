@@ -478,6 +478,11 @@ Canvas splitter(const Pose& p) {
     const int x = k ? bx : ax, y = k ? by : ay, rr = k ? rb : ra;
     part(f, p, [&](Canvas& l) {
       oval(l, x, y, rr, rr + (p.step == 1 ? -1 : 1), body);
+      // a small curl of goo on top of each lobe, leaning back from the facing
+      const int top_y = y - rr - (p.step == 1 ? 0 : 1), lean = p.dx ? -p.dx : (k ? 1 : -1);
+      disc(l, x + lean, top_y, 2, body);
+      l.set(x + lean * 3, top_y - 2, body);
+      l.set(x + lean * 2, top_y - 2, body);
       if (!strike && k == 1) {
         // the neck of goo that still holds the two together
         const int nx = (ax + bx) / 2;
@@ -501,13 +506,13 @@ Canvas splitter(const Pose& p) {
       f.set(px + 1, py + 1, shadow_tone(body, 40));
     }
     if (!p.back()) {
-      Pose q = p;
-      eyes(f, q, x, y - 1, 6, 1, 2);
+      eyes(f, p, x, y - 1, 8, 2, 3);
       if (strike) {
-        brows(f, q, x, y - 5, 6);
-        open_mouth(f, face_x(q, x, 6), y + 4, 1, 1);
+        brows(f, p, x, y - 6, 8);
+        open_mouth(f, face_x(p, x, 8), y + 5, 1, 1);
       } else {
-        smile(f, face_x(q, x, 6), y + 4, 1);
+        cheeks(f, p, x, y + 3, 8);
+        smile(f, face_x(p, x, 8), y + 5, 1);
       }
     }
   }
