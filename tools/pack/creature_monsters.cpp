@@ -37,6 +37,14 @@ Canvas slime(const Pose& p) {
   });
   oval(f, cx - rx / 2, cy - ry / 2, 3, 2, lighten(body, 70));
   f.set(cx - rx / 2 + 4, cy - ry / 2 - 2, WHITE);
+  // light thrown back up from the floor along the lower left, and two bubbles in the jelly
+  for (int x = cx - rx + 3; x <= cx - 2; ++x)
+    if (f.get(x, 41) == body || f.get(x, 41) == light_tone(body, 40)) f.set(x, 41, lighten(body, 30));
+  for (auto [bx, by] : {std::pair{cx + rx / 2, cy + ry / 3}, {cx + rx / 2 - 3, cy + ry / 2 + 2}}) {
+    if (f.get(bx, by) == Rgb{}) continue;
+    f.set(bx, by, lighten(body, 45));
+    f.set(bx + 1, by + 1, darken(body, 25));
+  }
   int ey = cy - (p.action == 2 ? 3 : 1);
   eyes(f, p, cx, ey, 10, 2, 3);
   if (p.action == 2) {
@@ -116,6 +124,11 @@ Canvas jellyfish(const Pose& p) {
     for (int i = -3; i <= 3; ++i) disc(l, cx + 4 * i, top + 18, 2, bell);
   });
   oval(f, cx - 1, top + 11, 10, 6, lighten(bell, 25));
+  // the four rings seen through the bell's top, and its frilled rim
+  if (!p.front())
+    for (int i = 0; i < 4; ++i) draw_ellipse(f, cx - 6 + 4 * i + p.dx, top + 9 + (i % 2), 1, 1, shadow_tone(bell, 18));
+  for (int x = cx - 14; x <= cx + 14; x += 2)
+    if (!(f.get(x, top + 19) == Rgb{})) f.set(x, top + 19, shadow_tone(bell, 30));
   oval(f, cx - 7, top + 6, 3, 2, WHITE);
   int ey = top + 13;
   eyes(f, p, cx, ey, 10, 2, 2);
