@@ -98,7 +98,7 @@ Canvas blind_icon() {
 
 // Slowed: a snail, its shell a spiral, its head raised on two stalked eyes.
 Canvas slow_icon() {
-  return icon({"................", "...........o.o..", "....oooo...w.w..", "...osssso..o.o..",
+  return icon({"...........o.o..", "..........owowo.", "....oooo...o.o..", "...osssso..ooo..",
                "..osSSSSso.okko.", ".oslsssSsoookko.", ".osSsSSsSooKkko.", ".osSssSsSokkKko.",
                ".ossSSSssokkKo..", "..ossssssokko...", ".ooooooooookko..", "okkkkkkkkkkkkko.",
                "oKKKKKKKKKKKKo..", ".ooooooooooooo..", "................", "................"},
