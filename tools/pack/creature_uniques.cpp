@@ -1,5 +1,6 @@
 // The creatures with a role of their own: the partner, the door monster and the shop keeper.
 #include <cmath>
+#include <vector>
 
 #include "pack/creature_kit.h"
 
@@ -184,11 +185,11 @@ Canvas door_monster(const Pose& p) {
   if (!p.back()) {
     int fx = face_x(p, cx, 10);
     // eyes glowing out of two dark peep-holes
-    for (int s = -1; s <= 1; s += 2) {
-      if (p.side() && s != p.dx) continue;
-      const int ex = p.side() ? fx : fx + s * 5 + (p.dx ? -p.dx : 0);
-      oval(f, ex, top + 19, 3, 3, Rgb{40, 20, 50});
-    }
+    // (placed where eyes() puts the eyes: apart in front, foreshortened on a diagonal)
+    std::vector<int> holes = {fx};
+    if (p.front() && p.dx == 0) holes = {cx - 5, cx + 5};
+    else if (!p.side()) holes = {fx + p.dx * 3, fx - p.dx * 3};
+    for (int ex : holes) oval(f, ex, top + 19, 3, 3, Rgb{40, 20, 50});
     eyes(f, p, cx, top + 19, 10, 2, 2, glow);
     // the knocker: a brass ring hanging from a small plate
     const int kx = fx + (p.side() ? p.dx : 0), ky = top + 25;
