@@ -322,6 +322,7 @@ Canvas healing_plant(const Pose& p) {
     }
   }
   finish(f, 24, 60, 12, 3);
+  if (p.action == 2) slash(f, p, 24, 40, 16);  // the leaf's slap across the facing
   return f;
 }
 
@@ -816,6 +817,7 @@ Canvas breaker(const Pose& p) {
     }
   }
   finish(f, cx, 60, 15, 3);
+  if (p.action == 2) slash(f, p, cx, 34, 18, false);  // the hammer's swing down in front
   return f;
 }
 
