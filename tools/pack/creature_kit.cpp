@@ -98,7 +98,19 @@ void part(Canvas& frame, const Pose& p, const std::function<void(Canvas&)>& pain
 
 void finish(Canvas& frame, int scx, int scy, int srx, int sry) {
   clear_nubs(frame);
+  const Canvas body = frame;
   outline_selective(frame, INK_EDGE);
+  // Dark figures (a navy suit, dark wood) would sink into the dark floors behind a dark line: on
+  // their lit upper-left edges the line becomes a cool rim of light instead.
+  auto luma = [](Rgb c) { return (299 * c.r + 587 * c.g + 114 * c.b) / 1000; };
+  for (int y = 0; y < frame.height(); ++y)
+    for (int x = 0; x < frame.width(); ++x) {
+      if (!empty(body, x, y) || empty(frame, x, y) || !empty(body, x - 1, y) || !empty(body, x, y - 1)) continue;
+      const Rgb right = body.get(x + 1, y), below = body.get(x, y + 1);
+      const Rgb inner = !(right == Rgb{}) ? right : below;
+      if (inner == Rgb{} || luma(inner) >= 80) continue;
+      frame.set(x, y, mix(inner, Rgb{150, 166, 226}, 140));
+    }
   tiles::floor_shadow(frame, scx, scy, srx, sry);
 }
 
