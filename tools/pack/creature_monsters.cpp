@@ -13,11 +13,20 @@ namespace {
 int lean_x(const Pose& p, int n = 2) { return p.action == 2 ? p.dx * n : p.action == 1 ? -p.dx * n / 2 : 0; }
 int lean_y(const Pose& p, int n = 1) { return p.action == 2 ? p.dy * n : 0; }
 
-// Diagonal bandage-like wrap lines over a layer.
+// Bandage wraps over a layer: slanting strips of uneven width (`period` rows give or take one),
+// each with a dark seam along its lower edge and a lit edge above it, so the cloth reads as
+// strips wound round and overlapping.
 void wraps(Canvas& l, int period, Rgb col) {
+  const int widths[4] = {period, period - 1, period + 1, period};
+  const int cycle = 4 * period;
   for (int y = 0; y < l.height(); ++y)
-    for (int x = 0; x < l.width(); ++x)
-      if (!(l.get(x, y) == Rgb{}) && (y * 2 + x / 3) % period == 0) l.set(x, y, col);
+    for (int x = 0; x < l.width(); ++x) {
+      if (l.get(x, y) == Rgb{}) continue;
+      int t = (y + x / 4) % cycle, k = 0;
+      while (t >= widths[k]) t -= widths[k++];
+      if (t == 0) l.set(x, y, col);
+      else if (t == 1) l.set(x, y, light_tone(l.get(x, y), 16));
+    }
 }
 
 }  // namespace
@@ -437,7 +446,7 @@ Canvas mummy(const Pose& p) {
   for (Foot ft : {f1, f2})
     part(f, p, [&](Canvas& l) {
       thick(l, ft.x, 47, ft.x, 58 - ft.lift, 3, cloth);
-      wraps(l, 5, line);
+      wraps(l, 4, line);
     });
   int reach = p.action == 2 ? 3 : 0;
   auto arms = [&] {
@@ -455,7 +464,7 @@ Canvas mummy(const Pose& p) {
   part(f, p, [&](Canvas& l) {
     oval(l, cx, 38, 10, 11, cloth);
     oval(l, cx, 18, 9, 9, cloth);
-    wraps(l, 5, line);
+    wraps(l, 4, line);
   });
   if (!p.back()) {
     int fx = face_x(p, cx, 8);
