@@ -17,17 +17,21 @@ void fluff(Canvas& l, int cx, int cy, int rx, int ry, Rgb col) {
   }
 }
 
-// A sticking plaster, drawn as a small cross.
+// A sticking plaster: two crossed strips of tan tape, a pad where they cross and a darker edge
+// along their lower sides, so that it shows on the white fur.
 void plaster(Canvas& c, int x, int y) {
-  const Rgb tape{246, 214, 170};
+  const Rgb tape{236, 184, 130}, edge = shadow_tone(tape, 30);
   for (int i = -3; i <= 3; ++i) {
     c.set(x + i, y + i, tape);
     c.set(x + i + 1, y + i, tape);
+    c.set(x + i + 1, y + i + 1, edge);
     c.set(x + i, y - i, tape);
     c.set(x + i + 1, y - i, tape);
+    c.set(x + i, y - i + 1, edge);
   }
   c.set(x, y, darken(tape, 20));
   c.set(x + 1, y, darken(tape, 20));
+  c.set(x - 3, y - 3, light_tone(tape, 40));
 }
 
 }  // namespace
