@@ -212,6 +212,20 @@ void slash(Canvas& c, const Pose& p, int cx, int cy, int r, bool over) {
   }
 }
 
+void impact(Canvas& c, const Pose& p, int cx, int cy, int dist) {
+  const double len = std::hypot(p.dx, p.dy);
+  const int x = cx + static_cast<int>(std::lround(p.dx * dist / len));
+  const int y = cy + static_cast<int>(std::lround(p.dy * dist * 0.8 / len));
+  const Rgb tip{255, 226, 120};
+  auto put_px = [&](int px, int py, Rgb col) {
+    if (px >= 1 && py >= 1 && px < c.width() - 1 && py < c.height() - 1 && empty(c, px, py)) c.set(px, py, col);
+  };
+  for (auto [ux, uy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+    for (int k = 2; k <= 5; ++k) put_px(x + ux * k, y + uy * k, k >= 4 ? tip : WHITE);
+  for (auto [ux, uy] : {std::pair{1, 1}, {-1, 1}, {1, -1}, {-1, -1}})
+    for (int k = 2; k <= 4; ++k) put_px(x + ux * k, y + uy * k, k == 4 ? tip : WHITE);
+}
+
 // A short smile, or an open mouth.
 void smile(Canvas& c, int x, int y, int w, Rgb col) {
   c.set(x - w, y - 1, col);

@@ -64,6 +64,7 @@ Canvas slime(const Pose& p) {
     if (!p.back()) smile(f, face_x(p, cx, 10), ey + 5, 2);
   }
   finish(f, cx, 44, 15, 3);
+  if (p.action == 2) impact(f, p, cx, cy, rx + 7);  // the bite lands
   return f;
 }
 
@@ -201,6 +202,7 @@ Canvas glutton(const Pose& p) {
     if (p.action != 2) oval(f, mcx + mrx - 2, ey + 14, 1, 2, Rgb{150, 210, 255});  // drool
   }
   finish(f, 24, 60, 15, 3);
+  if (p.action == 2) impact(f, p, cx, by, 21);  // the bite lands
   return f;
 }
 
@@ -563,6 +565,7 @@ Canvas splitter(const Pose& p) {
     }
   }
   finish(f, cx, 43, 15, 3);
+  if (strike) impact(f, p, cx, cy, 21);  // the lunge lands
   return f;
 }
 

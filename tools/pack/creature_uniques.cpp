@@ -123,6 +123,7 @@ Canvas partner(const Pose& p) {
     }
   }
   finish(f, 24, 44, 13, 2);
+  if (p.action == 2) impact(f, p, cx, cy, rx + 7);  // the butt lands
   return f;
 }
 
@@ -216,6 +217,7 @@ Canvas door_monster(const Pose& p) {
     disc(f, cx + (p.side() ? p.dx * 3 : half - 4), top + 28, 1, brass);
   }
   finish(f, cx, 60, 14, 3);
+  if (strike) impact(f, p, cx, top + 30, half + 8);  // the bite lands
   return f;
 }
 
