@@ -378,13 +378,15 @@ Canvas pot() {
   return finished(c);
 }
 
+// A bundle of three arrows lying side by side, heads up and to the right, tied with a gold cord.
 Canvas missiles() {
   Canvas c = blank();
   const double r = std::sqrt(0.5);
-  arrow_shape(c, 24, 30, r, -r, 34);
-  arrow_shape(c, 21, 32, 0.6, -0.8, 32);
-  arrow_shape(c, 27, 32, 0.8, -0.6, 32);
-  c.fill_rect(20, 30, 8, 3, RIBBON);
+  // v = (r, r) runs across the shafts: the outer two lie 6 px out and 4 px back, so the heads stagger
+  for (int k : {-1, 1, 0})
+    arrow_shape(c, 24 + k * 6 * r - std::abs(k) * 4 * r, 30 + k * 6 * r + std::abs(k) * 4 * r, r, -r, 32);
+  turned_polygon(c, 24, 30, r, -r, {{-3, -8}, {0, -8}, {0, 8}, {-3, 8}}, GOLD_SHADE);
+  turned_polygon(c, 24, 30, r, -r, {{-3, -8}, {-2, -8}, {-2, 8}, {-3, 8}}, GOLD);
   return finished(c);
 }
 
