@@ -434,9 +434,12 @@ Canvas mine() {
   Canvas c = floor_plate(Rgb{150, 156, 170});
   // a domed steel housing bolted to the slab, its red trigger on top
   for (int bx : {10, 37}) c.set(bx, 35, Rgb{84, 88, 104});
-  shaded_ellipse(c, 24, 35, 10, 4, Rgb{112, 120, 142});
-  shaded_ellipse(c, 24, 33, 5, 3, Rgb{214, 40, 52});
-  c.set(23, 32, Rgb{255, 170, 160});
+  shaded_ellipse(c, 24, 34, 12, 5, Rgb{112, 120, 142});
+  // studs round the housing and a big red trigger on top, lit from the upper left
+  for (int sx : {15, 20, 28, 33}) c.set(sx, 36, Rgb{190, 196, 212});
+  shaded_ellipse(c, 24, 31, 6, 4, Rgb{214, 40, 52});
+  c.fill_rect(21, 29, 2, 1, Rgb{255, 170, 160});
+  c.set(21, 30, Rgb{255, 170, 160});
   return finished(c, 0);
 }
 
