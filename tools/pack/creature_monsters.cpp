@@ -417,8 +417,8 @@ Canvas vegetable(const Pose& p) {
   }
   // stubby arms from the body's sides with round hands; in the strike row one arm is flung up and
   // over with the herbs
-  const int arm_y = top + 9, arm_x = static_cast<int>(half_width(arm_y)) - 1;
-  int hx = cx + (p.dx ? -p.dx * 12 : 12), hy = p.action == 2 ? top - 5 : top + 13;
+  const int arm_y = top + 13, arm_x = static_cast<int>(half_width(arm_y)) - 1;
+  int hx = cx + (p.dx ? -p.dx * 11 : 11), hy = p.action == 2 ? top - 5 : top + 17;
   if (p.action == 2 && p.dx) hx = cx - p.dx * 7;
   part(f, p, [&](Canvas& l) {
     int far = hx > cx ? -1 : 1, lift = p.step == 1 ? 2 : 0;
