@@ -244,10 +244,16 @@ Canvas shop_keeper(const Pose& p) {
   part(f, p, [&](Canvas& l) {
     oval(l, 24, 36, 16, 17, crust);
     oval(l, 24, 18, 11, 10, crust);
-    // the crisp coating
-    for (int y = 0; y < 64; ++y)
-      for (int x = 0; x < 48; ++x)
-        if (noise(x, y, 97) % 9 == 0) dab(l, x, y, 0, 0, crumb);
+    // the crisp coating: little bumps of batter, each a lit top over a browned underside, set
+    // on a loose staggered grid so they read as texture rather than noise
+    for (int gy = 0; gy < 64; gy += 4)
+      for (int gx = (gy / 4) % 2 * 3; gx < 48; gx += 6) {
+        const uint32_t n = noise(gx, gy, 97);
+        if (n % 3 == 0) continue;
+        const int x = gx + static_cast<int>(n % 3), y = gy + static_cast<int>((n / 3) % 2);
+        dab(l, x, y + 1, 1, 0, crumb);
+        dab(l, x, y, 0, 0, light_tone(crust, 30));
+      }
     dab(l, 24, 42, 11, 11, apron);
     fill_polygon(l, {{18, 31}, {30, 31}, {31, 35}, {17, 35}}, apron);
   });
