@@ -183,6 +183,9 @@ Canvas glutton(const Pose& p) {
     oval(l, cx + 8, by - 15, 3, 3, body);
     if (!p.back()) dab(l, face_x(p, cx, 12), by + 4, 11, 10, belly);
   });
+  if (!p.back())  // the ears' pink insides
+    for (int side = -1; side <= 1; side += 2)
+      if (!p.side() || side == p.dx) f.fill_rect(cx + side * 8 - 1 + (p.side() ? -p.dx : 0), by - 17, 2, 2, Rgb{236, 150, 150});
   if (p.back()) part(f, p, [&](Canvas& l) { disc(l, cx, by + 9, 3, lighten(body, 15)); });  // a stubby tail
   if (!p.back()) fork();
   int ey = by - 8, mx = face_x(p, cx, 12);
