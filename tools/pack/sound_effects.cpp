@@ -190,7 +190,7 @@ Wave swing_thud() {  // snd006: a blow: a swoosh falling in pitch as the arm goe
       const double fall = 58 + 95 * std::exp(-h / 0.018);
       const double body = sine(thud.step(fall));
       s += 1.6 * (body + 0.18 * body * body) * smooth_step(h, 0, 0.0025) * std::exp(-h / 0.05);
-      s += 0.25 * knock.next() * smooth_step(h, 0, 0.0015) * std::exp(-h / 0.006);
+      s += 0.5 * knock.next() * smooth_step(h, 0, 0.0015) * std::exp(-h / 0.007);
       s += 0.3 * flesh.next() * attack_decay(h, 0.002, 0.02);
     }
     return s * (1 - smooth_step(t, 0.16, 0.04));

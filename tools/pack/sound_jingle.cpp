@@ -124,8 +124,8 @@ void make_logo_jingle(Pack& p) {
   // last bar. (Under the logo's voice the whole band plays softer; see dynamics.)
   for (int b = 0; b < 8; ++b) {
     s.note(DRUMS, b % 2 ? 38 : 36, b, 0.25, b % 2 ? 62 : 78);
-    s.note(DRUMS, 42, b, 0.25, 38);
-    if (b < 7) s.note(DRUMS, 42, b + 0.5, 0.25, 26);
+    s.note(DRUMS, 42, b, 0.25, 44);
+    if (b < 7) s.note(DRUMS, 42, b + 0.5, 0.25, 30);
   }
   s.note(DRUMS, 47, 7.5, 0.25, 50);
   s.note(DRUMS, 45, 7.75, 0.25, 56);
