@@ -63,22 +63,28 @@ Wave mallet(double freq, double seconds, double decay, const Bar& bar, uint32_t 
 }
 
 // A small bell: partials at a bell's uneven ratios, each a pair a few cents apart that beat
-// slowly, the higher ones dying sooner, so it shimmers rather than beeps.
-Wave bell(double freq, double seconds, double decay) {
+// slowly, the higher ones dying sooner, so it shimmers rather than beeps. Partials above `top`
+// are left out (a sweet bell rather than a glassy one), and each higher one swells in a little
+// later than the one below, so the strike is soft.
+Wave bell(double freq, double seconds, double decay, double top = 0.42 * RATE) {
   constexpr double RATIO[] = {1.0, 2.0, 2.76, 4.07, 5.43}, GAIN[] = {1.0, 0.45, 0.35, 0.18, 0.1};
   std::array<Phase, 10> ph;
+  const bool soft = top < 0.42 * RATE;
   return render(seconds, [&](double t) {
     const double end_fade = 1 - smooth_step(t, seconds - 0.04, 0.04);
     double s = 0;
     for (size_t k = 0; k < std::size(RATIO); ++k) {
       const double f = freq * RATIO[k];
-      if (f > 0.42 * RATE) break;  // nothing folds back from above the band
+      if (f > top) break;  // nothing folds back from above the band
       const double life = std::exp(-t * (1 + 1.2 * static_cast<double>(k)) / decay);
-      s += GAIN[k] * life * 0.5 * (sine(ph[2 * k].step(f * 0.9985)) + sine(ph[2 * k + 1].step(f * 1.0017)));
+      const double swell = soft ? smooth_step(t, 0, 0.002 * static_cast<double>(k)) : 1.0;
+      s += GAIN[k] * swell * life * 0.5 * (sine(ph[2 * k].step(f * 0.9985)) + sine(ph[2 * k + 1].step(f * 1.0017)));
     }
     return end_fade * smooth_step(t, 0, 0.004) * s;  // struck, but eased in: no click
   });
 }
+
+constexpr double SWEET = 6500;  // the top of the shimmer's and the rain's bells
 
 Wave gas_hiss() {  // snd001: gas escaping from a nozzle, swelling then thinning out in puffs
   Noise n(1), flutter(2);
@@ -138,7 +144,7 @@ Wave explosion() {  // snd003: a deep pitched thump, a roar whose brightness fal
     const double boom = std::tanh(1.6 * sine(thump.step(fall))) * smooth_step(t, 0, 0.003) * std::exp(-t / 0.16);
     const double front = crunch.run(w) * attack_decay(t, 0.002, 0.03);
     const double weight = chest_low.run(chest.run(w)) * attack_decay(t, 0.015, 0.42);
-    return (1.0 * rumble + 2.0 * boom + 0.8 * front + 0.6 * body.run(w) * attack_decay(t, 0.01, 0.35) + 5.0 * weight) *
+    return (1.0 * rumble + 2.0 * boom + 0.8 * front + 0.6 * body.run(w) * attack_decay(t, 0.01, 0.35) + 6.5 * weight) *
            (1 - smooth_step(t, 1.0, 0.25));
   });
 }
@@ -200,17 +206,16 @@ Wave swing_thud() {  // snd006: a blow: a swoosh falling in pitch as the arm goe
 Wave stairs_down() {  // snd007: four footsteps, each a little lower, going down
   Wave out;
   for (int i = 0; i < 4; ++i) {
-    Noise n(70 + i);
-    BandPass scuff;
-    scuff.set(1200 - 150 * i, 1500);
+    BandNoise scuff(70 + i, 1100 - 130 * i, 1200);  // the sole on stone, in its own band
     Phase knock;
     // No two steps alike: each lands a little off its neighbours' pitch, weight and time.
     static constexpr double PITCH[] = {1.0, 1.07, 0.96, 1.03}, WEIGHT[] = {1.0, 0.82, 0.93, 0.7},
                             LATE[] = {0, 0.012, -0.006, 0.009};
     const double f = (170 - 22 * i) * PITCH[i];
-    add(out, render(0.12, [&](double t) {
-          return sine(knock.step(glide(t, f * 1.3, f, 0.03))) * attack_decay(t, 0.002, 0.035) +
-                 0.5 * scuff.run(n.white()) * attack_decay(t, 0.003, 0.02);
+    add(out, render(0.14, [&](double t) {
+          return (sine(knock.step(glide(t, f * 1.3, f, 0.03))) * smooth_step(t, 0, 0.002) * std::exp(-t / 0.035) +
+                  0.3 * scuff.next() * attack_decay(t, 0.003, 0.02)) *
+                 (1 - smooth_step(t, 0.1, 0.04));
         }), 0.13 * i + LATE[i], WEIGHT[i]);
   }
   return out;
@@ -291,7 +296,7 @@ Wave pot_shatter() {  // snd011: a crack, then shards tinkling down
 Wave magic_shimmer() {  // snd012: a rising sparkle arpeggio of small bells over a soft tremolo pad
   Wave out;
   const int steps[] = {72, 76, 79, 84, 88, 91, 96};
-  for (int i = 0; i < 7; ++i) add(out, bell(note(steps[i]), 0.45, 0.16), 0.06 * i, 0.6);
+  for (int i = 0; i < 7; ++i) add(out, bell(note(steps[i]), 0.45, 0.16, SWEET), 0.06 * i, 0.6);
   Phase pad, pad2, lfo;
   add(out, render(0.75, [&](double t) {
         return 0.3 * (sine(pad.step(note(84) * 0.998)) + 0.6 * sine(pad2.step(note(91) * 1.002))) *
@@ -330,7 +335,7 @@ Wave tinkling_rain() {  // snd014: a cascade of high drops, thick at first, thin
   for (int i = 0; i < 22; ++i) {
     const double at = 0.75 * std::pow(n.uniform(), 1.4);
     const int key = scale[static_cast<int>(n.uniform() * 8) % 8];
-    add(out, bell(note(key) * (1 + 0.004 * n.white()), 0.18, 0.06), at, 0.45 * (1 - at));
+    add(out, bell(note(key) * (1 + 0.004 * n.white()), 0.18, 0.06, SWEET), at, 0.45 * (1 - at));
   }
   return room(out, 0.14, 0.5, 0.12);  // bells ring on a little in the room
 }
