@@ -52,7 +52,7 @@ Wave mallet(double freq, double seconds, double decay, const Bar& bar, uint32_t 
     double s = 0;
     for (int k = 0; k < 3; ++k) {
       const double f = freq * bar.ratio[k] * settle;
-      if (f > 6500) break;  // a soft mallet does not wake the bar's highest partials
+      if (f > 6000) break;  // a soft mallet does not wake the bar's highest partials
       // The upper partials swell in a little slower than the first: struck, but never a tick.
       s += bar.gain[k] * smooth_step(t, 0, 0.0015 + 0.0025 * k) * std::exp(-t / (decay * bar.life[k])) *
            sine(ph[k].step(f));

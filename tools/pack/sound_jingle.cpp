@@ -123,7 +123,7 @@ void make_logo_jingle(Pack& p) {
   // the hi-hats ticking eighths with an accent on the beat, and a small fill of two toms into the
   // last bar. (Under the logo's voice the whole band plays softer; see dynamics.)
   for (int b = 0; b < 8; ++b) {
-    s.note(DRUMS, b % 2 ? 38 : 36, b, 0.25, b % 2 ? 62 : 78);
+    s.note(DRUMS, b % 2 ? 38 : 36, b, 0.25, b % 2 ? 66 : 84);
     s.note(DRUMS, 42, b, 0.25, 44);
     if (b < 7) s.note(DRUMS, 42, b + 0.5, 0.25, 30);
   }
