@@ -280,15 +280,23 @@ Wave whoosh() {  // snd010: something flying past: air rising in pitch as it nea
   });
 }
 
-Wave pot_shatter() {  // snd011: a crack, then shards tinkling down
-  Noise n(11), shards(111);
-  LowPass crack;
-  crack.set(5000);
-  Wave out = render(0.08, [&](double t) { return crack.run(n.white()) * attack_decay(t, 0.001, 0.02) * 1.4; });
+Wave pot_shatter() {  // snd011: the clay cracks with a dull clunk of its body, then shards tinkle down
+  Noise shards(111);
+  BandNoise crack(11, 2600, 2600), clay(112, 520, 450);
+  Phase body;
+  Wave out = render(0.12, [&](double t) {
+    // The break: a short bright crack in the middle highs (no white wall of noise) over the
+    // pot's own clunk, a low knock that drops as the pieces part.
+    const double snap = crack.next() * smooth_step(t, 0, 0.001) * std::exp(-t / 0.012);
+    const double clunk = sine(body.step(glide(t, 430, 300, 0.04))) * smooth_step(t, 0, 0.002) * std::exp(-t / 0.028);
+    const double dust = clay.next() * attack_decay(t, 0.002, 0.03);
+    return (0.55 * snap + 0.8 * clunk + 0.5 * dust) * (1 - smooth_step(t, 0.09, 0.03));
+  });
+  // The pieces: small bells, the bigger ones lower and first, scattering and thinning out.
   for (int i = 0; i < 14; ++i) {
-    const double at = 0.01 + 0.4 * std::pow(shards.uniform(), 1.6);
-    const double f = 2200 + 4200 * shards.uniform();
-    add(out, bell(f, 0.09, 0.03 + 0.03 * shards.uniform()), at, 0.3 * (1 - at * 1.5));
+    const double at = 0.012 + 0.4 * std::pow(shards.uniform(), 1.6);
+    const double f = 1800 + 3600 * shards.uniform() * (0.5 + at);
+    add(out, bell(f, 0.1, 0.025 + 0.03 * shards.uniform(), 7000), at, 0.26 * (1 - at * 1.5));
   }
   return out;
 }
