@@ -151,18 +151,19 @@ Wave explosion() {  // snd003: a deep pitched thump, a roar whose brightness fal
 
 Wave pit_fall() {  // snd004: a trapdoor snaps open, then a falling whistle
   Noise n(4);
-  BandPass snap, wind;
-  snap.set(1800, 2500);
+  BandNoise snap(41, 1800, 2200);  // the catch letting go: sharp, but kept to its band
+  BandPass wind, wind_low;
   Phase knock, whistle, waver;
   return render(0.7, [&](double t) {
-    double s = snap.run(n.white()) * attack_decay(t, 0.001, 0.015) * 1.5;
+    double s = snap.next() * smooth_step(t, 0, 0.001) * std::exp(-t / 0.015) * 0.6;
     s += sine(knock.step(glide(t, 160, 90, 0.08))) * attack_decay(t, 0.002, 0.05);
     const double w = smooth_step(t, 0.08, 0.04) * (1 - smooth_step(t, 0.55, 0.15));
     // The fall: a whistle that wavers as it sinks, with the rush of air around it.
     const double f = glide(t - 0.08, 1600, 260, 0.6) * (1 + 0.012 * sine(waver.step(7 + 5 * t)));
     wind.set(f * 1.5, f * 0.8);
+    wind_low.set(f * 1.5, f * 0.8);
     const double ph = whistle.step(f);
-    s += 0.5 * w * (sine(ph) + 0.12 * sine(2 * ph) + 0.6 * wind.run(n.white()));
+    s += 0.5 * w * (sine(ph) + 0.12 * sine(2 * ph) + 1.2 * wind_low.run(wind.run(n.white())));
     return s;
   });
 }
