@@ -169,7 +169,7 @@ Wave pit_fall() {  // snd004: a trapdoor snaps open, then a falling whistle
 }
 
 Wave confirm_blip() {  // snd005: one soft tap on a small wooden key; the game waits for it in menus
-  return mallet(note(81), 0.1, 0.045, WOOD, 5);
+  return mallet(note(81), 0.09, 0.04, WOOD, 5);  // as long as the blip was: the menus wait on it
 }
 
 Wave swing_thud() {  // snd006: a blow: a swoosh falling in pitch as the arm goes past, then the hit
