@@ -144,7 +144,7 @@ Wave explosion() {  // snd003: a deep pitched thump, a roar whose brightness fal
     const double boom = std::tanh(1.6 * sine(thump.step(fall))) * smooth_step(t, 0, 0.003) * std::exp(-t / 0.16);
     const double front = crunch.run(w) * attack_decay(t, 0.002, 0.03);
     const double weight = chest_low.run(chest.run(w)) * attack_decay(t, 0.015, 0.42);
-    return (1.0 * rumble + 2.0 * boom + 0.8 * front + 0.6 * body.run(w) * attack_decay(t, 0.01, 0.35) + 6.5 * weight) *
+    return (1.4 * rumble + 1.8 * boom + 0.8 * front + 0.6 * body.run(w) * attack_decay(t, 0.01, 0.35) + 6.5 * weight) *
            (1 - smooth_step(t, 1.0, 0.25));
   });
 }
