@@ -63,9 +63,9 @@ Wave mallet(double freq, double seconds, double decay, const Bar& bar, uint32_t 
 }
 
 // A small bell: partials at a bell's uneven ratios, each a pair a few cents apart that beat
-// slowly, the higher ones dying sooner, so it shimmers rather than beeps. Partials above `top`
-// are left out (a sweet bell rather than a glassy one), and each higher one swells in a little
-// later than the one below, so the strike is soft.
+// slowly, the higher ones dying sooner, so it shimmers rather than beeps. Given a `top`, the
+// partials above it are left out (a sweet bell rather than a glassy one) and each higher one
+// swells in a little later than the one below, so the strike is soft.
 Wave bell(double freq, double seconds, double decay, double top = 0.42 * RATE) {
   constexpr double RATIO[] = {1.0, 2.0, 2.76, 4.07, 5.43}, GAIN[] = {1.0, 0.45, 0.35, 0.18, 0.1};
   std::array<Phase, 10> ph;
