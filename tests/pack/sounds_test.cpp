@@ -257,6 +257,7 @@ TEST(PackSounds, NoVoiceIsMostlyItsTopBand) {
     }
     EXPECT_LE(bright, loud * 3 / 10) << bright << " of " << loud << " loud frames";
   }
+}
 
 // The jingle's kit is soft yet heard: the drums on their own are a few decibels under the rest
 // of the band on its own, neither lost under it nor over the tune.
