@@ -81,6 +81,41 @@ TEST(PackSounds, EveryWaveStartsAndEndsInSilenceWithoutOffset) {
   }
 }
 
+// The power of `samples` above `cutoff` Hz (a fourth-order high-pass: two Butterworth sections)
+// in its loudest 2 ms, against the loudest 2 ms of the whole sound, in dB.
+double loudest_top_against_loudest_db(const std::vector<int16_t>& samples, int rate, double cutoff) {
+  std::vector<double> top(samples.begin(), samples.end());
+  for (double q : {0.5412, 1.3066}) {
+    const double w = 2 * 3.14159265358979 * cutoff / rate, alpha = std::sin(w) / (2 * q), c = std::cos(w);
+    const double a0 = 1 + alpha, b0 = (1 + c) / 2 / a0, b1 = -(1 + c) / a0, a1 = -2 * c / a0, a2 = (1 - alpha) / a0;
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    for (double& v : top) {
+      const double y = b0 * v + b1 * x1 + b0 * x2 - a1 * y1 - a2 * y2;
+      x2 = x1, x1 = v, y2 = y1, y1 = y, v = y;
+    }
+  }
+  const size_t frame = static_cast<size_t>(rate) / 500;
+  double loudest = 0, loudest_top = 0;
+  for (size_t start = 0; start + frame <= samples.size(); start += frame) {
+    double all = 0, high = 0;
+    for (size_t i = start; i < start + frame; ++i) all += double(samples[i]) * samples[i], high += top[i] * top[i];
+    loudest = std::max(loudest, all), loudest_top = std::max(loudest_top, high);
+  }
+  return 10 * std::log10((loudest_top + 1e-9) / (loudest + 1e-9));
+}
+
+// The sounds heard many times a minute (the blow, the menus' tap, picking up, the stairs, a gulp,
+// a level) keep out of the top octave: a full-range snap or tick in them tires the ear the
+// hundredth time. Their loudest moment above 7 kHz stays far under their loudest moment.
+TEST(PackSounds, TheSoundsHeardMostNeverSnapIntoTheTopOctave) {
+  for (const char* name : {SOUND_SWING, SOUND_CONFIRM, SOUND_PICKUP, SOUND_STAIRS, SOUND_GULP, SOUND_LEVEL_UP}) {
+    const Bytes file = read_pack_file(name);
+    auto pcm = audio::decode_wav(file.data(), file.size());
+    ASSERT_TRUE(pcm) << name;
+    EXPECT_LT(loudest_top_against_loudest_db(pcm->samples, pcm->rate, 7000), -40.0) << name;
+  }
+}
+
 // About 1 dB below full scale: the most a sound may reach on its own or over the jingle.
 constexpr int kHeadroomPeak = 29200;
 
@@ -222,6 +257,24 @@ TEST(PackSounds, NoVoiceIsMostlyItsTopBand) {
     }
     EXPECT_LE(bright, loud * 3 / 10) << bright << " of " << loud << " loud frames";
   }
+}
+
+// The jingle's kit is soft yet heard: the drums on their own are a few decibels under the rest
+// of the band on its own, neither lost under it nor over the tune.
+TEST(PackSounds, TheJinglesDrumsSitAFewDecibelsUnderTheBand) {
+  const Bytes file = read_pack_file(MUSIC_LOGO);
+  auto seq = audio::parse_midi(file.data(), file.size());
+  ASSERT_TRUE(seq);
+  auto power_of = [&](bool drums) {
+    audio::MidiSequence part = *seq;
+    std::erase_if(part.notes, [&](const audio::MidiNote& n) { return (n.channel == 9) != drums; });
+    double sum = 0;
+    for (int16_t v : audio::render_midi(part).samples) sum += double(v) * v;
+    return sum;
+  };
+  const double drums_db = 10 * std::log10(power_of(true) / power_of(false));
+  EXPECT_GT(drums_db, -10.0);
+  EXPECT_LT(drums_db, -3.0);
 }
 
 }  // namespace
