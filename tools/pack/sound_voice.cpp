@@ -9,21 +9,21 @@ namespace {
 
 constexpr Speaker SPEAKERS[] = {
     // name       f0   tract rate  breath vibrato meow brightness range creak nasality presence flutter
-    //   formant shape (first, second, third), firmness
-    {"cat", 530, 1.38, 8.5, 0.12, 0.022, 0.32, 8000, 1.35, 0.0, 0.08, 1.6, 0.022, {1.0, 1.0, 1.0}, 0.9},
+    //   formant shape (first, second, third), firmness, clarity band (lift, centre Hz)
+    {"cat", 530, 1.38, 8.5, 0.12, 0.022, 0.32, 8000, 1.35, 0.0, 0.08, 1.6, 0.022, {1.0, 1.0, 1.0}, 0.9, {0, 2800}},
     // Hurt or hungry, the cat's folds barely meet: a soft, breathy voice.
-    {"cat_weak", 440, 1.36, 5.5, 0.3, 0.035, 0.16, 5500, 0.9, 0.25, 0.15, 1.0, 0.03, {0.96, 1.0, 1.0}, 0.55},
+    {"cat_weak", 440, 1.36, 5.5, 0.3, 0.022, 0.16, 5500, 0.9, 0.25, 0.15, 1.0, 0.03, {0.96, 1.0, 1.0}, 0.55, {2, 3600}},
     // The partner: small and quick, her second and third formants pushed up (a short, narrow
     // mouth) and only a little through the nose, so her t, ts and f come out clearly.
-    {"tororo", 370, 1.34, 7.0, 0.06, 0.04, 0.14, 6800, 1.5, 0.05, 0.28, 1.35, 0.03, {0.94, 1.1, 1.14}, 0.85},
+    {"tororo", 370, 1.34, 7.0, 0.06, 0.022, 0.14, 6800, 1.5, 0.05, 0.28, 1.35, 0.03, {0.94, 1.1, 1.14}, 0.85, {1.5, 3400}},
     // The shop keeper: a big, round, jolly voice from the chest, its folds meeting gently, a
     // little air on it and a creak at his phrases' ends.
-    {"shop", 128, 0.95, 8.0, 0.12, 0.014, 0.0, 7000, 1.6, 0.45, 0.1, 1.8, 0.022, {1.06, 0.97, 0.96}, 0.55},
-    {"hina", 280, 1.12, 8.0, 0.10, 0.02, 0.05, 8000, 1.3, 0.1, 0.0, 1.7, 0.018, {1.0, 1.06, 1.04}, 0.8},
+    {"shop", 128, 0.95, 8.0, 0.12, 0.014, 0.0, 7000, 1.6, 0.45, 0.1, 1.8, 0.022, {1.06, 0.97, 0.96}, 0.55, {6, 2600}},
+    {"hina", 280, 1.12, 8.0, 0.10, 0.02, 0.05, 8000, 1.3, 0.1, 0.0, 1.7, 0.018, {1.0, 1.06, 1.04}, 0.8, {0, 2200}},
     // The mother: a grown woman's long throat (a low first formant) and a wide-set third, a
     // soft, warm voice with some breath on it.
-    {"mama", 205, 1.03, 7.0, 0.14, 0.016, 0.0, 6500, 1.3, 0.35, 0.0, 1.45, 0.02, {0.9, 1.02, 1.1}, 0.5},
-    {"boss", 92, 0.86, 6.0, 0.14, 0.02, 0.0, 4500, 0.85, 0.7, 0.05, 1.4, 0.024, {1.05, 0.95, 0.92}, 0.65},
+    {"mama", 205, 1.03, 7.0, 0.14, 0.016, 0.0, 6500, 1.3, 0.35, 0.0, 1.45, 0.02, {0.9, 1.02, 1.1}, 0.5, {1.1, 2060}},
+    {"boss", 92, 0.86, 6.0, 0.14, 0.02, 0.0, 4500, 0.85, 0.7, 0.05, 1.4, 0.024, {1.05, 0.95, 0.92}, 0.65, {2, 1720}},
 };
 
 struct Formants {
@@ -184,7 +184,7 @@ constexpr double SH_FREQ = 4300, SH_WIDTH = 2800;
 double lowness(const Speaker& sp) { return std::clamp((300 - sp.f0) / 170, 0.0, 1.0); }
 
 // A low voice's vowels carry more weight, so its hisses are given more breath to stand beside them.
-double hiss_lift(const Speaker& sp) { return 1 + 0.8 * lowness(sp); }
+double hiss_lift(const Speaker& sp) { return 1 + 0.2 * lowness(sp); }
 
 double add_consonant(const std::string& c, const Formants& vowel, double k, const Segment& base,
                      std::vector<Segment>& out) {
@@ -277,7 +277,7 @@ double add_consonant(const std::string& c, const Formants& vowel, double k, cons
     case 'k': closure(0.035, false); burst(0.02, 1900, 1000, 0.5); breathy(0.03, 0.28); break;
     case 'g': closure(0.028, true); burst(0.014, 1900, 1000, 0.25); break;
     case 't':
-      if (c == "ts") { closure(0.03, false); hiss(0.06, 6200, 2600, 0.42, 0); break; }
+      if (c == "ts") { closure(0.03, false); hiss(0.05, 6200, 2600, 0.25, 0); break; }
       closure(0.035, false); burst(0.016, 4200, 2200, 0.45); breathy(0.022, 0.22); break;
     case 'd': closure(0.024, true); burst(0.012, 4000, 2200, 0.25); break;
     case 'p': closure(0.04, false); burst(0.016, 900, 1200, 0.42); breathy(0.016, 0.22); break;
@@ -403,10 +403,10 @@ std::vector<Segment> plan(const std::vector<Mora>& morae, uint32_t seed) {
       if (m.mark == '!') pitch *= 1 + 0.22 * std::min(range, 1.35), pitch_end = pitch * (1 - 0.18 * std::min(range, 1.35));
       // A question lifts off from the middle of the voice, not from the low end of a statement,
       // and rises far enough that the ear hears it through the glide.
-      // A wide-ranging speaker's question rises no further than an ordinary lively one's (eight
-      // to ten semitones from the low before it): beyond that it would squeak.
+      // A question rises over its last mora by about six semitones from the low before it for a
+      // grown voice and seven for a child's, whatever the speaker's range: further, it squeaks.
       if (m.mark == '?')
-        pitch = std::max(pitch, 1 - 0.02 * std::min(range, 1.35)), pitch_end = pitch * (1 + 0.6 * std::sqrt(std::min(range, 1.2)));
+        pitch = std::max(pitch, 1 - 0.02 * std::min(range, 1.35)), pitch_end = pitch * (1.28 + 0.12 * std::clamp((sp.f0 - 150) / 300, 0.0, 1.0));
       if (m.mark == '~') peak += 0.22 * range, pitch_end = pitch * 1.02;
       const bool statement_end = last && m.mark != '?' && m.mark != '!';
       if (statement_end && sp.meow > 0.2) peak += 0.08;  // the cat lilts even her plain endings
@@ -429,7 +429,7 @@ std::vector<Segment> plan(const std::vector<Mora>& morae, uint32_t seed) {
         if (next == "s" || next == "sh") {
           s.ramp = 0.02;
           s.voice = 0;
-          s.frication = 0.5 * hiss_lift(sp);
+          s.frication = 0.35 * hiss_lift(sp);
           s.fric_freq = (next == "sh" ? SH_FREQ : 6200) * std::sqrt(k);
           s.fric_width = next == "sh" ? SH_WIDTH : 2600;
         }
@@ -717,12 +717,12 @@ class Melody {
 
 // The lifts that colour a speaker's voice above its formants: the presence, the top branch's
 // share (a low voice's many close harmonics up there would read as a buzz, so it gets little of
-// it) and the clarity band of a grown voice about 2 kHz.
+// it) and the speaker's clarity band.
 struct VoiceColour {
   double presence = -1, top = 0, mid = 0;
   void glide(const Speaker& sp) {
     const double to_presence = sp.presence, to_top = 3.1 * (1 - 0.85 * lowness(sp)),
-                 to_mid = 2 * std::clamp((300 - sp.f0) / 100, 0.0, 1.0);
+                 to_mid = sp.clarity[0];
     if (presence < 0) presence = to_presence, top = to_top, mid = to_mid;
     constexpr double RATE_OF_CHANGE = 0.01;  // about 5 ms
     presence += (to_presence - presence) * RATE_OF_CHANGE;
@@ -738,7 +738,7 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
   Noise noise(seed ^ 0x5EED);
   Phase phase, vibrato;
   LowPass source_tone, mouth, body;
-  BandPass mid;  // the clarity band of a grown voice
+  BandPass mid;  // the speaker's clarity band
   VoiceColour colour;
   mouth.set(700);
   body.set(2400);  // what lies below it is the vowel's body; above it, the edge the presence lifts
@@ -812,7 +812,7 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
         const double ff = std::min(lerp(from.fric_freq, s.fric_freq), 9500.0);
         const double fw = lerp(from.fric_width, s.fric_width);
         for (BandPass& b : fric) b.set(ff, fw);
-        mid.set(2000 * k, 1600 * k);
+        mid.set(sp.clarity[1], 0.5 * sp.clarity[1]);
         source_tone.set(sp.brightness * (0.45 + 0.55 * std::min(voice, 1.0)));
       }
       // Each vowel swells and eases off a little before the next mora, as syllables do.
@@ -834,12 +834,12 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
       const double now_s = static_cast<double>(n) / RATE;
       double sway = 0;
       for (const auto& [hz, at] : sways) sway += std::sin(2 * PI * hz * now_s + at);
-      const double contour = melody.at(now_s) * (1 + s.onset_pitch * std::exp(-t / 0.03)) * (1 + 0.007 * sp.range * sway);
+      const double contour = melody.at(now_s) * (1 + s.onset_pitch * std::exp(-t / 0.03)) * (1 + 0.0035 * sp.range * sway);
       // The vibrato is no steady sine: two slow random walks swell and shrink its depth by about
       // half and carry its rate some 0.7 cycles a second either side of its own.
       vib_depth_walk += (noise.white() - vib_depth_walk) * 0.0006;
       vib_rate_walk += (noise.white() - vib_rate_walk) * 0.0004;
-      const double vib_depth = (sp.vibrato * smooth_step(held_time, 0.1, 0.2) + 0.4 * sp.vibrato) *
+      const double vib_depth = (sp.vibrato * smooth_step(held_time, 0.1, 0.2) + 0.25 * sp.vibrato) *
                                std::max(0.0, 1 + 45 * vib_depth_walk);
       const double f0 = sp.f0 * contour * (1 + vib_depth * sine(vibrato.step(5.4 + 60 * wobble + 80 * vib_rate_walk))) *
                         (1 + 3 * wobble + sp.flutter * flutter) * (1 - 0.3 * creak) * jitter;
@@ -850,7 +850,7 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
         odd_cycle = !odd_cycle;
       }
       last_phase = p;
-      const double fold = std::min(voice, 1.0) * sp.firmness;  // a vowel spoken up is louder, not more pressed
+      const double fold = std::min(voice, 1.0) * sp.firmness;  // a vowel spoken up is louder, not more pressed  // a vowel spoken up is louder, not more pressed
       const double open = open_share(fold), close = close_share(fold);
       const double source = source_tone.run(pulse.at(p, f0, fold)) * shimmer;
       const double white = noise.white();
@@ -874,13 +874,14 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
       // would scale what the filters still ring with of the last voice and click.
       colour.glide(sp);
       y += colour.presence * (1 - 0.6 * nasal) * (0.2 * (y - body.run(y)) + colour.top * top_gain * high);
-      // A grown voice's second and third formants carry its clarity: with the source's natural
-      // fall they sink too far under the first, so a band about 2 kHz is lifted (up to 10 dB).
-      y += colour.mid * mid.run(y);
+      y += colour.mid * mid.run(y);  // the speaker's clarity band
       double hiss = white;
       for (BandPass& b : fric) hiss = b.run(hiss);
       // Breath on the open glottis and the h of a mora also rush past the teeth, high and airy.
-      const double airy = air.run(white) * (asp * 0.5 + breath * 0.08) * (1 - 0.7 * nasal);
+      // Every voice carries a little air above its harmonics, puffed out as the folds open: a
+      // top of pure tone reads as an instrument, not a mouth.
+      const double puff = 0.13 * std::min(voice, 1.0) * (0.3 + 0.7 * glottal_open(p, open, close));
+      const double airy = air.run(white) * (asp * 0.5 + breath * 0.08 + puff) * (1 - 0.7 * nasal);
       // The lips radiate the highs more strongly than the lows.
       const double voiced = y - 0.8 * last_voiced;
       last_voiced = y;

@@ -32,6 +32,10 @@ struct Speaker {
   // pressed, bright, buzzing tone), a soft one keeps them open longer and lets them meet gently,
   // so its upper harmonics fall away sooner and its first harmonic stands out (a warm, round tone).
   double firmness = 1;
+  // A band lifted above the formants (how much, centre Hz): where a voice's clarity lies that the
+  // source's natural fall leaves too far under the first formant (a grown man's 2-3 kHz, a small
+  // voice's 3-4 kHz). A lift of 0 leaves the voice as its formants make it.
+  std::array<double, 2> clarity{0, 2500};
 };
 
 // The speakers by name ("cat", "cat_weak", "tororo", "shop", "hina", "mama", "boss"); null if unknown.
