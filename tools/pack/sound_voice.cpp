@@ -183,8 +183,9 @@ constexpr double SH_FREQ = 4300, SH_WIDTH = 2800;
 // How low a voice is, 0 for one above 300 Hz ... 1 for one below 130 Hz.
 double lowness(const Speaker& sp) { return std::clamp((300 - sp.f0) / 170, 0.0, 1.0); }
 
-// A low voice's vowels carry more weight, so its hisses are given more breath to stand beside them.
-double hiss_lift(const Speaker& sp) { return 1 + 0.2 * lowness(sp); }
+// A grown man's hisses sit a little further under his vowels than a child's: his held "ssh" would
+// otherwise stand out over the words.
+double hiss_lift(const Speaker& sp) { return 1 - 0.15 * lowness(sp); }
 
 double add_consonant(const std::string& c, const Formants& vowel, double k, const Segment& base,
                      std::vector<Segment>& out) {
