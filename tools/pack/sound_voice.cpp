@@ -12,10 +12,10 @@ constexpr Speaker SPEAKERS[] = {
     //   formant shape (first, second, third), firmness, clarity band (lift, centre Hz)
     {"cat", 530, 1.38, 8.5, 0.12, 0.022, 0.32, 8000, 1.35, 0.0, 0.08, 1.6, 0.022, {1.0, 1.0, 1.0}, 0.9, {0, 2800}},
     // Hurt or hungry, the cat's folds barely meet: a soft, breathy voice.
-    {"cat_weak", 440, 1.36, 5.5, 0.3, 0.022, 0.16, 5500, 0.9, 0.25, 0.15, 1.0, 0.03, {0.96, 1.0, 1.0}, 0.55, {2, 3600}},
+    {"cat_weak", 440, 1.36, 5.5, 0.3, 0.022, 0.16, 5500, 0.9, 0.25, 0.15, 1.0, 0.018, {0.96, 1.0, 1.0}, 0.55, {2, 3600}},
     // The partner: small and quick, her second and third formants pushed up (a short, narrow
     // mouth) and only a little through the nose, so her t, ts and f come out clearly.
-    {"tororo", 370, 1.34, 7.0, 0.06, 0.022, 0.14, 6800, 1.5, 0.05, 0.28, 1.35, 0.03, {0.94, 1.1, 1.14}, 0.85, {1.5, 3400}},
+    {"tororo", 370, 1.34, 7.0, 0.06, 0.022, 0.14, 6800, 1.5, 0.05, 0.28, 1.35, 0.02, {0.94, 1.1, 1.14}, 0.85, {1.5, 3400}},
     // The shop keeper: a big, round, jolly voice from the chest, its folds meeting gently, a
     // little air on it and a creak at his phrases' ends.
     {"shop", 128, 0.95, 8.0, 0.12, 0.014, 0.0, 7000, 1.6, 0.45, 0.1, 1.8, 0.022, {1.06, 0.97, 0.96}, 0.55, {6, 2600}},
