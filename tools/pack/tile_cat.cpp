@@ -588,6 +588,9 @@ Canvas special(Special kind) {
   return c;
 }
 
+// The contact shadow under the cat's feet, behind her (it fills only the colour key).
+void grounded(Canvas& f) { floor_shadow(f, 24, GROUND + 1, 14, 3); }
+
 }  // namespace
 
 Canvas make_ptns01() {
@@ -600,15 +603,19 @@ Canvas make_ptns01() {
     for (int row = 0; row < 4; ++row) {
       Canvas f = row < 3 ? cat_frame(view_of[col], walk_of_row[row], false)
                          : cat_frame(view_of[col], 0, true);
+      grounded(f);
       s.paste(mirrored ? mirror(f) : f, 48 * col, 64 * row);
     }
   }
-  s.paste(asleep(0), 0, 256);
-  s.paste(asleep(1), 48, 256);
-  s.paste(special(Special::LevelUp), 192, 256);
+  // every pose that stands or lies on the floor casts the solid oval the other figures do; the
+  // falling ones sink into a pit and cast none
+  auto on_floor = [](Canvas f) { return grounded(f), f; };
+  s.paste(on_floor(asleep(0)), 0, 256);
+  s.paste(on_floor(asleep(1)), 48, 256);
+  s.paste(on_floor(special(Special::LevelUp)), 192, 256);
   s.paste(special(Special::FallA), 240, 256);
   s.paste(special(Special::FallB), 288, 256);
-  s.paste(special(Special::Eating), 336, 256);
+  s.paste(on_floor(special(Special::Eating)), 336, 256);
   return s;
 }
 

@@ -63,7 +63,8 @@ const Theme THEMES[7] = {
 };
 
 void basalt(const Tile& t, Rgb base, Rgb glow, uint32_t seed);
-void sand(const Tile& t, Rgb base, Rgb alt, int lines, uint32_t seed);
+struct Ripple;
+void sand(const Tile& t, Rgb base, Rgb alt, bool path);
 void ice(const Tile& t, Rgb base, Rgb alt, Rgb glint);
 void earth(const Tile& t, Rgb base, Rgb alt, uint32_t seed);
 void void_floor(const Tile& t, Rgb base, Rgb alt, Rgb glow);
@@ -214,10 +215,10 @@ void floor_tile(const Tile& t, Rgb base, Rgb alt, int style, Rgb accent, uint32_
       break;
     }
     case SAND:
-      sand(t, base, alt, 3, seed + 4);
+      sand(t, base, alt, false);
       break;
     case SAND_PATH:
-      sand(t, base, alt, 2, seed + 4);
+      sand(t, base, alt, true);
       break;
     case ICE:
       ice(t, base, alt, accent);
@@ -338,38 +339,40 @@ void basalt(const Tile& t, Rgb base, Rgb glow, uint32_t seed) {
     }
 }
 
-// Wind-blown sand: a flat tone with broad soft patches of a paler one, and across it sinuous
-// ripple crests that run on from tile to tile (each wave repeats with the tile, so no crest ends
-// at its edge). Ripples are a regular pattern of their own, so the tile's repeat hides inside
-// theirs: near-parallel crests whose bends drift from one to the next, their lee shade thinning
-// and swelling along them, a lit edge where a crest faces the light, and a rare break.
-void sand(const Tile& t, Rgb base, Rgb alt, int lines, uint32_t seed) {
-  const Rgb pale = ramp_step(base, 1);
+// Wind-blown sand: a flat tone with a few short ripples lying across the wind, each its own
+// length and bend, none centred on the tile's middle lines and none running over its edges (so
+// no row of crests lines up from cell to cell), each the lee shade under a lit crest, and a
+// pebble or two half sunk in the sand.
+struct Ripple {
+  int x, y, len, bend;
+};
+void sand(const Tile& t, Rgb base, Rgb alt, bool path) {
   for (int y = 0; y < TH; ++y)
-    for (int x = 0; x < TW; ++x) {
-      const int n = periodic_noise(x, y, TW, TH, 12, seed) * 2 + periodic_noise(x + 5, y + 3, TW, TH, 12, seed + 1);
-      t.set(x, y, n > 700 ? pale : base);
-    }
+    for (int x = 0; x < TW; ++x) t.set(x, y, base);
   const Rgb lee = alt, lit = ramp_step(base, 1);
-  const int step = TH / lines;
-  for (int i = 0; i < lines; ++i) {
-    const int y0 = i * step + 2;
-    const double p1 = 0.9 * i + (noise(i, 1, seed) % 60) / 100.0, p2 = (noise(i, 2, seed) % 628) / 100.0;
-    const double a1 = 1.6 + (noise(i, 3, seed) % 6) / 10.0, a2 = 0.5 + (noise(i, 4, seed) % 5) / 10.0;
-    const int gap_at = static_cast<int>(noise(i, 5, seed) % TW), gap_len = i % 2 ? 0 : 2 + static_cast<int>(noise(i, 6, seed) % 4);
-    auto crest_y = [&](int x) {
-      const double a = x * 2 * M_PI / TW;
-      return y0 + static_cast<int>(std::lround(a1 * std::sin(2 * a + p1) + a2 * std::sin(a + p2)));
-    };
-    for (int x = 0; x < TW; ++x) {
-      const int from_gap = wrap(x - gap_at, TW);
-      if (from_gap < gap_len) continue;
-      const int y = crest_y(x);
-      const bool thick = from_gap > gap_len && from_gap < TW - 1 && noise(x / 7, i, seed + 9) % 3 == 0;
-      t.set(x, y, lee);
-      if (thick) t.set(x, y + 1, lee);
-      if (crest_y(x + 1) <= y || crest_y(x - 1) >= y) t.set(x, y - 1, lit);
+  // all humped the same way, the longer ones higher
+  static constexpr Ripple ROOM[] = {{3, 5, 14, 2}, {27, 9, 18, 3}, {9, 15, 10, 1}, {31, 25, 15, 2}, {5, 30, 12, 2}, {16, 22, 8, 1}};
+  static constexpr Ripple PATH[] = {{4, 7, 12, 2}, {29, 14, 15, 2}, {10, 27, 16, 3}};
+  auto draw = [&](const Ripple& r) {
+    for (int k = 0; k < r.len; ++k) {
+      // a shallow arc, its ends tapering to a single pixel
+      const int y = r.y - static_cast<int>(std::lround(r.bend * std::sin(M_PI * k / (r.len - 1))));
+      t.set(r.x + k, y, lee);
+      if (k > 1 && k < r.len - 2) {
+        t.set(r.x + k, y - 1, lit);
+        if (k > 3 && k < r.len - 4) t.set(r.x + k, y + 1, lee);
+      }
     }
+  };
+  if (path)
+    for (const Ripple& r : PATH) draw(r);
+  else
+    for (const Ripple& r : ROOM) draw(r);
+  const Rgb stone{124, 80, 54}, stone_lit{156, 108, 70};
+  static constexpr int PEBBLES[][2] = {{41, 19}, {20, 3}};
+  for (auto [x, y] : PEBBLES) {
+    stamp(t, x, y, {".l", "ld", ".d"}, stone, stone_lit, stone);
+    if (!path) stamp(t, x + 3, y + 2, {"l", "d"}, stone, stone_lit, stone);
   }
 }
 
@@ -417,33 +420,21 @@ void earth(const Tile& t, Rgb base, Rgb alt, uint32_t seed) {
   }
 }
 
-// The last dungeon's hall: polished tiles of two stones laid as a chequer, a violet and a
-// blue-lavender of the same value, each tile 24 x 18 so four fill a cell and the chequer hides
-// the cell's repeat in its own. Dark joints on the upper and left edges, a lit bevel inside them
-// and a glint of polish on the light's slant, so the hall reads as a floor under a roof, not as
-// the night sky beyond the walls.
+// The last dungeon's hall: square tiles of one blue-lavender stone, each 24 x 18 so four fill a
+// cell and their own grid hides the cell's, parted by a mortar line a step darker and lit a
+// little along their upper and left edges; one tile in four carries a faint star cut in it. So
+// the hall reads as a floor under a roof, not as the night sky beyond the walls.
 void void_floor(const Tile& t, Rgb base, Rgb alt, Rgb glow) {
   constexpr int QW = TW / 2, QH = TH / 2;
-  const Rgb stone[2] = {base, alt};
-  const Rgb joint = ramp_step(alt, -1);
+  const Rgb stone = alt, joint = ramp_step(alt, -1), lit = ramp_step(alt, 1);
   for (int y = 0; y < TH; ++y)
     for (int x = 0; x < TW; ++x) {
-      const int q = (x / QW + y / QH) % 2, lx = x % QW, ly = y % QH;
-      const Rgb p = stone[q];
-      Rgb col = p;
-      if (lx == 0 || ly == 0) col = joint;
-      else if (lx == 1 || ly == 1) col = ramp_step(p, 1);  // the bevel toward the light
-      else if (lx == QW - 1 || ly == QH - 1) col = ramp_step(p, -1);
-      else {
-        // the sheen: a short glint on the slant in the tile's upper left
-        const int d = lx + ly;
-        if (d >= 6 && d <= 7 && lx > 2 && ly > 2) col = ramp_step(p, 1);
-      }
-      t.set(x, y, col);
+      const int lx = x % QW, ly = y % QH;
+      t.set(x, y, lx == 0 || ly == 0 ? joint : (lx == 1 || ly == 1) && lx + ly < 14 ? lit : stone);
     }
-  // one faint rune glowing in the deepest shades of the accent, off the tiles' middles
-  const Rgb rune = ramp_step(glow, -3), bright = ramp_step(glow, -2);
-  stamp(t, 33, 4, {".l.", "lal", ".l.", ".l."}, rune, rune, bright);
+  // the star, in the lower right tile, off its middle
+  const Rgb star_dim = base, star_bright = ramp_step(glow, -2);
+  stamp(t, 33, 24, {"..l..", "..l..", "llall", "..l..", "..l.."}, star_dim, star_dim, star_bright);
 }
 
 // Old ice: a flat grey-blue sheet with a few streaks of pale sheen lying across it on one slant
