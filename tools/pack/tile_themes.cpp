@@ -394,7 +394,7 @@ void crack_line(const Tile& t, const Crack& k, Rgb crack, Rgb lip) {
 }
 
 // The cave's floor: packed earth, one flat slate tone with a few broad soft patches of its
-// second tone, two cracks that meet and part, grit in small clumps, and pebbles half sunk in it,
+// second tone, a few hairline cracks, grit in small clumps, and pebbles half sunk in it,
 // some of a warm brown grey so the slate is not all one cold grey.
 void earth(const Tile& t, Rgb base, Rgb alt, uint32_t seed) {
   for (int y = 0; y < TH; ++y)
@@ -404,10 +404,12 @@ void earth(const Tile& t, Rgb base, Rgb alt, uint32_t seed) {
     }
   const Rgb dark = ramp_step(base, -1), light = ramp_step(alt, 1);
   const Rgb warm{86, 66, 68}, warm_light{110, 88, 88}, warm_dark{62, 46, 50};
-  static constexpr Crack CRACKS[] = {{{{4, 30}, {11, 24}, {13, 17}, {22, 13}, {31, 13}}},
-                                     {{{13, 17}, {8, 11}, {9, 6}, {9, 6}, {9, 6}}},
-                                     {{{33, 33}, {41, 29}, {44, 22}, {44, 22}, {44, 22}}}};
-  for (const Crack& k : CRACKS) crack_line(t, k, dark, ramp_step(base, 1));
+  // three hairline cracks of different lengths, apart and off the middle lines, without the lit
+  // lip, so none of them marks the cell
+  static constexpr Crack CRACKS[] = {{{{5, 29}, {9, 26}, {12, 21}, {12, 21}, {12, 21}}},
+                                     {{{27, 7}, {33, 9}, {39, 8}, {43, 12}, {43, 12}}},
+                                     {{{31, 31}, {36, 28}, {38, 28}, {38, 28}, {38, 28}}}};
+  for (const Crack& k : CRACKS) crack_line(t, k, dark, base);
   clusters(6, seed + 6, [&](int x, int y, uint32_t r) {
     if (r % 3 == 0) stamp(t, x, y, {"la"}, warm_dark, warm_light, warm);
     else if (r % 3 == 1) stamp(t, x, y, {"d.", ".d"}, dark, light, base);
@@ -437,15 +439,16 @@ void void_floor(const Tile& t, Rgb base, Rgb alt, Rgb glow) {
   stamp(t, 33, 24, {"..l..", "..l..", "llall", "..l..", "..l.."}, star_dim, star_dim, star_bright);
 }
 
-// Old ice: a flat grey-blue sheet with a few streaks of pale sheen lying across it on one slant
-// (as light lies on a frozen pond), two long cracks wandering across the tile, each dark with a
-// pale lip above it, and a few star glints. No ripples, so it reads as ice rather than water.
+// Old ice: a flat grey-blue sheet with two short strokes of pale sheen lying on one slant (as
+// light lies on a frozen pond), stopping well short of the tile's edges, two short cracks, each
+// dark with a pale lip above it, and a few star glints. No ripples, so it reads as ice rather
+// than water, and no line runs on from cell to cell.
 void ice(const Tile& t, Rgb base, Rgb alt, Rgb glint) {
   // 3x + 4y repeats every 144 both across (48 x 3) and down (36 x 4): streaks on a slant that wrap
   struct Streak {
     int d, width, from, to;  // along 3x + 4y, its width in those units, and the x range it lies in
   };
-  static constexpr Streak STREAKS[] = {{18, 10, 0, 48}, {34, 4, 0, 48}, {100, 5, 8, 34}};
+  static constexpr Streak STREAKS[] = {{40, 9, 5, 20}, {110, 6, 27, 40}};
   for (int y = 0; y < TH; ++y)
     for (int x = 0; x < TW; ++x) {
       const int d = wrap(3 * x + 4 * y, 144);
@@ -461,10 +464,10 @@ void ice(const Tile& t, Rgb base, Rgb alt, Rgb glint) {
     }
   // the cracks run straight a while and turn sharply, as ice breaks
   const Rgb lip = ramp_step(alt, 1);
-  static constexpr Crack CRACKS[] = {{{{1, 8}, {13, 12}, {26, 11}, {35, 16}, {35, 16}}},
-                                     {{{28, 27}, {39, 23}, {47, 25}, {58, 29}, {58, 29}}},
-                                     {{{13, 12}, {16, 17}, {21, 20}, {21, 20}, {21, 20}}}};
-  for (const Crack& k : CRACKS) crack_line(t, k, ramp_step(base, -1), lip);
+  // two short cracks, apart, each dark with a pale lip
+  static constexpr Crack CRACKS[] = {{{{6, 9}, {13, 12}, {19, 11}, {19, 11}, {19, 11}}},
+                                     {{{29, 27}, {35, 24}, {41, 25}, {41, 25}, {41, 25}}}};
+  for (const Crack& k : CRACKS) crack_line(t, k, ramp_step(base, -1), alt);
   static constexpr int GLINTS[][2] = {{12, 28}, {40, 6}, {44, 19}};
   for (auto [x, y] : GLINTS) {
     t.set(x, y, glint);
