@@ -146,30 +146,32 @@ void floor_tile(const Tile& t, Rgb base, Rgb alt, int style, Rgb accent, uint32_
         });
       break;
     case LITTER: {
-      // the woodland floor: leaves fallen from the canopy (brown and pale, each two or three
-      // pixels, turned every way), a twig or two and a few tufts,
-      // many small low marks rather than a few loud ones, so the big rooms are not bare and the
-      // eye still finds nothing to line up from cell to cell
-      const Rgb leaf{124, 80, 54}, leaf_dark{92, 56, 44}, tan{156, 108, 70};
-      clusters(9, seed + 6, [&](int x, int y, uint32_t r) {
-        const Rgb l = r % 3 == 0 ? tan : r % 3 == 1 ? leaf : light;
-        const Rgb d = r % 3 == 2 ? dark : leaf_dark;
-        switch (r / 3 % 4) {
-          case 0: stamp(t, x, y, {".ll", "ldd"}, d, l, alt); break;
-          case 1: stamp(t, x, y, {"l.", "ll", ".d"}, d, l, alt); break;
-          case 2: stamp(t, x, y, {"lld", ".d."}, d, l, alt); break;
-          default: stamp(t, x, y, {".l", "ll", "d."}, d, l, alt); break;
+      // the woodland floor: fallen stuff gathered in three clumps a cell, each a twig with three
+      // or four leaves caught round it (brown and pale, two or three pixels each, turned every
+      // way), bare moss between them and a few tufts, so the big rooms are not bare and the
+      // eye still finds nothing loud to line up from cell to cell
+      const Rgb leaf{124, 80, 54}, leaf_dark{92, 56, 44}, tan{156, 108, 70}, pale{106, 168, 72};
+      struct Clump {
+        int x, y, dir;
+      };
+      static constexpr Clump CLUMPS[] = {{7, 7, 1}, {30, 19, -1}, {13, 28, 1}};
+      for (auto [cx, cy, dir] : CLUMPS) {
+        for (int k = 0; k < 6; ++k) t.set(cx + k, cy + dir * (k / 2), k == 4 ? leaf : leaf_dark);
+        for (int m = 0; m < 4; ++m) {
+          const uint32_t r = noise(cx, m, seed + 6);
+          const int lx = cx - 2 + static_cast<int>(r % 9), ly = cy - 3 + static_cast<int>(r / 9 % 6);
+          const Rgb l = m % 3 == 0 ? tan : m % 3 == 1 ? leaf : pale;
+          switch (r / 54 % 4) {
+            case 0: stamp(t, lx, ly, {".ll", "ldd"}, leaf_dark, l, alt); break;
+            case 1: stamp(t, lx, ly, {"l.", "ll", ".d"}, leaf_dark, l, alt); break;
+            case 2: stamp(t, lx, ly, {"lld"}, leaf_dark, l, alt); break;
+            default: stamp(t, lx, ly, {".l", "ll", "d."}, leaf_dark, l, alt); break;
+          }
         }
-      });
-      static constexpr int TWIGS[][3] = {{6, 9, 1}, {31, 27, -1}};
-      for (auto [x, y, s] : TWIGS)
-        for (int k = 0; k < 6; ++k) t.set(x + k, y + s * (k / 2), k == 4 ? leaf : leaf_dark);
-      clusters(4, seed + 3, [&](int x, int y, uint32_t r) {
-        if (r % 2) stamp(t, x, y, {"l.l", "dld"}, dark, light, alt);
-        else stamp(t, x, y, {".l", "dd"}, dark, light, alt);
-      });
-      clusters(2, seed + 4, [&](int x, int y, uint32_t r) {
-        if (r % 2 == 0) stamp(t, x, y, {"l"}, dark, accent, alt);
+      }
+      clusters(3, seed + 3, [&](int x, int y, uint32_t r) {
+        if (r % 2) stamp(t, x, y, {"l.l", "dld"}, dark, pale, alt);
+        else stamp(t, x, y, {".l", "dd"}, dark, pale, alt);
       });
       break;
     }
@@ -535,16 +537,18 @@ void top_decoration(const Tile& t, const Theme& th) {
       // a loose cluster of flowers on the bush: three open ones and a bud, none in a row
       static constexpr int FLOWERS[][3] = {{17, 11, 2}, {29, 16, 2}, {21, 24, 1}, {33, 7, 0}};
       for (auto [x, y, size] : FLOWERS) {
+        // (only shades the strip holds already: the flower's own two, its heart, the leaves')
+        const Rgb heart{250, 220, 90};
         if (size == 0) {
           t.set(x, y, a);
-          t.set(x, y + 1, shadow_tone(a, 30));
+          t.set(x, y + 1, ramp_step(th.top, -2));
           continue;
         }
         for (auto [dx, dy] : {std::pair{0, -size}, {size, -1}, {size - 1, size}, {1 - size, size}, {-size, -1}})
           t.blob(x + dx, y + dy, size - 1, size - 1, dx + dy > 0 ? shadow_tone(a, 18) : a);
-        t.set(x + (1 - size), y - size, light_tone(a, 50));
-        t.set(x, y, Rgb{250, 220, 90});
-        t.set(x + 1, y + 1, shadow_tone(th.top, 30));
+        t.set(x + (1 - size), y - size, heart);
+        t.set(x, y, heart);
+        t.set(x + 1, y + 1, ramp_step(th.top, -2));
       }
       break;
     }
@@ -713,7 +717,7 @@ void front_tile(const Tile& t, const Theme& th, uint32_t seed) {
       for (int x = 41; x <= 44; ++x) t.set(x, 15, cut);
       t.set(34, 14, th.accent), t.set(42, 14, th.accent);
       t.blob(38, 23, 3, 2, cut);
-      t.blob(38, 22, 2, 1, ramp_step(base, -3));
+      t.blob(38, 22, 2, 1, cut);
       for (int x = 35; x <= 41; ++x) t.set(x, 20, rim);
       break;
     }
