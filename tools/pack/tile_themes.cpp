@@ -727,7 +727,7 @@ void front_tile(const Tile& t, const Theme& th, uint32_t seed) {
       // one — with drips of uneven lengths
       for (int x = 0; x < TW; ++x) {
         const double a = x * 2 * M_PI / TW;
-        int y = 27 + static_cast<int>(std::lround(1.6 * std::sin(a + 1.0) + 1.0 * std::sin(3 * a + 0.4)));
+        int y = 26 + static_cast<int>(std::lround(2.4 * std::sin(a + 1.0) + 0.7 * std::sin(2 * a + 0.4)));
         const int heat = (x >= 8 && x < 15) || (x >= 30 && x < 34) ? 2 : (x >= 40 && x < 45) ? 0 : 1;
         if (heat == 0) {
           t.set(x, y, ramp_step(th.accent, -3));
@@ -739,7 +739,7 @@ void front_tile(const Tile& t, const Theme& th, uint32_t seed) {
       static constexpr int DRIPS[][2] = {{5, 7}, {12, 4}, {23, 6}, {33, 3}};
       for (auto [x, len] : DRIPS) {
         const double a = x * 2 * M_PI / TW;
-        const int y = 27 + static_cast<int>(std::lround(1.6 * std::sin(a + 1.0) + 1.0 * std::sin(3 * a + 0.4)));
+        const int y = 26 + static_cast<int>(std::lround(2.4 * std::sin(a + 1.0) + 0.7 * std::sin(2 * a + 0.4)));
         for (int k = 1; k < len; ++k) t.set(x + k % 2, y - k, k < len / 2 + 1 ? th.accent : darken(th.accent, 30));
       }
       break;
