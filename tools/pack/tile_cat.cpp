@@ -472,8 +472,8 @@ Canvas cat_frame(int view, int walk, bool strike) {
     const double swing[5][2] = {{0, 12.5}, {M_PI, 9}, {-2.0, 9}, {M_PI, 12.5}, {0, 12.5}};
     const double centre = swing[view][0], reach = swing[view][1];
     for (int k = 0; k <= 40; ++k) {
-      const double f = k / 40.0, t = centre - 1.05 + 2.1 * f;
-      const double w = 0.6 + 2.6 * std::sin(M_PI * f);
+      const double f = k / 40.0, t = centre - 1.2 + 2.4 * f;
+      const double w = 0.8 + 3.6 * std::sin(M_PI * f);
       for (double r = reach - w; r <= reach; r += 0.5) {
         const int sx = px + static_cast<int>(std::lround(r * std::cos(t))), sy = py + static_cast<int>(std::lround(r * 0.8 * std::sin(t)));
         if (c.get(sx, sy) == Rgb{} || c.get(sx, sy) == trail || c.get(sx, sy) == edge)
