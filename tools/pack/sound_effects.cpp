@@ -169,7 +169,9 @@ Wave pit_fall() {  // snd004: a trapdoor snaps open, then a falling whistle
 }
 
 Wave confirm_blip() {  // snd005: one soft tap on a small wooden key; the game waits for it in menus
-  return mallet(note(81), 0.09, 0.04, WOOD, 5);  // as long as the blip was: the menus wait on it
+  // As long as the blip was (the menus wait on it), and damped so that it has died away (40 dB
+  // down) before its end instead of being faded while it still rings.
+  return mallet(note(81), 0.09, 0.017, WOOD, 5);
 }
 
 Wave swing_thud() {  // snd006: a blow: a swoosh falling in pitch as the arm goes past, then the hit
@@ -222,11 +224,11 @@ Wave stairs_down() {  // snd007: four footsteps, each a little lower, going down
   return out;
 }
 
-Wave pickup_chime() {  // snd008: two plucked tines going up a fourth, the second left to ring
+Wave pickup_chime() {  // snd008: two plucked tines going up a fifth, the second left to ring
   Wave out;
-  add(out, mallet(note(79), 0.18, 0.09, TINE, 8), 0, 0.8);
-  add(out, mallet(note(84), 0.4, 0.16, TINE, 9), 0.075);
-  add(out, mallet(note(84) * 2.003, 0.25, 0.06, GLASS, 10), 0.078, 0.12);  // a glint over it
+  add(out, mallet(note(84), 0.18, 0.08, TINE, 8), 0, 0.8);
+  add(out, mallet(note(91), 0.4, 0.15, TINE, 9), 0.075);
+  add(out, mallet(note(91) * 2.003, 0.25, 0.05, GLASS, 10), 0.078, 0.1);  // a glint over it
   return room(out, 0.14, 0.5, 0.12);  // the tines ring on a little in the room
 }
 
@@ -281,24 +283,42 @@ Wave whoosh() {  // snd010: something flying past: air rising in pitch as it nea
   });
 }
 
-Wave pot_shatter() {  // snd011: the clay cracks with a dull clunk of its body, then shards tinkle down
-  Noise shards(111);
-  BandNoise crack(11, 2600, 2600), clay(112, 520, 450);
+// A hard, short knock of a fired clay body: a falling low tone with a little band noise in it.
+Wave clay_clonk(double freq, double seconds, uint32_t seed) {
+  BandNoise grit(seed, freq * 1.3, freq);
   Phase body;
-  Wave out = render(0.12, [&](double t) {
-    // The break: a short bright crack in the middle highs (no white wall of noise) over the
-    // pot's own clunk, a low knock that drops as the pieces part.
-    const double snap = crack.next() * smooth_step(t, 0, 0.001) * std::exp(-t / 0.012);
-    const double clunk = sine(body.step(glide(t, 430, 300, 0.04))) * smooth_step(t, 0, 0.002) * std::exp(-t / 0.028);
-    const double dust = clay.next() * attack_decay(t, 0.002, 0.03);
-    return (0.55 * snap + 0.8 * clunk + 0.5 * dust) * (1 - smooth_step(t, 0.09, 0.03));
+  return render(seconds, [&, freq, seconds](double t) {
+    const double tone = sine(body.step(glide(t, freq * 1.35, freq, 0.02))) * smooth_step(t, 0, 0.0015) * std::exp(-t / 0.022);
+    return (tone + 0.5 * grit.next() * attack_decay(t, 0.001, 0.015)) * (1 - smooth_step(t, seconds - 0.01, 0.01));
   });
-  // The pieces: small bells, the bigger ones lower and first, scattering and thinning out.
-  for (int i = 0; i < 14; ++i) {
-    const double at = 0.012 + 0.4 * std::pow(shards.uniform(), 1.6);
-    const double f = 1800 + 3600 * shards.uniform() * (0.5 + at);
-    add(out, bell(f, 0.1, 0.025 + 0.03 * shards.uniform(), 7000), at, 0.26 * (1 - at * 1.5));
+}
+
+Wave pot_shatter() {  // snd011: the clay breaks with a clonk and a crunch, then a few shards clatter
+  Noise when(111);
+  BandNoise crunch(11, 2200, 2600);
+  Wave out = clay_clonk(360, 0.09, 112);
+  // The crunch: the break running through the clay, a burst of crackle at 1-4 kHz made of many
+  // little grains rather than one even hiss.
+  double grains[12];
+  for (double& g : grains) g = 0.045 * std::pow(when.uniform(), 1.5);
+  add(out, render(0.08, [&](double t) {
+        double crackle = 0.25;
+        for (double g : grains) crackle += attack_decay(t - g, 0.0008, 0.004);
+        return crunch.next() * crackle * std::exp(-t / 0.03) * (1 - smooth_step(t, 0.065, 0.015));
+      }), 0.002, 0.6);
+  // The pieces: short ticks of 1.5-4 kHz at uneven gaps, each softer than the last, and one big
+  // piece bouncing with a smaller clonk.
+  const double at[] = {0.085, 0.13, 0.205, 0.25, 0.34, 0.41};
+  for (int i = 0; i < 6; ++i) {
+    const double centre = 1500 + 2500 * when.uniform(), life = 0.004 + 0.006 * when.uniform();
+    BandNoise chip(113 + i, centre, 700);
+    Phase ring;
+    add(out, render(0.03, [&](double t) {
+          const double env = smooth_step(t, 0, 0.001) * std::exp(-t / life) * (1 - smooth_step(t, 0.022, 0.008));
+          return env * (chip.next() + 0.5 * sine(ring.step(centre)));
+        }), at[i], 0.28 * std::pow(0.8, i));
   }
+  add(out, clay_clonk(520, 0.06, 120), 0.165, 0.2);
   return out;
 }
 
