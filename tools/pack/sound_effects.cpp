@@ -232,32 +232,40 @@ Wave pickup_chime() {  // snd008: two plucked tines going up a fifth, the second
   return room(out, 0.14, 0.5, 0.12);  // the tines ring on a little in the room
 }
 
-Wave creaking_lid() {  // snd009: a wooden creak of irregular ticks through a box resonance
+Wave creaking_lid() {  // snd009: a wooden lid creaking open, stick and slip through the box's wood
   Noise n(9);
   Phase rate;
-  std::array<Resonator, 2> wood;
-  wood[0].set(820, 140);
-  wood[1].set(1700, 220);
-  double last = 0, wander = 0, stick = 1, tick_size = 1;
+  BandNoise rub(91, 900, 500);  // the faint rub of wood on wood between the ticks
+  std::array<BandPass, 3> wood;
+  constexpr double MODE[] = {640, 1180, 2250}, WIDTH[] = {90, 150, 260}, GAIN[] = {1.0, 0.7, 0.35};
+  Resonator soft;  // the box damps the slips' edges: nothing ticks above the wood
+  soft.set(2600, 2000);
+  double last = 0, stuck_until = 0, jitter = 1, strain = 0;
+  for (size_t k = 0; k < wood.size(); ++k) wood[k].set(MODE[k], WIDTH[k]);
   return render(0.6, [&](double t) {
-    // The lid sticks and slips: every gap between two ticks is its own length (up to about half
-    // again or a third less than the climb's), each tick a little louder or softer, and the
-    // wood's ring shifts as the hinge bends.
-    const double f = glide(t, 45, 110, 0.5) * stick;
-    const double p = rate.step(f);
-    const bool ticks = p < last;  // one impulse per cycle
+    // The hinge's speed: slow as it starts, quickest half way, slowing again as the lid opens, so
+    // the ticks run from about 30 a second to 150 and back.
+    const double speed = std::pow(std::sin(PI * std::min(t / 0.56, 1.0)), 1.3);
+    const double p = rate.step((30 + 120 * speed) * jitter);
+    const bool ticks = p < last;  // one slip per cycle
     last = p;
+    double x = 0;
     if (ticks) {
-      stick = std::exp(0.45 * n.white());
-      wander += (n.white() - wander) * 0.3;
-      tick_size = 0.6 + 0.4 * n.uniform();
-      const double bend = 1 + 0.06 * wander;
-      wood[0].set(820 * bend, 140);
-      wood[1].set(1700 * bend, 220);
+      jitter = std::exp(0.3 * n.white());  // no two gaps alike
+      if (t >= stuck_until) {
+        // Now and then the hinge sticks for a moment and nothing slips.
+        if (n.uniform() < 0.07) stuck_until = t + 0.015 + 0.03 * n.uniform();
+        // The strain on the joint wanders, so the slips come in louder and softer runs.
+        strain += (1.2 * n.white() - strain) * 0.15;
+        x = (0.3 + 0.7 * n.uniform()) * (0.45 + 0.55 * speed) * std::exp(strain);
+        // The wood's modes shift as the lid swings and the joint bends.
+        const double bend = 1 + 0.14 * t / 0.6 + 0.03 * n.white();
+        for (size_t k = 0; k < wood.size(); ++k) wood[k].set(MODE[k] * bend, WIDTH[k]);
+      }
     }
-    double y = (ticks ? tick_size : 0.0) + 0.02 * n.white();
-    for (Resonator& r : wood) y = r.run(y);
-    return y * smooth_step(t, 0, 0.04) * (1 - smooth_step(t, 0.45, 0.15));
+    double y = 0.004 * speed * rub.next();
+    for (size_t k = 0; k < wood.size(); ++k) y += GAIN[k] * wood[k].run(x);
+    return 40 * soft.run(y) * smooth_step(t, 0, 0.02) * (1 - smooth_step(t, 0.5, 0.1));
   });
 }
 
