@@ -377,11 +377,24 @@ Wave tinkling_rain() {  // snd014: a cascade of high drops, thick at first, thin
   return room(out, 0.14, 0.5, 0.12);  // bells ring on a little in the room
 }
 
+// A soft held tone under the fanfare's bars: a band-limited triangle in two voices a few cents
+// apart (a gentle chorus, so a held chord moves), swelling in and fading out.
+Wave soft_pad(double freq, double seconds, double attack, double release) {
+  Phase a, b;
+  return render(seconds, [&, freq, seconds, attack, release](double t) {
+    const double env = smooth_step(t, 0, attack) * (1 - smooth_step(t, seconds - release, release));
+    return env * 0.5 * (soft_triangle(a.step(freq * 0.9965), freq, 5000) + soft_triangle(b.step(freq * 1.0035), freq, 5000));
+  });
+}
+
 Wave level_up() {  // 22as057: a vibraphone run up the chord onto a held, shimmering chord, about a second
   Wave out;
   const int run[] = {72, 76, 79};
-  for (int i = 0; i < 3; ++i) add(out, mallet(note(run[i]), 0.3, 0.18, VIBES, 570 + i), 0.07 * i, 0.75);
-  // The landing chord rings long, with the vibraphone's slow tremolo and a soft low root.
+  for (int i = 0; i < 3; ++i) {
+    add(out, mallet(note(run[i]), 0.3, 0.18, VIBES, 570 + i), 0.07 * i, 0.75);
+    add(out, soft_pad(note(run[i]), 0.16, 0.012, 0.07), 0.07 * i, 0.3);  // a soft body under each bar
+  }
+  // The landing chord rings long, with the vibraphone's slow tremolo...
   Wave chord;
   const int keys[] = {60, 76, 79, 84};
   const double gains[] = {0.35, 0.45, 0.5, 0.8};
@@ -392,6 +405,10 @@ Wave level_up() {  // 22as057: a vibraphone run up the chord onto a held, shimme
     chord[i] *= static_cast<float>(1 - 0.22 * smooth_step(t, 0.05, 0.15) * (0.5 + 0.5 * sine(tremolo.step(5.2))));
   }
   add(out, chord, 0.21);
+  // ...over a soft chorused chord that swells in behind the strike and fades with it, and a low
+  // root under everything.
+  for (int key : {76, 79, 84}) add(out, soft_pad(note(key), 0.95, 0.14, 0.5), 0.22, 0.16);
+  add(out, soft_pad(note(48), 0.95, 0.05, 0.55), 0.21, 0.4);
   // Two glass chimes above it as it lands.
   add(out, mallet(note(91), 0.4, 0.12, GLASS, 590), 0.22, 0.2);
   add(out, mallet(note(96), 0.4, 0.1, GLASS, 591), 0.29, 0.14);
