@@ -117,6 +117,8 @@ struct Voice {
   // A snare's or a hi-hat's noise passes its own band instead (0: that edge is open): the low
   // edge a one-pole high-pass, the high edge a one-pole low-pass, `band_gain` making up the loss.
   double band_low_k = 0, band_high_k = 0, band_gain = 1, band_low = 0, band_high = 0;
+  bool steep = false;  // each edge two poles instead of one
+  double band_low2 = 0, band_high2 = 0;
   Noise noise{1};
   double phase = 0;
   size_t age = 0, length = 0;  // in frames
@@ -164,8 +166,9 @@ Voice drum_voice(const MidiNote& n, int rate, size_t first) {
   } else if (key == 38 || key == 40 || key == 37 || key == 39) {  // snare, rim, clap
     length = 0.25, v.tone_from = 220, v.tone_to = 180, v.tone_amp = 0.4, v.noise_amp = 0.7,
     v.noise_decay = 0.07, v.tone_decay = 0.05, v.bright = 0.7;
-    // Tamed, the wires' rattle keeps to about 1 to 5 kHz; above that a snare is only fizz.
-    if (tamed) v.noise_decay = 0.06, band(v, 1000, 5000, 1.6, rate);
+    // Tamed, the wires' rattle keeps to about 1 to 5 kHz, with steep edges (above that a snare is
+    // only fizz), over a little more of the drum's own tone.
+    if (tamed) v.noise_decay = 0.06, v.tone_amp = 0.55, v.steep = true, band(v, 1000, 5000, 1.9, rate);
   } else if (key == 42 || key == 44) {  // closed hi-hat
     length = 0.08, v.noise_amp = 0.45, v.noise_decay = 0.02, v.bright = 0.95;
     if (tamed) length = 0.06, v.noise_decay = 0.012, band(v, 7000, 0, 1.5, rate);  // a quick tick of the highs
@@ -219,7 +222,9 @@ double next_sample(Voice& v, int rate) {
   if (v.band_low_k > 0 || v.band_high_k > 0) {
     double x = white;
     if (v.band_high_k > 0) x = v.band_high += v.band_high_k * (x - v.band_high);
+    if (v.band_high_k > 0 && v.steep) x = v.band_high2 += v.band_high_k * (x - v.band_high2);
     if (v.band_low_k > 0) x -= v.band_low += v.band_low_k * (x - v.band_low);
+    if (v.band_low_k > 0 && v.steep) x -= v.band_low2 += v.band_low_k * (x - v.band_low2);
     hiss = v.band_gain * x;
   }
   s += v.noise_amp * hiss * std::exp(-t / v.noise_decay);
