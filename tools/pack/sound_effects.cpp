@@ -86,23 +86,29 @@ Wave bell(double freq, double seconds, double decay, double top = 0.42 * RATE) {
 
 constexpr double SWEET = 6500;  // the top of the shimmer's and the rain's bells
 
-Wave gas_hiss() {  // snd001: gas escaping from a nozzle, swelling then thinning out in puffs
+Wave gas_hiss() {  // snd001: gas bursting from a nozzle, then hissing out, sinking and thinning
   Noise n(1), flutter(2);
-  BandPass jet, body, ring;
+  BandNoise burst(12, 2400, 2600);
+  BandPass jet, jet_low, body, ring;
   LowPass soft, puff;
   soft.set(3800);  // a leak hisses, it does not sizzle: the top is rolled off
   body.set(650, 700);
   puff.set(9);  // the uneven pressure of a real leak, a few puffs a second
   return render(0.8, [&](double t) {
-    // The jet's pitch sinks as the pressure falls.
-    jet.set(glide(t, 2300, 1300, 0.7), 1500);
+    // The burst as the seal gives: a short loud rush, over in about a tenth of a second.
+    const double rush = burst.next() * smooth_step(t, 0, 0.006) * std::exp(-t / 0.045);
+    // Then the hiss: its band sinks as the pressure falls and grows narrower and thinner.
+    const double centre = glide(t, 2100, 850, 0.75), width = glide(t, 1600, 500, 0.75);
+    jet.set(centre, width);
+    jet_low.set(centre, width);
     // The nozzle rings faintly: a narrow whistle of the air in it, sinking with the jet.
-    ring.set(glide(t, 1750, 1150, 0.7), 45);
+    ring.set(centre * 0.8, 45);
     const double w = n.white();
     const double pressure = 1 + 0.9 * puff.run(flutter.white() * 6);
-    const double env = smooth_step(t, 0, 0.12) * std::exp(-std::max(0.0, t - 0.15) * 2.8) *
-                       (1 - smooth_step(t, 0.5, 0.3)) * std::max(0.2, pressure);
-    return env * soft.run(jet.run(w) + 0.5 * body.run(w) * std::exp(-t * 3) + 2.2 * ring.run(w));
+    const double env = smooth_step(t, 0.01, 0.05) * std::exp(-t * 2.2) * (1 - smooth_step(t, 0.55, 0.25)) *
+                       std::max(0.2, pressure);
+    const double hiss = 1.6 * jet_low.run(jet.run(w)) + 0.4 * body.run(w) * std::exp(-t * 4) + 1.6 * ring.run(w);
+    return soft.run(1.1 * rush + env * hiss);
   });
 }
 
