@@ -112,20 +112,23 @@ Wave gas_hiss() {  // snd001: gas bursting from a nozzle, then hissing out, sink
   });
 }
 
-Wave eerie_warble() {  // snd002: a pop, then a wobbling rise of two reedy voices a little apart
+Wave eerie_warble() {  // snd002: a pop, then a wobbling rise of two round voices a little apart
   Phase pop, warble, warble2, lfo, lfo2;
   Noise n(2);
-  LowPass breath;
+  LowPass breath, round_off;
   breath.set(1800);
+  round_off.set(2200);
   return render(0.55, [&](double t) {
     double s = attack_decay(t, 0.001, 0.03) * sine(pop.step(glide(t, 900, 200, 0.05)));
     // The wobble wanders: its rate and depth drift, and a second voice beats against the first.
     const double wobble = sine(lfo.step(11 + 4 * sine(lfo2.step(2.3))));
     const double f = glide(t, 280, 720, 0.5) * (1 + (0.06 + 0.04 * t) * wobble);
     const double p = warble.step(f), q = warble2.step(f * 1.013);
-    const double reed = sine(p) + 0.5 * soft_triangle(p, f) + 0.25 * sine(2 * p + 0.6 * sine(p)) +
-                        0.5 * sine(q) + 0.2 * soft_triangle(q, f);
-    s += smooth_step(t, 0.03, 0.05) * (1 - smooth_step(t, 0.35, 0.2)) * 0.45 * (reed + 0.15 * breath.run(n.white()));
+    // Round rather than reedy: mostly the two sines, a little of a soft triangle, the top rolled off.
+    const double voice = sine(p) + 0.22 * sine(2 * p) + 0.3 * soft_triangle(p, f, 3000) + 0.6 * sine(q) +
+                         0.12 * soft_triangle(q, f, 3000);
+    s += smooth_step(t, 0.03, 0.05) * (1 - smooth_step(t, 0.35, 0.2)) * 0.45 *
+         round_off.run(voice + 0.1 * breath.run(n.white()));
     return s;
   });
 }
