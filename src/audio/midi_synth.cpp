@@ -120,8 +120,10 @@ struct Voice {
   // A snare's or a hi-hat's noise passes its own band instead (0: that edge is open): the low
   // edge a one-pole high-pass, the high edge a one-pole low-pass, `band_gain` making up the loss.
   double band_low_k = 0, band_high_k = 0, band_gain = 1, band_low = 0, band_high = 0;
-  bool steep = false;  // each edge two poles instead of one
-  double band_low2 = 0, band_high2 = 0;
+  // A steep band instead: two poles at the low edge, and at the high edge a two-pole low-pass
+  // whose response falls to nothing at the rate's limit (one pole there would let the fizz by).
+  bool steep = false;
+  double band_low2 = 0, lp_b0 = 0, lp_b1 = 0, lp_a1 = 0, lp_a2 = 0, lp_x1 = 0, lp_x2 = 0, lp_y1 = 0, lp_y2 = 0;
   Noise noise{1};
   double phase = 0;
   // The fuller piano: how bright the strike is (from the velocity) and its hammer's knock.
@@ -156,6 +158,14 @@ void band(Voice& v, double low, double high, double gain, int rate) {
   v.band_gain = gain;
 }
 
+// Makes the band set by `band` steep, its high edge at `high` Hz (a Butterworth low-pass).
+void steep_band(Voice& v, double high, int rate) {
+  const double w = 2 * PI * std::min(high, 0.45 * rate) / rate, alpha = std::sin(w) / std::sqrt(2.0), c = std::cos(w);
+  const double a0 = 1 + alpha;
+  v.steep = true;
+  v.lp_b0 = (1 - c) / 2 / a0, v.lp_b1 = (1 - c) / a0, v.lp_a1 = -2 * c / a0, v.lp_a2 = (1 - alpha) / a0;
+}
+
 Voice drum_voice(const MidiNote& n, int rate, size_t first) {
   Voice v;
   v.drum = true;
@@ -174,7 +184,7 @@ Voice drum_voice(const MidiNote& n, int rate, size_t first) {
     v.noise_decay = 0.07, v.tone_decay = 0.05, v.bright = 0.7;
     // Tamed, the wires' rattle keeps to about 1 to 5 kHz, with steep edges (above that a snare is
     // only fizz), over a little more of the drum's own tone.
-    if (tamed) v.noise_decay = 0.06, v.tone_amp = 0.55, v.steep = true, band(v, 1000, 5000, 1.9, rate);
+    if (tamed) v.noise_decay = 0.06, v.tone_amp = 0.55, band(v, 1000, 5000, 1.9, rate), steep_band(v, 5000, rate);
   } else if (key == 42 || key == 44) {  // closed hi-hat
     length = 0.08, v.noise_amp = 0.45, v.noise_decay = 0.02, v.bright = 0.95;
     if (tamed) length = 0.06, v.noise_decay = 0.012, band(v, 7000, 0, 1.5, rate);  // a quick tick of the highs
@@ -244,8 +254,12 @@ double next_sample(Voice& v, int rate) {
   v.last_noise = white;
   if (v.band_low_k > 0 || v.band_high_k > 0) {
     double x = white;
-    if (v.band_high_k > 0) x = v.band_high += v.band_high_k * (x - v.band_high);
-    if (v.band_high_k > 0 && v.steep) x = v.band_high2 += v.band_high_k * (x - v.band_high2);
+    if (v.steep) {
+      const double y = v.lp_b0 * (x + v.lp_x2) + v.lp_b1 * v.lp_x1 - v.lp_a1 * v.lp_y1 - v.lp_a2 * v.lp_y2;
+      v.lp_x2 = v.lp_x1, v.lp_x1 = x, v.lp_y2 = v.lp_y1, v.lp_y1 = y, x = y;
+    } else if (v.band_high_k > 0) {
+      x = v.band_high += v.band_high_k * (x - v.band_high);
+    }
     if (v.band_low_k > 0) x -= v.band_low += v.band_low_k * (x - v.band_low);
     if (v.band_low_k > 0 && v.steep) x -= v.band_low2 += v.band_low_k * (x - v.band_low2);
     hiss = v.band_gain * x;
