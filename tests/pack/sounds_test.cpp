@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "audio/midi_file.h"
@@ -195,6 +197,66 @@ TEST(PackSounds, TheLogoJingleIsAFewSecondsOfMidi) {
   EXPECT_LT(correlation, 0.97);
   EXPECT_GT(correlation, 0.6);
   EXPECT_NEAR(10 * std::log10(ll / rr), 0.0, 1.5);
+}
+
+// The share of a frame's energy that lies between 3 and 8 kHz (a Hann-windowed 512-point
+// spectrum), for a voice's brightness.
+double top_share(const std::vector<int16_t>& samples, size_t start, int rate) {
+  constexpr size_t N = 512;
+  std::vector<std::complex<double>> a(N);
+  for (size_t i = 0; i < N; ++i)
+    a[i] = samples[start + i] * (0.5 - 0.5 * std::cos(2 * M_PI * static_cast<double>(i) / N));
+  for (size_t i = 1, j = 0; i < N; ++i) {  // an iterative radix-2 transform
+    size_t bit = N >> 1;
+    for (; j & bit; bit >>= 1) j ^= bit;
+    j ^= bit;
+    if (i < j) std::swap(a[i], a[j]);
+  }
+  for (size_t len = 2; len <= N; len <<= 1) {
+    const std::complex<double> w = std::polar(1.0, -2 * M_PI / static_cast<double>(len));
+    for (size_t i = 0; i < N; i += len) {
+      std::complex<double> wk = 1;
+      for (size_t k = 0; k < len / 2; ++k, wk *= w) {
+        const std::complex<double> u = a[i + k], v = a[i + k + len / 2] * wk;
+        a[i + k] = u + v, a[i + k + len / 2] = u - v;
+      }
+    }
+  }
+  double top = 0, all = 0;
+  for (size_t k = 1; k < N / 2; ++k) {
+    const double f = static_cast<double>(k) * rate / N, power = std::norm(a[k]);
+    all += power;
+    if (f >= 3000 && f < 8000) top += power;
+  }
+  return all > 0 ? top / all : 0;
+}
+
+// A voice whose "i" and "e" ring mostly at 3-8 kHz sounds shrill and sibilant: few of a line's
+// loud moments (a hissed consonant, the odd bright vowel) may have most of their energy up there.
+TEST(PackSounds, NoVoiceIsMostlyItsTopBand) {
+  for (const char* name : kWaveFiles) {
+    if (std::string_view(name).starts_with("snd") || std::string_view(name).starts_with("22as")) continue;
+    SCOPED_TRACE(name);
+    const Bytes file = read_pack_file(name);
+    auto pcm = audio::decode_wav(file.data(), file.size());
+    ASSERT_TRUE(pcm);
+    const std::vector<int16_t>& s = pcm->samples;
+    std::vector<std::pair<double, size_t>> frames;  // power, start
+    for (size_t start = 0; start + 512 <= s.size(); start += 441) {
+      double power = 0;
+      for (size_t i = start; i < start + 512; ++i) power += static_cast<double>(s[i]) * s[i];
+      frames.emplace_back(power, start);
+    }
+    ASSERT_FALSE(frames.empty());
+    const double loudest = std::max_element(frames.begin(), frames.end())->first;
+    int loud = 0, bright = 0;
+    for (const auto& [power, start] : frames) {
+      if (power < loudest / 100) continue;  // more than 20 dB below the loudest
+      ++loud;
+      bright += top_share(s, start, pcm->rate) > 0.7;
+    }
+    EXPECT_LE(bright, loud * 3 / 10) << bright << " of " << loud << " loud frames";
+  }
 }
 
 // The jingle's kit is soft yet heard: the drums on their own are a few decibels under the rest
