@@ -297,9 +297,10 @@ TEST(MidiSynth, BrightnessBelowTheMiddleRollsTheTopOff) {
 
 }  // namespace
 
-// The drum channel's brightness turned down tames the snare and the hi-hats: the snare's noise
-// loses its top (the sample-to-sample difference, a measure of the highs, falls against the
-// level), the hi-hats are over sooner; the bass drum is the same either way.
+// The drum channel's brightness turned down tames the snare, the hi-hats and the cymbals: the
+// snare's and the crash's noise loses its top (the sample-to-sample difference, a measure of the
+// highs, falls against the level), the hi-hats and the crash are over sooner; the bass drum is
+// the same either way.
 TEST(MidiSynth, ATamedKitKeepsItsSnareAndHatsOutOfTheTop) {
   const auto drum = [](uint8_t key, bool tamed) {
     std::vector<Bytes> events = {tempo(0, 500000)};
@@ -323,6 +324,28 @@ TEST(MidiSynth, ATamedKitKeepsItsSnareAndHatsOutOfTheTop) {
     return last;
   };
   EXPECT_LT(highs(drum(38, true)), 0.8 * highs(drum(38, false)));
-  for (uint8_t key : {42, 46}) EXPECT_LT(last_sound(drum(key, true)), last_sound(drum(key, false))) << int(key);
+  for (uint8_t key : {42, 46, 49}) EXPECT_LT(last_sound(drum(key, true)), last_sound(drum(key, false))) << int(key);
+  EXPECT_LT(highs(drum(49, true)), 0.8 * highs(drum(49, false)));
   EXPECT_EQ(drum(36, true), drum(36, false));
+}
+
+// The bright piano (program 1) is the fuller one: more of its strike lies in its upper partials
+// than the plain piano's (the power of the sample-to-sample steps against the whole), the harder
+// the key is struck the more so, and it rings on by itself after a long-held key.
+TEST(MidiSynth, TheBrightPianoIsFullerAndBrighterStruckHarder) {
+  const auto key = [](uint8_t program, uint8_t velocity) {
+    auto seq = parse(midi(0, 96, {track({tempo(0, 500000), ev(0, {0xC0, program}), ev(0, {0x90, 72, velocity}),
+                                         ev(96, {0x80, 72, 0}), end_of_track()})}));
+    EXPECT_TRUE(seq);
+    return audio::render_midi(*seq).samples;
+  };
+  const auto edge = [](const std::vector<int16_t>& s) {  // over the strike's first 0.3 s
+    double whole = 0, change = 0;
+    for (size_t i = 1; i < std::min<size_t>(s.size(), audio::MIDI_RATE * 3 / 10); ++i)
+      whole += double(s[i]) * s[i], change += std::pow(double(s[i]) - s[i - 1], 2);
+    return change / std::max(whole, 1.0);
+  };
+  EXPECT_GT(edge(key(1, 100)), 1.25 * edge(key(0, 100)));
+  EXPECT_GT(edge(key(1, 120)), 1.2 * edge(key(1, 40)));
+  EXPECT_GT(key(1, 100).size(), key(0, 100).size()) << "rings on longer after the key";
 }

@@ -286,9 +286,9 @@ Canvas make_ptns05() {
   s.paste(item_picture(48), 48, 48);
   for (int f = 0; f < 3; ++f) s.paste(flame(f), 96, 48 + 48 * f);
   for (int d = 1; d <= 8; ++d) s.paste(flying_arrow(d), (d - 1) % 2 * 48, 96 + 48 * ((d - 1) / 2));
-  s.paste(shrink(item_picture(20), 32, 32), 144, 128);
-  s.paste(shrink(item_picture(21), 32, 32), 176, 128);
-  s.paste(shrink(item_picture(22), 32, 32), 144, 160);
+  s.paste(food_hop_picture(20), 144, 128);
+  s.paste(food_hop_picture(21), 176, 128);
+  s.paste(food_hop_picture(22), 144, 160);
   for (int f = 0; f < 3; ++f) s.paste(ember(f), 96 + 16 * f, 192);
   s.paste(twinkle(0), 144, 192);
   s.paste(twinkle(1), 176, 192);

@@ -34,59 +34,52 @@ Canvas coin_icon() {
               {{'g', GOLD}, {'y', GOLD_SHADE}, {'d', Rgb{170, 110, 20}}});
 }
 
+// The status icons are read at 1x over a creature's head and in the status bar: each a bold
+// silhouette in one colour with a lit top and a shaded lower edge, inside the dark outline.
+// Asleep: a big Z and a small one drifting up from it.
 Canvas sleep_icon() {
-  return icon({"................", ".......oooooooo.", ".......obbbbbbo.", ".......ooooobbo.",
-               "..........obbo..", ".........obbo...", "..oooooooobbooo.", "..obbbbbobbbbbo.",
-               "..oooobbooooooo.", ".....obbo.......", "....obbo........", "...obbooooo.....",
-               "...obbbbbbo.....", "...oooooooo.....", "................", "................"},
-              {{'b', Rgb{140, 190, 255}}});
+  return icon({"..........ooooo.", "..........obbbo.", "..........oooco.", "...........oco..",
+               "..ooooooooocooo.", "..owwwwwwwobbbo.", "..obbbbbbbooooo.", "..ooooobbco.....",
+               ".....obbco......", "....obbco.......", "...obbcoooo.....", "..obbcooooo.....",
+               "..obbbbbbbbo....", "..occcccccco....", "..oooooooooo....", "................"},
+              {{'b', Rgb{140, 190, 255}}, {'c', Rgb{84, 130, 214}}});
 }
 
+// Confused: a thick spinning spiral, lit on its upper edge.
 Canvas confused_icon() {
   Canvas c(16, 16);
-  for (int i = 0; i < 60; ++i) {
-    double t = i * 0.22;
-    double r = 1.0 + i * 0.11;
-    c.set(8 + static_cast<int>(std::lround(r * std::cos(t))),
-          8 + static_cast<int>(std::lround(r * std::sin(t) * 0.9)), Rgb{255, 220, 60});
+  const Rgb gold{255, 220, 60}, shade{230, 140, 40};
+  for (int i = 0; i < 200; ++i) {
+    const double t = i * 0.04, r = 0.8 + t * 0.8;
+    const int x = 8 + static_cast<int>(std::lround(r * std::cos(t))), y = 8 + static_cast<int>(std::lround(r * std::sin(t) * 0.92));
+    if (x < 1 || x > 14 || y < 1 || y > 14) continue;
+    c.set(x, y, gold);
+    if (x + 1 <= 14) c.set(x + 1, y, gold);
   }
-  for (int y = 0; y < 16; ++y)
-    for (int x = 0; x < 16; ++x)
-      if (c.get(x, y) == Rgb{255, 220, 60} && c.get(x + 1, y) == Rgb{})
-        c.set(x + 1, y, Rgb{240, 150, 40});
+  for (int y = 1; y <= 14; ++y)
+    for (int x = 1; x <= 14; ++x)
+      if (c.get(x, y) == gold && c.get(x, y + 1) == Rgb{}) c.set(x, y, shade);
   outline(c, OUTLINE);
   return c;
 }
 
+// Blind: big dark glasses in a pale frame (it shows on dark floors), a glint on each lens.
 Canvas blind_icon() {
-  return icon({"................", "................", "...oooooooooo...", "..ossssssssssoo.",
-               ".osssssssssssso.", "oooooooooooooooo", "oddddoo..oodddo.", "odddddo..odddddo",
-               ".oddddo..oddddo.", "..oooo....oooo..", "................", "....o..o..o.....",
-               "...o..o..o......", "................", "................", "................"},
-              {{'s', Rgb{120, 120, 150}}, {'d', Rgb{40, 36, 60}}});
+  return icon({"................", "................", "................", ".oooooooooooooo.",
+               "offffffffffffffo", "owsddddffwsddddo", "osdddddoosdddddo", "odddddqoodddddqo",
+               "odddddqoodddddqo", ".oddqqo..oddqqo.", "..oooo....oooo..", "................",
+               "................", "................", "................", "................"},
+              {{'f', Rgb{214, 220, 236}}, {'s', Rgb{120, 120, 170}}, {'d', Rgb{40, 36, 60}}, {'q', Rgb{70, 66, 104}}});
 }
 
-// A snail for the slowed: a big round shell with its spiral, lit on the upper left, on a body
-// that stretches along the bottom of the cell with two eye stalks, filling the cell so it reads
-// at 1x over a creature's head.
+// Slowed: a snail, its shell a spiral, its head raised on two stalked eyes.
 Canvas slow_icon() {
-  Canvas c(16, 16);
-  const Rgb shell{220, 150, 80}, shell_dark{150, 90, 40}, shell_light{250, 188, 94}, body{170, 220, 120},
-      body_dark{106, 168, 72};
-  c.fill_rect(1, 11, 13, 2, body);
-  c.fill_rect(2, 13, 12, 1, body_dark);
-  fill_circle(c, 13, 10, 1, body);
-  draw_line(c, 12, 9, 12, 5, body);
-  draw_line(c, 14, 9, 14, 5, body);
-  c.set(12, 4, body_dark), c.set(14, 4, body_dark);
-  fill_circle(c, 6, 7, 5, shell);
-  for (int i = 0; i < 48; ++i) {  // the spiral, from the shell's heart outward
-    const double t = i * 0.24, r = 0.4 + i * 0.085;
-    c.set(6 + static_cast<int>(std::lround(r * std::cos(t))), 7 + static_cast<int>(std::lround(r * std::sin(t))), shell_dark);
-  }
-  c.set(4, 4, shell_light), c.set(3, 5, shell_light), c.set(5, 3, shell_light);
-  outline(c, OUTLINE);
-  return c;
+  return icon({"...........o.o..", "..........owowo.", "....oooo...o.o..", "...osssso..ooo..",
+               "..osSSSSso.okko.", ".oslsssSsoookko.", ".osSsSSsSooKkko.", ".osSssSsSokkKko.",
+               ".ossSSSssokkKo..", "..ossssssokko...", ".ooooooooookko..", "okkkkkkkkkkkkko.",
+               "oKKKKKKKKKKKKo..", ".ooooooooooooo..", "................", "................"},
+              {{'s', Rgb{230, 160, 80}}, {'S', Rgb{150, 90, 40}}, {'l', Rgb{255, 220, 150}},
+               {'k', Rgb{176, 224, 120}}, {'K', Rgb{110, 170, 80}}});
 }
 
 Canvas poison_icon() {
