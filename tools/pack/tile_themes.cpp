@@ -442,9 +442,9 @@ void void_floor(const Tile& t, Rgb base, Rgb alt, Rgb glow) {
 }
 
 // Old ice: a flat grey-blue sheet with two short strokes of pale sheen lying on one slant (as
-// light lies on a frozen pond), stopping well short of the tile's edges, two short cracks, each
-// dark with a pale lip above it, and a few star glints. No ripples, so it reads as ice rather
-// than water, and no line runs on from cell to cell.
+// light lies on a frozen pond), stopping well short of the tile's edges, two short hairline
+// cracks and a few star glints. No ripples, so it reads as ice rather than water, and no line
+// runs on from cell to cell.
 void ice(const Tile& t, Rgb base, Rgb alt, Rgb glint) {
   // 3x + 4y repeats every 144 both across (48 x 3) and down (36 x 4): streaks on a slant that wrap
   struct Streak {
@@ -466,10 +466,10 @@ void ice(const Tile& t, Rgb base, Rgb alt, Rgb glint) {
     }
   // the cracks run straight a while and turn sharply, as ice breaks
   const Rgb lip = ramp_step(alt, 1);
-  // two short cracks, apart, each dark with a pale lip
+  // two short hairline cracks, apart
   static constexpr Crack CRACKS[] = {{{{6, 9}, {13, 12}, {19, 11}, {19, 11}, {19, 11}}},
                                      {{{29, 27}, {35, 24}, {41, 25}, {41, 25}, {41, 25}}}};
-  for (const Crack& k : CRACKS) crack_line(t, k, ramp_step(base, -1), alt);
+  for (const Crack& k : CRACKS) crack_line(t, k, ramp_step(base, -1), base);
   static constexpr int GLINTS[][2] = {{12, 28}, {40, 6}, {44, 19}};
   for (auto [x, y] : GLINTS) {
     t.set(x, y, glint);
