@@ -84,13 +84,14 @@ double fbm(double x, double y, double scale, uint32_t seed) {
          7.0;
 }
 
-void masonry(Canvas& c, int x, int y, int w, int h, Rgb base, uint32_t seed, int moss) {
+void masonry(Canvas& c, int x, int y, int w, int h, Rgb base, uint32_t seed, int moss, std::vector<int>* courses) {
   const Rgb mortar = shadow_tone(base, 40), deep = shadow_tone(base, 62);
   const Rgb moss_lit{132, 160, 84}, moss_dark{70, 104, 72};
   std::vector<double> above;
   int row = 0;
   for (int top = y - static_cast<int>(noise(0, 90, seed) % 10); top < y + h; ++row) {
     const int ch = 15 + static_cast<int>(noise(row, 93, seed) % 9);
+    if (courses) courses->push_back(top);
     const std::vector<double> ends = lay_row(x, x + w, 20, 30, above, 6, seed, row);
     for (int py = std::max(top, y); py < std::min(top + ch, y + h); ++py)
       for (int px = x; px < x + w; ++px) {
