@@ -40,7 +40,10 @@ Canvas house(int w, int h, int floor_y, Rgb wall, bool night, int win_x, WallSha
   const Rgb dusk{96, 84, 140};
   for (int y = 0; y < floor_y; ++y)
     for (int x = 0; x < w; ++x) {
-      const int edge = shadow.left_y + (shadow.right_y - shadow.left_y) * x / std::max(1, w - 1);
+      int edge = shadow.left_y + (shadow.right_y - shadow.left_y) * x / std::max(1, w - 1);
+      // The window's rod and frame stand proud of the wall: where the lintel's shadow crosses
+      // them it falls a little lower, a notch as wide as the curtains.
+      if (win_x >= 0 && x >= win_x - 18 && x < win_x + 138) edge += 8;
       if (y < edge) c.set(x, y, to_master(mix(c.get(x, y), dusk, 120)));
       else if (y < edge + 3) c.set(x, y, to_master(mix(c.get(x, y), dusk, 60)));  // the penumbra, a clean rim
     }
