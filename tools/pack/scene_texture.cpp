@@ -295,22 +295,24 @@ void puffs(Canvas& c, int cx, int cy, int w, int h, Rgb sky_col, uint32_t seed, 
     for (int px = x0; px <= x1; ++px) {
       const Rgb below = c.get(px, py);
       if (below == Rgb{}) continue;
-      const double wob = (value_noise(px, py, 4, seed + 9) - 0.5) * 0.22;
+      // Each lobe's rim wanders by a pixel or so over a dozen pixels: round lobes with smooth
+      // step runs, never a ragged, crumbling edge.
+      const double wob = (value_noise(px, py, 12, seed + 9) - 0.5) * 2.4;  // in pixels
       double best = -1, light = 0;
       for (const Puff& p : ps) {
         const double dx = (px - p.x) / p.r, dy = (py - p.y) / p.r;
-        const double in = 1 - std::sqrt(dx * dx + dy * dy) + wob;
+        const double in = 1 - std::sqrt(dx * dx + dy * dy) + wob / p.r;
         if (in > best) best = in, light = -(dx * 0.55 + dy * 0.85);
       }
       {  // the body joining the crowns, so no hole opens between them
         const double dx = (px - cx) / (w * 0.42), dy = (py - (base_y - h * 0.18)) / (h * 0.2);
-        const double in = 1 - std::sqrt(dx * dx + dy * dy) + wob;
+        const double in = 1 - std::sqrt(dx * dx + dy * dy) + wob / (h * 0.2);
         if (in > best) best = in, light = -dy * 0.4 - 0.1;
       }
       const double flat = base_y + (value_noise(px, 0, 9, seed + 10) - 0.5) * 3;
       if (best < 0 || py > flat) continue;
       light -= std::clamp((py - (flat - h * 0.4)) / (h * 0.4), 0.0, 1.0) * 1.1;
-      light += (value_noise(px, py, 3, seed + 12) - 0.5) * 0.3;
+      light += (value_noise(px, py, 10, seed + 12) - 0.5) * 0.2;
       Rgb p = light > 0.62 ? lit : light > -0.45 ? white : light > -0.85 ? mid : light > -1.2 ? shade : under;
       c.set(px, py, p);
     }
