@@ -116,19 +116,28 @@ void masonry(Canvas& c, int x, int y, int w, int h, Rgb base, uint32_t seed, int
           const bool shaded = (db + jitter < 2.6 || s.to_end - 1 + jitter < 2.6);
           if (lit && !shaded) stone = light_tone(stone, 24);
           else if (shaded) stone = shadow_tone(stone, edge < 1.8 ? 30 : 16);
-          // A crack across one stone in five, wandering from its top toward its foot.
-          if (n % 5 == 0) {
+          // A crack across one stone in ten, wandering down from its top: falling to the right
+          // or to the left, a short one that stops halfway, or one that forks.
+          if (n % 10 == 0) {
+            const int kind = static_cast<int>(n / 10 % 4);
             const double width = s.from_start + s.to_end;
+            const double lean = kind == 1 ? -0.35 : kind == 2 ? 0.1 : 0.35;
+            const double reach = kind == 2 ? 0.5 : 0.8;
             const double cx = width * (0.3 + 0.4 * unit(noise(s.index, row, seed + 17))) +
-                              (value_noise(py * 2.0, s.index, 4, seed + 19) - 0.5) * 8 + dt * 0.35;
-            const double off = s.from_start - cx;
-            if (dt < ch * 0.8 && std::abs(off) < 0.6) stone = deep;
-            else if (dt < ch * 0.8 && off > 0.6 && off < 1.6) stone = light_tone(stone, 12);
+                              (value_noise(py * 2.0, s.index, 4, seed + 19) - 0.5) * 8 + dt * lean;
+            double off = s.from_start - cx;
+            // the fork: past the middle a branch leaves toward the other side
+            if (kind == 3 && dt > ch * 0.4) {
+              const double branch = s.from_start - (cx - (dt - ch * 0.4) * 0.9);
+              if (std::abs(branch) < std::abs(off)) off = branch;
+            }
+            if (dt < ch * reach && std::abs(off) < 0.6) stone = deep;
+            else if (dt < ch * reach && off > 0.6 && off < 1.6) stone = light_tone(stone, 12);
           }
           p = stone;
         }
         // Moss climbing from the foot of the wall in clumps, thickest in the mortar.
-        if (moss > 0) {
+        if (moss > 0 && py > y + h / 2) {  // only on the lower courses
           const bool in_joint = edge < 1.0;
           auto growth = [&](int qy) {
             const double rise = std::clamp((qy - (y + h * 0.4)) / (h * 0.6), 0.0, 1.0);
