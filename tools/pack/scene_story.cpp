@@ -24,13 +24,44 @@ const Rgb kWallPink{250, 222, 214}, kWallBlue{214, 226, 246};
 // lines typed at the top sit on a calm, darker ground.
 struct WallShadow {
   int left_y, right_y;
+  int painting_x = -1;  // a small framed landscape hung on a wall without a window, at this x
 };
+
+// A small landscape in a wooden frame, its top left corner at (x, y): sky, a hill and the sun.
+void painting(Canvas& c, int x, int y, int w, int h) {
+  const Rgb wood{178, 126, 84};
+  c.fill_rect(x, y, w, h, kLine);
+  c.fill_rect(x + 1, y + 1, w - 2, h - 2, wood);
+  c.fill_rect(x + 1, y + 1, w - 2, 1, light_tone(wood, 30));
+  c.fill_rect(x + 1, y + 1, 1, h - 2, light_tone(wood, 20));
+  c.fill_rect(x + 1, y + h - 3, w - 2, 2, shadow_tone(wood, 30));
+  c.fill_rect(x + w - 3, y + 1, 2, h - 2, shadow_tone(wood, 24));
+  const int ix = x + 5, iy = y + 5, iw = w - 10, ih = h - 10;
+  c.fill_rect(ix - 1, iy - 1, iw + 2, ih + 2, shadow_tone(wood, 46));
+  c.fill_rect(ix, iy, iw, ih, Rgb{184, 224, 248});
+  c.fill_rect(ix, iy, iw, ih / 3, Rgb{150, 204, 240});
+  fill_circle(c, ix + iw * 3 / 4, iy + ih / 3, std::max(2, ih / 7), Rgb{255, 222, 146});
+  for (int i = 0; i < iw; ++i) {
+    const int top = iy + ih * 3 / 5 - static_cast<int>(ih / 5.0 * std::sin(3.14159 * i / iw));
+    for (int j = top; j < iy + ih; ++j) c.set(ix + i, j, j == top ? Rgb{164, 212, 146} : Rgb{126, 186, 118});
+  }
+  // the cord and its nail
+  stroke(c, {{x + w * 0.3, y + 1.0}, {x + w * 0.5, y - 8.0}, {x + w * 0.7, y + 1.0}}, 1, 1, kLine);
+  c.fill_rect(x + w / 2 - 1, y - 9, 3, 2, Rgb{130, 112, 120});
+  // its shadow on the wall below and to the right
+  for (int j = y + 2; j < y + h + 3; ++j)
+    for (int i = x + w; i < x + w + 3; ++i) c.set(i, j, ramp_step(c.get(i, j), -1));
+  for (int i = x + 3; i < x + w + 3; ++i)
+    for (int j = y + h; j < y + h + 3; ++j) c.set(i, j, ramp_step(c.get(i, j), -1));
+}
 
 Canvas house(int w, int h, int floor_y, Rgb wall, bool night, int win_x, WallShadow shadow) {
   Canvas c(w, h);
   room(c, floor_y, wall, 3, false);
   Canvas glass(1, 1);
   if (win_x >= 0) window_frame(c, win_x, 40, 120, 100, night, &glass);
+  constexpr int kPaintingY = 112, kPaintingW = 60, kPaintingH = 46;
+  if (shadow.painting_x >= 0) painting(c, shadow.painting_x, kPaintingY, kPaintingW, kPaintingH);
   // At night the whole room is one step down its ramps: a dim, even lamplight.
   if (night)
     for (int y = 0; y < h; ++y)
@@ -44,6 +75,7 @@ Canvas house(int w, int h, int floor_y, Rgb wall, bool night, int win_x, WallSha
       // The window's rod and frame stand proud of the wall: where the lintel's shadow crosses
       // them it falls a little lower, a notch as wide as the curtains.
       if (win_x >= 0 && x >= win_x - 18 && x < win_x + 138) edge += 8;
+      if (shadow.painting_x >= 0 && x >= shadow.painting_x && x < shadow.painting_x + kPaintingW + 3) edge += 6;
       if (y < edge) c.set(x, y, to_master(mix(c.get(x, y), dusk, 120)));
       else if (y < edge + 3) c.set(x, y, to_master(mix(c.get(x, y), dusk, 60)));  // the penumbra, a clean rim
     }
@@ -197,7 +229,7 @@ Canvas opg04() {  // so she sets off to look for her
 }
 
 Canvas opg05() {  // the cat meows at mother until she answers
-  Canvas c = house(416, 400, 300, kWallBlue, false, -1, {84, 150});
+  Canvas c = house(416, 400, 300, kWallBlue, false, -1, {84, 150, 236});
   ground_shadow(c, 100, 330, 64);
   draw_mother(c, 100, 330, 306, Face::Surprised);  // standing back, so the lines below fall on the floor
   ground_shadow(c, 300, 318, 50);
