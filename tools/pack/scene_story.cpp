@@ -585,14 +585,14 @@ Canvas tufied04() {  // a tower of friends
   cloud(c, 76, 270, 11);
   cloud(c, 70, 70, 9);
   grass(c, 0, 384, 96, 16, Rgb{130, 190, 110}, 89);
-  ground_shadow(c, 48, 392, 30);
-  draw_karaage(c, 48, 392, 72, Face::Happy);
-  draw_tororo(c, 48, 325, 70, Face::Happy);
-  draw_lastboss(c, 48, 263, 68, Face::Happy);
-  draw_cat(c, 48, 200, 80, CatPose::Raise, Face::Happy);
-  star(c, 48, 56, 10, Rgb{255, 230, 90});
-  star(c, 24, 92, 4, Rgb{255, 240, 170});
-  star(c, 74, 108, 3, Rgb{255, 240, 170});
+  ground_shadow(c, 48, 392, 27);
+  draw_karaage(c, 48, 392, 64, Face::Happy);
+  draw_tororo(c, 48, 336, 62, Face::Happy);
+  draw_lastboss(c, 48, 283, 60, Face::Happy);
+  draw_cat(c, 48, 228, 72, CatPose::Raise, Face::Happy);
+  star(c, 48, 92, 10, Rgb{255, 230, 90});
+  star(c, 24, 126, 4, Rgb{255, 240, 170});
+  star(c, 74, 140, 3, Rgb{255, 240, 170});
   frame_panel(c, 2, 10);
   return c;
 }
