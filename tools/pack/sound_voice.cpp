@@ -722,7 +722,7 @@ class Melody {
 struct VoiceColour {
   double presence = -1, top = 0, mid = 0;
   void glide(const Speaker& sp) {
-    const double to_presence = sp.presence, to_top = 3.1 * (1 - 0.85 * lowness(sp)),
+    const double to_presence = sp.presence, to_top = 4.5 * (1 - 0.85 * lowness(sp)),
                  to_mid = sp.clarity[0];
     if (presence < 0) presence = to_presence, top = to_top, mid = to_mid;
     constexpr double RATE_OF_CHANGE = 0.01;  // about 5 ms
