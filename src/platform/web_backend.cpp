@@ -221,10 +221,11 @@ class WebBackend : public Backend {
       shown_is565_ = is565;
       shown_.forget();
     }
-    const auto& spans = shown_.take_rows(pixels, pitch, [this](int y, const uint16_t* row, uint16_t* kept, bool whole) {
+    auto update = [this](int y, const uint16_t* row, uint16_t* kept, bool whole) {
       return update_(rgba_.data() + static_cast<size_t>(y) * SCREEN_WIDTH, SCREEN_WIDTH, 1, kept, row,
                      SCREEN_WIDTH, whole, kCanvasLayout);
-    });
+    };
+    const auto& spans = shown_.take_rows(pixels, pitch, update);
     if (spans.empty()) return;
     pk_present(rgba_.data(), spans.front().first, spans.back().end - spans.front().first);
   }
