@@ -12,7 +12,9 @@ bench also shows the desktop with the X server that shows its window, and the wh
 (renderer, GPU/compositor, browser and utility processes). Run after ./web.sh --build-only and a
 desktop build:
 
-    python3 bench/web_idle_bench.py [--seconds 20] [--rounds 3] [--ticks]"""
+    python3 bench/web_idle_bench.py [--seconds 20] [--rounds 3] [--ticks] [--site DIR ...]
+
+Given several sites (builds before and after a change), each round measures them in turn."""
 import argparse
 import os
 import shutil
@@ -156,44 +158,51 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--seconds", type=float, default=20)
     ap.add_argument("--rounds", type=int, default=3)
-    ap.add_argument("--site", default=str(ROOT / "build-web" / "site"))
+    ap.add_argument("--site", action="append",
+                    help="the site (default build-web/site); given more than once, the sites take turns")
     ap.add_argument("--screens", help="only these screens (names split by commas)")
     ap.add_argument("--ticks", action="store_true", help="tick-sampled processor time, as /proc/PID/stat has it")
     a = ap.parse_args()
     global cpu_seconds
     cpu_seconds = ticked_seconds if a.ticks else run_seconds
     how = "tick-sampled time" if a.ticks else "time run"
-    site_dir = Path(a.site)
-    if not (site_dir / "porutika.wasm.gz").exists() or not (ROOT / "build" / "porutika").exists():
+    site_dirs = [Path(d) for d in (a.site or [str(ROOT / "build-web" / "site")])]
+    if any(not (d / "porutika.wasm.gz").exists() for d in site_dirs) or not (ROOT / "build" / "porutika").exists():
         print("web_idle_bench: build the desktop game and the site first (./web.sh --build-only)")
         return 1
     work = tempfile.mkdtemp(prefix="porutika-idle-")
     X_PROC, display = start_x()
-    site = Site(str(site_dir))
+    sites = [Site(str(d)) for d in site_dirs]
     browser = Browser(find_chromium(), profile=str(Path(work) / "profile"))
+    label = (lambda i: f" [{site_dirs[i]}]") if len(sites) > 1 else (lambda i: "")  # noqa: E731
     try:
         for name, start, wait in SCREENS:
             if a.screens and name not in a.screens.split(","):
                 continue
-            runs = []
+            runs = [[] for _ in sites]
+            # Several sites (builds before and after a change) take turns, each beside a desktop
+            # game of its own, so that the machine's other load falls on all of them alike.
             for _ in range(a.rounds):
-                r = measure(browser.proc, browser, site, display, start, wait, a.seconds, work)
-                runs.append(r)
-                print(f"{name}: run {len(runs)}: desktop {r['desktop']:.2f} (with X {r['desktop+X']:.2f}),"
-                      f" tab {r['tab']:.2f} (whole browser {r['browser']:.2f}):"
-                      f" tab / desktop {r['tab'] / max(r['desktop'], 0.01):.2f}x", flush=True)
-            med = {k: statistics.median(r[k] for r in runs) for k in runs[0] if k != "resting audio"}
-            print(f"{name}: processor, % of one core (median of {a.rounds} runs of {a.seconds:.0f} s, {how}):"
-                  f" desktop {med['desktop']:.2f} (with the X server {med['desktop+X']:.2f}),"
-                  f" browser tab {med['tab']:.2f} (whole browser {med['browser']:.2f});"
-                  f" tab / desktop = {med['tab'] / max(med['desktop'], 0.01):.2f}x"
-                  f" (with X {med['tab'] / max(med['desktop+X'], 0.01):.2f}x)", flush=True)
-            print(f"{name}: memory (PSS) MB: desktop {med['desktop MB']:.0f}, tab {med['tab MB']:.0f},"
-                  f" whole browser {med['browser MB']:.0f}; the page's audio rested:"
-                  f" {sum(r['resting audio'] for r in runs)} of {a.rounds} runs", flush=True)
+                for i, site in enumerate(sites):
+                    r = measure(browser.proc, browser, site, display, start, wait, a.seconds, work)
+                    runs[i].append(r)
+                    print(f"{name}{label(i)}: run {len(runs[i])}: desktop {r['desktop']:.2f}"
+                          f" (with X {r['desktop+X']:.2f}), tab {r['tab']:.2f} (whole browser {r['browser']:.2f}):"
+                          f" tab / desktop {r['tab'] / max(r['desktop'], 0.01):.2f}x", flush=True)
+            for i in range(len(sites)):
+                med = {k: statistics.median(r[k] for r in runs[i]) for k in runs[i][0] if k != "resting audio"}
+                print(f"{name}{label(i)}: processor, % of one core (median of {a.rounds} runs of {a.seconds:.0f} s,"
+                      f" {how}): desktop {med['desktop']:.2f} (with the X server {med['desktop+X']:.2f}),"
+                      f" browser tab {med['tab']:.2f} (whole browser {med['browser']:.2f});"
+                      f" tab / desktop = {med['tab'] / max(med['desktop'], 0.01):.2f}x"
+                      f" (with X {med['tab'] / max(med['desktop+X'], 0.01):.2f}x)", flush=True)
+                print(f"{name}{label(i)}: memory (PSS) MB: desktop {med['desktop MB']:.0f},"
+                      f" tab {med['tab MB']:.0f}, whole browser {med['browser MB']:.0f}; the page's audio rested:"
+                      f" {sum(r['resting audio'] for r in runs[i])} of {a.rounds} runs", flush=True)
     finally:
         browser.close()
-        site.close()
+        for site in sites:
+            site.close()
         X_PROC.terminate()
         X_PROC.wait()
         shutil.rmtree(work, ignore_errors=True)

@@ -45,7 +45,8 @@ def offline(browser, site_dir, desktop, checks):
 
 def first_visit_bytes(browser, site_dir, desktop, checks):
     """A first visit, until the site is kept offline, downloads about the site's size: the service
-    worker takes what the page fetched instead of fetching it again."""
+    worker takes what the page fetched instead of fetching it again, but only the bytes of its own
+    version (a stale copy left where the page keeps them is fetched anew)."""
     folder = desktop.work / "first_visit_site"
     shutil.rmtree(folder, ignore_errors=True)
     shutil.copytree(site_dir, folder)
@@ -54,8 +55,16 @@ def first_visit_bytes(browser, site_dir, desktop, checks):
     served = Site(str(folder), tally=tally)
     what = "a first visit downloads the site once"
     try:
+        # A copy of another version's style sheet where the page keeps what it fetched.
+        browser.navigate(served.url + "manifest.webmanifest")
+        browser.evaluate("caches.open('porutika.first-visit').then((c) => c.put('style.css',"
+                         " new Response('/* another version */'))).then(() => 1)")
+        tally.unlink(missing_ok=True)  # what the visit itself downloads, from here on
         browser.navigate(served.page(seed=5, start="0:1", fast="1", frames="100000"))
         browser.wait_for(READY + " && porutika.packComplete", timeout=90)
+        kept = browser.evaluate("fetch('style.css').then((r) => r.text())")
+        checks.expect(kept == (folder / "style.css").read_text(),
+                      "the service worker keeps only its own version's files", kept[:80])
         site_bytes = sum(p.stat().st_size for p in folder.rglob("*") if p.is_file())
         sent = [line.rsplit(" ", 1) for line in tally.read_text().splitlines()]
         sent_bytes = sum(int(n) for _, n in sent)
