@@ -1,6 +1,7 @@
 #include "pack/creature_kit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "pack/tile_art.h"
@@ -97,7 +98,19 @@ void part(Canvas& frame, const Pose& p, const std::function<void(Canvas&)>& pain
 
 void finish(Canvas& frame, int scx, int scy, int srx, int sry) {
   clear_nubs(frame);
+  const Canvas body = frame;
   outline_selective(frame, INK_EDGE);
+  // Dark figures (a navy suit, dark wood) would sink into the dark floors behind a dark line: on
+  // their lit upper-left edges the line becomes a cool rim of light instead.
+  auto luma = [](Rgb c) { return (299 * c.r + 587 * c.g + 114 * c.b) / 1000; };
+  for (int y = 0; y < frame.height(); ++y)
+    for (int x = 0; x < frame.width(); ++x) {
+      if (!empty(body, x, y) || empty(frame, x, y) || !empty(body, x - 1, y) || !empty(body, x, y - 1)) continue;
+      const Rgb right = body.get(x + 1, y), below = body.get(x, y + 1);
+      const Rgb inner = !(right == Rgb{}) ? right : below;
+      if (inner == Rgb{} || luma(inner) >= 80) continue;
+      frame.set(x, y, mix(inner, Rgb{150, 166, 226}, 140));
+    }
   tiles::floor_shadow(frame, scx, scy, srx, sry);
 }
 
@@ -182,6 +195,35 @@ void thick(Canvas& c, int x0, int y0, int x1, int y1, int r, Rgb col) {
     else
       disc(c, x, y, r, col);
   }
+}
+
+void slash(Canvas& c, const Pose& p, int cx, int cy, int r, bool over) {
+  const double base = std::atan2(p.dy, p.dx);
+  const Rgb tones[3] = {Rgb{120, 170, 240}, Rgb{190, 226, 255}, WHITE};  // inner edge to outer
+  for (int i = -32; i <= 32; ++i) {
+    const double a = base + i * 0.025;
+    const int width = std::abs(i) > 26 ? 1 : std::abs(i) > 14 ? 2 : 3;
+    for (int k = 3 - width; k < 3; ++k) {
+      const double rr = r - 1 + k;
+      const int x = cx + static_cast<int>(std::lround(std::cos(a) * rr));
+      const int y = cy + static_cast<int>(std::lround(std::sin(a) * rr * 0.8));
+      if (over || empty(c, x, y)) c.set(x, y, tones[k]);
+    }
+  }
+}
+
+void impact(Canvas& c, const Pose& p, int cx, int cy, int dist) {
+  const double len = std::hypot(p.dx, p.dy);
+  const int x = cx + static_cast<int>(std::lround(p.dx * dist / len));
+  const int y = cy + static_cast<int>(std::lround(p.dy * dist * 0.8 / len));
+  const Rgb tip{255, 226, 120};
+  auto put_px = [&](int px, int py, Rgb col) {
+    if (px >= 1 && py >= 1 && px < c.width() - 1 && py < c.height() - 1 && empty(c, px, py)) c.set(px, py, col);
+  };
+  for (auto [ux, uy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+    for (int k = 2; k <= 5; ++k) put_px(x + ux * k, y + uy * k, k >= 4 ? tip : WHITE);
+  for (auto [ux, uy] : {std::pair{1, 1}, {-1, 1}, {1, -1}, {-1, -1}})
+    for (int k = 2; k <= 4; ++k) put_px(x + ux * k, y + uy * k, k == 4 ? tip : WHITE);
 }
 
 // A short smile, or an open mouth.

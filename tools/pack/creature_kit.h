@@ -71,6 +71,13 @@ void smile(Canvas& c, int x, int y, int w, Rgb col = OUTLINE);
 void open_mouth(Canvas& c, int x, int y, int rx, int ry);
 void brows(Canvas& c, const Pose& p, int cx, int y, int spacing, Rgb col = OUTLINE);
 void cheeks(Canvas& c, const Pose& p, int cx, int y, int spacing);
+// The swish of a blow: a bright arc of radius r round (cx, cy), flattened a little for the floor's
+// slant, swept across the facing; two pixels thick in its middle, tapering to one at its ends.
+// With `over` it is drawn over the figure too, else only on the empty frame around it.
+void slash(Canvas& c, const Pose& p, int cx, int cy, int r, bool over = true);
+// The burst where a bite, a butt or a punch lands: a small star of short rays `dist` pixels from
+// (cx, cy) toward the facing, drawn only on the empty frame around the figure.
+void impact(Canvas& c, const Pose& p, int cx, int cy, int dist);
 // A thick line made of filled circles.
 void thick(Canvas& c, int x0, int y0, int x1, int y1, int r, Rgb col);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "pack/creature_kit.h"
+#include "pack/tile_art.h"
 
 namespace pack::creatures {
 namespace {
@@ -12,11 +13,20 @@ namespace {
 int lean_x(const Pose& p, int n = 2) { return p.action == 2 ? p.dx * n : p.action == 1 ? -p.dx * n / 2 : 0; }
 int lean_y(const Pose& p, int n = 1) { return p.action == 2 ? p.dy * n : 0; }
 
-// Diagonal bandage-like wrap lines over a layer.
+// Bandage wraps over a layer: slanting strips of uneven width (`period` rows give or take one),
+// each with a dark seam along its lower edge and a lit edge above it, so the cloth reads as
+// strips wound round and overlapping.
 void wraps(Canvas& l, int period, Rgb col) {
+  const int widths[4] = {period, period - 1, period + 1, period};
+  const int cycle = 4 * period;
   for (int y = 0; y < l.height(); ++y)
-    for (int x = 0; x < l.width(); ++x)
-      if (!(l.get(x, y) == Rgb{}) && (y * 2 + x / 3) % period == 0) l.set(x, y, col);
+    for (int x = 0; x < l.width(); ++x) {
+      if (l.get(x, y) == Rgb{}) continue;
+      int t = (y + x / 4) % cycle, k = 0;
+      while (t >= widths[k]) t -= widths[k++];
+      if (t == 0) l.set(x, y, col);
+      else if (t == 1) l.set(x, y, light_tone(l.get(x, y), 16));
+    }
 }
 
 }  // namespace
@@ -36,6 +46,14 @@ Canvas slime(const Pose& p) {
   });
   oval(f, cx - rx / 2, cy - ry / 2, 3, 2, lighten(body, 70));
   f.set(cx - rx / 2 + 4, cy - ry / 2 - 2, WHITE);
+  // light thrown back up from the floor along the lower left, and two bubbles in the jelly
+  for (int x = cx - rx + 3; x <= cx - 2; ++x)
+    if (f.get(x, 41) == body || f.get(x, 41) == light_tone(body, 40)) f.set(x, 41, lighten(body, 30));
+  for (auto [bx, by] : {std::pair{cx + rx / 2, cy + ry / 3}, {cx + rx / 2 - 3, cy + ry / 2 + 2}}) {
+    if (f.get(bx, by) == Rgb{}) continue;
+    f.set(bx, by, lighten(body, 45));
+    f.set(bx + 1, by + 1, darken(body, 25));
+  }
   int ey = cy - (p.action == 2 ? 3 : 1);
   eyes(f, p, cx, ey, 10, 2, 3);
   if (p.action == 2) {
@@ -46,6 +64,7 @@ Canvas slime(const Pose& p) {
     if (!p.back()) smile(f, face_x(p, cx, 10), ey + 5, 2);
   }
   finish(f, cx, 44, 15, 3);
+  if (p.action == 2) impact(f, p, cx, cy, rx + 7);  // the bite lands
   return f;
 }
 
@@ -115,6 +134,11 @@ Canvas jellyfish(const Pose& p) {
     for (int i = -3; i <= 3; ++i) disc(l, cx + 4 * i, top + 18, 2, bell);
   });
   oval(f, cx - 1, top + 11, 10, 6, lighten(bell, 25));
+  // the four rings seen through the bell's top, and its frilled rim
+  if (!p.front())
+    for (int i = 0; i < 4; ++i) draw_ellipse(f, cx - 6 + 4 * i + p.dx, top + 9 + (i % 2), 1, 1, shadow_tone(bell, 18));
+  for (int x = cx - 14; x <= cx + 14; x += 2)
+    if (!(f.get(x, top + 19) == Rgb{})) f.set(x, top + 19, shadow_tone(bell, 30));
   oval(f, cx - 7, top + 6, 3, 2, WHITE);
   int ey = top + 13;
   eyes(f, p, cx, ey, 10, 2, 2);
@@ -159,6 +183,9 @@ Canvas glutton(const Pose& p) {
     oval(l, cx + 8, by - 15, 3, 3, body);
     if (!p.back()) dab(l, face_x(p, cx, 12), by + 4, 11, 10, belly);
   });
+  if (!p.back())  // the ears' pink insides
+    for (int side = -1; side <= 1; side += 2)
+      if (!p.side() || side == p.dx) f.fill_rect(cx + side * 8 - 1 + (p.side() ? -p.dx : 0), by - 17, 2, 2, Rgb{236, 150, 150});
   if (p.back()) part(f, p, [&](Canvas& l) { disc(l, cx, by + 9, 3, lighten(body, 15)); });  // a stubby tail
   if (!p.back()) fork();
   int ey = by - 8, mx = face_x(p, cx, 12);
@@ -178,6 +205,7 @@ Canvas glutton(const Pose& p) {
     if (p.action != 2) oval(f, mcx + mrx - 2, ey + 14, 1, 2, Rgb{150, 210, 255});  // drool
   }
   finish(f, 24, 60, 15, 3);
+  if (p.action == 2) impact(f, p, cx, by, 21);  // the bite lands
   return f;
 }
 
@@ -308,54 +336,109 @@ Canvas healing_plant(const Pose& p) {
     }
   }
   finish(f, 24, 60, 12, 3);
+  if (p.action == 2) slash(f, p, 24, 40, 16);  // the leaf's slap across the facing
   return f;
 }
 
-// A carrot with a leafy top and stubby arms; it winds up to throw a bundle of herbs.
+// A carrot with a leafy top and stubby arms; it winds up to throw a bundle of herbs. The root is
+// a tapering cone ringed by growth grooves (a dark crease with a lit ridge above it), a sheen down
+// its lit side and a few hair roots; the top is a spray of fronds with darker stems.
 Canvas vegetable(const Pose& p) {
   Canvas f = layer(p);
-  const Rgb body{246, 142, 52}, leaf{96, 196, 80}, herb{150, 220, 110}, foot{200, 100, 40};
-  int cx = 24 + lean_x(p, 2);
+  const Rgb body{246, 142, 52}, leaf{96, 196, 80}, stalk{52, 130, 60}, herb{150, 220, 110},
+      foot{200, 100, 40}, crease = shadow_tone(body, 34), ridge = light_tone(body, 30);
+  int cx = 24 + lean_x(p, 2), top = 18 + (p.action == 2 ? 1 : 0);
+  auto half_width = [&](int y) { return 11.0 - (y - top) * 7.5 / 24.0; };
   auto [f1, f2] = feet(p, cx, 4);
   for (Foot ft : {f1, f2}) part(f, p, [&](Canvas& l) { oval(l, ft.x, 43 - ft.lift, 3, 2, foot); });
-  // leaves behind the body
-  part(f, p, [&](Canvas& l) {
+  // fronds behind the body: three long leaves fanning out, each a tapering blade with a darker
+  // midrib and a notch or two along its edge, swaying with the walk
+  {
     int sway = p.step == 1 ? 2 : p.step == 2 ? -2 : 0;
-    fill_polygon(l, {{cx - 2, 15}, {cx - 9 + sway, 5}, {cx - 5 + sway, 4}, {cx + 1, 13}}, leaf);
-    fill_polygon(l, {{cx - 2, 14}, {cx + sway, 3}, {cx + 3 + sway, 4}, {cx + 2, 14}}, leaf);
-    fill_polygon(l, {{cx - 1, 13}, {cx + 5 + sway, 4}, {cx + 9 + sway, 6}, {cx + 2, 15}}, leaf);
-  });
+    if (p.action == 2) sway = -p.dx * 2;
+    const int tips[3][2] = {{-10, 4}, {1, -2}, {10, 3}};
+    for (int i = 0; i < 3; ++i) {
+      const int bx = cx + (i - 1) * 2, by = top - 3;
+      const int tx = cx + tips[i][0] + sway, ty = top - 13 + tips[i][1];
+      const double len = std::hypot(tx - bx, ty - by), ux = (tx - bx) / len, uy = (ty - by) / len;
+      const Rgb blade = i == 1 ? leaf : darken(leaf, 8);
+      part(f, p, [&](Canvas& l) {
+        for (int k = 0; k <= static_cast<int>(len); ++k) {
+          const double w = 3.6 * std::sin(M_PI * std::min(1.0, (k + 2) / (len + 2)));
+          const bool notch = (k == static_cast<int>(len * 0.45) || k == static_cast<int>(len * 0.75));
+          for (double o = -w; o <= w + 0.01; o += 0.5) {
+            if (notch && o > w - 1.2) continue;
+            l.set(static_cast<int>(std::lround(bx + ux * k - uy * o)), static_cast<int>(std::lround(by + uy * k + ux * o)), blade);
+          }
+        }
+      });
+      draw_line(f, bx, by, static_cast<int>(std::lround(bx + ux * (len - 2))), static_cast<int>(std::lround(by + uy * (len - 2))), stalk);
+    }
+  }
   part(f, p, [&](Canvas& l) {
-    fill_polygon(l, {{cx - 11, 18}, {cx + 11, 18}, {cx + 4, 42}, {cx - 4, 42}}, body);
-    oval(l, cx, 18, 11, 6, body);
-    for (int y = 24; y < 40; y += 5) {
-      int w = 9 - (y - 18) / 4;
-      dab(l, cx - w / 2 + (y % 2 ? 2 : -2), y, 2, 0, darken(body, 22));
+    oval(l, cx, top, 11, 5, body);
+    for (int y = top; y <= 42; ++y) {
+      double w = half_width(y);
+      int x0 = static_cast<int>(std::lround(cx - w)), x1 = static_cast<int>(std::lround(cx + w));
+      for (int x = x0; x <= x1; ++x) l.set(x, y, body);
     }
   });
-  int ey = 22;
+  // growth grooves: short creases in from alternate sides, each with a lit ridge above it
+  const int grooves[5][2] = {{top + 6, -1}, {top + 10, 1}, {top + 14, -1}, {top + 18, 1}, {top + 21, -1}};
+  for (auto [gy, side] : grooves) {
+    double w = half_width(gy);
+    int edge = static_cast<int>(std::lround(cx + side * w)), len = std::max(2, static_cast<int>(w * 0.9));
+    for (int i = 1; i <= len; ++i) {
+      int x = edge - side * i, y = gy + (i > len / 2 ? 0 : 1) * (side > 0 ? 1 : 0);
+      if (f.get(x, y) == Rgb{}) continue;
+      f.set(x, y, crease);
+      if (!(f.get(x, y - 1) == Rgb{}) && side < 0) f.set(x, y - 1, ridge);
+    }
+  }
+  // the sheen down the lit side, broken by the grooves
+  for (int y = top + 2; y <= top + 17; ++y) {
+    int x = static_cast<int>(std::lround(cx - half_width(y) + 3));
+    if (f.get(x, y) == body) f.set(x, y, light_tone(body, 42));
+    if (y < top + 12 && f.get(x + 1, y) == body) f.set(x + 1, y, light_tone(body, 22));
+  }
+  // hair roots sticking out of the sides
+  for (auto [hy, side] : {std::pair{top + 12, 1}, {top + 17, -1}, {top + 20, 1}}) {
+    int x = static_cast<int>(std::lround(cx + side * (half_width(hy) + 1)));
+    f.set(x, hy, crease);
+    f.set(x + side, hy + 1, crease);
+  }
+  int ey = top + 4;
   eyes(f, p, cx, ey, 9, 1, 2);
   if (!p.back()) {
     if (p.action == 2) {
       brows(f, p, cx, ey - 4, 9);
-      open_mouth(f, face_x(p, cx, 9), ey + 5, 2, 1);
+      open_mouth(f, face_x(p, cx, 9), ey + 5, 2, 2);
     } else {
       cheeks(f, p, cx, ey + 3, 9);
       smile(f, face_x(p, cx, 9), ey + 5, 1);
     }
   }
-  // arms; in the strike row one arm is up with the herbs, ready to throw
-  int hx = cx + (p.dx ? -p.dx * 12 : 12), hy = p.action == 2 ? 14 : 30;
-  thick(f, cx + (hx > cx ? 8 : -8), 27, hx, hy, 1, foot);
-  thick(f, cx - (hx > cx ? 8 : -8), 27, cx - (hx > cx ? 12 : -12), 32 - (p.step == 1 ? 2 : 0), 1, foot);
+  // stubby arms from the body's sides with round hands; in the strike row one arm is flung up and
+  // over with the herbs
+  const int arm_y = top + 13, arm_x = static_cast<int>(half_width(arm_y)) - 1;
+  int hx = cx + (p.dx ? -p.dx * 11 : 11), hy = p.action == 2 ? top - 5 : top + 17;
+  if (p.action == 2 && p.dx) hx = cx - p.dx * 7;
+  part(f, p, [&](Canvas& l) {
+    int far = hx > cx ? -1 : 1, lift = p.step == 1 ? 2 : 0;
+    thick(l, cx + far * arm_x, arm_y, cx + far * (arm_x + 4), arm_y + 4 - lift, 1, foot);
+    disc(l, cx + far * (arm_x + 4), arm_y + 4 - lift, 2, foot);
+    thick(l, cx - far * arm_x, arm_y, hx, hy, 1, foot);
+    disc(l, hx, hy, 2, foot);
+  }, false);
   if (p.action == 2) {
     Canvas h = layer(p);
-    for (int i = -1; i <= 1; ++i) oval(h, hx + i * 3, hy - 3 - (i == 0), 2, 3, herb);
-    thick(h, hx, hy - 2, hx, hy + 1, 0, Rgb{120, 90, 60});
+    for (int i = -1; i <= 1; ++i) oval(h, hx + i * 3, hy - 4 - (i == 0), 2, 3, i ? herb : darken(herb, 12));
+    thick(h, hx, hy - 3, hx, hy + 1, 0, Rgb{120, 90, 60});
     shade(h);
     put(f, h);
   }
   finish(f, cx, 44, 11, 2);
+  if (p.action == 2) slash(f, p, cx, 26, 17);  // the throw's swing across the facing
   return f;
 }
 
@@ -368,7 +451,7 @@ Canvas mummy(const Pose& p) {
   for (Foot ft : {f1, f2})
     part(f, p, [&](Canvas& l) {
       thick(l, ft.x, 47, ft.x, 58 - ft.lift, 3, cloth);
-      wraps(l, 5, line);
+      wraps(l, 4, line);
     });
   int reach = p.action == 2 ? 3 : 0;
   auto arms = [&] {
@@ -386,7 +469,7 @@ Canvas mummy(const Pose& p) {
   part(f, p, [&](Canvas& l) {
     oval(l, cx, 38, 10, 11, cloth);
     oval(l, cx, 18, 9, 9, cloth);
-    wraps(l, 5, line);
+    wraps(l, 4, line);
   });
   if (!p.back()) {
     int fx = face_x(p, cx, 8);
@@ -398,37 +481,94 @@ Canvas mummy(const Pose& p) {
   if (!p.front()) thick(f, cx - p.dx * 6 + (p.dx ? 0 : 4), 44, cx - p.dx * 11 + (p.dx ? 0 : 7), 50 + p.step, 1, cloth);
   if (!p.back()) arms();
   finish(f, cx, 60, 13, 3);
+  if (p.action == 2) slash(f, p, cx, 34, 15);  // the grab's swipe across the facing
   return f;
 }
 
-// A magenta twin blob that is always about to split in two; it pulls apart when it strikes.
+// A magenta twin blob that is always about to split in two: two lobes of clear jelly, one a little
+// larger, joined by a neck of goo, each with a darker core showing through, a few bubbles, a wet
+// highlight and a slick on the floor. When it strikes the lobes pull apart on a stretched strand.
 Canvas splitter(const Pose& p) {
   Canvas f = layer(p);
-  const Rgb body{240, 104, 168};
-  int gap = p.step == 1 ? 4 : p.action == 2 ? 9 : 6;
+  const Rgb body{240, 104, 168}, core = shadow_tone(body, 16), gloss = light_tone(body, 72);
+  const bool strike = p.action == 2;
+  int gap = p.step == 1 ? 6 : strike ? 11 : 8;
   int cx = 24 + lean_x(p, 2), cy = 31 + (p.step == 1 ? 1 : 0);
-  // two lobes: side by side from the front, one behind the other in profile
+  // two lobes: side by side from the front, one behind the other in profile; the far one (drawn
+  // first) is the smaller
   int ax = p.side() ? cx - p.dx * gap / 2 : cx - gap, bx = p.side() ? cx + p.dx * gap / 2 : cx + gap;
   int ay = p.side() ? cy - 1 : cy, by = cy;
   int r = p.step == 1 ? 11 : 10;
-  for (const std::pair<int, int>& lobe : {std::pair{ax, ay}, std::pair{bx, by}}) {
-    // Plain variables: clang before 16 cannot capture structured bindings in a lambda.
-    const int x = lobe.first, y = lobe.second;
+  const int ra = r - 1, rb = r;
+  // the slick of goo on the floor under both lobes
+  part(f, p, [&](Canvas& l) { oval(l, cx, 42, 14 + (strike ? 3 : 0), 2, shadow_tone(body, 12)); });
+  for (int k = 0; k < 2; ++k) {
+    const int x = k ? bx : ax, y = k ? by : ay, rr = k ? rb : ra;
     part(f, p, [&](Canvas& l) {
-      oval(l, x, y, r, r + (p.step == 1 ? -1 : 1), body);
-      dab(l, x + 1, y + 3, r - 5, r - 6, lighten(body, 18));
+      oval(l, x, y, rr, rr + (p.step == 1 ? -1 : 1), body);
+      // a small curl of goo on top of each lobe, leaning back from the facing
+      const int top_y = y - rr - (p.step == 1 ? 0 : 1), lean = p.dx ? -p.dx : (k ? 1 : -1);
+      disc(l, x + lean, top_y, 2, body);
+      l.set(x + lean * 3, top_y - 2, body);
+      l.set(x + lean * 2, top_y - 2, body);
+      if (!strike && k == 1) {
+        // the neck of goo that still holds the two together
+        const int nx = (ax + bx) / 2;
+        l.fill_rect(nx - 3, y + 2, 7, std::max(2, rr - 3), body);
+      }
+      dab(l, x + 3, y + 4, rr - 6, rr - 7, core);   // the darker heart seen through the jelly
+      dab(l, x - 1, y + rr - 2, rr - 4, 1, light_tone(body, 18));  // light bouncing up from the floor
     });
-    oval(f, x - r / 2, y - r / 2, 2, 1, lighten(body, 70));
+    // a wet highlight (a long glint and a dot) and two bubbles inside
+    const int hx = x - rr / 2, hy = y - rr / 2 - 1;
+    f.set(hx, hy + 1, gloss);
+    f.set(hx + 1, hy, gloss);
+    f.set(hx + 2, hy, WHITE);
+    f.set(hx + 1, hy + 1, light_tone(body, 45));
+    f.set(hx, hy + 2, light_tone(body, 45));
+    f.set(hx + 5, hy - 1, gloss);
+    for (auto [bdx, bdy] : {std::pair{rr / 2, rr / 3 + 1}, {-rr / 3, rr / 2 + 1}}) {
+      const int px = x + bdx + k, py = y + bdy;
+      if (f.get(px, py) == Rgb{}) continue;
+      f.set(px, py, light_tone(body, 40));
+      f.set(px + 1, py + 1, shadow_tone(body, 40));
+    }
     if (!p.back()) {
-      Pose q = p;
-      eyes(f, q, x, y - 1, 6, 1, 2);
-      if (p.action == 2)
-        brows(f, q, x, y - 5, 6);
-      else
-        smile(f, face_x(q, x, 6), y + 4, 1);
+      eyes(f, p, x, y - 1, 8, 2, 3);
+      if (strike) {
+        brows(f, p, x, y - 6, 8);
+        open_mouth(f, face_x(p, x, 8), y + 5, 1, 1);
+      } else {
+        cheeks(f, p, x, y + 3, 8);
+        smile(f, face_x(p, x, 8), y + 5, 1);
+      }
+    }
+  }
+  if (strike) {
+    // the strand of goo stretched between the lobes, with drops flung off it
+    const int sy = (ay + by) / 2 + 3;
+    const int x0 = std::min(ax, bx) + ra - 2, x1 = std::max(ax, bx) - rb + 2;
+    if (!p.side())
+      for (int x = x0; x <= x1; ++x) {
+        const int sag = (x - x0) * (x1 - x) / 8;
+        f.set(x, sy + sag, body);
+        f.set(x, sy + sag + 1, core);
+      }
+    for (auto [ddx, ddy] : {std::pair{-19, -14}, {18, -15}, {-21, 4}}) {
+      const int x = cx + ddx + p.dx * 4, y = cy + ddy;
+      if (x < 2 || x > 44 || y < 2) continue;
+      bool clear = true;
+      for (int yy = y - 1; yy <= y + 2; ++yy)
+        for (int xx = x - 1; xx <= x + 2; ++xx) clear = clear && f.get(xx, yy) == Rgb{};
+      if (!clear) continue;
+      f.set(x, y, gloss);
+      f.set(x + 1, y, body);
+      f.set(x, y + 1, body);
+      f.set(x + 1, y + 1, core);
     }
   }
   finish(f, cx, 43, 15, 3);
+  if (strike) impact(f, p, cx, cy, 21);  // the lunge lands
   return f;
 }
 
@@ -482,24 +622,16 @@ Canvas assassin(const Pose& p) {
   }
   if (!p.back()) dagger();
   finish(f, 24, 60, 12, 3);
-  if (p.action == 2) {
-    // the slash: a bright arc swept across the facing
-    double base = std::atan2(p.dy, p.dx);
-    for (int i = -5; i <= 5; ++i) {
-      double a = base + i * 0.16;
-      for (int r = 15; r <= 16; ++r) {
-        int x = cx + static_cast<int>(std::lround(std::cos(a) * r)), y = 34 + static_cast<int>(std::lround(std::sin(a) * r * 0.8));
-        f.set(x, y, r == 16 ? WHITE : Rgb{170, 210, 255});
-      }
-    }
-  }
+  if (p.action == 2) slash(f, p, cx, 34, 15);  // the dagger's slash across the facing
   return f;
 }
 
-// A tin can with boxing gloves that hops and punches.
+// A tin can with boxing gloves that hops and punches: a rolled rim top and bottom, ribbed tin
+// with a bright streak down its lit side, a printed label with a star, a dent, and padded
+// gloves with white cuffs; the punch leaves speed lines behind the glove.
 Canvas battle_can(const Pose& p) {
   Canvas f = layer(p);
-  const Rgb tin{188, 200, 214}, label{222, 58, 64}, glove{236, 60, 60}, star{255, 226, 90};
+  const Rgb tin{188, 200, 214}, label{222, 58, 64}, glove{236, 60, 60}, star_col{255, 226, 90};
   int hop = p.step == 1 ? 2 : 0, cx = 24 + (p.step == 1 ? p.dx * 2 : 0);
   int top = 12 - hop, bottom = 40 - hop;
   auto [f1, f2] = feet(p, cx, 5);
@@ -510,6 +642,10 @@ Canvas battle_can(const Pose& p) {
       disc(l, x, y, 5, glove);
       l.fill_rect(x - 3, y + 4, 7, 2, WHITE);
     });
+    f.set(x - 2, y - 3, light_tone(glove, 60));  // the shine on the padding
+    f.set(x - 3, y - 2, light_tone(glove, 40));
+    f.set(x + 2, y + 1, shadow_tone(glove, 24));  // the thumb's seam
+    f.set(x + 3, y, shadow_tone(glove, 24));
   };
   int punch_x = cx + (p.dx ? p.dx * 15 : 10), punch_y = p.dx ? 26 : 27 + p.dy * 6;
   int guard_l = cx - 13, guard_r = cx + 13;
@@ -517,19 +653,43 @@ Canvas battle_can(const Pose& p) {
     glove_at(guard_l, 25);
     glove_at(p.step == 1 ? punch_x : guard_r, p.step == 1 ? 20 : 25);
   }
+  const int lx = cx + p.dx * 5 + (p.back() ? 9 : 0);
   part(f, p, [&](Canvas& l) {
     l.fill_rect(cx - 10, top, 21, bottom - top, tin);
     oval(l, cx, bottom, 10, 3, tin);
-    int lx = cx + p.dx * 5 + (p.back() ? 9 : 0);
     for (int y = top + 3; y < bottom; y += 4) dab(l, cx, y, 10, 0, darken(tin, 8));
     l.fill_rect(cx - 10, top + 9, 21, 12, label);
     l.fill_rect(cx - 10, top + 10, 21, 1, lighten(label, 30));
-    dab(l, lx, top + 15, 4, 4, star);
+    l.fill_rect(cx - 10, top + 19, 21, 1, shadow_tone(label, 24));
   });
+  // the printed star on the label
+  tiles::star(f, lx, top + 15, 4.2, 1.9, 5, star_col);
+  f.set(lx - 1, top + 13, WHITE);
+  // a bright streak down the lit side of the tin (dimmer over the label), and a dent
+  for (int y = top + 2; y < bottom; ++y) {
+    const int x = cx - 6 - p.dx * 2;
+    const Rgb under = f.get(x, y);
+    if (under == Rgb{}) continue;
+    const bool on_label = y >= top + 9 && y < top + 21;
+    f.set(x, y, on_label ? lighten(label, 22) : WHITE);
+    if (!on_label) f.set(x + 1, y, light_tone(tin, 30));
+  }
+  if (!p.back()) {
+    f.set(cx + 6, top + 5, shadow_tone(tin, 30));
+    f.set(cx + 7, top + 6, shadow_tone(tin, 30));
+    f.set(cx + 6, top + 6, light_tone(tin, 40));
+  }
+  // rolled rims, top and bottom
+  for (int x = cx - 10; x <= cx + 10; ++x) {
+    if (!(f.get(x, bottom - 1) == Rgb{})) f.set(x, bottom - 1, shadow_tone(tin, 22));
+    if (!(f.get(x, bottom - 2) == Rgb{})) f.set(x, bottom - 2, light_tone(tin, 24));
+  }
   // the lid with its pull tab
   oval(f, cx, top, 10, 3, lighten(tin, 30));
   draw_ellipse(f, cx, top, 10, 3, darken(tin, 25));
+  draw_ellipse(f, cx, top, 8, 2, light_tone(tin, 40));
   oval(f, cx + 3, top - 1, 2, 1, darken(tin, 30));
+  f.set(cx + 3, top - 1, lighten(tin, 40));
   if (!p.back()) {
     eyes(f, p, cx, top + 6, 8, 1, 2);
     brows(f, p, cx, top + 3, 8);
@@ -539,6 +699,17 @@ Canvas battle_can(const Pose& p) {
     glove_at(p.step == 1 ? punch_x : (p.side() ? cx + p.dx * 12 : guard_r), p.step == 1 ? punch_y : 27);
   }
   finish(f, cx, 44, 12, 2);
+  if (p.step == 1) {
+    // speed lines trailing the thrown glove
+    const int ux = p.dx ? p.dx : 0, uy = p.dx ? 0 : p.dy;
+    for (int k = -1; k <= 1; ++k) {
+      const int bx = punch_x - ux * 8 + (uy ? k * 3 : 0), by = (p.back() ? 20 : punch_y) - uy * 8 + (ux ? k * 3 : 0);
+      for (int i = 0; i < 3 + (k == 0); ++i) {
+        const int x = bx - ux * i, y = by - uy * i;
+        if (f.get(x, y) == Rgb{}) f.set(x, y, i == 0 ? WHITE : Rgb{200, 220, 255});
+      }
+    }
+  }
   return f;
 }
 
@@ -606,14 +777,8 @@ Canvas knight(const Pose& p) {
     shield_part();
     sword();
   }
-  if (p.action == 2) {
-    for (int i = 1; i <= 3; ++i) {
-      int ax = tipx - (p.dx ? p.dx * i * 3 : 0) + (p.dx ? 0 : i * 3), ay = tipy + (p.dx ? -i * 2 : -p.dy * i * 2);
-      f.set(ax, ay, WHITE);
-      f.set(ax + 1, ay, WHITE);
-    }
-  }
   finish(f, cx, 60, 13, 3);
+  if (p.action == 2) slash(f, p, cx, 36, 17);  // the sword's swing across the facing
   return f;
 }
 
@@ -667,6 +832,7 @@ Canvas breaker(const Pose& p) {
     }
   }
   finish(f, cx, 60, 15, 3);
+  if (p.action == 2) slash(f, p, cx, 34, 18, false);  // the hammer's swing down in front
   return f;
 }
 

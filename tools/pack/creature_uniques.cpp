@@ -1,5 +1,6 @@
 // The creatures with a role of their own: the partner, the door monster and the shop keeper.
 #include <cmath>
+#include <vector>
 
 #include "pack/creature_kit.h"
 
@@ -16,17 +17,21 @@ void fluff(Canvas& l, int cx, int cy, int rx, int ry, Rgb col) {
   }
 }
 
-// A sticking plaster, drawn as a small cross.
+// A sticking plaster: two crossed strips of tan tape, a pad where they cross and a darker edge
+// along their lower sides, so that it shows on the white fur.
 void plaster(Canvas& c, int x, int y) {
-  const Rgb tape{246, 214, 170};
+  const Rgb tape{236, 184, 130}, edge = shadow_tone(tape, 30);
   for (int i = -3; i <= 3; ++i) {
     c.set(x + i, y + i, tape);
     c.set(x + i + 1, y + i, tape);
+    c.set(x + i + 1, y + i + 1, edge);
     c.set(x + i, y - i, tape);
     c.set(x + i + 1, y - i, tape);
+    c.set(x + i, y - i + 1, edge);
   }
   c.set(x, y, darken(tape, 20));
   c.set(x + 1, y, darken(tape, 20));
+  c.set(x - 3, y - 3, light_tone(tape, 40));
 }
 
 }  // namespace
@@ -118,50 +123,101 @@ Canvas partner(const Pose& p) {
     }
   }
   finish(f, 24, 44, 13, 2);
+  if (p.action == 2) impact(f, p, cx, cy, rx + 7);  // the butt lands
   return f;
 }
 
-// The door monster: a walking wooden door with iron bands, glowing eyes and a toothy mouth
-// that opens wide when it strikes.
+// The door monster: a walking arched door of oak planks in a darker frame, bound by riveted iron
+// straps that end in curled hinges, a keystone over its arch and a brass knocker under its glowing
+// eyes; its letter-box mouth gapes full of teeth when it strikes.
 Canvas door_monster(const Pose& p) {
   Canvas f = layer(p);
-  const Rgb wood{150, 92, 54}, band{96, 96, 116}, glow{200, 120, 255}, frame_col{110, 70, 46};
-  int cx = 24 + (p.action == 2 ? p.dx * 2 : 0), half = p.side() ? 7 : p.dx ? 10 : 12;
-  int top = 8 + (p.step ? 1 : 0), bottom = 54;
+  const Rgb wood{150, 92, 54}, band{96, 96, 116}, glow{255, 214, 90}, frame_col{110, 70, 46},
+      stone{150, 146, 160}, brass{244, 200, 60};
+  const bool strike = p.action == 2;
+  int cx = 24 + (strike ? p.dx * 2 : 0), half = p.side() ? 7 : p.dx ? 10 : 12;
+  int top = 8 + (p.step ? 1 : 0) + (strike ? -1 : 0), bottom = 54;
   auto [f1, f2] = feet(p, cx, 6);
   for (Foot ft : {f1, f2})
     part(f, p, [&](Canvas& l) {
       l.fill_rect(ft.x - 2, bottom, 5, 4 - ft.lift, Rgb{80, 60, 50});
       oval(l, ft.x + p.dx, 59 - ft.lift, 4, 2, Rgb{80, 60, 50});
     });
+  const int planks_x0 = cx - half + 2, plank_w = p.side() ? 4 : 5;
   part(f, p, [&](Canvas& l) {
-    oval(l, cx, top + half, half, half, frame_col);
-    l.fill_rect(cx - half, top + half, 2 * half + 1, bottom - top - half, frame_col);
-    oval(l, cx, top + half + 1, half - 2, half - 2, wood);
-    l.fill_rect(cx - half + 2, top + half + 1, 2 * half - 3, bottom - top - half - 2, wood);
-    // planks
-    for (int x = cx - half + 5; x < cx + half - 2; x += 5) dab(l, x, (top + bottom) / 2 + 4, 0, 24, darken(wood, 20));
-    // iron bands
-    for (int y : {top + 12, bottom - 8}) dab(l, cx, y, half - 2, 1, band);
+    // a low arch, so that it reads as a door and not as a post
+    const int arch = half * 3 / 5 + 1, ay = top + half - arch;
+    oval(l, cx, ay + arch, half, arch, frame_col);
+    l.fill_rect(cx - half, ay + arch, 2 * half + 1, bottom - ay - arch, frame_col);
+    oval(l, cx, ay + arch + 1, half - 2, arch - 2, wood);
+    l.fill_rect(cx - half + 2, ay + arch + 1, 2 * half - 3, bottom - ay - arch - 2, wood);
+    // planks, each its own tone, parted by dark seams, with short streaks of grain
+    for (int y = top; y < bottom; ++y)
+      for (int x = cx - half + 2; x <= cx + half - 2; ++x) {
+        if (!(l.get(x, y) == wood)) continue;
+        const int plank = (x - planks_x0) / plank_w, in = (x - planks_x0) % plank_w;
+        Rgb c = plank % 3 == 1 ? darken(wood, 8) : plank % 3 == 2 ? lighten(wood, 6) : wood;
+        if (in == plank_w - 1) c = shadow_tone(wood, 30);
+        else if (in == 0) c = light_tone(c, 12);
+        else if (noise(x, y / 3, 51 + plank) % 7 == 0) c = shadow_tone(c, 14);
+        l.set(x, y, c);
+      }
   });
-  if (p.back()) {
-    // hinges on the back
-    for (int y : {top + 12, bottom - 8}) disc(f, cx - half + 3, y, 2, lighten(band, 30));
-  } else {
+  // the stone keystone over the arch
+  if (!p.side()) {
+    const int ky = top + half - (half * 3 / 5 + 1);
+    part(f, p, [&](Canvas& l) { fill_polygon(l, {{cx - 3, ky - 1}, {cx + 3, ky - 1}, {cx + 2, ky + 3}, {cx - 2, ky + 3}}, stone); });
+  }
+  // iron straps with rivets; on the back they run out to curled hinges past the edge
+  for (int y : {top + 12, bottom - 8}) {
+    for (int x = cx - half + 2; x <= cx + half - 2; ++x) {
+      if (f.get(x, y) == Rgb{}) continue;
+      f.set(x, y, band);
+      f.set(x, y + 1, shadow_tone(band, 30));
+      f.set(x, y - 1, light_tone(band, 26));
+    }
+    for (int x = cx - half + 4; x <= cx + half - 4; x += 5) {
+      f.set(x, y, WHITE);
+      f.set(x + 1, y + 1, INK);
+    }
+    if (p.back() || p.side()) {
+      const int hx = p.side() ? cx + p.dx * (half - 1) : cx - half - 1;
+      disc(f, hx, y, 2, band);
+      f.set(hx - 1, y - 1, light_tone(band, 40));
+      f.set(hx, y, shadow_tone(band, 40));
+    }
+  }
+  if (!p.back()) {
     int fx = face_x(p, cx, 10);
+    // eyes glowing out of two dark peep-holes
+    // (placed where eyes() puts the eyes: apart in front, foreshortened on a diagonal)
+    std::vector<int> holes = {fx};
+    if (p.front() && p.dx == 0) holes = {cx - 5, cx + 5};
+    else if (!p.side()) holes = {fx + p.dx * 3, fx - p.dx * 3};
+    for (int ex : holes) oval(f, ex, top + 19, 3, 3, Rgb{40, 20, 50});
     eyes(f, p, cx, top + 19, 10, 2, 2, glow);
-    int my = top + 32;
-    int mw = p.side() ? 3 : p.action == 2 ? 7 : 6, mh = p.action == 2 ? 7 : 2;
+    // the knocker: a brass ring hanging from a small plate
+    const int kx = fx + (p.side() ? p.dx : 0), ky = top + 25;
+    f.set(kx, ky - 1, brass);
+    draw_ellipse(f, kx, ky + 2, 2, 2, brass);
+    f.set(kx - 1, ky + 1, WHITE);
+    f.set(kx + 1, ky + 4, shadow_tone(brass, 30));
+    // the letter-box mouth
+    int my = top + 33;
+    int mw = p.side() ? 3 : strike ? 7 : 6, mh = strike ? 7 : 2;
     int mx = fx + (p.side() ? p.dx : 0);
+    oval(f, mx, my, mw + 1, mh + 1, shadow_tone(band, 10));
     oval(f, mx, my, mw, mh, Rgb{40, 20, 50});
     for (int t = -mw + 1; t <= mw - 1; t += 2) {
       f.set(mx + t, my - mh + 1, WHITE);
-      if (p.action == 2) f.set(mx + t, my + mh - 1, WHITE);
+      if (strike) f.set(mx + t, my + mh - 1, WHITE);
     }
-    // the knob
-    disc(f, cx + (p.side() ? p.dx * 3 : half - 4), top + 28, 1, Rgb{244, 200, 60});
+    if (strike) oval(f, mx, my + mh - 3, std::max(1, mw - 3), 1, Rgb{240, 110, 130});
+    // the door handle
+    disc(f, cx + (p.side() ? p.dx * 3 : half - 4), top + 28, 1, brass);
   }
   finish(f, cx, 60, 14, 3);
+  if (strike) impact(f, p, cx, top + 30, half + 8);  // the bite lands
   return f;
 }
 
@@ -188,10 +244,16 @@ Canvas shop_keeper(const Pose& p) {
   part(f, p, [&](Canvas& l) {
     oval(l, 24, 36, 16, 17, crust);
     oval(l, 24, 18, 11, 10, crust);
-    // the crisp coating
-    for (int y = 0; y < 64; ++y)
-      for (int x = 0; x < 48; ++x)
-        if (noise(x, y, 97) % 9 == 0) dab(l, x, y, 0, 0, crumb);
+    // the crisp coating: little bumps of batter, each a lit top over a browned underside, set
+    // on a loose staggered grid so they read as texture rather than noise
+    for (int gy = 0; gy < 64; gy += 4)
+      for (int gx = (gy / 4) % 2 * 3; gx < 48; gx += 6) {
+        const uint32_t n = noise(gx, gy, 97);
+        if (n % 3 == 0) continue;
+        const int x = gx + static_cast<int>(n % 3), y = gy + static_cast<int>((n / 3) % 2);
+        dab(l, x, y + 1, 1, 0, crumb);
+        dab(l, x, y, 0, 0, light_tone(crust, 30));
+      }
     dab(l, 24, 42, 11, 11, apron);
     fill_polygon(l, {{18, 31}, {30, 31}, {31, 35}, {17, 35}}, apron);
   });

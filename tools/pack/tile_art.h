@@ -91,6 +91,8 @@ void arrow_shape(Canvas& c, double cx, double cy, double ux, double uy, double l
 
 // Object and item pictures, 48 x 48 on the colour key, by object kind group.
 Canvas item_picture(int kind);
+// The 32 x 32 food that hops over the eating cat: kinds 20, 21 and 22.
+Canvas food_hop_picture(int kind);
 // The nine window-frame tiles as one 48 x 48 box (the sheet holds it at (432, 96)).
 Canvas window_frame();
 // The whole sheets.

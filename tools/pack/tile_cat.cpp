@@ -456,20 +456,34 @@ Canvas cat_frame(int view, int walk, bool strike) {
     finish(c);
     const int pw[5][2] = {{34, 44}, {9, 41}, {5, 39}, {10, 16}, {35, 13}};
     int px = pw[view][0], py = pw[view][1];
-    part(c, {{px - 4.5, py + 1}, {px - 3.5, py - 3}, {px, py - 4.6}, {px + 3.6, py - 3}, {px + 4.6, py + 1},
-             {px + 2.5, py + 4.4}, {px - 2.5, py + 4.4}},
-         [](int, int) { return FUR; });
+    const Pts paw = {{px - 4.5, py + 1}, {px - 3.5, py - 3}, {px, py - 4.6}, {px + 3.6, py - 3}, {px + 4.6, py + 1},
+                     {px + 2.5, py + 4.4}, {px - 2.5, py + 4.4}};
+    part(c, paw, [](int, int) { return FUR; });
     c.fill_rect(px - 1, py + 1, 3, 2, EAR_PINK);
-    outline(c, px - 6, py - 6, 13, 12, OUTLINE);
-    for (int k = -1; k <= 1; ++k) {
+    // a full dark line round the paw, over the fur behind it too, so that it reads at 1x
+    const ShapeMask in_paw = curve_mask(paw);
+    for (int y = py - 7; y <= py + 7; ++y)
+      for (int x = px - 7; x <= px + 7; ++x)
+        if (!in_paw(x, y) && (in_paw(x - 1, y) || in_paw(x + 1, y) || in_paw(x, y - 1) || in_paw(x, y + 1)))
+          c.set(x, y, OUTLINE);
+    for (int k = -1; k <= 1; ++k) {  // the claws, pale tips on the dark line
       c.set(px + 3 * k, py - 5, WHITE);
-      c.set(px + 3 * k, py - 6, WHITE);
+      c.set(px + 3 * k, py - 6, OUTLINE);
     }
-    for (int k = 0; k < 14; ++k) {
-      double t = -0.9 + k * 0.14;
-      int sx = px + static_cast<int>(std::lround(11 * std::cos(t + (view >= 3 ? M_PI : 0))));
-      int sy = py + static_cast<int>(std::lround(9 * std::sin(t)));
-      if (c.get(sx, sy) == Rgb{}) c.set(sx, sy, WHITE);
+    // the swish: a crescent that swells in its middle and tapers to both tips, white at its
+    // leading edge and pale blue behind, so the blow lands visibly over any floor
+    const Rgb trail{128, 190, 232}, edge{214, 246, 242};
+    // swung away from the body, and kept inside the frame where the paw reaches its edge
+    const double swing[5][2] = {{0, 12.5}, {M_PI, 9}, {-2.0, 9}, {M_PI, 12.5}, {0, 12.5}};
+    const double centre = swing[view][0], reach = swing[view][1];
+    for (int k = 0; k <= 40; ++k) {
+      const double f = k / 40.0, t = centre - 1.05 + 2.1 * f;
+      const double w = 0.6 + 2.6 * std::sin(M_PI * f);
+      for (double r = reach - w; r <= reach; r += 0.5) {
+        const int sx = px + static_cast<int>(std::lround(r * std::cos(t))), sy = py + static_cast<int>(std::lround(r * 0.8 * std::sin(t)));
+        if (c.get(sx, sy) == Rgb{} || c.get(sx, sy) == trail || c.get(sx, sy) == edge)
+          c.set(sx, sy, r > reach - 1.0 ? WHITE : r > reach - 2.0 ? edge : trail);
+      }
     }
     return c;
   }

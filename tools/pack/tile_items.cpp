@@ -89,18 +89,25 @@ Canvas money() {
   return finished(c);
 }
 
+// A grilled fish on a plate: a blue-rimmed plate so that it stands off pale floors, the fish's
+// back scored by the grill and lit along its top, a round eye and a sprig of garnish.
 Canvas big_fish_meal() {
   Canvas c = blank();
-  fill_ellipse(c, 24, 38, 21, 7, Rgb{200, 208, 226});
-  fill_ellipse(c, 24, 37, 19, 5, Rgb{240, 244, 250});
+  fill_ellipse(c, 24, 39, 21, 6, Rgb{150, 176, 214});
+  fill_ellipse(c, 24, 38, 19, 4, Rgb{240, 244, 250});
+  c.fill_rect(12, 36, 10, 1, WHITE);
   const Rgb fish{214, 150, 90}, belly{240, 206, 150};
-  fill_polygon(c, {{33, 33}, {43, 26}, {44, 40}}, darken(fish, 10));
+  fill_polygon(c, {{33, 33}, {43, 25}, {44, 40}}, darken(fish, 10));
+  draw_line(c, 43, 27, 43, 38, light_tone(fish, 20));
   fill_ellipse(c, 21, 33, 14, 7, fish);
-  fill_ellipse(c, 21, 35, 12, 4, belly);
-  for (int x = 14; x <= 28; x += 5) draw_line(c, x, 28, x + 3, 35, darken(fish, 35));
-  fill_circle(c, 11, 31, 2, WHITE);
-  c.set(11, 31, INK);
-  fill_ellipse(c, 35, 40, 3, 1, Rgb{120, 190, 90});  // a little garnish
+  fill_ellipse(c, 21, 36, 12, 3, belly);
+  c.fill_rect(12, 27, 16, 1, light_tone(fish, 40));  // the shine on its back
+  for (int x = 15; x <= 29; x += 5) draw_line(c, x, 28, x + 3, 35, shadow_tone(fish, 42));
+  draw_line(c, 14, 27, 12, 38, shadow_tone(fish, 26));  // the gill cover
+  fill_circle(c, 10, 31, 2, WHITE);
+  c.fill_rect(10, 31, 2, 2, INK);
+  fill_ellipse(c, 36, 41, 3, 1, Rgb{110, 190, 80});  // a little garnish
+  c.set(35, 40, Rgb{170, 230, 120});
   return finished(c, 0);
 }
 
@@ -116,24 +123,24 @@ Canvas rice_ball() {
   return finished(c);
 }
 
-void question_mark(Canvas& c, int x, int y, Rgb col) {
-  Canvas q = sprite_from_text({".####.", "##..##", "....##", "...##.", "..##..", "..##..",
-                               "......", "..##..", "..##.."},
-                              {{'#', col}});
-  c.paste(q, x, y);
-}
-
+// A tin of who-knows-what: a lilac can with a silver lid and a big yellow question mark.
 Canvas mystery_meal() {
   Canvas c = blank();
-  const Rgb tin{160, 96, 200};
-  c.fill_rect(12, 22, 24, 19, tin);
-  c.fill_rect(30, 22, 6, 19, darken(tin, 20));
-  c.fill_rect(12, 22, 3, 19, lighten(tin, 25));
-  fill_ellipse(c, 24, 41, 12, 3, darken(tin, 20));
-  fill_ellipse(c, 24, 22, 12, 4, Rgb{210, 210, 222});
-  fill_ellipse(c, 24, 22, 9, 2, Rgb{176, 176, 192});
-  c.fill_rect(16, 27, 16, 11, Rgb{252, 232, 120});
-  question_mark(c, 21, 28, Rgb{200, 40, 80});
+  const Rgb tin{176, 124, 220}, lid{220, 220, 232};
+  c.fill_rect(11, 20, 26, 21, tin);
+  c.fill_rect(31, 20, 6, 21, shadow_tone(tin, 22));
+  c.fill_rect(12, 21, 3, 20, light_tone(tin, 35));
+  fill_ellipse(c, 24, 41, 13, 3, shadow_tone(tin, 22));
+  fill_ellipse(c, 24, 20, 13, 4, lid);
+  draw_ellipse(c, 24, 20, 10, 2, shadow_tone(lid, 22));
+  c.set(29, 19, WHITE);
+  c.set(30, 19, WHITE);
+  // the question mark, two pixels thick with its own dark edge
+  Canvas q = sprite_from_text({"..####..", ".######.", "##....##", "......##", ".....##.", "....##..", "...##...",
+                               "...##...", "........", "...##...", "...##..."},
+                              {{'#', Rgb{255, 232, 110}}});
+  outline(q, INK);
+  c.paste(q, 20, 26);
   return finished(c);
 }
 
@@ -371,13 +378,15 @@ Canvas pot() {
   return finished(c);
 }
 
+// A bundle of three arrows lying side by side, heads up and to the right, tied with a gold cord.
 Canvas missiles() {
   Canvas c = blank();
   const double r = std::sqrt(0.5);
-  arrow_shape(c, 24, 30, r, -r, 34);
-  arrow_shape(c, 21, 32, 0.6, -0.8, 32);
-  arrow_shape(c, 27, 32, 0.8, -0.6, 32);
-  c.fill_rect(20, 30, 8, 3, RIBBON);
+  // v = (r, r) runs across the shafts: the outer two lie 6 px out and 4 px back, so the heads stagger
+  for (int k : {-1, 1, 0})
+    arrow_shape(c, 24 + k * 6 * r - std::abs(k) * 4 * r, 30 + k * 6 * r + std::abs(k) * 4 * r, r, -r, 32);
+  turned_polygon(c, 24, 30, r, -r, {{-3, -8}, {0, -8}, {0, 8}, {-3, 8}}, GOLD_SHADE);
+  turned_polygon(c, 24, 30, r, -r, {{-3, -8}, {-2, -8}, {-2, 8}, {-3, 8}}, GOLD);
   return finished(c);
 }
 
@@ -425,9 +434,12 @@ Canvas mine() {
   Canvas c = floor_plate(Rgb{150, 156, 170});
   // a domed steel housing bolted to the slab, its red trigger on top
   for (int bx : {10, 37}) c.set(bx, 35, Rgb{84, 88, 104});
-  shaded_ellipse(c, 24, 35, 10, 4, Rgb{112, 120, 142});
-  shaded_ellipse(c, 24, 33, 5, 3, Rgb{214, 40, 52});
-  c.set(23, 32, Rgb{255, 170, 160});
+  shaded_ellipse(c, 24, 34, 12, 5, Rgb{112, 120, 142});
+  // studs round the housing and a big red trigger on top, lit from the upper left
+  for (int sx : {15, 20, 28, 33}) c.set(sx, 36, Rgb{190, 196, 212});
+  shaded_ellipse(c, 24, 31, 6, 4, Rgb{214, 40, 52});
+  c.fill_rect(21, 29, 2, 1, Rgb{255, 170, 160});
+  c.set(21, 30, Rgb{255, 170, 160});
   return finished(c, 0);
 }
 
@@ -520,6 +532,65 @@ Canvas multiply_trap() {
   return finished(c, 0);
 }
 
+// The small copies of the foods that hop over the eating cat, drawn at their own 32 x 32 size (a
+// shrunk 48-px picture loses its marks): one bold silhouette and one colour idea each.
+Canvas hop_fish_meal() {
+  Canvas c(32, 32);
+  fill_ellipse(c, 16, 25, 14, 4, Rgb{150, 176, 214});  // the plate: a blue rim, a white face
+  fill_ellipse(c, 16, 24, 12, 3, Rgb{240, 244, 250});
+  const Rgb fish{214, 150, 90}, belly{240, 206, 150};
+  fill_polygon(c, {{22, 19}, {30, 12}, {31, 26}}, shadow_tone(fish, 10));  // the tail
+  draw_line(c, 30, 13, 30, 25, light_tone(fish, 20));
+  fill_ellipse(c, 14, 19, 11, 5, fish);
+  fill_ellipse(c, 14, 21, 9, 2, belly);
+  for (int x = 10; x <= 20; x += 4) draw_line(c, x, 15, x + 2, 20, shadow_tone(fish, 40));  // grill marks
+  draw_line(c, 8, 15, 7, 22, shadow_tone(fish, 24));  // the gill cover
+  c.fill_rect(5, 17, 3, 2, WHITE);
+  c.fill_rect(6, 17, 2, 2, INK);
+  c.fill_rect(8, 15, 6, 1, light_tone(fish, 45));  // the shine on its back
+  fill_ellipse(c, 25, 26, 2, 1, Rgb{110, 190, 80});  // a sprig of garnish
+  outlined(c);
+  return c;
+}
+
+Canvas hop_rice_ball() {
+  Canvas c(32, 32);
+  const Rgb rice{248, 248, 244}, rice_shade{206, 210, 218};
+  fill_polygon(c, {{16, 3}, {29, 25}, {3, 25}}, rice);
+  fill_ellipse(c, 16, 24, 13, 4, rice);
+  fill_circle(c, 16, 6, 3, rice);
+  for (int y = 4; y <= 28; ++y)  // its lower right turned from the light
+    for (int x = 16; x < 32; ++x)
+      if (c.get(x, y) == rice && (x - 16) * 3 + (y - 10) * 2 > 36) c.set(x, y, rice_shade);
+  fill_ellipse(c, 12, 12, 2, 3, WHITE);
+  for (auto [gx, gy] : {std::pair{9, 20}, {20, 11}, {24, 19}, {14, 16}}) c.set(gx, gy, rice_shade);
+  c.fill_rect(11, 19, 10, 10, Rgb{36, 62, 50});  // the wrap of seaweed
+  c.fill_rect(11, 19, 2, 10, Rgb{70, 108, 80});
+  c.fill_rect(13, 19, 8, 1, Rgb{56, 90, 70});
+  outlined(c);
+  return c;
+}
+
+Canvas hop_mystery_meal() {
+  Canvas c(32, 32);
+  const Rgb tin{176, 124, 220}, lid{220, 220, 232};
+  c.fill_rect(6, 8, 20, 18, tin);
+  fill_ellipse(c, 16, 26, 10, 3, shadow_tone(tin, 20));
+  c.fill_rect(21, 8, 5, 18, shadow_tone(tin, 20));
+  c.fill_rect(7, 9, 2, 17, light_tone(tin, 35));
+  fill_ellipse(c, 16, 7, 10, 3, lid);
+  draw_ellipse(c, 16, 7, 7, 2, shadow_tone(lid, 20));
+  c.set(19, 6, WHITE);
+  // a big question mark: what is in it?
+  Canvas q = sprite_from_text({".#####.", "##...##", ".....##", "....##.", "...##..", "...##..", ".......", "...##..",
+                               "...##.."},
+                              {{'#', Rgb{255, 232, 110}}});
+  outline(q, INK);
+  c.paste(q, 12, 12);
+  outlined(c);
+  return c;
+}
+
 }  // namespace
 
 void arrow_shape(Canvas& c, double cx, double cy, double ux, double uy, double len) {
@@ -530,6 +601,14 @@ void arrow_shape(Canvas& c, double cx, double cy, double ux, double uy, double l
                  RIBBON);
   turned_polygon(c, cx, cy, ux, uy, {{-h, 0}, {-h + 6, 0}, {-h + 3, 4}, {-h - 2, 4}},
                  lighten(RIBBON, 25));
+}
+
+Canvas food_hop_picture(int kind) {
+  switch (kind) {
+    case 20: return hop_fish_meal();
+    case 21: return hop_rice_ball();
+    default: return hop_mystery_meal();
+  }
 }
 
 Canvas item_picture(int kind) {
