@@ -477,8 +477,8 @@ Canvas cat_frame(int view, int walk, bool strike) {
     const double swing[5][2] = {{0, 12.5}, {M_PI, 9}, {-2.0, 9}, {M_PI, 12.5}, {0, 12.5}};
     const double centre = swing[view][0], reach = swing[view][1];
     for (int k = 0; k <= 40; ++k) {
-      const double f = k / 40.0, t = centre - 1.05 + 2.1 * f;
-      const double w = 0.6 + 2.6 * std::sin(M_PI * f);
+      const double f = k / 40.0, t = centre - 1.2 + 2.4 * f;
+      const double w = 0.8 + 3.6 * std::sin(M_PI * f);
       for (double r = reach - w; r <= reach; r += 0.5) {
         const int sx = px + static_cast<int>(std::lround(r * std::cos(t))), sy = py + static_cast<int>(std::lround(r * 0.8 * std::sin(t)));
         if (c.get(sx, sy) == Rgb{} || c.get(sx, sy) == trail || c.get(sx, sy) == edge)
@@ -593,6 +593,9 @@ Canvas special(Special kind) {
   return c;
 }
 
+// The contact shadow under the cat's feet, behind her (it fills only the colour key).
+void grounded(Canvas& f) { floor_shadow(f, 24, GROUND + 1, 14, 3); }
+
 }  // namespace
 
 Canvas make_ptns01() {
@@ -605,15 +608,19 @@ Canvas make_ptns01() {
     for (int row = 0; row < 4; ++row) {
       Canvas f = row < 3 ? cat_frame(view_of[col], walk_of_row[row], false)
                          : cat_frame(view_of[col], 0, true);
+      grounded(f);
       s.paste(mirrored ? mirror(f) : f, 48 * col, 64 * row);
     }
   }
-  s.paste(asleep(0), 0, 256);
-  s.paste(asleep(1), 48, 256);
-  s.paste(special(Special::LevelUp), 192, 256);
+  // every pose that stands or lies on the floor casts the solid oval the other figures do; the
+  // falling ones sink into a pit and cast none
+  auto on_floor = [](Canvas f) { return grounded(f), f; };
+  s.paste(on_floor(asleep(0)), 0, 256);
+  s.paste(on_floor(asleep(1)), 48, 256);
+  s.paste(on_floor(special(Special::LevelUp)), 192, 256);
   s.paste(special(Special::FallA), 240, 256);
   s.paste(special(Special::FallB), 288, 256);
-  s.paste(special(Special::Eating), 336, 256);
+  s.paste(on_floor(special(Special::Eating)), 336, 256);
   return s;
 }
 
