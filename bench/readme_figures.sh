@@ -1,22 +1,25 @@
 #!/usr/bin/env bash
 # Reruns every desktop figure the README quotes and prints each with the date and how it was
 # measured, so that the README's table can be checked and brought up to date by anyone:
-#   bench/readme_figures.sh [BUILD] [--quick]      (BUILD defaults to build)
+#   bench/readme_figures.sh [BUILD] [--quick] [--frame]      (BUILD defaults to build)
 # The drawing and present benchmarks run REPS times (default 5, REPS=N) and report the median of
 # the repetitions, each of which is itself a median of alternating rounds (bench/side_by_side.h);
 # the idle load is tools/measure_idle.sh (three runs of 10 s per screen, their median; --quick
 # leaves it and the window's size out). A machine shared with other work gives higher and wider
-# spread figures: the load average is printed beside them.
+# spread figures: the load average is printed beside them. --frame runs only the dungeon frame's
+# figures (and blending against a plain loop).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build
 quick=0
+frame_only=0
 window_present=0  # set when the script runs itself under Xvfb for the window's figures
 for arg in "$@"; do
   case "$arg" in
     --quick) quick=1 ;;
+    --frame) frame_only=1 ;;
     --window-present) window_present=1 ;;
-    -h|--help) sed -n 2,9p "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n 2,11p "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) build=$arg ;;
   esac
 done
@@ -72,10 +75,13 @@ if ((window_present)); then
 fi
 
 echo_header
-echo "## drawing (one core, into memory)"
-run_bench drawing 'BM_BlitKeyedFullScreen|BM_MemcpyFullScreen|BM_BlitOpaqueFullScreen|BM_BlendRectFullScreen|BM_TextLine20'
+if ((!frame_only)); then
+  echo "## drawing (one core, into memory)"
+  run_bench drawing 'BM_BlitKeyedFullScreen|BM_MemcpyFullScreen|BM_BlitOpaqueFullScreen|BM_BlendRectFullScreen|BM_TextLine20'
+fi
 echo "## the dungeon frame against its pixels, and blending against a plain AVX2 loop"
 run_bench frame 'BM_DungeonFrame/|BM_FrameAgainstItsPixels|BM_BlendRectAgainstPlainAvx2|frame_piece'
+((frame_only)) && exit 0
 echo "## present, offscreen (SDL's offscreen driver: conversion and copy, nothing sent anywhere)"
 run_bench "present offscreen" 'Present' -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen
 if command -v xvfb-run >/dev/null; then

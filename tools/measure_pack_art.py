@@ -9,6 +9,7 @@ Prints, for the colours the game sees (RGB565, the colour key left out):
   - per floor theme: the colours of its strip (floor00N) and of its background (fish_00N), the
     mean luminance of wall top, room floor, corridor and wall face, whether top > floor > face
     holds, and the cat's and the partner's luminance distance from the room floor;
+  - the darkness cell (ptns03 at (528, 128), 16 x 12): the share it covers, its luminance range;
   - per story picture: its colours, the share of 2 x 2 blocks that are checkerboards (a b / b a,
     a != b) and the share of pixels unlike all four neighbours (lone pixels).
 Plain Python, no packages: the pack's own file forms are simple enough to read directly.
@@ -101,6 +102,15 @@ def dither_shares(rows):
     return (100.0 * checker / blocks if blocks else 0.0), (100.0 * lone / opaque if opaque else 0.0)
 
 
+def darkness_line(rows):
+    """The overlay laid keyed over floor out of sight: what it covers and how even its shade is."""
+    px = [rows[y][x] for y in range(128, 140) for x in range(528, 544)]
+    covered = [p for p in px if p]
+    lumas = [luma(p) for p in covered] or [0.0]
+    return (f"darkness cell: covers {100.0 * len(covered) / len(px):.0f} %, {len(set(covered))} colours, "
+            f"luminance {min(lumas):.0f} ... {max(lumas):.0f}")
+
+
 STORY_PREFIXES = ("n_opg", "nnnn", "n01_", "n02_", "gameover", "tufied", "gamesc", "tufiru", "n_title1", "sorin")
 SHEET_PREFIXES = ("ptns", "floor", "fish_", "nface")
 
@@ -143,6 +153,8 @@ def main():
         print(f"  {t}    {len(colours(strip)):4d} {len(colours(back)):3d} | {top:5.0f} {room:5.0f} {corr:5.0f} {face:5.0f} |"
               f" {'yes' if ordered else 'NO ':3s}           | {abs(cat - room):5.0f} {abs(partner - room):8.0f}")
     print(f"value order holds in every theme: {'yes' if ordered_all else 'no'}; least figure-floor distance {worst_contrast:.0f}")
+
+    print(darkness_line(pictures["ptns03"][2]) if "ptns03" in pictures else "darkness: no ptns03")
 
     print("story picture   colours  checker%  lone%")
     worst_checker = worst_lone = 0.0

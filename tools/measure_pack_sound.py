@@ -11,6 +11,9 @@ For every .wav in PACK_DIR (default build/pack):
   roll95   the frequency below which 95 % of the energy lies, Hz
   dc       the mean sample as a fraction of full scale
   ends     the first and last samples
+  top      the loudest 2 ms above 7 kHz against the loudest 2 ms of the whole file, dB: a snap, a
+           tick or a full-range crack shows as a figure near 0; a soft, rounded sound stays far below
+           (the pack tests hold the sounds heard most under -40)
 and for the voice lines (the files named in voices.txt):
   f0       median pitch of the voiced frames, Hz
   move     pitch movement inside vowels: the median, over 60 ms pieces of the voiced stretches, of
@@ -92,6 +95,18 @@ def spectrum_shares(x, rate):
     cumulative = np.cumsum(total) / energy
     roll = float(freqs[np.searchsorted(cumulative, 0.95)])
     return 100 * total[freqs > 4000].sum() / energy, 100 * total[freqs > 6000].sum() / energy, roll
+
+
+def top_octave_db(x, rate, cutoff=7000.0):
+    """The loudest 2 ms above `cutoff` against the loudest 2 ms of the whole, dB."""
+    spectrum = np.fft.rfft(x)
+    spectrum[np.fft.rfftfreq(len(x), 1 / rate) < cutoff] = 0
+    top = np.fft.irfft(spectrum, len(x))
+    n = max(1, int(0.002 * rate))
+    frames = range(0, max(1, len(x) - n + 1), n)
+    loudest = max(float(np.sum(x[i:i + n] ** 2)) for i in frames)
+    loudest_top = max(float(np.sum(top[i:i + n] ** 2)) for i in frames)
+    return db(loudest_top) - db(loudest)
 
 
 def pitch_track(x, rate, lo=70.0, hi=1000.0):
@@ -288,7 +303,7 @@ def main():
     if not names:
         sys.exit(f"no .wav files in {args.pack}")
     rows = []
-    header = f"{'file':14} {'len s':>6} {'active':>7} {'peak':>6} {'>4k%':>6} {'>6k%':>6} {'roll95':>7} {'dc':>8} {'ends':>11}"
+    header = f"{'file':14} {'len s':>6} {'active':>7} {'peak':>6} {'>4k%':>6} {'>6k%':>6} {'roll95':>7} {'dc':>8} {'ends':>11} {'top':>5}"
     if not args.no_pitch:
         header += f" {'f0':>5} {'move':>5} {'wobble':>6} {'flat':>5} {'range':>6} {'motion':>6} {'vowel':>5} {'hiss':>5} {'comb':>5} {'end':>5}"
     print(header)
@@ -299,9 +314,9 @@ def main():
         hi4, hi6, roll = spectrum_shares(x, rate)
         row = {"file": name, "seconds": len(x) / rate, "active": act, "peak": peak, "above4k": hi4,
                "above6k": hi6, "roll95": roll, "dc": float(np.mean(x)),
-               "first": int(round(x[0] * 32768)), "last": int(round(x[-1] * 32768))}
+               "first": int(round(x[0] * 32768)), "last": int(round(x[-1] * 32768)), "top": top_octave_db(x, rate)}
         text = (f"{name:14} {row['seconds']:6.2f} {act:7.1f} {peak:6.1f} {hi4:6.1f} {hi6:6.1f} {roll:7.0f} "
-                f"{row['dc']:8.5f} {row['first']:5d}/{row['last']:<5d}")
+                f"{row['dc']:8.5f} {row['first']:5d}/{row['last']:<5d} {row['top']:5.0f}")
         if name in lines:
             row["speaker"] = lines[name][0]
         if not args.no_pitch and name in lines:
@@ -321,6 +336,11 @@ def main():
     far = sorted(rows, key=lambda r: -abs(r["active"] - median))[:4]
     print("furthest from the median: " + ", ".join(f"{r['file']} {r['active'] - median:+.1f}" for r in far))
     voices = [r for r in rows if r["file"] in lines]
+    effects = [r for r in rows if r["file"] not in lines]
+    if effects:
+        sharpest = max(effects, key=lambda r: r["top"])
+        print(f"effects: loudest moment above 7 kHz against the loudest, median {np.median([r['top'] for r in effects]):.0f} dB, "
+              f"sharpest {sharpest['file']} {sharpest['top']:.0f} dB")
     if voices:
         print(f"voices: energy above 4 kHz {np.mean([r['above4k'] for r in voices]):.1f} % on average "
               f"({min(r['above4k'] for r in voices):.1f} ... {max(r['above4k'] for r in voices):.1f})", end="")

@@ -154,7 +154,7 @@ Voice drum_voice(const MidiNote& n, int rate, size_t first) {
   v.noise = Noise(n.key * 2654435761u + static_cast<uint32_t>(first));
   const int key = n.key;
   // The drum channel's brightness turned down tames the kit: the snare and the hi-hats keep to
-  // their own bands and die sooner. At full brightness the kit sounds as it always did.
+  // their own bands and die sooner, a cymbal too. At full brightness the kit sounds as it always did.
   const bool tamed = n.brightness < MIDI_BRIGHTNESS_FULL;
   double length = 0.12;
   v.noise_amp = 0.5, v.noise_decay = 0.04, v.tone_decay = 0.1, v.bright = 0.5;
@@ -174,6 +174,8 @@ Voice drum_voice(const MidiNote& n, int rate, size_t first) {
     if (tamed) v.noise_decay = 0.09, band(v, 6000, 0, 1.4, rate);
   } else if (key == 49 || key == 51 || key == 52 || key == 55 || key == 57 || key == 59) {  // cymbals
     length = 1.0, v.noise_amp = 0.4, v.noise_decay = 0.35, v.bright = 0.9;
+    // Tamed, a cymbal is a short soft splash of about 2.5 to 6 kHz instead of a second of fizz.
+    if (tamed) length = 0.6, v.noise_decay = 0.16, band(v, 2500, 6000, 1.6, rate);
   } else if (key >= 41 && key <= 50) {  // toms, tuned by key
     const double f = 80 + (key - 41) * 18;
     length = 0.3, v.tone_from = f * 1.4, v.tone_to = f, v.tone_amp = 0.8, v.noise_amp = 0.15,

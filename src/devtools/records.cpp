@@ -9,11 +9,14 @@
 #include "base/random.h"
 #include "devtools/start_option.h"
 #include "devtools/state_dump.h"
+#include "dungeon/minimap_layer.h"
 #include "gfx/catalogue.h"
 #include "gfx/effects.h"
 #include "gfx/engine_files.h"
 #include "gfx/file_warning.h"
+#include "gfx/glyph_cache.h"
 #include "gfx/surface.h"
+#include "gfx/tiled_fill.h"
 #include "platform/files.h"
 #include "save/file_failures.h"
 #include "scenes/scene_state.h"
@@ -58,7 +61,9 @@ constexpr RecordEntry RECORDS[] = {
     {"settings_state", "app/settings.h", [] { settings_state = SettingsState{}; }, nullptr},
     {"random_generator", "base/random.h", [] { random_generator = RandomGenerator{}; }, nullptr},
     {"effects", "gfx/effects.h", [] { effects = EffectsState{}; }, nullptr},
+    {"minimap_layer", "dungeon/minimap_layer.h", [] { minimap_layer = MinimapLayer{}; }, nullptr},
     {"engine_files", "gfx/engine_files.h", [] { engine_files = EngineFiles{}; }, nullptr},
+    {"glyph_cache", "gfx/glyph_cache.h", [] { glyph_cache = GlyphCache{}; }, nullptr},
     {"text_catalogues", "gfx/catalogue.h", [] { text_catalogues = TextCatalogues{}; }, nullptr},
     {"screen", "gfx/surface.h",
      [] {
@@ -66,6 +71,7 @@ constexpr RecordEntry RECORDS[] = {
        reset_surfaces();
      },
      nullptr},
+    {"tiled_rows", "gfx/tiled_fill.h", [] { tiled_rows = TiledRows{}; }, nullptr},
     {"file_warnings", "gfx/file_warning.h", [] { file_warnings = FileWarnings{}; }, nullptr},
     {"frame_loop_state", "app/frame_loop_state.h", [] { frame_loop_state = FrameLoopState{}; },
      nullptr},
@@ -81,8 +87,11 @@ constexpr OutsideEntry OUTSIDE[] = {
     {"the sine table", "base/sine.cpp", "computed once from its formula, never written after"},
     {"the chosen pixel-copy routine", "gfx/keyed_copy.cpp",
      "picked once from the processor's features; every choice copies the same pixels"},
-    {"the chosen blending routine", "gfx/colour_blend.cpp",
+    {"the chosen blending routines", "gfx/colour_blend.cpp",
      "picked once from the processor's features; every choice blends to the same pixels"},
+    {"the count of buffer loads", "gfx/image.cpp",
+     "numbers each load of a held buffer so that a cache can tell new bytes from old ones; it only "
+     "grows, and no number is given twice"},
     {"the count of keyed pixels copied", "gfx/surface.cpp",
      "a statistic for the benchmarks, read only as the difference of two readings; the game never "
      "reads it"},

@@ -1,11 +1,13 @@
 #include "dungeon/map_view.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 
 #include "dungeon/map_view_shared.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
+#include "gfx/tiled_fill.h"
 #include "ids/surfaces.h"
 #include "state/adventure.h"
 #include "state/creature.h"
@@ -75,6 +77,13 @@ class MapPainter {
         c.object = object_grid[cell_index(x, y)];
         if (c.terrain & TERRAIN_EXPLORED) c.region = region_of(c.terrain);
         c.in_sight = sight.sees(x, y, c.region);
+        const uint16_t bit = static_cast<uint16_t>(1u << i);
+        if (occupant_of(c.terrain) != OCCUPANT_NONE)
+          occupied_[j] |= bit;
+        else if (c.region == REGION_ROCK)
+          bare_rock_[j] |= bit;
+        if (c.region != UNSEEN && c.in_sight && c.object != 0 && !(c.object & ITEM_HIDDEN))
+          shown_objects_[j] |= bit;
       }
   }
 
@@ -96,16 +105,17 @@ class MapPainter {
     const ViewCell* below;
   };
 
-  // The sub-cells of one sub-row, left to right, in the cells that `wanted` picks.
+  // The sub-cells of one sub-row, left to right, in the cells of `cells` (bits of table columns)
+  // that `wanted` picks.
   template <typename Wanted, typename F>
-  void each_spot(int row, Wanted&& wanted, F&& f) const {
+  void each_spot(int row, uint16_t cells, Wanted&& wanted, F&& f) const {
     const int r = first_r_ + row;
     const int j = floor_div3(r) - first_cy_;
     Spot p;
     p.cy = first_cy_ + j;
     p.sy3 = r - 3 * p.cy;
     p.Y = SH * row;
-    each_cell_of_row([&](int i, int c0, int c1, int sx3) {
+    each_cell_of_row(cells, [&](int i, int c0, int c1, int sx3) {
       const ViewCell& cell = cells_[j][i];
       if (!wanted(cell)) return;
       p.cx = first_cx_ + i;
@@ -125,15 +135,16 @@ class MapPainter {
   }
 
   // The sub-cells of one cell that lie in a sub-row, columns c0 <= column < c1, the first of them
-  // at sx3 in its cell; f(i, c0, c1, sx3) for each cell of the row, i its table column.
+  // at sx3 in its cell; f(i, c0, c1, sx3) for each cell of the row in `cells` (bits of table
+  // columns), left to right, i its table column.
   template <typename F>
-  void each_cell_of_row(F&& f) const {
-    int sx3 = first_s_ - 3 * first_cx_;
-    for (int column = 0, i = 0; column < SUB_COLUMNS; ++i) {
-      const int end = std::min(column + 3 - sx3, SUB_COLUMNS);
-      f(i, column, end, sx3);
-      column = end;
-      sx3 = 0;
+  void each_cell_of_row(uint16_t cells, F&& f) const {
+    const int first_sx3 = first_s_ - 3 * first_cx_;
+    for (unsigned left = cells; left != 0; left &= left - 1) {
+      const int i = std::countr_zero(left);
+      const int start = 3 * i - first_sx3;
+      if (start >= SUB_COLUMNS) return;
+      f(i, std::max(start, 0), std::min(start + 3, SUB_COLUMNS), i == 0 ? first_sx3 : 0);
     }
   }
 
@@ -146,7 +157,7 @@ class MapPainter {
       const int top = 3 * (first_cy_ + j) - first_r_;
       const int r0 = std::max(top, 0), r1 = std::min(top + 3, SCREEN_SUB_ROWS);
       if (r0 >= r1) continue;
-      each_cell_of_row([&](int i, int c0, int c1, int sx3) {
+      each_cell_of_row(EVERY_CELL, [&](int i, int c0, int c1, int sx3) {
         const ViewCell& cell = cells_[j][i];
         if (cell.region == UNSEEN || cell.region == REGION_ROCK) return;
         if (cells_[j + 1][i].region == REGION_ROCK) return;
@@ -166,7 +177,7 @@ class MapPainter {
     auto shows_object = [](const ViewCell& c) {
       return c.region != UNSEEN && c.in_sight && c.object != 0 && !(c.object & ITEM_HIDDEN);
     };
-    each_spot(row, shows_object, [&](const Spot& p) {
+    each_spot(row, shown_objects_[floor_div3(first_r_ + row) - first_cy_], shows_object, [&](const Spot& p) {
       const int kind = word_kind(p.cell->object);
       if (p.sx3 == 1) {
         const int marker_x = is_trap_kind(kind) ? 528 : 256;
@@ -194,7 +205,7 @@ class MapPainter {
     const int j = floor_div3(r) - first_cy_;
     const int sy3 = r - 3 * (first_cy_ + j);
     const int Y = SH * row;
-    each_cell_of_row([&](int i, int c0, int c1, int sx3) {
+    each_cell_of_row(bare_rock_[j], [&](int i, int c0, int c1, int sx3) {
       const ViewCell& cell = cells_[j][i];
       if (cell.region != REGION_ROCK || occupant_of(cell.terrain) != OCCUPANT_NONE) return;
       const int cx = first_cx_ + i, cy = first_cy_ + j;
@@ -212,7 +223,7 @@ class MapPainter {
       if (occupant_of(c.terrain) == OCCUPANT_NONE) return false;
       return c.region == REGION_ROCK || (sy3 == 2 && c.region != UNSEEN && c.in_sight);
     };
-    each_spot(row, has_column, [&](const Spot& p) {
+    each_spot(row, occupied_[j], has_column, [&](const Spot& p) {
       const int region = p.cell->region;
       const int occupant = occupant_of(p.cell->terrain);
       if (region == REGION_ROCK) {
@@ -288,6 +299,11 @@ class MapPainter {
   int first_s_ = 0, first_r_ = 0;    // the first drawn sub-column and sub-row
   int first_cx_ = 0, first_cy_ = 0;  // their cell: the table's first column and row
   ViewCell cells_[VIEW_ROWS][VIEW_COLUMNS];
+  // For each table row, bits of its columns: the cells someone stands in, the rock cells nobody
+  // stands in, and the cells whose object shows; the passes walk only the cells they draw.
+  static constexpr uint16_t EVERY_CELL = (1u << VIEW_COLUMNS) - 1;
+  static_assert(VIEW_COLUMNS <= 16);
+  uint16_t occupied_[VIEW_ROWS] = {}, bare_rock_[VIEW_ROWS] = {}, shown_objects_[VIEW_ROWS] = {};
 };
 
 void draw_map(const MapMode& mode) {
@@ -338,11 +354,12 @@ bool Sight::sees(int cx, int cy, int region) const {
 
 bool cell_in_sight(int x, int y) { return Sight::now().sees(x, y, region_at(x, y)); }
 
+// The pattern laid edge to edge, its tiles' left edges at 120 k - scroll_x and their tops at
+// 64 k - 63 + scroll_y (the scroll stays within one tile): every screen pixel is covered once, so
+// it is drawn as one tiled fill.
 void draw_background() {
-  for (int c = 0; c <= 720; c += PATTERN_W)
-    for (int d = -63; d <= 449; d += PATTERN_H)
-      blit_keyed_clipped(c - dungeon_view.scroll_x, d + dungeon_view.scroll_y, SURFACE_TILES,
-                         PATTERN_X, PATTERN_Y, PATTERN_W, PATTERN_H);
+  fill_keyed_tiled(SURFACE_TILES, PATTERN_X, PATTERN_Y, PATTERN_W, PATTERN_H, dungeon_view.scroll_x,
+                   PATTERN_H - 1 - dungeon_view.scroll_y);
   dungeon_view.scroll_x = (dungeon_view.scroll_x + 1) % PATTERN_W;
   dungeon_view.scroll_y = (dungeon_view.scroll_y + 1) % PATTERN_H;
 }

@@ -10,9 +10,8 @@
 #include "gfx/surface.h"
 #include "gfx/text.h"
 #include "ids/surfaces.h"
-#include "state/creature.h"
-#include "state/dungeon_view.h"
 #include "state/floor_map.h"
+#include "state/dungeon_view.h"
 #include "state/message_pager.h"
 #include "state/messages.h"
 #include "state/player_record.h"
@@ -22,7 +21,6 @@ namespace {
 constexpr int GAUGE_LENGTH = 160;
 constexpr int BAR_LENGTH = 600;
 
-constexpr int MINIMAP_X = 487, MINIMAP_Y = 247, MINIMAP_CELL = 3;
 constexpr uint16_t WHITE = 0x7FFF;
 
 bool has_status_icon(int status) {
@@ -52,59 +50,6 @@ void fullness_gauge() {
 }
 
 }  // namespace
-
-void draw_minimap() {
-  const Sight sight = Sight::now();
-  const bool blind = player.status == STATUS_BLIND;
-  const bool creatures_shown = dungeon_view.minimap_blink < 2 && !blind;
-  // Each explored cell's square gets its own colour (an object filled, else a floor blended),
-  // then who stands there is filled over it. The squares of a row touch, so neighbours with the
-  // same colour are drawn as one rectangle: the pixels are the same, the calls far fewer.
-  enum class Paint { None, Fill, Blend };
-  struct Standing {
-    int x;
-    uint16_t colour;
-  };
-  for (int y = 0; y < MAP_HEIGHT; ++y) {
-    const int py = MINIMAP_Y + MINIMAP_CELL * y;
-    Paint run = Paint::None;
-    uint16_t run_colour = 0;
-    int run_start = 0;
-    auto end_run = [&](int x) {
-      const int px = MINIMAP_X + MINIMAP_CELL * run_start, w = MINIMAP_CELL * (x - run_start);
-      if (run == Paint::Fill) fill_rect(px, py, w, MINIMAP_CELL, run_colour);
-      if (run == Paint::Blend) blend_rect(px, py, w, MINIMAP_CELL, run_colour);
-    };
-    Standing standing[MAP_WIDTH];
-    int standing_count = 0;
-    for (int x = 0; x < MAP_WIDTH; ++x) {
-      const uint16_t terrain = terrain_grid[cell_index(x, y)];
-      Paint paint = Paint::None;
-      uint16_t colour = 0;
-      if (terrain & TERRAIN_EXPLORED) {
-        const ItemWord word = object_grid[cell_index(x, y)];
-        const int region = region_of(terrain);
-        if (word != 0 && !(word & ITEM_HIDDEN) && !blind)
-          paint = Paint::Fill, colour = 0x43F0;
-        else if (region != REGION_ROCK)
-          paint = Paint::Blend, colour = region == REGION_CORRIDOR ? 0x7D08 : 0x7FE0;
-        if (terrain >= 256 && terrain < 512)
-          standing[standing_count++] = {x, WHITE};
-        else if (terrain >= 512 && creatures_shown && sight.sees(x, y, region))
-          standing[standing_count++] = {x, 0x7C18};
-      }
-      if (paint != run || colour != run_colour) {
-        end_run(x);
-        run = paint, run_colour = colour, run_start = x;
-      }
-    }
-    end_run(MAP_WIDTH);
-    for (int k = 0; k < standing_count; ++k)
-      fill_rect(MINIMAP_X + MINIMAP_CELL * standing[k].x, py, MINIMAP_CELL, MINIMAP_CELL,
-                standing[k].colour);
-  }
-  dungeon_view.minimap_blink = (dungeon_view.minimap_blink + 1) % 4;
-}
 
 void draw_vital_bars() {
   bar_frame(4);

@@ -21,10 +21,6 @@ constexpr size_t OPX_MAX_PADDED = OPX_HEADER + 2u * SURFACE_WIDTH * SURFACE_HEIG
 
 int u16_at(const uint8_t* p) { return p[0] | (p[1] << 8); }
 
-uint16_t to_565(uint16_t colour555) {
-  return static_cast<uint16_t>((colour555 & 0x7FE0) * 2 + (colour555 & 0x1F));
-}
-
 enum class OpxMode { Copy, Blend };
 
 // Draws the ".opx" bytes so that the picture's top-left pixel lands at (x, y): stored row s goes to
@@ -154,7 +150,7 @@ void fill_rect(int x, int y, int w, int h, uint16_t colour555) {
   LockedArea area = locked_area();
   Clip clip = clip_rect(area, x, y, w, h);
   if (clip.empty()) return;
-  const uint16_t c = screen.is565 ? to_565(colour555) : colour555;
+  const uint16_t c = display_colour(colour555, screen.is565);
   for (int r = clip.r0; r < clip.r1; ++r) {
     uint16_t* row = area.row(y + r) + x;
     std::fill(row + clip.c0, row + clip.c1, c);
@@ -166,7 +162,7 @@ void blend_rect(int x, int y, int w, int h, uint16_t colour555) {
   Clip clip = clip_rect(area, x, y, w, h);
   if (clip.empty()) return;
   const bool is565 = screen.is565;
-  const uint16_t c = is565 ? to_565(colour555) : colour555;
+  const uint16_t c = display_colour(colour555, is565);
   blend_colour_rect(area.row(y + clip.r0) + x + clip.c0, area.pitch / 2, clip.c1 - clip.c0,
                     clip.r1 - clip.r0, c, is565);
 }
@@ -206,16 +202,27 @@ bool draw_image16_file(int x, int y, const char* file_name) {
   return true;
 }
 
-void OwnedBuffer::release() { buffer_.reset(); }
+namespace {
+uint64_t g_loads = 0;
+}
+
+void OwnedBuffer::replaced() { load_number_ = ++g_loads; }
+
+void OwnedBuffer::release() {
+  buffer_.reset();
+  replaced();
+}
 
 bool OwnedBuffer::load_bitmap(const char* file_name) {
   buffer_.reset();
+  replaced();
   buffer_ = load_file_bytes(file_name);
   return buffer_ != nullptr;
 }
 
 bool OwnedBuffer::load_image(const char* file_name) {
   buffer_.reset();
+  replaced();
   auto image = load_image16(file_name);
   if (!image) return false;
   buffer_ = std::make_unique<std::vector<uint8_t>>(std::move(image->bytes));
@@ -224,6 +231,7 @@ bool OwnedBuffer::load_image(const char* file_name) {
 
 void OwnedBuffer::adopt(std::vector<uint8_t> bytes) {
   buffer_ = std::make_unique<std::vector<uint8_t>>(std::move(bytes));
+  replaced();
 }
 
 void DrawList::clear() {

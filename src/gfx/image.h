@@ -53,9 +53,15 @@ class OwnedBuffer {
   std::vector<uint8_t>* get() { return buffer_.get(); }
   const std::vector<uint8_t>* get() const { return buffer_.get(); }
   bool empty() const { return !buffer_; }
+  // A number no other load of any holder has had: it changes with every load, adoption and
+  // release, so that what is derived from the bytes can tell they were replaced (new bytes may
+  // land at the address the old ones had).
+  uint64_t load_number() const { return load_number_; }
 
  private:
+  void replaced();
   std::unique_ptr<std::vector<uint8_t>> buffer_;
+  uint64_t load_number_ = 0;
 };
 
 // Twenty deferred draws run in order; used by the logo sequence.

@@ -11,6 +11,12 @@
 #include <cstdint>
 #include <cstring>
 
+// An RGB555 colour as the display takes it: on an RGB565 display red and green move up one bit
+// and the lowest green bit is 0.
+constexpr uint16_t display_colour(uint16_t colour555, bool is565) {
+  return is565 ? static_cast<uint16_t>((colour555 & 0x7FE0) * 2 + (colour555 & 0x1F)) : colour555;
+}
+
 typedef uint16_t PixelBlock __attribute__((vector_size(16)));
 constexpr int PIXEL_BLOCK = 8;
 

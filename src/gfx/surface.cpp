@@ -130,6 +130,8 @@ const uint16_t* visible_pixels() { return g_visible; }
 
 uint64_t keyed_pixels_copied() { return g_keyed_pixels; }
 
+void count_keyed_pixels(uint64_t n) { g_keyed_pixels += n; }
+
 void reset_surfaces() {
   std::memset(g_store, 0, sizeof g_store);
 }

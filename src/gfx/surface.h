@@ -43,5 +43,7 @@ const uint16_t* visible_pixels();
 // How many pixels the keyed blits have copied since the program started, after clipping: the
 // benchmarks weigh a frame against the pixels it draws.
 uint64_t keyed_pixels_copied();
+// Adds n to that count for a keyed copy made outside the blits (the tiled fill).
+void count_keyed_pixels(uint64_t n);
 // Clears every surface and the visible screen to black (start-up, and the tests' fresh records).
 void reset_surfaces();

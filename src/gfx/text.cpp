@@ -7,6 +7,7 @@
 #include "gfx/catalogue.h"
 #include "gfx/bitmap4.h"
 #include "gfx/engine_assets.h"
+#include "gfx/glyph_cache.h"
 #include "gfx/locked_area.h"
 #include "gfx/surface.h"
 
@@ -46,60 +47,17 @@ constexpr std::array<int, HIRAGANA_COUNT> hiragana_cells() {
 constexpr std::array<int, HIRAGANA_COUNT> HIRAGANA_CELLS = hiragana_cells();
 static_assert(sizeof(HIRAGANA_GRID) / sizeof(char32_t) == 87 + 1, "the grid has cells 0 to 86");
 
-// A sheet and its colours, checked once per text call.
-struct Sheet {
-  Bitmap4 bmp;
-  uint16_t colours[16];
-  bool ok = false;
-};
-
-Sheet parsed_sheet(const OwnedBuffer& holder) {
-  Sheet s;
-  const std::vector<uint8_t>* file = holder.get();
-  if (file == nullptr || !parse_bitmap4(*file, s.bmp)) return s;
-  bitmap4_colours(s.bmp, screen.is565, s.colours);
-  s.ok = true;
-  return s;
+// Full-width cell n lies in column n mod 32 and cell row n div 32 from the top.
+void draw_cell(GlyphCache& glyphs, const LockedArea& area, int x, int y, int cell) {
+  glyphs.full.draw(area, x, y, cell);
 }
 
-// The two sheets of one text call: the full-width cells and the half-width Latin cells.
-struct Sheets {
-  Sheet full = parsed_sheet(engine_files.font_sheet);
-  Sheet half = parsed_sheet(engine_files.half_font_sheet);
-};
-
-// Copies a cell_w x 16 block of the sheet to (x, y), colour index 0 transparent: its columns start
-// at `column`, its lowest stored row is `first_stored` (counted from the bottom of the file) and
-// goes to destination row y + 15. Cells whose pixels lie outside the file and pixels outside the
-// locked surface are left out.
-void draw_block(const Sheet& sheet, const LockedArea& area, int x, int y, int column, int first_stored, int cell_w) {
-  if (!sheet.ok || first_stored < 0) return;
-  if (first_stored + CELL > sheet.bmp.rows || column + cell_w > sheet.bmp.columns) return;
-  Clip clip = clip_rect(area, x, y, cell_w, CELL);
-  if (clip.empty()) return;
-  for (int t = clip.r0; t < clip.r1; ++t) {
-    const int stored = first_stored + CELL - 1 - t;
-    uint16_t* dst = area.row(y + t) + x;
-    for (int c = clip.c0; c < clip.c1; ++c) {
-      int i = sheet.bmp.index(column + c, stored);
-      if (i != 0) dst[c] = sheet.colours[i];
-    }
-  }
-}
-
-// Stored rows of cell row r (counted from the bottom of the file): 144 - 16r ... 159 - 16r.
-void draw_cell(const Sheet& sheet, const LockedArea& area, int x, int y, int cell) {
-  if (cell < 0 || cell >= SHEET_COLUMNS * SHEET_CELL_ROWS) return;
-  draw_block(sheet, area, x, y, CELL * (cell % SHEET_COLUMNS),
-             (SHEET_CELL_ROWS - 1) * CELL - CELL * (cell / SHEET_COLUMNS), CELL);
-}
-
-// Half-width cell n (the byte 0x20 + n) lies in column n mod 16 and cell row n div 16 from the top.
-void draw_half_cell(const Sheet& sheet, const LockedArea& area, int x, int y, unsigned char byte) {
+// Half-width cell n (the byte 0x20 + n) lies in column n mod 16 and cell row n div 16 from the
+// top; the space (cell 0) draws nothing.
+void draw_half_cell(GlyphCache& glyphs, const LockedArea& area, int x, int y, unsigned char byte) {
   const int n = byte - HALF_FIRST;
-  if (n <= 0 || n >= HALF_COLUMNS * HALF_ROWS) return;
-  draw_block(sheet, area, x, y, HALF_ADVANCE * (n % HALF_COLUMNS), (HALF_ROWS - 1 - n / HALF_COLUMNS) * CELL,
-             HALF_ADVANCE);
+  if (n <= 0) return;
+  glyphs.half.draw(area, x, y, n);
 }
 
 // One character of a text: where it starts in the string, its place among the characters, its
@@ -134,11 +92,11 @@ void for_each_char(const char* text, Visit visit) {
   }
 }
 
-void draw_char(const Sheets& sheets, const LockedArea& area, int x, int y, const TextChar& c) {
+void draw_char(GlyphCache& glyphs, const LockedArea& area, int x, int y, const TextChar& c) {
   if (c.half)
-    draw_half_cell(sheets.half, area, x, y, static_cast<unsigned char>(c.code));
+    draw_half_cell(glyphs, area, x, y, static_cast<unsigned char>(c.code));
   else
-    draw_cell(sheets.full, area, x, y, glyph_index(c.code));
+    draw_cell(glyphs, area, x, y, glyph_index(c.code));
 }
 
 // The width in pixels of the Latin word (the run of characters up to the next space or the end)
@@ -183,12 +141,12 @@ void layout_wrapped(const char* text, int per_line, Place place) {
 }
 
 void draw_wrapped(int x, int y, const char* text, int per_line, bool masked) {
-  Sheets sheets;
+  GlyphCache& glyphs = current_glyphs();
   LockedArea area = locked_area();
   layout_wrapped(text, per_line, [&](const TextChar& c, int column, int line) {
     TextChar shown = c;
     if (masked) shown.code = c.half ? '?' : QUESTION_MARK;
-    draw_char(sheets, area, x + column, y + LINE_PITCH * line, shown);
+    draw_char(glyphs, area, x + column, y + LINE_PITCH * line, shown);
   });
 }
 
@@ -238,27 +196,27 @@ int glyph_index(uint16_t code) {
 }
 
 void draw_glyph(int x, int y, int cell) {
-  draw_cell(parsed_sheet(engine_files.font_sheet), locked_area(), x, y, cell);
+  draw_cell(current_glyphs(), locked_area(), x, y, cell);
 }
 
 void draw_text(int x, int y, const char* text) {
-  Sheets sheets;
+  GlyphCache& glyphs = current_glyphs();
   LockedArea area = locked_area();
   for_each_char(text, [&](const TextChar& c) {
-    draw_char(sheets, area, x + c.offset, y, c);
+    draw_char(glyphs, area, x + c.offset, y, c);
     return true;
   });
 }
 
 void draw_text_wavy(int x, int y, const char* text, int phase, int amplitude) {
-  Sheets sheets;
+  GlyphCache& glyphs = current_glyphs();
   LockedArea area = locked_area();
   for_each_char(text, [&](const TextChar& c) {
     // A quarter turn for every full cell of the way along: half-width letters turn by half as much.
     const int turn = phase + 100 * c.offset / ADVANCE;
     int dx = amplitude * sine_at(turn) / 100;
     int dy = amplitude * sine_at(turn + 100) / 100;
-    draw_char(sheets, area, x + c.offset + dx, y + dy, c);
+    draw_char(glyphs, area, x + c.offset + dx, y + dy, c);
     return true;
   });
 }
@@ -294,12 +252,12 @@ void draw_text_masked(int x, int y, const char* text, int per_line) {
 }
 
 void draw_number(int x, int y, int value, int digits) {
-  Sheet sheet = parsed_sheet(engine_files.font_sheet);
+  GlyphCache& glyphs = current_glyphs();
   LockedArea area = locked_area();
   for (int k = digits - 1; k >= 0; --k) {
     int digit = value % 10;
     value /= 10;
-    draw_cell(sheet, area, x + ADVANCE * k, y, glyph_index(static_cast<uint16_t>(0x824F + digit)));
+    draw_cell(glyphs, area, x + ADVANCE * k, y, glyph_index(static_cast<uint16_t>(0x824F + digit)));
   }
 }
 

@@ -297,9 +297,10 @@ TEST(MidiSynth, BrightnessBelowTheMiddleRollsTheTopOff) {
 
 }  // namespace
 
-// The drum channel's brightness turned down tames the snare and the hi-hats: the snare's noise
-// loses its top (the sample-to-sample difference, a measure of the highs, falls against the
-// level), the hi-hats are over sooner; the bass drum is the same either way.
+// The drum channel's brightness turned down tames the snare, the hi-hats and the cymbals: the
+// snare's and the crash's noise loses its top (the sample-to-sample difference, a measure of the
+// highs, falls against the level), the hi-hats and the crash are over sooner; the bass drum is
+// the same either way.
 TEST(MidiSynth, ATamedKitKeepsItsSnareAndHatsOutOfTheTop) {
   const auto drum = [](uint8_t key, bool tamed) {
     std::vector<Bytes> events = {tempo(0, 500000)};
@@ -323,6 +324,7 @@ TEST(MidiSynth, ATamedKitKeepsItsSnareAndHatsOutOfTheTop) {
     return last;
   };
   EXPECT_LT(highs(drum(38, true)), 0.8 * highs(drum(38, false)));
-  for (uint8_t key : {42, 46}) EXPECT_LT(last_sound(drum(key, true)), last_sound(drum(key, false))) << int(key);
+  for (uint8_t key : {42, 46, 49}) EXPECT_LT(last_sound(drum(key, true)), last_sound(drum(key, false))) << int(key);
+  EXPECT_LT(highs(drum(49, true)), 0.8 * highs(drum(49, false)));
   EXPECT_EQ(drum(36, true), drum(36, false));
 }

@@ -3,6 +3,9 @@
 // drawn lies where the game never reads, and the cat's feet stand near the bottom of her frames.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -105,6 +108,37 @@ TEST(DungeonArt, NothingIsDrawnWhereTheGameNeverReads) {
       if (!read[static_cast<size_t>(y) * 640 + x] && !keyed(s.at(x, y)) && stray++ == 0)
         first_x = x, first_y = y;
   EXPECT_EQ(stray, 0) << "first stray pixel at (" << first_x << ", " << first_y << ")";
+}
+
+double luminance(uint16_t v) {
+  const int r = (v >> 11) * 255 / 31, g = (v >> 5 & 63) * 255 / 63, b = (v & 31) * 255 / 31;
+  return 0.299 * r + 0.587 * g + 0.114 * b;
+}
+
+// The darkness overlay is laid, keyed, over every floor sub-cell out of sight, cell beside cell.
+// Floor showing through it reads as static, a light pixel as a speck, and a 2 x 2 block that
+// only appears where two cells meet as a seam or grid.
+TEST(DungeonArt, TheDarknessIsAnEvenShadeWithoutSeams) {
+  Surface s = tile_sheet(1);
+  constexpr int X = 528, Y = 128, W = 16, H = 12;
+  EXPECT_EQ(keyed_pixels(s, X, Y, W, H), 0) << "the floor would show through";
+  double lo = 255, hi = 0;
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) lo = std::min(lo, luminance(s.at(X + x, Y + y))), hi = std::max(hi, luminance(s.at(X + x, Y + y)));
+  EXPECT_LT(hi, 40) << "darkness is near black";
+  EXPECT_LT(hi - lo, 16) << "its shades are too far apart to read as one shade";
+  auto cell = [&](int x, int y) { return s.at(X + x % W, Y + y % H); };
+  auto block = [&](int x, int y) {
+    return std::array<uint16_t, 4>{cell(x, y), cell(x + 1, y), cell(x, y + 1), cell(x + 1, y + 1)};
+  };
+  std::set<std::array<uint16_t, 4>> inside;
+  for (int y = 0; y + 1 < H; ++y)
+    for (int x = 0; x + 1 < W; ++x) inside.insert(block(x, y));
+  for (int y = 0; y < 2 * H - 1; ++y)
+    for (int x = 0; x < 2 * W - 1; ++x)
+      if (x % W == W - 1 || y % H == H - 1) {
+        EXPECT_TRUE(inside.count(block(x, y))) << "seam at " << x << ", " << y;
+      }
 }
 
 TEST(DungeonArt, TheCatStandsOnTheBottomOfHerFrames) {

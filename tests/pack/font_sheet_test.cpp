@@ -1,6 +1,10 @@
 // fonts.bmp: the cell map the text routines index, readable glyphs and the special cells.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+
 #include "data_pack_access.h"
 #include "pack/font_cells.h"
 
@@ -60,6 +64,49 @@ TEST_F(FontSheet, GlyphsHaveAFaceAndAnOutline) {
   EXPECT_GT(outline, face);
 }
 
+// The extent of a cell's white face pixels; x1 < x0 when the cell has none.
+struct FaceBox {
+  int x0 = 99, y0 = 99, x1 = -1, y1 = -1;
+};
+FaceBox face_box(const Bmp4& f, int left, int top, int width) {
+  FaceBox b;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < width; ++x) {
+      const int i = f.index(left + x, top + y);
+      const packtest::Rgb8 c = f.palette(i);
+      if (i == 0 || c.r + c.g + c.b <= 600) continue;
+      b = {std::min(b.x0, x), std::min(b.y0, y), std::max(b.x1, x), std::max(b.y1, y)};
+    }
+  return b;
+}
+
+TEST_F(FontSheet, KanaStandOnOneBaselineWithTheirOutlineInsideTheCell) {
+  // Typed words read as one line: every tall kana's face ends on row 13, a short one (へ, ニ)
+  // sits centred above it, small kana stand on it at about two thirds of the size; and no face
+  // pixel touches the cell's border, where its outline would be cut off.
+  const std::u32string_view small = U"ぁぃぅぇぉゃゅょっ";
+  for (size_t i = 0; i < pack::kKanaGrid.size(); ++i) {
+    if (pack::kKanaGrid[i] == U'・') continue;
+    for (int cell : {static_cast<int>(i), static_cast<int>(i) + 96}) {
+      const FaceBox b = face_box(font, 16 * (cell % 32), 16 * (cell / 32), 16);
+      const int height = b.y1 - b.y0 + 1;
+      SCOPED_TRACE("cell " + std::to_string(cell));
+      ASSERT_GE(b.x1, b.x0);
+      EXPECT_GE(b.x0, 1);
+      EXPECT_LE(b.x1, 14);
+      EXPECT_GE(b.y0, 1);
+      if (small.find(pack::kKanaGrid[i]) != std::u32string_view::npos) {
+        EXPECT_EQ(b.y1, 13);
+        EXPECT_LE(height, 9);
+      } else if (height >= 11) {
+        EXPECT_EQ(b.y1, 13);
+      } else {
+        EXPECT_NEAR(b.y0 + b.y1, 14, 1) << "a short kana sits centred on the line";
+      }
+    }
+  }
+}
+
 TEST_F(FontSheet, TypewriterBackingIsSolid) {
   // Ｇ joins into a band behind typed text: every pixel drawn, none near black.
   int cell = pack::font_cell(U'Ｇ');
@@ -109,6 +156,20 @@ TEST(HalfWidthFont, PrintableAsciiInTheColoursOfTheFullWidthFont) {
   EXPECT_GT(outline, face) << "the face is outlined as in fonts.bmp";
   // Distinct letters draw differently (the cells are not shifted by one).
   EXPECT_NE(half_pixels(half, 'i'), half_pixels(half, 'm'));
+}
+
+TEST(HalfWidthFont, LettersShareTheBaselineOfTheKanaAndDescendersKeepTheirOutline) {
+  Bmp4 half = packtest::read_bmp4("fonthalf.bmp");
+  auto box = [&](char c) {
+    const int n = c - 0x20;
+    return face_box(half, 8 * (n % 16), 16 * (n / 16), 8);
+  };
+  for (char c : std::string("AHMZahmxz0259"))
+    EXPECT_EQ(box(c).y1, 13) << c;
+  for (char c : std::string("gjpqy")) {
+    EXPECT_GT(box(c).y1, 13) << c << " keeps a descender";
+    EXPECT_LE(box(c).y1, 14) << c << ": the outline below the descender fits in the cell";
+  }
 }
 
 }  // namespace

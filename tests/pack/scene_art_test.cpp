@@ -143,4 +143,33 @@ TEST(SceneArt, EveryEndingPageStartsOnItsPicture) {
   }
 }
 
+// Lines typed without a backing box (the opening's pages, the ranking) are white letters with a
+// thin dark rim: the ground under their first line is kept well below the letters' white, by
+// the rooms' cast shadow, the floorboards and the slate.
+TEST(SceneArt, LinesTypedWithoutABoxFallOnADarkerGround) {
+  const Placed pages[] = {
+      {"n_opg01.opx", 0, 0, {{32, 16}, {184, 344}}}, {"n_opg02.opx", 0, 0, {{40, 16}, {164, 368}}},
+      {"n_opg03.opx", 0, 0, {{40, 16}, {168, 368}}}, {"n_opg04.opx", 0, 0, {{40, 344}}},
+      {"n_opg05.opx", 0, 0, {{208, 16}, {32, 336}}}, {"tufiru02.opx", 0, 0, {{48, 16}, {48, 184}, {48, 352}}},
+  };
+  for (const Placed& p : pages) {
+    auto b = read_pack_file(p.name);
+    ASSERT_GT(b.size(), 4u) << p.name;
+    const int w = static_cast<int>(le16(b, 0)), h = static_cast<int>(le16(b, 2));
+    for (auto [px, py] : p.pages) {
+      double sum = 0;
+      int count = 0;
+      for (int y = py; y < py + 16 && y < h; ++y)
+        for (int x = px; x < px + 160 && x < w; ++x) {
+          const uint32_t v = le16(b, 4 + 2 * (static_cast<size_t>(h - 1 - y) * w + x));
+          if (!v) continue;
+          sum += 0.299 * ((v >> 11) << 3) + 0.587 * (((v >> 5) & 63) << 2) + 0.114 * ((v & 31) << 3);
+          ++count;
+        }
+      ASSERT_GT(count, 0) << p.name;
+      EXPECT_LT(sum / count, 185) << p.name << " at (" << px << ", " << py << ")";
+    }
+  }
+}
+
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "audio/midi_file.h"
@@ -76,6 +78,41 @@ TEST(PackSounds, EveryWaveStartsAndEndsInSilenceWithoutOffset) {
     double sum = 0;
     for (int16_t v : s) sum += v;
     EXPECT_LE(std::fabs(sum / static_cast<double>(s.size())), 100.0) << "mean";
+  }
+}
+
+// The power of `samples` above `cutoff` Hz (a fourth-order high-pass: two Butterworth sections)
+// in its loudest 2 ms, against the loudest 2 ms of the whole sound, in dB.
+double loudest_top_against_loudest_db(const std::vector<int16_t>& samples, int rate, double cutoff) {
+  std::vector<double> top(samples.begin(), samples.end());
+  for (double q : {0.5412, 1.3066}) {
+    const double w = 2 * 3.14159265358979 * cutoff / rate, alpha = std::sin(w) / (2 * q), c = std::cos(w);
+    const double a0 = 1 + alpha, b0 = (1 + c) / 2 / a0, b1 = -(1 + c) / a0, a1 = -2 * c / a0, a2 = (1 - alpha) / a0;
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    for (double& v : top) {
+      const double y = b0 * v + b1 * x1 + b0 * x2 - a1 * y1 - a2 * y2;
+      x2 = x1, x1 = v, y2 = y1, y1 = y, v = y;
+    }
+  }
+  const size_t frame = static_cast<size_t>(rate) / 500;
+  double loudest = 0, loudest_top = 0;
+  for (size_t start = 0; start + frame <= samples.size(); start += frame) {
+    double all = 0, high = 0;
+    for (size_t i = start; i < start + frame; ++i) all += double(samples[i]) * samples[i], high += top[i] * top[i];
+    loudest = std::max(loudest, all), loudest_top = std::max(loudest_top, high);
+  }
+  return 10 * std::log10((loudest_top + 1e-9) / (loudest + 1e-9));
+}
+
+// The sounds heard many times a minute (the blow, the menus' tap, picking up, the stairs, a gulp,
+// a level) keep out of the top octave: a full-range snap or tick in them tires the ear the
+// hundredth time. Their loudest moment above 7 kHz stays far under their loudest moment.
+TEST(PackSounds, TheSoundsHeardMostNeverSnapIntoTheTopOctave) {
+  for (const char* name : {SOUND_SWING, SOUND_CONFIRM, SOUND_PICKUP, SOUND_STAIRS, SOUND_GULP, SOUND_LEVEL_UP}) {
+    const Bytes file = read_pack_file(name);
+    auto pcm = audio::decode_wav(file.data(), file.size());
+    ASSERT_TRUE(pcm) << name;
+    EXPECT_LT(loudest_top_against_loudest_db(pcm->samples, pcm->rate, 7000), -40.0) << name;
   }
 }
 
@@ -160,6 +197,84 @@ TEST(PackSounds, TheLogoJingleIsAFewSecondsOfMidi) {
   EXPECT_LT(correlation, 0.97);
   EXPECT_GT(correlation, 0.6);
   EXPECT_NEAR(10 * std::log10(ll / rr), 0.0, 1.5);
+}
+
+// The share of a frame's energy that lies between 3 and 8 kHz (a Hann-windowed 512-point
+// spectrum), for a voice's brightness.
+double top_share(const std::vector<int16_t>& samples, size_t start, int rate) {
+  constexpr size_t N = 512;
+  std::vector<std::complex<double>> a(N);
+  for (size_t i = 0; i < N; ++i)
+    a[i] = samples[start + i] * (0.5 - 0.5 * std::cos(2 * M_PI * static_cast<double>(i) / N));
+  for (size_t i = 1, j = 0; i < N; ++i) {  // an iterative radix-2 transform
+    size_t bit = N >> 1;
+    for (; j & bit; bit >>= 1) j ^= bit;
+    j ^= bit;
+    if (i < j) std::swap(a[i], a[j]);
+  }
+  for (size_t len = 2; len <= N; len <<= 1) {
+    const std::complex<double> w = std::polar(1.0, -2 * M_PI / static_cast<double>(len));
+    for (size_t i = 0; i < N; i += len) {
+      std::complex<double> wk = 1;
+      for (size_t k = 0; k < len / 2; ++k, wk *= w) {
+        const std::complex<double> u = a[i + k], v = a[i + k + len / 2] * wk;
+        a[i + k] = u + v, a[i + k + len / 2] = u - v;
+      }
+    }
+  }
+  double top = 0, all = 0;
+  for (size_t k = 1; k < N / 2; ++k) {
+    const double f = static_cast<double>(k) * rate / N, power = std::norm(a[k]);
+    all += power;
+    if (f >= 3000 && f < 8000) top += power;
+  }
+  return all > 0 ? top / all : 0;
+}
+
+// A voice whose "i" and "e" ring mostly at 3-8 kHz sounds shrill and sibilant: few of a line's
+// loud moments (a hissed consonant, the odd bright vowel) may have most of their energy up there.
+TEST(PackSounds, NoVoiceIsMostlyItsTopBand) {
+  for (const char* name : kWaveFiles) {
+    if (std::string_view(name).starts_with("snd") || std::string_view(name).starts_with("22as")) continue;
+    SCOPED_TRACE(name);
+    const Bytes file = read_pack_file(name);
+    auto pcm = audio::decode_wav(file.data(), file.size());
+    ASSERT_TRUE(pcm);
+    const std::vector<int16_t>& s = pcm->samples;
+    std::vector<std::pair<double, size_t>> frames;  // power, start
+    for (size_t start = 0; start + 512 <= s.size(); start += 441) {
+      double power = 0;
+      for (size_t i = start; i < start + 512; ++i) power += static_cast<double>(s[i]) * s[i];
+      frames.emplace_back(power, start);
+    }
+    ASSERT_FALSE(frames.empty());
+    const double loudest = std::max_element(frames.begin(), frames.end())->first;
+    int loud = 0, bright = 0;
+    for (const auto& [power, start] : frames) {
+      if (power < loudest / 100) continue;  // more than 20 dB below the loudest
+      ++loud;
+      bright += top_share(s, start, pcm->rate) > 0.7;
+    }
+    EXPECT_LE(bright, loud * 3 / 10) << bright << " of " << loud << " loud frames";
+  }
+}
+
+// The jingle's kit is soft yet heard: the drums on their own are a few decibels under the rest
+// of the band on its own, neither lost under it nor over the tune.
+TEST(PackSounds, TheJinglesDrumsSitAFewDecibelsUnderTheBand) {
+  const Bytes file = read_pack_file(MUSIC_LOGO);
+  auto seq = audio::parse_midi(file.data(), file.size());
+  ASSERT_TRUE(seq);
+  auto power_of = [&](bool drums) {
+    audio::MidiSequence part = *seq;
+    std::erase_if(part.notes, [&](const audio::MidiNote& n) { return (n.channel == 9) != drums; });
+    double sum = 0;
+    for (int16_t v : audio::render_midi(part).samples) sum += double(v) * v;
+    return sum;
+  };
+  const double drums_db = 10 * std::log10(power_of(true) / power_of(false));
+  EXPECT_GT(drums_db, -10.0);
+  EXPECT_LT(drums_db, -3.0);
 }
 
 }  // namespace

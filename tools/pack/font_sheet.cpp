@@ -3,12 +3,14 @@
 // a soft shadow so that white text reads on the map, on the blue windows and on story pictures.
 // fonthalf.bmp: the half-width printable ASCII of the same font, outlined and shaded alike, for
 // the Latin text of the translations.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ids/pictures.h"
@@ -76,6 +78,95 @@ std::map<char32_t, Cell> read_hex_glyphs(const std::map<char32_t, int>& wanted, 
     glyphs[code] = cell;
   }
   return glyphs;
+}
+
+// --- setting the glyphs on one baseline ------------------------------------------------------
+// The font's kana come at the sizes and heights of their source: some touch the cell's top or
+// bottom row (where no outline fits), small kana hang below the line. Each glyph is squeezed to
+// the box its kind may fill, one redundant row or column at a time, and set in that box: tall
+// kana stand on row 13, short ones sit centred on the same line, small kana stand on it too.
+
+constexpr int kBaseline = 13;  // the lowest face row of a kana, a digit or a Latin letter
+
+struct Box {
+  int x0 = 16, y0 = 16, x1 = -1, y1 = -1;  // the face's extent, inclusive
+  int width() const { return x1 - x0 + 1; }
+  int height() const { return y1 - y0 + 1; }
+};
+
+Box face_box(const Cell& c) {
+  Box b;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x)
+      if (c[static_cast<size_t>(y * 16 + x)]) b = {std::min(b.x0, x), std::min(b.y0, y), std::max(b.x1, x), std::max(b.y1, y)};
+  return b;
+}
+
+int pixel_at(const Cell& c, int x, int y) { return x < 0 || y < 0 || x > 15 || y > 15 ? 0 : c[static_cast<size_t>(y * 16 + x)]; }
+
+// The row (or, with `columns`, the column) between `from` and `to` that differs least from its
+// neighbour before it, the one nearest the middle when several do: dropping it changes the
+// glyph's shape the least (a long straight stroke loses a pixel, a curve keeps its turns).
+int most_redundant(const Cell& c, int from, int to, bool columns) {
+  int best = from, best_diff = 1 << 20;
+  const double middle = (from + to) / 2.0;
+  for (int k = from; k <= to; ++k) {
+    int diff = 0;
+    for (int i = 0; i < 16; ++i)
+      diff += columns ? pixel_at(c, k, i) != pixel_at(c, k - 1, i) : pixel_at(c, i, k) != pixel_at(c, i, k - 1);
+    if (diff < best_diff || (diff == best_diff && std::abs(k - middle) < std::abs(best - middle))) best = k, best_diff = diff;
+  }
+  return best;
+}
+
+// Drops row (column) k: what lies below (right of) it moves up (left) one place.
+Cell drop(const Cell& c, int k, bool columns) {
+  Cell out(c.size(), 0);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      const int sx = columns && x >= k ? x + 1 : x, sy = !columns && y >= k ? y + 1 : y;
+      out[static_cast<size_t>(y * 16 + x)] = pixel_at(c, sx, sy);
+    }
+  return out;
+}
+
+Cell squeezed(Cell c, int max_w, int max_h) {
+  for (Box b = face_box(c); b.height() > max_h; b = face_box(c)) c = drop(c, most_redundant(c, b.y0 + 1, b.y1, false), false);
+  for (Box b = face_box(c); b.width() > max_w; b = face_box(c)) c = drop(c, most_redundant(c, b.x0 + 1, b.x1, true), true);
+  return c;
+}
+
+Cell moved(const Cell& c, int dx, int dy) {
+  Cell out(c.size(), 0);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) out[static_cast<size_t>(y * 16 + x)] = pixel_at(c, x - dx, y - dy);
+  return out;
+}
+
+// Where a full-width glyph's face goes: inside columns 1 ... 14 and rows 1 ... 13, so its outline
+// and shadow stay in the cell.
+Cell set_on_baseline(const Cell& glyph, char32_t ch) {
+  static constexpr std::u32string_view kSmall = U"ぁぃぅぇぉゃゅょっァィゥェォャュョッ";
+  const bool small = kSmall.find(ch) != std::u32string_view::npos;
+  const Cell c = small ? squeezed(glyph, 10, 9) : squeezed(glyph, 14, 13);
+  const Box b = face_box(c);
+  if (b.x1 < 0) return c;
+  int x0 = 1 + (14 - b.width()) / 2, y0 = 1 + (13 - b.height()) / 2;  // centred
+  if (small || b.height() >= 11) y0 = kBaseline + 1 - b.height();  // standing on the line
+  switch (ch) {
+    case U'、': case U'。': x0 = 2, y0 = kBaseline + 1 - b.height(); break;  // low at the left
+    case U'」': x0 = 3, y0 = kBaseline + 1 - b.height(); break;
+    case U'「': x0 = 13 - b.width(), y0 = 1; break;                           // high at the right
+    default: break;
+  }
+  return moved(c, x0 - b.x0, y0 - b.y0);
+}
+
+// A Latin glyph keeps its own place on the line (the source sets them all on row 13); only a
+// descender that reaches the cell's last row gives up a row, so that its outline fits.
+Cell fit_descender(Cell c) {
+  for (Box b = face_box(c); b.y1 > 14; b = face_box(c)) c = drop(c, most_redundant(c, kBaseline + 1, b.y1, false), false);
+  return c;
 }
 
 // Dark outline on the eight neighbours of every drawn pixel, then a softer shadow one pixel down
@@ -169,7 +260,7 @@ void make_font(Pack& p) {
   for (const auto& [c, n] : cells) {
     auto it = glyphs.find(c);
     if (it == glyphs.end()) fail(font_path + " has no glyph for " + code_text(c));
-    put_cell(sheet, n, outlined(it->second));
+    put_cell(sheet, n, outlined(set_on_baseline(it->second, c)));
   }
   std::vector<Cell> symbols = read_symbols(p);
   for (int s = 0; s < kSymbolCount; ++s) put_cell(sheet, kSymbolCell + s, symbols[static_cast<size_t>(s)]);
@@ -185,7 +276,7 @@ void make_half_font(Pack& p) {
   for (const auto& [c, n] : cells) {
     auto it = glyphs.find(c);
     if (it == glyphs.end()) fail(font_path + " has no glyph for " + code_text(c));
-    put_half_cell(sheet, n, outlined(it->second, kHalfWidth));
+    put_half_cell(sheet, n, outlined(fit_descender(it->second), kHalfWidth));
   }
   p.write_bitmap(PICTURE_HALF_FONTS.name, sheet, kPalette);
 }

@@ -7,46 +7,50 @@
 namespace pack {
 namespace {
 
-// Seven shades a ramp, darkest first; each ramp turns toward blue or violet in its shadows and
-// toward yellow in its lights.
-constexpr int kShades = 7;
-constexpr Rgb RAMPS[][kShades] = {
+// Seven shades a ramp (the gold eight), darkest first; each ramp turns toward blue or violet in its
+// shadows and toward yellow in its lights.
+constexpr int kShades = 8;  // the most a ramp holds
+struct Ramp {
+  int n;
+  Rgb shade[kShades];
+};
+constexpr Ramp RAMPS[] = {
     // ink and night: the outlines' deep navy up to a dusk blue
-    {{14, 12, 24}, {26, 22, 46}, {38, 36, 72}, {52, 54, 100}, {70, 78, 130}, {96, 110, 160}, {132, 150, 190}},
+    {7, {{14, 12, 24}, {26, 22, 46}, {38, 36, 72}, {52, 54, 100}, {70, 78, 130}, {96, 110, 160}, {132, 150, 190}}},
     // violet: the castle, the void, cool shadows
-    {{30, 18, 44}, {48, 30, 70}, {72, 50, 102}, {98, 80, 132}, {128, 112, 164}, {162, 150, 198}, {200, 194, 228}},
+    {7, {{30, 18, 44}, {48, 30, 70}, {72, 50, 102}, {98, 80, 132}, {128, 112, 164}, {162, 150, 198}, {200, 194, 228}}},
     // blue: water, eyes, cloth
-    {{20, 36, 78}, {28, 58, 110}, {42, 86, 142}, {58, 118, 178}, {84, 152, 208}, {128, 190, 232}, {184, 224, 248}},
+    {7, {{20, 36, 78}, {28, 58, 110}, {42, 86, 142}, {58, 118, 178}, {84, 152, 208}, {128, 190, 232}, {184, 224, 248}}},
     // teal and ice
-    {{18, 50, 64}, {26, 78, 90}, {38, 110, 118}, {60, 146, 148}, {98, 186, 184}, {150, 220, 214}, {214, 246, 242}},
+    {7, {{18, 50, 64}, {26, 78, 90}, {38, 110, 118}, {60, 146, 148}, {98, 186, 184}, {150, 220, 214}, {214, 246, 242}}},
     // slate and pine: the chalkboard, deep foliage
-    {{16, 38, 40}, {24, 56, 52}, {34, 76, 66}, {48, 98, 82}, {66, 122, 100}, {94, 150, 124}, {136, 184, 156}},
+    {7, {{16, 38, 40}, {24, 56, 52}, {34, 76, 66}, {48, 98, 82}, {66, 122, 100}, {94, 150, 124}, {136, 184, 156}}},
     // grass green
-    {{22, 48, 46}, {32, 76, 54}, {48, 106, 60}, {74, 138, 64}, {106, 168, 72}, {148, 198, 88}, {196, 226, 126}},
+    {7, {{22, 48, 46}, {32, 76, 54}, {48, 106, 60}, {74, 138, 64}, {106, 168, 72}, {148, 198, 88}, {196, 226, 126}}},
     // meadow: the cool fresh greens of lawns and far hills
-    {{30, 70, 50}, {44, 100, 64}, {64, 130, 80}, {92, 160, 98}, {126, 186, 118}, {164, 212, 146}, {206, 236, 186}},
+    {7, {{30, 70, 50}, {44, 100, 64}, {64, 130, 80}, {92, 160, 98}, {126, 186, 118}, {164, 212, 146}, {206, 236, 186}}},
     // leaf and moss: the yellower greens
-    {{40, 52, 40}, {62, 78, 42}, {92, 106, 48}, {124, 136, 58}, {160, 166, 76}, {198, 196, 104}, {230, 226, 150}},
+    {7, {{40, 52, 40}, {62, 78, 42}, {92, 106, 48}, {124, 136, 58}, {160, 166, 76}, {198, 196, 104}, {230, 226, 150}}},
     // wood and earth
-    {{40, 22, 28}, {64, 36, 36}, {92, 56, 44}, {124, 80, 54}, {156, 108, 70}, {188, 142, 96}, {218, 180, 132}},
+    {7, {{40, 22, 28}, {64, 36, 36}, {92, 56, 44}, {124, 80, 54}, {156, 108, 70}, {188, 142, 96}, {218, 180, 132}}},
     // sand and tan
-    {{84, 58, 52}, {118, 86, 66}, {152, 118, 84}, {184, 150, 104}, {212, 180, 130}, {234, 208, 162}, {248, 232, 198}},
+    {7, {{84, 58, 52}, {118, 86, 66}, {152, 118, 84}, {184, 150, 104}, {212, 180, 130}, {234, 208, 162}, {248, 232, 198}}},
     // fur and skin: the cream of the heroine
-    {{140, 100, 100}, {178, 134, 122}, {208, 168, 146}, {230, 196, 170}, {244, 220, 196}, {250, 236, 214}, {255, 250, 240}},
+    {7, {{140, 100, 100}, {178, 134, 122}, {208, 168, 146}, {230, 196, 170}, {244, 220, 196}, {250, 236, 214}, {255, 250, 240}}},
     // orange: the cat's patch, flames
-    {{86, 32, 32}, {136, 54, 38}, {184, 84, 42}, {220, 118, 50}, {240, 152, 64}, {250, 188, 94}, {255, 222, 146}},
+    {7, {{86, 32, 32}, {136, 54, 38}, {184, 84, 42}, {220, 118, 50}, {240, 152, 64}, {250, 188, 94}, {255, 222, 146}}},
     // red: the ribbon, hearts, lava
-    {{50, 14, 28}, {84, 20, 34}, {124, 28, 42}, {168, 40, 52}, {210, 58, 66}, {236, 96, 94}, {250, 148, 136}},
+    {7, {{50, 14, 28}, {84, 20, 34}, {124, 28, 42}, {168, 40, 52}, {210, 58, 66}, {236, 96, 94}, {250, 148, 136}}},
     // pink: the title, noses, cheeks
-    {{92, 38, 70}, {138, 58, 96}, {184, 84, 124}, {220, 118, 152}, {240, 154, 180}, {250, 192, 208}, {255, 226, 232}},
+    {7, {{92, 38, 70}, {138, 58, 96}, {184, 84, 124}, {220, 118, 152}, {240, 154, 180}, {250, 192, 208}, {255, 226, 232}}},
     // cool stone grey
-    {{34, 34, 46}, {56, 56, 72}, {80, 82, 100}, {108, 110, 128}, {138, 140, 156}, {170, 172, 186}, {206, 208, 218}},
+    {7, {{34, 34, 46}, {56, 56, 72}, {80, 82, 100}, {108, 110, 128}, {138, 140, 156}, {170, 172, 186}, {206, 208, 218}}},
     // warm rock grey: basalt, ash
-    {{40, 28, 34}, {62, 46, 50}, {86, 66, 68}, {110, 88, 88}, {138, 114, 110}, {168, 144, 136}, {200, 180, 168}},
+    {7, {{40, 28, 34}, {62, 46, 50}, {86, 66, 68}, {110, 88, 88}, {138, 114, 110}, {168, 144, 136}, {200, 180, 168}}},
     // lilac grey: painted walls, paper, clouds
-    {{96, 84, 100}, {128, 114, 130}, {160, 146, 160}, {190, 176, 188}, {214, 202, 210}, {234, 224, 228}, {248, 242, 240}},
+    {7, {{96, 84, 100}, {128, 114, 130}, {160, 146, 160}, {190, 176, 188}, {214, 202, 210}, {234, 224, 228}, {248, 242, 240}}},
     // gold and brass
-    {{96, 56, 26}, {146, 92, 32}, {194, 136, 40}, {228, 176, 56}, {246, 206, 88}, {252, 232, 148}, {255, 248, 212}},
+    {8, {{96, 56, 26}, {146, 92, 32}, {172, 114, 36}, {194, 136, 40}, {228, 176, 56}, {246, 206, 88}, {252, 232, 148}, {255, 248, 212}}},
 };
 constexpr int kRamps = static_cast<int>(sizeof(RAMPS) / sizeof(RAMPS[0]));
 
@@ -90,7 +94,7 @@ const std::vector<Rgb>& master_palette() {
   static const std::vector<Rgb> palette = [] {
     std::vector<Rgb> p;
     for (int r = 0; r < kRamps; ++r)
-      for (int s = 0; s < kShades; ++s) p.push_back(RAMPS[r][s]);
+      for (int s = 0; s < RAMPS[r].n; ++s) p.push_back(RAMPS[r].shade[s]);
     return p;
   }();
   return palette;
@@ -113,8 +117,8 @@ const std::array<uint8_t, 65536>& ramp_table() {
       const int yc = 299 * c.r + 587 * c.g + 114 * c.b;
       int best = 0, best_d = 1 << 30;
       for (int r = 0; r < kRamps; ++r)
-        for (int s = 0; s < kShades; ++s) {
-          const Rgb q = RAMPS[r][s];
+        for (int s = 0; s < RAMPS[r].n; ++s) {
+          const Rgb q = RAMPS[r].shade[s];
           const int yq = 299 * q.r + 587 * q.g + 114 * q.b;
           const int dy = (yc - yq) / 1000;
           const int dcb = (c.b * 1000 - yc) / 1000 - (q.b * 1000 - yq) / 1000;
@@ -132,8 +136,8 @@ const std::array<uint8_t, 65536>& ramp_table() {
 Rgb ramp_step(Rgb c, int steps) {
   const uint16_t v = to_rgb565(c);
   const int index = ramp_table()[v == 0 ? 0x0841 : v];
-  const int ramp = index / kShades, shade = std::clamp(index % kShades + steps, 0, kShades - 1);
-  return RAMPS[ramp][shade];
+  const int ramp = index / kShades, shade = std::clamp(index % kShades + steps, 0, RAMPS[ramp].n - 1);
+  return RAMPS[ramp].shade[shade];
 }
 
 Rgb ramp_value(Rgb c, Rgb target) {
@@ -141,12 +145,12 @@ Rgb ramp_value(Rgb c, Rgb target) {
   const int ramp = ramp_table()[v == 0 ? 0x0841 : v] / kShades;
   const int want = 299 * target.r + 587 * target.g + 114 * target.b;
   int best = 0, best_d = 1 << 30;
-  for (int s = 0; s < kShades; ++s) {
-    const Rgb q = RAMPS[ramp][s];
+  for (int s = 0; s < RAMPS[ramp].n; ++s) {
+    const Rgb q = RAMPS[ramp].shade[s];
     const int d = std::abs(299 * q.r + 587 * q.g + 114 * q.b - want);
     if (d < best_d) best_d = d, best = s;
   }
-  return RAMPS[ramp][best];
+  return RAMPS[ramp].shade[best];
 }
 
 Canvas reduce_to_master(const Canvas& c) {

@@ -93,9 +93,12 @@ void stars(Canvas& c, int x, int y, int w, int h, int count, uint32_t seed);
 void star(Canvas& c, int cx, int cy, int r, Rgb col);
 void heart(Canvas& c, int cx, int cy, int r, Rgb col);
 void moon(Canvas& c, int cx, int cy, int r);
-// A room of the house: wall paper, skirting, wooden floor from `floor_y`.
-void room(Canvas& c, int floor_y, Rgb wall, uint32_t seed);
-void window_frame(Canvas& c, int x, int y, int w, int h, bool night);
+// A room of the house: wall paper, skirting, wooden floor from `floor_y`. `corner_shade` lays one
+// broad step of shade over the wall's far lower corner; a room lit some other way goes without.
+void room(Canvas& c, int floor_y, Rgb wall, uint32_t seed, bool corner_shade = true);
+// With `glass`, also gives the panes as they show between the bars and the curtains (the rest
+// the colour key), for light laid over the room afterwards to leave the view outside alone.
+void window_frame(Canvas& c, int x, int y, int w, int h, bool night, Canvas* glass = nullptr);
 // The strange staircase going down into the floor, seen from the front.
 void stair_hole(Canvas& c, int cx, int top_y, int w, int h);
 void stone_wall(Canvas& c, int x, int y, int w, int h, Rgb base, uint32_t seed);

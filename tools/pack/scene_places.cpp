@@ -119,7 +119,7 @@ void moon(Canvas& c, int cx, int cy, int r) {
       [](int, int) { return Rgb{255, 236, 150}; }, 2, Rgb{170, 130, 60});
 }
 
-void room(Canvas& c, int floor_y, Rgb wall, uint32_t seed) {
+void room(Canvas& c, int floor_y, Rgb wall, uint32_t seed, bool corner_shade) {
   const int w = c.width(), h = c.height();
   wallpaper(c, 0, 0, w, floor_y, wall, seed);
   // Wainscot: painted tongue-and-groove boards below a rail, a third of the way up the wall.
@@ -139,7 +139,7 @@ void room(Canvas& c, int floor_y, Rgb wall, uint32_t seed) {
   c.fill_rect(0, rail - 5, w, 1, light_tone(rail_col, 30));
   c.fill_rect(0, rail, w, 2, shadow_tone(rail_col, 34));
   // The light comes from the upper left: one broad step of shade in the wall's far lower corner.
-  for (int y = 0; y < floor_y; ++y)
+  for (int y = 0; y < floor_y && corner_shade; ++y)
     for (int x = 0; x < w; ++x) {
       const int shade = (y * 150 / std::max(1, floor_y) + x * 70 / std::max(1, w)) / 2;
       // flat steps down each colour's own ramp, the borders wandering only gently, no dither:
@@ -188,7 +188,7 @@ void curtain(Canvas& c, int x0, int x1, int top, int bottom, bool left) {
 
 }  // namespace
 
-void window_frame(Canvas& c, int x, int y, int w, int h, bool night) {
+void window_frame(Canvas& c, int x, int y, int w, int h, bool night, Canvas* glass) {
   const Rgb wood{178, 126, 84};
   // The wall's shadow inside the frame, then the frame with a lit top and left.
   c.fill_rect(x - 7, y - 7, w + 14, h + 14, kLine);
@@ -227,11 +227,20 @@ void window_frame(Canvas& c, int x, int y, int w, int h, bool night) {
   c.fill_rect(x - 11, y + h + 6, w + 22, 1, light_tone(wood, 34));
   for (int i = x - 10; i < x + w + 14; ++i)
     for (int j = y + h + 13; j < y + h + 18; ++j) c.set(i, j, mix(c.get(i, j), Rgb{90, 60, 90}, 70));
+  const Canvas view = glass ? crop(c, x, y, w, h) : Canvas(1, 1);
   // Curtains from a rod.
   curtain(c, x - 12, x + w / 5, y - 8, y + h + 10, true);
   curtain(c, x + w - w / 5, x + w + 12, y - 8, y + h + 10, false);
   c.fill_rect(x - 18, y - 13, w + 36, 4, Rgb{120, 90, 70});
   c.fill_rect(x - 18, y - 13, w + 36, 1, Rgb{190, 150, 110});
+  if (!glass) return;
+  // What shows of the view once the curtains hang over it: the panes, without bars or cloth.
+  *glass = Canvas(w, h);
+  for (int j = 0; j < h; ++j)
+    for (int i = 0; i < w; ++i) {
+      const bool bar = std::abs(i - w / 2) <= 3 || (j >= h / 2 - 3 && j <= h / 2 + 2);
+      if (!bar && c.get(x + i, y + j) == view.get(i, j)) glass->set(i, j, view.get(i, j));
+    }
 }
 
 void stair_hole(Canvas& c, int cx, int top_y, int w, int h) {

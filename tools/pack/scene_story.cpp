@@ -1,11 +1,13 @@
 // The story pictures: the opening, the three endings, the shop keeper's introduction and the
 // staff roll. Each leaves a calm, darker band where its pages are typed without a backing box.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
 
 #include "ids/pictures.h"
 #include "pack/jobs.h"
+#include "pack/palette.h"
 #include "pack/scene_kit.h"
 #include "pack/scene_pictures.h"
 #include "pack/scene_texture.h"
@@ -23,6 +25,37 @@ Canvas house(int w, int h, int floor_y, Rgb wall, bool night, int win_x) {
     lamp_light(c, &lamp, 1, 80);
   }
   if (win_x >= 0) window_frame(c, win_x, 40, 120, 100, night);
+  return c;
+}
+
+// The opening's rooms are lit by the sun (or, at night, the hall lamp) through a doorway out of
+// the picture on the left: its light crosses the back wall as one broad band, and above the
+// band's upper edge, a straight line falling to the right from `left_y` to `right_y`, the wall
+// lies in the shade of the lintel. One clean cast shadow in place of pools and rings, so the
+// lines typed at the top sit on a calm, darker ground.
+struct WallShadow {
+  int left_y, right_y;
+};
+
+Canvas opening_room(int w, int h, int floor_y, Rgb wall, bool night, int win_x, WallShadow shadow) {
+  Canvas c(w, h);
+  room(c, floor_y, wall, 3, false);
+  Canvas glass(1, 1);
+  if (win_x >= 0) window_frame(c, win_x, 40, 120, 100, night, &glass);
+  // At night the whole room is one step down its ramps: a dim, even lamplight.
+  if (night)
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) c.set(x, y, ramp_step(c.get(x, y), -1));
+  // The shade leans cool, toward a dusky violet, as shadow does beside warm light; the colours
+  // go to their nearest master shade so the paper's sprigs stay apart from its ground.
+  const Rgb dusk{96, 84, 140};
+  for (int y = 0; y < floor_y; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int edge = shadow.left_y + (shadow.right_y - shadow.left_y) * x / std::max(1, w - 1);
+      if (y < edge) c.set(x, y, to_master(mix(c.get(x, y), dusk, 120)));
+      else if (y < edge + 3) c.set(x, y, to_master(mix(c.get(x, y), dusk, 60)));  // the penumbra, a clean rim
+    }
+  if (win_x >= 0) c.paste(glass, win_x, 40, true);  // the view outside keeps its daylight
   return c;
 }
 
@@ -106,106 +139,100 @@ Canvas dungeon(int w, int h, int floor_y, Rgb stone, uint32_t seed, std::vector<
 // --- the opening ----------------------------------------------------------------------------
 
 Canvas opg01() {  // つふぃる asleep on ひなちゃん's lap
-  Canvas c = house(428, 400, 300, kWallPink, false, 280);
-  // A sofa.
-  sofa(c, 40, 190, 330, 310, Rgb{150, 190, 230});
-  draw_hina(c, 170, 300, 250, Face::Happy, true);
-  draw_cat(c, 232, 252, 110, CatPose::Curl, Face::Sleep);
-  heart(c, 310, 150, 10, Rgb{250, 120, 150});
-  heart(c, 334, 126, 7, Rgb{250, 150, 170});
-  calm_band(c, 8, 8, 412, 84);
-  calm_band(c, 160, 336, 260, 56);
-  vignette(c, 50);
+  Canvas c = opening_room(428, 400, 300, kWallPink, false, 280, {100, 150});
+  // A sofa, Hina sitting at its right: the staff roll types a credit over the picture at
+  // (94, 192), which falls on the sofa's plain back at her side, and names from x 378, which
+  // fall on the wall past the sofa's arm and the cat's tail.
+  sofa(c, 64, 190, 350, 310, Rgb{150, 190, 230});
+  draw_hina(c, 240, 300, 250, Face::Happy, true);
+  draw_cat(c, 296, 252, 110, CatPose::Curl, Face::Sleep);
+  heart(c, 160, 150, 10, Rgb{250, 120, 150});
+  heart(c, 136, 128, 7, Rgb{250, 150, 170});
   frame_panel(c);
   return c;
 }
 
 Canvas opg02() {  // lately ひなちゃん is always busy; つふぃる waits alone
-  Canvas c = house(504, 400, 290, kWallBlue, false, 330);
+  Canvas c = opening_room(504, 400, 290, kWallBlue, false, 330, {86, 150});
+  ground_shadow(c, 140, 290, 34);
   draw_hina(c, 140, 290, 170, Face::Closed, false);
   table(c, 40, 240, 200, 90);
   for (int k = 0; k < 4; ++k)
     poly(c, {{60 + k * 30, 226 - k * 3}, {86 + k * 30, 226 - k * 3}, {86 + k * 30, 240}, {60 + k * 30, 240}},
          k % 2 ? Rgb{230, 110, 110} : Rgb{110, 170, 230}, 2, false);
+  ground_shadow(c, 384, 360, 84);
   draw_cat(c, 380, 360, 150, CatPose::Lie, Face::Sad);  // lying by the wall, chin on her paws
-  calm_band(c, 8, 8, 488, 84);
-  calm_band(c, 156, 360, 340, 32);
-  vignette(c, 50);
   frame_panel(c);
   return c;
 }
 
 Canvas opg03() {  // one day she is gone, and a strange staircase has appeared
-  Canvas c = house(500, 400, 250, kWallPink, true, 60);
+  Canvas c = opening_room(500, 400, 250, kWallPink, true, 60, {86, 140});
   stair_hole(c, 330, 270, 150, 90);
+  ground_shadow(c, 146, 360, 58);
   draw_cat(c, 140, 360, 150, CatPose::Sit, Face::Surprised);
   for (int k = 0; k < 3; ++k) {  // startle marks radiating from above the cat's head, thinning at both ends
     const double a = -1.15 + 0.42 * k, r0 = 26, r1 = 44 - 4 * (k == 1);
     stroke(c, {{196 + r0 * std::cos(a), 196 + r0 * std::sin(a)}, {196 + r1 * std::cos(a), 196 + r1 * std::sin(a)}}, 1.5, 4.5,
            kLine);
   }
-  calm_band(c, 8, 8, 484, 84);
-  calm_band(c, 160, 360, 330, 32);
-  vignette(c, 50);
   frame_panel(c);
   return c;
 }
 
 Canvas opg04() {  // so she sets off to look for her
-  Canvas c = house(456, 400, 230, kWallPink, true, 300);
+  Canvas c = opening_room(456, 400, 230, kWallPink, true, 300, {70, 130});
   stair_hole(c, 150, 250, 160, 90);
+  ground_shadow(c, 330, 330, 72);
   draw_cat(c, 330, 330, 170, CatPose::Walk, Face::Open, true);  // on her way
   star(c, 420, 90, 12, Rgb{255, 230, 100});
-  calm_band(c, 32, 336, 416, 56);
-  vignette(c, 50);
   frame_panel(c);
   return c;
 }
 
 Canvas opg05() {  // the cat meows at mother until she answers
-  Canvas c = house(416, 400, 300, kWallBlue, false, -1);
-  draw_mother(c, 100, 390, 370, Face::Surprised);
+  Canvas c = opening_room(416, 400, 300, kWallBlue, false, -1, {84, 150});
+  ground_shadow(c, 100, 330, 64);
+  draw_mother(c, 100, 330, 306, Face::Surprised);  // standing back, so the lines below fall on the floor
+  ground_shadow(c, 300, 318, 50);
   draw_cat(c, 300, 318, 140, CatPose::Raise, Face::Surprised, true);
   for (int k = 0; k < 3; ++k) {
     stroke(c, {{232.0 - k * 14, 200.0 - k * 20}, {225.0 - k * 14, 195.5 - k * 20}, {218.0 - k * 14, 190.0 - k * 20}}, 1.5,
            4.5, kLine);
     star(c, 360 - k * 22, 220 - k * 16, 6, Rgb{255, 220, 90});
   }
-  calm_band(c, 184, 8, 224, 84);
-  calm_band(c, 12, 328, 392, 64);
-  vignette(c, 50);
   frame_panel(c);
   return c;
 }
 
 Canvas opg07_08(bool second) {
-  Canvas c = house(432, 480, 340, kWallBlue, false, second ? -1 : 280);
+  Canvas c = opening_room(432, 480, 340, kWallBlue, false, second ? -1 : 280, {110, 180});
   if (!second) {  // mother thinks it over, a travelling bundle in her hands
+    ground_shadow(c, 160, 470, 80);
     draw_mother(c, 160, 470, 420, Face::Closed);
     bundle(c, 220, 300, 80);
+    ground_shadow(c, 326, 460, 54);
     draw_cat(c, 330, 460, 140, CatPose::Sit, Face::Open, true);
   } else {  // she gives in and ties the bundle on the cat
+    ground_shadow(c, 110, 470, 80);
     draw_mother(c, 110, 470, 420, Face::Happy, true);
     draw_cat(c, 270, 300, 200, CatPose::Raise, Face::Happy);
     bundle(c, 350, 220, 90);
     heart(c, 370, 80, 12, Rgb{250, 120, 150});
   }
-  vignette(c, 50);
   frame_panel(c);
   return c;
 }
 
 Canvas opg06_scene(Face face) {  // a contented ぐふー with a rice ball
   // The cat's eyes must fall inside (68, 60, 120, 88), where the blinking overlay is drawn.
-  Canvas c = house(456, 400, 200, kWallPink, false, 300);
+  Canvas c = opening_room(456, 400, 200, kWallPink, false, 300, {56, 120});
   stair_hole(c, 360, 290, 120, 70);
   blob(c, 128, 244, 110, 18, Rgb{236, 120, 150}, 3);
   bundle(c, 300, 222, 70);
   draw_cat(c, 128, 245, 220, CatPose::Sit, face);
   rice_ball(c, 226, 236, 40);
   heart(c, 240, 60, 12, Rgb{250, 120, 150});
-  calm_band(c, 160, 364, 290, 28, 110);
-  vignette(c, 50);
   frame_panel(c);
   return c;
 }
@@ -412,6 +439,37 @@ Canvas nnnn01() {  // back home: hamburger steak for dinner (at (112, 0))
 
 // --- the shop keeper's introduction (two halves of one scene) -------------------------------
 
+// Where the two pictures of a pair meet: the left one is 192 wide, the right one fills the rest
+// of the 448-wide scene.
+constexpr int kShopJoin = 192;
+
+// A squared timber post from the top of the picture to the floor at `floor_y`, centred on the
+// join `x`: lit on its left face, shaded on its right, with a hook for the flags' string and a
+// stone footing.
+void arcade_post(Canvas& c, int x, int floor_y) {
+  const Rgb wood{156, 108, 70}, lit{188, 142, 96}, shade{124, 80, 54};
+  const int x0 = x - 6, x1 = x + 6;  // the post covers x0 ... x1 - 1
+  for (int y = 0; y < floor_y + 2; ++y)
+    for (int i = x0; i < x1; ++i) {
+      const int d = i - x0;
+      Rgb p = d == 0 || d == x1 - x0 - 1 ? kLine : d <= 2 ? lit : d >= x1 - x0 - 4 ? shade : wood;
+      // grain: long thin streaks that wander a pixel now and then
+      if (d >= 3 && d <= 7 && (noise(d, (y + d * 37) / 23, 501) % 5 == 0)) p = shade;
+      c.set(i, y, p);
+    }
+  // the post's shadow on the wall to its right
+  for (int y = 0; y < floor_y; ++y)
+    for (int i = x1; i < x1 + 3; ++i) c.set(i, y, ramp_step(c.get(i, y), -1));
+  // the iron hook the flags hang from
+  c.fill_rect(x - 3, 56, 6, 4, Rgb{70, 58, 72});
+  c.fill_rect(x - 3, 56, 6, 1, Rgb{130, 112, 120});
+  // the stone footing
+  c.fill_rect(x0 - 3, floor_y - 4, x1 - x0 + 6, 10, kLine);
+  c.fill_rect(x0 - 2, floor_y - 3, x1 - x0 + 4, 8, Rgb{150, 140, 130});
+  c.fill_rect(x0 - 2, floor_y - 3, x1 - x0 + 4, 2, Rgb{190, 180, 168});
+  c.fill_rect(x0 - 2, floor_y + 3, x1 - x0 + 4, 2, Rgb{110, 100, 96});
+}
+
 Canvas shop_half(int w, int h, bool right, bool second) {
   // Both halves come from one scene so the pair lines up at the seam.
   const int full_w = 448;
@@ -422,17 +480,25 @@ Canvas shop_half(int w, int h, bool right, bool second) {
     for (int i = 0; i < full_w; ++i) s.set(i, h - 90 + j, mix(s.get(i, h - 90 + j), Rgb{30, 24, 44}, 110 - j * 11));
   // A lantern's warm light over the stall, and a string of little flags across the wall, below
   // the corner where the greeting is typed.
+  // A timber post of the market's arcade stands where the two halves meet, the flags strung
+  // from it to either side.
+  const int post = kShopJoin;
+  arcade_post(s, post, h - 90);
   const Lamp lantern{330, h - 300, 300};
   lamp_light(s, &lantern, 1, 90);
   glow(s, 330, h - 300, 170, Rgb{255, 214, 140}, 80);
   const Rgb flags[] = {{230, 80, 90}, {250, 200, 80}, {90, 170, 230}, {120, 200, 110}};
-  for (int k = 0; k < 14; ++k) {
-    const int x = 12 + k * 32, sag = static_cast<int>(10 * std::sin(3.14159 * ((x % 224) / 224.0)));
-    const int y = 60 + sag;
-    poly(s, {{x, y}, {x + 20, y + 1}, {x + 10, y + 18}}, flags[k % 4], 1);
-  }
+  auto sag = [&](double x) {
+    const double a = x < post ? 0 : post, b = x < post ? post : full_w;
+    return 10 * std::sin(3.14159 * (x - a) / (b - a));
+  };
   for (int x = 0; x < full_w; ++x)
-    s.set(x, 59 + static_cast<int>(10 * std::sin(3.14159 * ((x % 224) / 224.0))), Rgb{90, 60, 50});
+    if (std::abs(x - post) > 6) s.set(x, 59 + static_cast<int>(sag(x)), Rgb{90, 60, 50});
+  int k = 0;
+  for (int x : {14, 48, 82, 116, 150, 210, 244, 278, 312, 346, 380, 414}) {
+    const int y = 60 + static_cast<int>(sag(x + 10));
+    poly(s, {{x, y}, {x + 20, y + 1}, {x + 10, y + 18}}, flags[k++ % 4], 1);
+  }
   shop_stall(s, 220, h - 300, 220, 250);
   if (!second) {
     draw_cat(s, 100, h - 16, 150, CatPose::Sit, Face::Open, true);
@@ -490,17 +556,23 @@ Canvas tufied03() {
 }
 
 Canvas tufied04() {  // a tower of friends
+  // Each friend a size smaller than the strip is wide, so the tower stands clear of the frame
+  // with sky round it, on a tuft of meadow.
   Canvas c(96, 400);
   sky(c, 0, 0, 96, 400, Rgb{120, 160, 240}, Rgb{250, 220, 230}, 8);
-  cloud(c, 20, 110, 16);
-  cloud(c, 80, 250, 12);
-  draw_karaage(c, 48, 396, 86, Face::Happy);
-  draw_tororo(c, 48, 316, 82, Face::Happy);
-  draw_lastboss(c, 48, 244, 80, Face::Happy);
-  draw_cat(c, 48, 170, 96, CatPose::Raise, Face::Happy);
-  star(c, 48, 30, 10, Rgb{255, 230, 90});
-  vignette(c, 50);
-  frame_panel(c, 2, 10);
+  cloud(c, 22, 150, 14);
+  cloud(c, 76, 270, 11);
+  cloud(c, 70, 70, 9);
+  grass(c, 0, 384, 96, 16, Rgb{130, 190, 110}, 89);
+  ground_shadow(c, 48, 392, 30);
+  draw_karaage(c, 48, 392, 72, Face::Happy);
+  draw_tororo(c, 48, 325, 70, Face::Happy);
+  draw_lastboss(c, 48, 263, 68, Face::Happy);
+  draw_cat(c, 48, 200, 80, CatPose::Raise, Face::Happy);
+  star(c, 48, 56, 10, Rgb{255, 230, 90});
+  star(c, 24, 92, 4, Rgb{255, 240, 170});
+  star(c, 74, 108, 3, Rgb{255, 240, 170});
+  frame_panel(c, 2, 10);  // no vignette: on a strip this narrow its arcs cut the corners
   return c;
 }
 

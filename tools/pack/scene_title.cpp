@@ -2,6 +2,7 @@
 // pictures.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "ids/pictures.h"
 #include "pack/dither.h"
@@ -86,6 +87,24 @@ Canvas sorin() {
   // middle during the logo sequence, the word "PRESENTS" sits below it.
   // Pure black at the picture's edges: it is drawn opaque over the black screen.
   Canvas c(256, 168);
+  // A faint drift of night cloud behind the badge in the two deepest navies of the ink ramp,
+  // thinning out through sparse ordered dots to the screen's black well inside the
+  // picture's edge, so it reads as sky, not as a plate.
+  const Rgb night[] = {{14, 12, 24}, {26, 22, 46}};
+  for (int y = 0; y < 168; ++y)
+    for (int x = 0; x < 256; ++x) {
+      const double u = (x - 128) / 124.0, v = (y - 78) / 80.0;
+      const double fade = std::clamp(1.6 * (1 - std::sqrt(u * u + v * v)), 0.0, 1.0);
+      // drawn out sideways, as high thin cloud lies
+      const double wisp = fbm(x / 2.5, y * 1.2, 30, 4711);
+      const double level = fade * (0.4 + wisp) * 2.8 - 1.0;
+      int shade = static_cast<int>(std::floor(level));
+      // Just short of the next shade, a few of its dots (at most one in four, never a checker).
+      const double f = level - shade;
+      if (f > 0.6 && bayer4(x, y) < (f - 0.6) * 10) ++shade;
+      shade = std::clamp(shade, -1, 1);
+      if (shade >= 0) c.set(x, y, night[shade]);
+    }
   // A few dim stars in the night around it, above and below the rows the name banner crosses
   // (a glow behind the badge read as a dark plate: the picture is small on the black screen).
   static constexpr int STARS[][3] = {{64, 12, 1}, {188, 8, 0}, {104, 4, 0}, {150, 18, 0},
@@ -178,32 +197,125 @@ Canvas n_title1() {
   return c;
 }
 
+// A line of chalk that has been half rubbed out: the stroke along the smooth curve through
+// `pts`, broken where a slow noise says the eraser passed.
+void chalk_line(Canvas& c, const Points& pts, Rgb col, uint32_t seed) {
+  Canvas mark(c.width(), c.height());
+  stroke(mark, pts, 1.6, 2.0, kWhite);
+  for (int y = 0; y < c.height(); ++y)
+    for (int x = 0; x < c.width(); ++x)
+      if (mark.get(x, y) == kWhite && value_noise(x, y, 9, seed) > 0.2) c.set(x, y, col);
+}
+
+void chalk_doodles(Canvas& c, Rgb col) {
+  uint32_t seed = 400;
+  auto line = [&](const Points& pts) { chalk_line(c, pts, col, seed++); };
+  // a cat's face: the round head, two ears, eyes, a nose and whiskers
+  Points head;
+  for (int k = 0; k <= 16; ++k) {
+    const double a = k * 6.2831853 / 16;
+    head.push_back({300 + 24 * std::cos(a), 212 + 20 * std::sin(a)});
+  }
+  line(head);
+  line({{282, 198}, {284, 180}, {294, 193}});
+  line({{306, 193}, {316, 180}, {318, 198}});
+  line({{291, 208}, {292, 210}});
+  line({{309, 208}, {310, 210}});
+  line({{298, 217}, {300, 219}, {302, 217}});
+  for (int side : {-1, 1}) {
+    line({{300 + side * 10.0, 219}, {300 + side * 34.0, 214}});
+    line({{300 + side * 10.0, 222}, {300 + side * 33.0, 225}});
+  }
+  // a fish's bones: head, spine, ribs, tail
+  line({{404, 318}, {412, 310}, {420, 318}, {412, 326}, {404, 318}});
+  line({{420, 318}, {476, 318}});
+  for (int k = 0; k < 4; ++k) line({{430 + k * 12.0, 308}, {436 + k * 12.0, 318}, {430 + k * 12.0, 328}});
+  line({{476, 318}, {490, 306}, {488, 330}, {476, 318}});
+  // noughts and crosses
+  line({{96, 236}, {96, 280}});
+  line({{112, 236}, {112, 280}});
+  line({{82, 251}, {126, 251}});
+  line({{82, 266}, {126, 266}});
+  line({{86, 240}, {92, 247}});
+  line({{92, 240}, {86, 247}});
+  line({{101, 255}, {108, 262}});
+  line({{108, 255}, {101, 262}});
+  Points ring;
+  for (int k = 0; k <= 10; ++k) ring.push_back({119 + 4 * std::cos(k * 0.628), 243 + 4 * std::sin(k * 0.628)});
+  line(ring);
+  // tally marks: two full gates of five and a third begun
+  for (int g = 0; g < 3; ++g) {
+    const double x0 = 40 + g * 34;
+    for (int k = 0; k < (g < 2 ? 4 : 2); ++k) line({{x0 + k * 6, 352}, {x0 + k * 6 + 1, 374}});
+    if (g < 2) line({{x0 - 4, 370}, {x0 + 24, 356}});
+  }
+  // a heart, a five-pointed star and a sun
+  line({{210, 86}, {198, 74}, {200, 64}, {210, 68}, {220, 64}, {222, 74}, {210, 86}});
+  Points star_pts;
+  for (int k = 0; k <= 5; ++k) {
+    const double a = -1.5708 + k * 2 * 6.2831853 / 5;
+    star_pts.push_back({478 + 16 * std::cos(a), 146 + 16 * std::sin(a)});
+    star_pts.push_back(star_pts.back());
+  }
+  line(star_pts);
+  Points sun;
+  for (int k = 0; k <= 12; ++k) sun.push_back({364 + 9 * std::cos(k * 0.5236), 122 + 9 * std::sin(k * 0.5236)});
+  line(sun);
+  for (int k = 0; k < 8; ++k) {
+    const double a = k * 0.7854 + 0.3;
+    line({{364 + 14 * std::cos(a), 122 + 14 * std::sin(a)}, {364 + 20 * std::cos(a), 122 + 20 * std::sin(a)}});
+  }
+}
+
 Canvas tufiru02(const std::u32string& word) {
   Canvas c(540, 480);
   // A chalkboard whose writing area (8 ... 527, 12 ... 387) holds nothing but faint rules and a
   // little chalk dust. It runs the page's whole width, so the band the game lays under the new
   // run's line (540 wide) ends on the board's own edge; a wooden frame round it, a ledge below,
   // a dark line all round.
-  const Rgb board{34, 76, 66}, rule{48, 98, 82}, wipe{48, 98, 82}, wood{188, 142, 96};
+  const Rgb board{34, 76, 66}, rule{48, 98, 82}, wipe{48, 98, 82}, chalk_ghost{66, 122, 100}, wood{188, 142, 96};
   c.fill_rect(0, 0, 540, 400, board);
-  // Old chalk wiped off in broad sweeps: short streaks the eraser left along each sweep's path,
-  // lying with it, sparse at its ends.
+  // Old chalk wiped off in broad sweeps: each sweep a flat smear one shade up the slate's ramp
+  // (the painted rules vanish under it), crossed by short streaks the eraser left along its path.
   struct Sweep {
     int x0, x1, y0;
     double phase;
   };
+  const Sweep sweeps[] = {{40, 300, 110, 0.0}, {250, 520, 250, 2.1}, {20, 200, 330, 4.0}, {330, 500, 52, 5.2}};
+  auto sweep_mid = [](const Sweep& w, double x) { return w.y0 + 16 * std::sin(x / 47.0 + w.phase) + 6 * std::sin(x / 17.0 + 2 * w.phase); };
+  auto sweep_half = [](const Sweep& w, double x) {
+    const double t = (x - w.x0) / double(w.x1 - w.x0);
+    return (9 + 5 * std::sin(x / 29.0 + w.phase)) * std::sin(t * 3.14159);
+  };
+  std::vector<bool> smeared(540 * 400, false);
+  for (const Sweep& w : sweeps)
+    for (int x = w.x0 - 10; x < w.x1 + 10; ++x) {
+      // a band as wide as the eraser, its ends blunt where the stroke began and lifted off
+      const double along = std::min(x - (w.x0 - 10), w.x1 + 10 - x) / 18.0;
+      const double half = 15 * std::min(1.0, std::sqrt(std::max(0.0, along)));
+      const double mid = sweep_mid(w, x);
+      for (int y = static_cast<int>(std::ceil(mid - half)); y <= static_cast<int>(mid + half); ++y) {
+        if (y < 12 || y >= 388) continue;
+        // the felt leaves streaks along its path: noise drawn out along the sweep, thin across it
+        const double across = y - mid;
+        const double streaks = value_noise(x / 9.0, across * 1.3, 1.0, 400 + static_cast<uint32_t>(w.y0));
+        const double edge = std::abs(across) / std::max(1.0, half);
+        if (streaks > 0.35 + 0.4 * edge * edge) {
+          c.set(x, y, wipe);
+          smeared[static_cast<size_t>(y * 540 + x)] = true;
+        }
+      }
+    }
   int streak = 0;
-  for (const Sweep& w : {Sweep{40, 300, 110, 0.0}, Sweep{250, 520, 250, 2.1}, Sweep{20, 200, 330, 4.0}})
+  for (const Sweep& w : sweeps)
     for (int x = w.x0; x < w.x1; x += 3) {
-      const double t = (x - w.x0) / double(w.x1 - w.x0);
-      const double mid = w.y0 + 16 * std::sin(x / 47.0 + w.phase) + 6 * std::sin(x / 17.0 + 2 * w.phase);
-      const double half = (9 + 5 * std::sin(x / 29.0 + w.phase)) * std::sin(t * 3.14159);
+      const double mid = sweep_mid(w, x), half = sweep_half(w, x);
       for (int y = static_cast<int>(mid - half); y <= static_cast<int>(mid + half); y += 2) {
         const uint32_t r = noise(x, y, 95 + streak++ % 3);
         if (r % 100 >= 14) continue;
         const int len = 2 + static_cast<int>(r / 100 % 5);
         const double slope = 16 / 47.0 * std::cos(x / 47.0 + w.phase);
-        for (int k = 0; k < len; ++k) c.set(x + k, y + static_cast<int>(std::lround(k * slope)), wipe);
+        for (int k = 0; k < len; ++k) c.set(x + k, y + static_cast<int>(std::lround(k * slope)), chalk_ghost);
       }
     }
   // Chalk dust left on the slate: small soft clusters, here and there, of the slate's lighter
@@ -214,8 +326,21 @@ Canvas tufiru02(const std::u32string& word) {
     for (int m = 0; m < n; ++m) {
       const uint32_t r = noise(k, 10 + m, 97);
       const int x = cx + static_cast<int>(r % 7) - 3, y = cy + static_cast<int>(r / 7 % 3) - 1;
-      c.set(x, y, m == 0 && r % 2 == 0 ? Rgb{66, 122, 100} : c.get(x, y) == wipe ? Rgb{66, 122, 100} : wipe);
+      c.set(x, y, m == 0 && r % 2 == 0 ? chalk_ghost : c.get(x, y) == wipe ? chalk_ghost : wipe);
     }
+  }
+  for (int r = 0; r < 15; ++r)
+    for (int x = 8; x < 532; ++x)
+      if (!smeared[static_cast<size_t>((36 + 24 * r) * 540 + x)]) c.set(x, 36 + 24 * r, rule);
+  // Doodles half rubbed out, in faint chalk: a cat's face, a fish's bones, a game of noughts and
+  // crosses, tally marks, a heart, a star, a sun. They sit under the typed lines at the
+  // slate's lowest contrast, so the results read over them.
+  chalk_doodles(c, chalk_ghost);
+  // Dust gathered along the foot of the slate, above the tray.
+  for (int x = 10; x < 530; ++x) {
+    const uint32_t r = noise(x, 3, 99);
+    if (r % 5 < 2) c.set(x, 387, chalk_ghost);
+    if (r % 11 == 0) c.set(x, 386, chalk_ghost);
   }
   for (int r = 0; r < 15; ++r) c.fill_rect(8, 16 + 24 * r + 20, 524, 1, rule);
   // The wooden frame: rails as thick as the writing area leaves room for (eight pixels at the
@@ -569,8 +694,10 @@ std::vector<Bitmap> title_bitmaps() {
   walk_pal.push_back(Rgb{250, 200, 160});
   out.push_back({PICTURE_OLVANTO.name, olvanto(), walk_pal});
   // The title tile is the lowest layer: every entry is opaque, none below 8 in all channels.
-  std::vector<Rgb> tile_pal = {Rgb{252, 230, 220}, Rgb{250, 216, 210}, Rgb{240, 180, 170}, Rgb{130, 180, 240},
-                               Rgb{250, 190, 90},  Rgb{250, 250, 250}};
+  // The fish and paws a shade paler than full colour: the menus' translucent windows lie over
+  // this tile, and the letters typed in them must stay the loudest thing there.
+  std::vector<Rgb> tile_pal = {Rgb{252, 230, 220}, Rgb{250, 216, 210}, Rgb{244, 196, 186}, Rgb{184, 224, 248},
+                               Rgb{255, 222, 146}, Rgb{250, 250, 250}};
   out.push_back({PICTURE_N_TITLE2.name, n_title2(tile_pal), tile_pal});
   return out;
 }

@@ -13,34 +13,78 @@ using namespace sound;
 
 double note(int midi_key) { return 440 * std::pow(2.0, (midi_key - 69) / 12.0); }
 
-// A struck bell-like tone: a sine with a slightly detuned overtone, decaying.
-Wave ping(double freq, double seconds, double decay) {
-  Phase a, b;
+// Noise kept to one band with steep sides (two band-pass stages and a soft low-pass after them),
+// about as loud as white noise in that band: the knocks and splashes of the family, which must
+// never tick above it.
+class BandNoise {
+ public:
+  BandNoise(uint32_t seed, double centre, double width) : n_(seed) {
+    a_.set(centre, width);
+    b_.set(centre, width);
+    dull_.set(std::min(centre * 1.6, 3000.0), 2500);
+  }
+  double next() { return 4 * dull_.run(b_.run(a_.run(n_.white()))); }
+
+ private:
+  Noise n_;
+  BandPass a_, b_;
+  Resonator dull_;
+};
+
+// A struck bar: a few partials at the bar's own ratios, the higher ones dying sooner, and the
+// felt of a soft mallet: a knock of band-limited noise eased in over a millisecond or two and a
+// pitch that settles a few cents down as the bar starts to swing. The ratios make the material.
+struct Bar {
+  double ratio[3], gain[3], life[3];  // life: each partial's decay as a share of the note's
+  double knock;                       // how much of the mallet is heard against the tone
+};
+constexpr Bar WOOD = {{1, 3.93, 9.2}, {1, 0.16, 0.04}, {1, 0.22, 0.08}, 0.5};    // a rosewood key
+constexpr Bar TINE = {{1, 5.95, 13.1}, {1, 0.09, 0.03}, {1, 0.12, 0.05}, 0.25};  // a thumb-piano tine
+constexpr Bar GLASS = {{1, 2.74, 5.2}, {1, 0.2, 0.07}, {1, 0.35, 0.15}, 0.2};    // a glass chime
+constexpr Bar VIBES = {{1, 4.0, 10.0}, {1, 0.14, 0.03}, {1, 0.3, 0.1}, 0.15};    // a vibraphone bar
+
+Wave mallet(double freq, double seconds, double decay, const Bar& bar, uint32_t seed) {
+  std::array<Phase, 3> ph;
+  BandNoise felt(seed, std::min(freq * 1.5, 2600.0), std::min(freq, 1800.0));
   return render(seconds, [&](double t) {
     const double end_fade = 1 - smooth_step(t, seconds - 0.03, 0.03);
-    // The strike eases in over 3 ms: fast enough to ring, too slow to click.
-    return end_fade * smooth_step(t, 0, 0.003) * std::exp(-t / decay) *
-           (sine(a.step(freq)) + 0.3 * sine(b.step(freq * 2.76)) * std::exp(-t * 30));
+    const double settle = 1 + 0.004 * std::exp(-t / 0.012);
+    double s = 0;
+    for (int k = 0; k < 3; ++k) {
+      const double f = freq * bar.ratio[k] * settle;
+      if (f > 6000) break;  // a soft mallet does not wake the bar's highest partials
+      // The upper partials swell in a little slower than the first: struck, but never a tick.
+      s += bar.gain[k] * smooth_step(t, 0, 0.0015 + 0.0025 * k) * std::exp(-t / (decay * bar.life[k])) *
+           sine(ph[k].step(f));
+    }
+    const double knock = bar.knock * felt.next() * 3 * smooth_step(t, 0, 0.0015) * std::exp(-t / 0.004);
+    return end_fade * (s + knock);
   });
 }
 
 // A small bell: partials at a bell's uneven ratios, each a pair a few cents apart that beat
-// slowly, the higher ones dying sooner, so it shimmers rather than beeps.
-Wave bell(double freq, double seconds, double decay) {
+// slowly, the higher ones dying sooner, so it shimmers rather than beeps. Given a `top`, the
+// partials above it are left out (a sweet bell rather than a glassy one) and each higher one
+// swells in a little later than the one below, so the strike is soft.
+Wave bell(double freq, double seconds, double decay, double top = 0.42 * RATE) {
   constexpr double RATIO[] = {1.0, 2.0, 2.76, 4.07, 5.43}, GAIN[] = {1.0, 0.45, 0.35, 0.18, 0.1};
   std::array<Phase, 10> ph;
+  const bool soft = top < 0.42 * RATE;
   return render(seconds, [&](double t) {
     const double end_fade = 1 - smooth_step(t, seconds - 0.04, 0.04);
     double s = 0;
     for (size_t k = 0; k < std::size(RATIO); ++k) {
       const double f = freq * RATIO[k];
-      if (f > 0.42 * RATE) break;  // nothing folds back from above the band
+      if (f > top) break;  // nothing folds back from above the band
       const double life = std::exp(-t * (1 + 1.2 * static_cast<double>(k)) / decay);
-      s += GAIN[k] * life * 0.5 * (sine(ph[2 * k].step(f * 0.9985)) + sine(ph[2 * k + 1].step(f * 1.0017)));
+      const double swell = soft ? smooth_step(t, 0, 0.002 * static_cast<double>(k)) : 1.0;
+      s += GAIN[k] * swell * life * 0.5 * (sine(ph[2 * k].step(f * 0.9985)) + sine(ph[2 * k + 1].step(f * 1.0017)));
     }
     return end_fade * smooth_step(t, 0, 0.004) * s;  // struck, but eased in: no click
   });
 }
+
+constexpr double SWEET = 6500;  // the top of the shimmer's and the rain's bells
 
 Wave gas_hiss() {  // snd001: gas escaping from a nozzle, swelling then thinning out in puffs
   Noise n(1), flutter(2);
@@ -80,57 +124,58 @@ Wave eerie_warble() {  // snd002: a pop, then a wobbling rise of two reedy voice
   });
 }
 
-Wave explosion() {  // snd003: a thump and a roar whose brightness falls, then a long low rumble
+Wave explosion() {  // snd003: a deep pitched thump, a roar whose brightness falls, then a long rumble
   Noise n(3);
-  LowPass roar, body;
+  LowPass roar, body, crunch;
   BandPass chest, chest_low;  // the weight of the blast: a band of 60-200 Hz that rolls on
   Phase thump;
   body.set(180);
+  crunch.set(900);
   chest.set(110, 120);
   chest_low.set(110, 120);
   return render(1.25, [&](double t) {
     roar.set(glide(t, 2400, 140, 0.5));
     const double w = n.white();
-    const double rumble = roar.run(w) * attack_decay(t, 0.004, 0.22);
-    const double boom = sine(thump.step(glide(t, 110, 32, 0.4))) * attack_decay(t, 0.002, 0.25);
+    // The roar swells a few milliseconds after the thump, so the thump is heard first.
+    const double rumble = roar.run(w) * smooth_step(t, 0.006, 0.02) * std::exp(-std::max(0.0, t - 0.026) / 0.22);
+    // The thump: a sine dropping from about 150 Hz to 40 Hz in the first tenth of a second, like a
+    // big drum (a little overdriven, so its harmonics carry it on small speakers), with a low crunch of noise on its front.
+    const double fall = 52 + 120 * std::exp(-t / 0.05);
+    const double boom = std::tanh(1.6 * sine(thump.step(fall))) * smooth_step(t, 0, 0.003) * std::exp(-t / 0.16);
+    const double front = crunch.run(w) * attack_decay(t, 0.002, 0.03);
     const double weight = chest_low.run(chest.run(w)) * attack_decay(t, 0.015, 0.42);
-    return (1.2 * rumble + 0.9 * boom + 0.6 * body.run(w) * attack_decay(t, 0.01, 0.35) + 5.0 * weight) *
+    return (1.4 * rumble + 1.8 * boom + 0.8 * front + 0.6 * body.run(w) * attack_decay(t, 0.01, 0.35) + 6.5 * weight) *
            (1 - smooth_step(t, 1.0, 0.25));
   });
 }
 
 Wave pit_fall() {  // snd004: a trapdoor snaps open, then a falling whistle
   Noise n(4);
-  BandPass snap, wind;
-  snap.set(1800, 2500);
+  BandNoise snap(41, 1800, 2200);  // the catch letting go: sharp, but kept to its band
+  BandPass wind, wind_low;
   Phase knock, whistle, waver;
   return render(0.7, [&](double t) {
-    double s = snap.run(n.white()) * attack_decay(t, 0.001, 0.015) * 1.5;
+    double s = snap.next() * smooth_step(t, 0, 0.001) * std::exp(-t / 0.015) * 0.6;
     s += sine(knock.step(glide(t, 160, 90, 0.08))) * attack_decay(t, 0.002, 0.05);
     const double w = smooth_step(t, 0.08, 0.04) * (1 - smooth_step(t, 0.55, 0.15));
     // The fall: a whistle that wavers as it sinks, with the rush of air around it.
     const double f = glide(t - 0.08, 1600, 260, 0.6) * (1 + 0.012 * sine(waver.step(7 + 5 * t)));
     wind.set(f * 1.5, f * 0.8);
+    wind_low.set(f * 1.5, f * 0.8);
     const double ph = whistle.step(f);
-    s += 0.5 * w * (sine(ph) + 0.12 * sine(2 * ph) + 0.6 * wind.run(n.white()));
+    s += 0.5 * w * (sine(ph) + 0.12 * sine(2 * ph) + 1.2 * wind_low.run(wind.run(n.white())));
     return s;
   });
 }
 
-Wave confirm_blip() {  // snd005: very short and soft; the game waits for it in menus
-  Phase a;
-  return render(0.09, [&](double t) {
-    const double p = a.step(glide(t, 1250, 1500, 0.03));
-    return attack_decay(t, 0.003, 0.025) * (sine(p) + 0.15 * sine(2 * p));
-  });
+Wave confirm_blip() {  // snd005: one soft tap on a small wooden key; the game waits for it in menus
+  return mallet(note(81), 0.09, 0.04, WOOD, 5);  // as long as the blip was: the menus wait on it
 }
 
 Wave swing_thud() {  // snd006: a blow: a swoosh falling in pitch as the arm goes past, then the hit
   Noise n(6);
-  BandPass swish, swish_low, crack;
-  LowPass knock_tone;
-  knock_tone.set(1400);
-  crack.set(3200, 2200);
+  BandPass swish, swish_low;
+  BandNoise knock(61, 1000, 800), flesh(62, 320, 400);
   Phase whistle, thud;
   constexpr double HIT = 0.075;
   return render(0.2, [&](double t) {
@@ -144,42 +189,45 @@ Wave swing_thud() {  // snd006: a blow: a swoosh falling in pitch as the arm goe
                              (1 - smooth_step(t, HIT - 0.012, 0.022));
     const double air = swish_low.run(swish.run(n.white())) * 9.0 + 0.12 * sine(whistle.step(centre));
     double s = air * swing_env;
-    // The hit: a crisp crack of a few milliseconds, a short falling thump under it and a little
-    // knock of the body.
+    // The hit: a round thump falling from about 150 Hz with the dull knock of the body in it, and
+    // only a short, soft-edged tap of the middle frequencies for its edge: nothing above about
+    // 3 kHz, so the most frequent sound of the game never snaps.
     const double h = t - HIT;
     if (h >= 0) {
-      s += 0.9 * sine(thud.step(glide(h, 170, 62, 0.06))) * attack_decay(h, 0.002, 0.045);
-      s += 0.5 * knock_tone.run(n.white()) * attack_decay(h, 0.0008, 0.008);
-      s += 1.4 * crack.run(n.white()) * attack_decay(h, 0.0003, 0.0025);
+      const double fall = 58 + 95 * std::exp(-h / 0.018);
+      const double body = sine(thud.step(fall));
+      s += 1.6 * (body + 0.18 * body * body) * smooth_step(h, 0, 0.0025) * std::exp(-h / 0.05);
+      s += 0.5 * knock.next() * smooth_step(h, 0, 0.0015) * std::exp(-h / 0.007);
+      s += 0.3 * flesh.next() * attack_decay(h, 0.002, 0.02);
     }
-    return s;
+    return s * (1 - smooth_step(t, 0.16, 0.04));
   });
 }
 
 Wave stairs_down() {  // snd007: four footsteps, each a little lower, going down
   Wave out;
   for (int i = 0; i < 4; ++i) {
-    Noise n(70 + i);
-    BandPass scuff;
-    scuff.set(1200 - 150 * i, 1500);
+    BandNoise scuff(70 + i, 1100 - 130 * i, 1200);  // the sole on stone, in its own band
     Phase knock;
     // No two steps alike: each lands a little off its neighbours' pitch, weight and time.
     static constexpr double PITCH[] = {1.0, 1.07, 0.96, 1.03}, WEIGHT[] = {1.0, 0.82, 0.93, 0.7},
                             LATE[] = {0, 0.012, -0.006, 0.009};
     const double f = (170 - 22 * i) * PITCH[i];
-    add(out, render(0.12, [&](double t) {
-          return sine(knock.step(glide(t, f * 1.3, f, 0.03))) * attack_decay(t, 0.002, 0.035) +
-                 0.5 * scuff.run(n.white()) * attack_decay(t, 0.003, 0.02);
+    add(out, render(0.14, [&](double t) {
+          return (sine(knock.step(glide(t, f * 1.3, f, 0.03))) * smooth_step(t, 0, 0.002) * std::exp(-t / 0.035) +
+                  0.3 * scuff.next() * attack_decay(t, 0.003, 0.02)) *
+                 (1 - smooth_step(t, 0.1, 0.04));
         }), 0.13 * i + LATE[i], WEIGHT[i]);
   }
   return out;
 }
 
-Wave pickup_chime() {  // snd008: two bright rising bell notes
+Wave pickup_chime() {  // snd008: two plucked tines going up a fourth, the second left to ring
   Wave out;
-  add(out, ping(note(88), 0.2, 0.08), 0);
-  add(out, ping(note(95), 0.3, 0.12), 0.07);
-  return room(out, 0.14, 0.5, 0.12);  // bells ring on a little in the room
+  add(out, mallet(note(79), 0.18, 0.09, TINE, 8), 0, 0.8);
+  add(out, mallet(note(84), 0.4, 0.16, TINE, 9), 0.075);
+  add(out, mallet(note(84) * 2.003, 0.25, 0.06, GLASS, 10), 0.078, 0.12);  // a glint over it
+  return room(out, 0.14, 0.5, 0.12);  // the tines ring on a little in the room
 }
 
 Wave creaking_lid() {  // snd009: a wooden creak of irregular ticks through a box resonance
@@ -233,15 +281,23 @@ Wave whoosh() {  // snd010: something flying past: air rising in pitch as it nea
   });
 }
 
-Wave pot_shatter() {  // snd011: a crack, then shards tinkling down
-  Noise n(11), shards(111);
-  LowPass crack;
-  crack.set(5000);
-  Wave out = render(0.08, [&](double t) { return crack.run(n.white()) * attack_decay(t, 0.001, 0.02) * 1.4; });
+Wave pot_shatter() {  // snd011: the clay cracks with a dull clunk of its body, then shards tinkle down
+  Noise shards(111);
+  BandNoise crack(11, 2600, 2600), clay(112, 520, 450);
+  Phase body;
+  Wave out = render(0.12, [&](double t) {
+    // The break: a short bright crack in the middle highs (no white wall of noise) over the
+    // pot's own clunk, a low knock that drops as the pieces part.
+    const double snap = crack.next() * smooth_step(t, 0, 0.001) * std::exp(-t / 0.012);
+    const double clunk = sine(body.step(glide(t, 430, 300, 0.04))) * smooth_step(t, 0, 0.002) * std::exp(-t / 0.028);
+    const double dust = clay.next() * attack_decay(t, 0.002, 0.03);
+    return (0.55 * snap + 0.8 * clunk + 0.5 * dust) * (1 - smooth_step(t, 0.09, 0.03));
+  });
+  // The pieces: small bells, the bigger ones lower and first, scattering and thinning out.
   for (int i = 0; i < 14; ++i) {
-    const double at = 0.01 + 0.4 * std::pow(shards.uniform(), 1.6);
-    const double f = 2200 + 4200 * shards.uniform();
-    add(out, bell(f, 0.09, 0.03 + 0.03 * shards.uniform()), at, 0.3 * (1 - at * 1.5));
+    const double at = 0.012 + 0.4 * std::pow(shards.uniform(), 1.6);
+    const double f = 1800 + 3600 * shards.uniform() * (0.5 + at);
+    add(out, bell(f, 0.1, 0.025 + 0.03 * shards.uniform(), 7000), at, 0.26 * (1 - at * 1.5));
   }
   return out;
 }
@@ -249,7 +305,7 @@ Wave pot_shatter() {  // snd011: a crack, then shards tinkling down
 Wave magic_shimmer() {  // snd012: a rising sparkle arpeggio of small bells over a soft tremolo pad
   Wave out;
   const int steps[] = {72, 76, 79, 84, 88, 91, 96};
-  for (int i = 0; i < 7; ++i) add(out, bell(note(steps[i]), 0.45, 0.16), 0.06 * i, 0.6);
+  for (int i = 0; i < 7; ++i) add(out, bell(note(steps[i]), 0.45, 0.16, SWEET), 0.06 * i, 0.6);
   Phase pad, pad2, lfo;
   add(out, render(0.75, [&](double t) {
         return 0.3 * (sine(pad.step(note(84) * 0.998)) + 0.6 * sine(pad2.step(note(91) * 1.002))) *
@@ -258,23 +314,27 @@ Wave magic_shimmer() {  // snd012: a rising sparkle arpeggio of small bells over
   return room(out, 0.22, 0.7, 0.25);  // bells ring on in the room
 }
 
-Wave gulp_sparkle() {  // snd013: two gulps, then a twinkle
+Wave gulp_sparkle() {  // snd013: two wet gulps, then a small content chime
   Wave out;
   Noise n(13);
   for (int i = 0; i < 2; ++i) {
-    Phase p;
-    BandPass throat;
-    throat.set(500 + 120 * i, 400);
-    add(out, render(0.11, [&](double t) {
-          // A throat, not a whistle: the rising tone with its second harmonic and a wet knock of noise.
-          const double ph = p.step(glide(t, 180, 420, 0.09));
-          return (sine(ph) + 0.35 * sine(2 * ph) + 0.6 * throat.run(n.white()) * std::exp(-t * 40)) *
-                 std::sin(PI * t / 0.11);
-        }), 0.12 * i);
+    Phase throat, bubble;
+    BandNoise wet(130 + i, 700 + 150 * i, 500);
+    const double base = i ? 0.93 : 1.0;  // the second swallow a little lower, as the mouth empties
+    add(out, render(0.13, [&](double t) {
+          // A swallow: a soft low knock of the throat and, over it, a bubble whose pitch rises
+          // quickly as it closes, with a little wet noise at its burst.
+          const double knock = sine(throat.step(base * glide(t, 150, 95, 0.05))) * attack_decay(t, 0.004, 0.035);
+          const double rise = base * (320 + 520 * smooth_step(t, 0.015, 0.06));
+          const double blob = sine(bubble.step(rise)) * smooth_step(t, 0.012, 0.01) * std::exp(-std::max(0.0, t - 0.022) / 0.03);
+          const double splash = wet.next() * attack_decay(t - 0.02, 0.003, 0.012);
+          return (0.9 * knock + 0.7 * blob + 0.5 * splash) * (1 - smooth_step(t, 0.1, 0.03));
+        }), 0.14 * i, i ? 0.85 : 1.0);
   }
-  add(out, ping(note(93), 0.22, 0.06), 0.24, 0.5);
-  add(out, ping(note(100), 0.2, 0.05), 0.3, 0.4);
-  return room(out, 0.14, 0.5, 0.12);  // bells ring on a little in the room
+  // The chime: a falling then rising third on glass, soft, as something does its good.
+  add(out, mallet(note(86), 0.3, 0.11, GLASS, 131), 0.3, 0.35);
+  add(out, mallet(note(90), 0.4, 0.14, GLASS, 132), 0.36, 0.3);
+  return room(out, 0.14, 0.5, 0.12);  // the chime rings on a little in the room
 }
 
 Wave tinkling_rain() {  // snd014: a cascade of high drops, thick at first, thinning out
@@ -284,37 +344,29 @@ Wave tinkling_rain() {  // snd014: a cascade of high drops, thick at first, thin
   for (int i = 0; i < 22; ++i) {
     const double at = 0.75 * std::pow(n.uniform(), 1.4);
     const int key = scale[static_cast<int>(n.uniform() * 8) % 8];
-    add(out, bell(note(key) * (1 + 0.004 * n.white()), 0.18, 0.06), at, 0.45 * (1 - at));
+    add(out, bell(note(key) * (1 + 0.004 * n.white()), 0.18, 0.06, SWEET), at, 0.45 * (1 - at));
   }
   return room(out, 0.14, 0.5, 0.12);  // bells ring on a little in the room
 }
 
-// A soft brass-like lead: a few sine harmonics whose upper ones bloom at the attack and settle,
-// with a slow vibrato creeping into a held note.
-Wave soft_lead(double freq, double seconds, double release) {
-  constexpr double HARMONICS[] = {1, 0.5, 0.3, 0.18, 0.1, 0.06};
-  Phase p, vib;
-  return render(seconds, [&, freq, seconds, release](double t) {
-    const double env = smooth_step(t, 0, 0.02) * (0.8 + 0.2 * std::exp(-t * 8)) *
-                       (1 - smooth_step(t, seconds - release, release));
-    const double bloom = 0.55 + 0.45 * std::exp(-t * 9);
-    const double ph = p.step(freq * (1 + 0.004 * smooth_step(t, 0.2, 0.15) * sine(vib.step(5.5))));
-    double s = 0, weight = 1;
-    for (size_t h = 0; h < std::size(HARMONICS) && (h + 1) * freq < 9000; ++h, weight *= bloom)
-      s += HARMONICS[h] * weight * sine(ph * static_cast<double>(h + 1));
-    return env * s;
-  });
-}
-
-Wave level_up() {  // 22as057: a quick rising arpeggio onto a held bright chord, about a second
+Wave level_up() {  // 22as057: a vibraphone run up the chord onto a held, shimmering chord, about a second
   Wave out;
   const int run[] = {72, 76, 79};
-  for (int i = 0; i < 3; ++i) add(out, soft_lead(note(run[i]), 0.15, 0.08), 0.075 * i, 0.8);
-  add(out, soft_lead(note(84), 0.62, 0.3), 0.225);
-  for (int key : {76, 79}) add(out, soft_lead(note(key), 0.6, 0.3), 0.235, 0.45);
-  add(out, soft_lead(note(60), 0.6, 0.3), 0.235, 0.35);
-  add(out, ping(note(96), 0.3, 0.09), 0.24, 0.22);
-  add(out, ping(note(100), 0.3, 0.08), 0.3, 0.18);
+  for (int i = 0; i < 3; ++i) add(out, mallet(note(run[i]), 0.3, 0.18, VIBES, 570 + i), 0.07 * i, 0.75);
+  // The landing chord rings long, with the vibraphone's slow tremolo and a soft low root.
+  Wave chord;
+  const int keys[] = {60, 76, 79, 84};
+  const double gains[] = {0.35, 0.45, 0.5, 0.8};
+  for (int i = 0; i < 4; ++i) add(chord, mallet(note(keys[i]), 0.8, 0.45, VIBES, 580 + i), 0.009 * i, gains[i]);
+  Phase tremolo;
+  for (size_t i = 0; i < chord.size(); ++i) {
+    const double t = static_cast<double>(i) / RATE;
+    chord[i] *= static_cast<float>(1 - 0.22 * smooth_step(t, 0.05, 0.15) * (0.5 + 0.5 * sine(tremolo.step(5.2))));
+  }
+  add(out, chord, 0.21);
+  // Two glass chimes above it as it lands.
+  add(out, mallet(note(91), 0.4, 0.12, GLASS, 590), 0.22, 0.2);
+  add(out, mallet(note(96), 0.4, 0.1, GLASS, 591), 0.29, 0.14);
   return room(out, 0.2, 0.6, 0.18);
 }
 

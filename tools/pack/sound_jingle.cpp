@@ -119,16 +119,20 @@ void make_logo_jingle(Pack& p) {
     s.note(BASS, roots[c], 2 * c, 1, 90);
     s.note(BASS, roots[c] + (c == 4 ? 0 : 7), 2 * c + 1, 1, 80);
   }
-  // The drums keep time about 6 dB under the tune (half its velocity), never over it.
+  // A soft kit that is heard all the same: the bass drum and the snare a little under the tune,
+  // the hi-hats ticking eighths with an accent on the beat, and a small fill of two toms into the
+  // last bar. (Under the logo's voice the whole band plays softer; see dynamics.)
   for (int b = 0; b < 8; ++b) {
-    s.note(DRUMS, b % 2 ? 38 : 36, b, 0.25, b % 2 ? 42 : 52);
-    s.note(DRUMS, 42, b, 0.25, 26);
-    s.note(DRUMS, 42, b + 0.5, 0.25, 18);
+    s.note(DRUMS, b % 2 ? 38 : 36, b, 0.25, b % 2 ? 66 : 84);
+    s.note(DRUMS, 42, b, 0.25, 44);
+    if (b < 7) s.note(DRUMS, 42, b + 0.5, 0.25, 30);
   }
-  // The last beat lands on the bass drum and a soft open hi-hat: a crash cymbal would ring on for
-  // a second of bright noise over the held chord.
-  s.note(DRUMS, 36, 8, 0.5, 58);
-  s.note(DRUMS, 46, 8, 0.5, 30);
+  s.note(DRUMS, 47, 7.5, 0.25, 50);
+  s.note(DRUMS, 45, 7.75, 0.25, 56);
+  // The last beat lands on the bass drum and a short, soft crash: the tamed kit's cymbal is a
+  // splash of about half a second in the middle highs, not a second of bright noise.
+  s.note(DRUMS, 36, 8, 0.5, 84);
+  s.note(DRUMS, 49, 8, 1, 46);
   p.write("kd_logo.mid", s.file());
 }
 

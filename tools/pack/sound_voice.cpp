@@ -9,19 +9,21 @@ namespace {
 
 constexpr Speaker SPEAKERS[] = {
     // name       f0   tract rate  breath vibrato meow brightness range creak nasality presence flutter
-    //   formant shape (first, second, third)
-    {"cat", 530, 1.38, 8.5, 0.12, 0.022, 0.32, 8000, 1.35, 0.0, 0.08, 1.6, 0.022, {1.0, 1.0, 1.0}},
-    {"cat_weak", 440, 1.36, 5.5, 0.3, 0.035, 0.16, 5500, 0.9, 0.25, 0.15, 1.0, 0.03, {0.96, 1.0, 1.0}},
+    //   formant shape (first, second, third), firmness
+    {"cat", 530, 1.38, 8.5, 0.12, 0.022, 0.32, 8000, 1.35, 0.0, 0.08, 1.6, 0.022, {1.0, 1.0, 1.0}, 0.9},
+    // Hurt or hungry, the cat's folds barely meet: a soft, breathy voice.
+    {"cat_weak", 440, 1.36, 5.5, 0.3, 0.035, 0.16, 5500, 0.9, 0.25, 0.15, 1.0, 0.03, {0.96, 1.0, 1.0}, 0.55},
     // The partner: small and quick, her second and third formants pushed up (a short, narrow
     // mouth) and only a little through the nose, so her t, ts and f come out clearly.
-    {"tororo", 370, 1.34, 7.0, 0.06, 0.04, 0.14, 6800, 1.5, 0.05, 0.28, 1.35, 0.03, {0.94, 1.1, 1.14}},
-    // The shop keeper: a big, open, slightly pressed voice, its upper formants close together.
-    {"shop", 128, 0.95, 8.0, 0.06, 0.012, 0.0, 7000, 1.35, 0.45, 0.1, 1.8, 0.016, {1.06, 0.97, 0.93}},
-    {"hina", 280, 1.12, 8.0, 0.10, 0.02, 0.05, 8000, 1.3, 0.1, 0.0, 1.7, 0.018, {1.0, 1.06, 1.04}},
-    // The mother: a grown woman's long throat (a low first formant) and a wide-set third, soft
-    // but clear rather than breathy.
-    {"mama", 205, 1.03, 7.0, 0.08, 0.015, 0.0, 6500, 1.1, 0.35, 0.0, 1.45, 0.015, {0.9, 1.02, 1.1}},
-    {"boss", 92, 0.86, 6.0, 0.14, 0.02, 0.0, 4500, 0.85, 0.7, 0.05, 1.4, 0.024, {1.05, 0.95, 0.92}},
+    {"tororo", 370, 1.34, 7.0, 0.06, 0.04, 0.14, 6800, 1.5, 0.05, 0.28, 1.35, 0.03, {0.94, 1.1, 1.14}, 0.85},
+    // The shop keeper: a big, round, jolly voice from the chest, its folds meeting gently, a
+    // little air on it and a creak at his phrases' ends.
+    {"shop", 128, 0.95, 8.0, 0.12, 0.014, 0.0, 7000, 1.6, 0.45, 0.1, 1.8, 0.022, {1.06, 0.97, 0.96}, 0.55},
+    {"hina", 280, 1.12, 8.0, 0.10, 0.02, 0.05, 8000, 1.3, 0.1, 0.0, 1.7, 0.018, {1.0, 1.06, 1.04}, 0.8},
+    // The mother: a grown woman's long throat (a low first formant) and a wide-set third, a
+    // soft, warm voice with some breath on it.
+    {"mama", 205, 1.03, 7.0, 0.14, 0.016, 0.0, 6500, 1.3, 0.35, 0.0, 1.45, 0.02, {0.9, 1.02, 1.1}, 0.5},
+    {"boss", 92, 0.86, 6.0, 0.14, 0.02, 0.0, 4500, 0.85, 0.7, 0.05, 1.4, 0.024, {1.05, 0.95, 0.92}, 0.65},
 };
 
 struct Formants {
@@ -333,13 +335,18 @@ void add_pause(const Mora& m, bool breathe, std::vector<Segment>& out) {
 
 std::vector<Segment> plan(const std::vector<Mora>& morae, uint32_t seed) {
   Noise jitter(seed);
+  Noise accents(seed ^ 0xACCE);  // a stream of its own, so the morae keep their lengths
   std::vector<Segment> segs;
   // Phrases run between pauses. Each starts low, steps up onto its second mora, drifts down and
   // ends on a fall (a statement), a rise (a question) or a lift (a shout); the renderer glides
   // between the morae's targets, so the melody is one smooth line.
   size_t i = 0;
+  // Each phrase of a sentence starts a little lower than the one before (the register steps
+  // down); a full stop or a new speaker starts afresh.
+  int phrase_in_sentence = 0;
   while (i < morae.size()) {
     if (!morae[i].vowel) {
+      if (morae[i].pause >= 0.2) phrase_in_sentence = 0;
       add_pause(morae[i], morae[i].speaker->f0 < 400, segs);
       ++i;
       continue;
@@ -347,33 +354,59 @@ std::vector<Segment> plan(const std::vector<Mora>& morae, uint32_t seed) {
     size_t end = i;
     while (end < morae.size() && morae[end].vowel) ++end;
     const size_t count = end - i;
-    // Within a phrase the words make small hills: the pitch rises onto each word's second mora,
-    // holds, and falls away after it, then the next word starts a little lower.
+    // Within a phrase each word has its accent: most rise onto their second mora and stay up
+    // (the pitch falls away only at the next word), some are high on their first mora and fall
+    // after it, some peak on their second and fall after it. The accented mora is said a little
+    // louder; the next word starts lower.
     size_t word_start = i, word_length = 0;
+    enum class Accent { flat, head, middle } accent = Accent::flat;
+    // The last mora of a phrase is drawn out; the others give a little of their time to it, so
+    // the phrase keeps its length.
+    constexpr double FINAL_LENGTH = 1.24;
+    const double others = count > 1 ? 1 - (FINAL_LENGTH - 1.15) / static_cast<double>(count - 1) : 1.0;
+    const double downstep = std::min(phrase_in_sentence++, 3);
+    const size_t phrase_start = segs.size();
+    double drawn_out = 0;  // how much longer the phrase came out than its morae's plain lengths
     for (size_t j = i; j < end; ++j) {
       if (j == word_start + word_length) {
         word_start = j;
         word_length = 2 + static_cast<size_t>(jitter.uniform() * 3);
+        const double pick = accents.uniform();
+        accent = pick < 0.5 ? Accent::flat : pick < 0.75 ? Accent::head : Accent::middle;
       }
       const size_t in_word = j - word_start;
-      const double hill = in_word == 0 ? -0.08 : in_word + 1 < word_length ? 0.07 : -0.02;
+      double hill = 0;
+      bool stressed = false;
+      switch (accent) {
+        case Accent::flat: hill = in_word == 0 ? -0.07 : 0.055; stressed = in_word == 1; break;
+        case Accent::head:
+          hill = in_word == 0 ? 0.09 : -0.03 - 0.03 * static_cast<double>(std::min<size_t>(in_word, 2));
+          stressed = in_word == 0;
+          break;
+        case Accent::middle: hill = in_word == 0 ? -0.06 : in_word == 1 ? 0.1 : -0.05; stressed = in_word == 1; break;
+      }
       const Mora& m = morae[j];
       const Speaker& sp = *m.speaker;
       const double k = sp.tract, range = sp.range;
       const double mora_seconds = 1.0 / sp.morae_per_second;
       const double x = count > 1 ? static_cast<double>(j - i) / static_cast<double>(count - 1) : 0;
       const bool last = j + 1 == end;
-      double pitch = (1 + range * (0.12 - 0.22 * x + (count > 2 ? hill : 0))) * (1 + 0.03 * range * jitter.white());
+      double pitch = (1 + range * (0.12 - 0.22 * x + (count > 2 ? hill : 0))) * (1 - 0.035 * range * downstep) *
+                     (1 + 0.03 * range * jitter.white());
       double pitch_end = last ? pitch * (1 - 0.14 * range) : pitch * (1 - 0.02 * range);
       double peak = 0;
       const bool meowish = !m.consonant.empty() && (m.consonant == "ny" || m.consonant == "my" ||
                                                     m.consonant == "m" || m.consonant == "n") &&
                            (m.vowel == 'a' || m.vowel == 'u' || m.vowel == 'o');
       if (meowish) peak = sp.meow * (m.lengthened ? 1.4 : 0.8);
-      if (m.mark == '!') pitch *= 1 + 0.22 * range, pitch_end = pitch * (1 - 0.18 * range);
+      // A shout lifts and falls away; a wide-ranging voice no more than an ordinary lively one.
+      if (m.mark == '!') pitch *= 1 + 0.22 * std::min(range, 1.35), pitch_end = pitch * (1 - 0.18 * std::min(range, 1.35));
       // A question lifts off from the middle of the voice, not from the low end of a statement,
       // and rises far enough that the ear hears it through the glide.
-      if (m.mark == '?') pitch = std::max(pitch, 1 - 0.02 * range), pitch_end = pitch * (1 + 0.6 * std::sqrt(range));
+      // A wide-ranging speaker's question rises no further than an ordinary lively one's (eight
+      // to ten semitones from the low before it): beyond that it would squeak.
+      if (m.mark == '?')
+        pitch = std::max(pitch, 1 - 0.02 * std::min(range, 1.35)), pitch_end = pitch * (1 + 0.6 * std::sqrt(std::min(range, 1.2)));
       if (m.mark == '~') peak += 0.22 * range, pitch_end = pitch * 1.02;
       const bool statement_end = last && m.mark != '?' && m.mark != '!';
       if (statement_end && sp.meow > 0.2) peak += 0.08;  // the cat lilts even her plain endings
@@ -383,8 +416,10 @@ std::vector<Segment> plan(const std::vector<Mora>& morae, uint32_t seed) {
       base.pitch = meowish ? pitch * (1 - 0.35 * sp.meow) : pitch;  // a meow scoops up from below
       // Morae are not metronomic: each is a little longer or shorter, and the last of a phrase
       // is drawn out.
-      const double total = mora_seconds * (1 + m.lengthened) * (m.mark == '!' ? 1.1 : 1.0) *
-                           (1 + 0.07 * jitter.white()) * (last ? 1.15 : 1.0) * vowel_length(m.vowel);
+      const double plain = mora_seconds * (1 + m.lengthened) * (m.mark == '!' ? 1.1 : 1.0) *
+                           (1 + 0.07 * jitter.white()) * vowel_length(m.vowel);
+      const double total = plain * (last ? FINAL_LENGTH : others);
+      if (m.vowel != 'q') drawn_out += total - plain * (last ? 1.15 : 1.0);
       if (m.vowel == 'q') {
         Segment s = base;
         s.seconds = mora_seconds * 0.7;
@@ -432,7 +467,7 @@ std::vector<Segment> plan(const std::vector<Mora>& morae, uint32_t seed) {
       // high morae stand out a little.
       v.voice = vowel_loudness(m.vowel) * (m.vowel == 'i' || m.vowel == 'u' ? high_voice_lift(sp, 0.8) : 1.0) *
                 (m.mark == '!' ? 1.2 : 1.0) * (1 - 0.15 * x) *
-                (1 + (hill > 0 ? 0.06 : 0) + 0.04 * jitter.white());
+                (1 + (stressed && count > 2 ? 0.08 : 0) + 0.04 * jitter.white());
       v.vowel = true;
       v.pitched = true;
       // Vowel after vowel: the tongue moves more slowly than a consonant snaps.
@@ -498,6 +533,14 @@ std::vector<Segment> plan(const std::vector<Mora>& morae, uint32_t seed) {
         continue;
       }
       segs.push_back(v);
+    }
+    // Where the morae's own floors kept a phrase from giving back all of its final's extra time,
+    // the whole phrase is taken in by the rest, so each line keeps its length.
+    double phrase_seconds = 0;
+    for (size_t a = phrase_start; a < segs.size(); ++a) phrase_seconds += segs[a].seconds;
+    if (phrase_seconds > 0) {
+      const double fit = std::max(0.8, (phrase_seconds - drawn_out) / phrase_seconds);
+      for (size_t a = phrase_start; a < segs.size(); ++a) segs[a].seconds *= fit;
     }
     i = end;
   }
@@ -672,6 +715,22 @@ class Melody {
   size_t next_ = 0;
 };
 
+// The lifts that colour a speaker's voice above its formants: the presence, the top branch's
+// share (a low voice's many close harmonics up there would read as a buzz, so it gets little of
+// it) and the clarity band of a grown voice about 2 kHz.
+struct VoiceColour {
+  double presence = -1, top = 0, mid = 0;
+  void glide(const Speaker& sp) {
+    const double to_presence = sp.presence, to_top = 3.1 * (1 - 0.85 * lowness(sp)),
+                 to_mid = 2 * std::clamp((300 - sp.f0) / 100, 0.0, 1.0);
+    if (presence < 0) presence = to_presence, top = to_top, mid = to_mid;
+    constexpr double RATE_OF_CHANGE = 0.01;  // about 5 ms
+    presence += (to_presence - presence) * RATE_OF_CHANGE;
+    top += (to_top - top) * RATE_OF_CHANGE;
+    mid += (to_mid - mid) * RATE_OF_CHANGE;
+  }
+};
+
 Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
   size_t total = 0;
   for (const Segment& s : segs) total += samples_in(s.seconds);
@@ -679,6 +738,8 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
   Noise noise(seed ^ 0x5EED);
   Phase phase, vibrato;
   LowPass source_tone, mouth, body;
+  BandPass mid;  // the clarity band of a grown voice
+  VoiceColour colour;
   mouth.set(700);
   body.set(2400);  // what lies below it is the vowel's body; above it, the edge the presence lifts
   std::array<Resonator, 4> tract;
@@ -692,17 +753,13 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
   for (LowPass& l : top_edge) l.set(6000);
   LowPass air_edge;
   air_edge.set(8000);
-  // A low voice's tone falls away above about 4 kHz (towards twelve decibels an octave): the many close
-  // harmonics of a deep voice up there would otherwise read as a buzz.
-  std::array<LowPass, 2> deep_edge;
-  for (LowPass& l : deep_edge) l.set(5000);
   double top_gain = 0.5;
   std::array<BandPass, 2> fric;
   BandPass air;  // the breath heard through an open mouth: a high band beside the formants
   Segment from = segs.empty() ? Segment{} : segs.front();
   from.voice = from.aspiration = from.frication = 0;
   size_t n = 0;
-  double wobble = 0, flutter = 0, flutter_slow = 0, last_voiced = 0;
+  double wobble = 0, vib_depth_walk = 0, vib_rate_walk = 0, flutter = 0, flutter_slow = 0, last_voiced = 0, voiced_in = 0;
   std::array<double, 3> drift{};  // the tongue never holds a vowel perfectly still
   Melody melody(segs);
   const GlottalSource& pulse = glottal_source();
@@ -738,17 +795,24 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
         const auto& [s1, s2, s3] = sp.shape;
         tract[0].set(now.f.f1 * s1 * (1 + 0.6 * drift[0]), 90 * k * wide);
         tract[1].set(now.f.f2 * s2 * (1 + 0.45 * drift[1]), 120 * k * std::sqrt(wide));
-        tract[2].set(std::min(now.f.f3 * s3 * (1 + 0.45 * drift[2]), 9500.0), 170 * k);
-        tract[3].set(std::min(3600 * k, 9800.0), 260 * k);
+        const double f3 = std::min(now.f.f3 * s3 * (1 + 0.45 * drift[2]), 9500.0);
+        // The third and fourth formants stand apart and widen with the pitch as the lower two do,
+        // the more so in a front vowel ("i", "e"), where they crowd above the second: together
+        // they would otherwise ring as one shrill peak at 4-6 kHz over the vowel's body.
+        const double front = 1 + 0.7 * std::clamp((now.f.f2 / k - 1500) / 900, 0.0, 1.0);
+        tract[2].set(f3, front * 170 * k * wide);
+        tract[3].set(std::min(std::max(3600 * k, f3 * 1.2), 9800.0), front * 260 * k * wide);
         top.set(std::min(4800 * k, 8000.0), 2600 * k);
         // An open mouth lets more of the top out than a rounded one: "a" rings, "u" and "o" are
-        // darker, "i" already carries its brightness in its own high formants.
-        top_gain = 0.25 + 0.55 * std::clamp((now.f.f1 / k - 300) / 500, 0.0, 1.0) +
-                   0.25 * std::clamp((now.f.f2 / k - 1000) / 1500, 0.0, 1.0);
+        // darker, and "i" least of all, as it already carries its brightness in its own high formants.
+        const double open_mouth = std::clamp((now.f.f1 / k - 300) / 500, 0.0, 1.0);
+        top_gain = std::max(0.0, 0.05 + 0.75 * open_mouth * std::sqrt(open_mouth) -
+                                     0.1 * std::clamp((now.f.f2 / k - 1000) / 1500, 0.0, 1.0));
         air.set(std::min(5000 * k, 8500.0), 3800);
         const double ff = std::min(lerp(from.fric_freq, s.fric_freq), 9500.0);
         const double fw = lerp(from.fric_width, s.fric_width);
         for (BandPass& b : fric) b.set(ff, fw);
+        mid.set(2000 * k, 1600 * k);
         source_tone.set(sp.brightness * (0.45 + 0.55 * std::min(voice, 1.0)));
       }
       // Each vowel swells and eases off a little before the next mora, as syllables do.
@@ -771,9 +835,13 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
       double sway = 0;
       for (const auto& [hz, at] : sways) sway += std::sin(2 * PI * hz * now_s + at);
       const double contour = melody.at(now_s) * (1 + s.onset_pitch * std::exp(-t / 0.03)) * (1 + 0.007 * sp.range * sway);
-      const double vib_depth = sp.vibrato * smooth_step(held_time, 0.1, 0.2);
-      const double f0 = sp.f0 * contour *
-                        (1 + (vib_depth + 0.4 * sp.vibrato) * sine(vibrato.step(5.4 + 60 * wobble))) *
+      // The vibrato is no steady sine: two slow random walks swell and shrink its depth by about
+      // half and carry its rate some 0.7 cycles a second either side of its own.
+      vib_depth_walk += (noise.white() - vib_depth_walk) * 0.0006;
+      vib_rate_walk += (noise.white() - vib_rate_walk) * 0.0004;
+      const double vib_depth = (sp.vibrato * smooth_step(held_time, 0.1, 0.2) + 0.4 * sp.vibrato) *
+                               std::max(0.0, 1 + 45 * vib_depth_walk);
+      const double f0 = sp.f0 * contour * (1 + vib_depth * sine(vibrato.step(5.4 + 60 * wobble + 80 * vib_rate_walk))) *
                         (1 + 3 * wobble + sp.flutter * flutter) * (1 - 0.3 * creak) * jitter;
       const double p = phase.step(f0);
       if (p < last_phase) {
@@ -782,33 +850,41 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
         odd_cycle = !odd_cycle;
       }
       last_phase = p;
-      const double open = open_share(voice), close = close_share(voice);
-      const double source = source_tone.run(pulse.at(p, f0, voice)) * shimmer;
+      const double fold = std::min(voice, 1.0) * sp.firmness;  // a vowel spoken up is louder, not more pressed
+      const double open = open_share(fold), close = close_share(fold);
+      const double source = source_tone.run(pulse.at(p, f0, fold)) * shimmer;
       const double white = noise.white();
       const double breath = sp.breath * voice * (0.25 + 0.75 * glottal_open(p, open, close));
-      double y = source * voice + white * (asp + breath * 0.35);
+      // The pulse is the derivative of the glottal flow, the lips' radiation already in it; the
+      // lips' tilt below is meant for the noises, so the voiced part is undone of it beforehand
+      // (a leaky sum with the same pole). Heard twice, the voice loses 6 dB an octave of its
+      // natural fall and every harmonic up to the top of the band buzzes as loud as the body.
+      voiced_in = source * voice + 0.8 * voiced_in;
+      // (The noises are scaled up to stand beside the vowels' fuller body, here and below.)
+      double y = voiced_in + 2.5 * white * (asp + breath * 0.35);
       // The top of a voice is tone, the harmonics of the folds' quick closure; only an h, a
       // released stop or a phrase's first breath carries air up there.
       const double high = top_edge[1].run(top_edge[0].run(top.run(source * voice + white * asp)));
       for (Resonator& r : tract) y = r.run(y);
       y += nasal * (mouth.run(y) * 1.3 - y);
       // The cascade of formants leaves the top of the voice dull: the presence lifts what lies
-      // above the vowel's body, less so through a closed, nasal mouth.
-      // A low voice's harmonics crowd closer up there and each carries less, so its top branch
-      // is spoken up further.
-      const double low_lift = 1 + 1.6 * lowness(sp);
-      y += sp.presence * (1 - 0.6 * nasal) * (y - body.run(y) + 1.3 * low_lift * top_gain * high);
+      // above the vowel's body a little, and the top branch adds the air of an open mouth up to
+      // 7-8 kHz, both well below the first formants and less so through a closed, nasal mouth.
+      // A new speaker's colour comes in over a few milliseconds: switched at once, the lifts
+      // would scale what the filters still ring with of the last voice and click.
+      colour.glide(sp);
+      y += colour.presence * (1 - 0.6 * nasal) * (0.2 * (y - body.run(y)) + colour.top * top_gain * high);
+      // A grown voice's second and third formants carry its clarity: with the source's natural
+      // fall they sink too far under the first, so a band about 2 kHz is lifted (up to 10 dB).
+      y += colour.mid * mid.run(y);
       double hiss = white;
       for (BandPass& b : fric) hiss = b.run(hiss);
       // Breath on the open glottis and the h of a mora also rush past the teeth, high and airy.
       const double airy = air.run(white) * (asp * 0.5 + breath * 0.08) * (1 - 0.7 * nasal);
-      // The lips radiate the highs more strongly than the lows: without this tilt the fundamental
-      // drowns the harmonics that make the vowel.
-      double voiced = y - 0.8 * last_voiced;
+      // The lips radiate the highs more strongly than the lows.
+      const double voiced = y - 0.8 * last_voiced;
       last_voiced = y;
-      const double dulled = deep_edge[1].run(deep_edge[0].run(voiced));
-      voiced += 0.75 * lowness(sp) * (dulled - voiced);
-      y = air_edge.run(voiced * 1.2 + hiss * frication * 0.5 + airy);
+      y = air_edge.run(voiced * 1.2 + 6.5 * (hiss * frication * 0.5 + airy));
       out[n] = static_cast<float>(y);
     }
     from = now;

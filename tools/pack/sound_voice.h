@@ -28,6 +28,10 @@ struct Speaker {
   // How this speaker's own mouth and throat move the first three formants beyond the overall
   // scale `tract`: a long throat lowers the first, a short narrow mouth raises the second and third.
   std::array<double, 3> shape;
+  // How firmly the vocal folds close, 0 ... 1: a firm voice shuts them quickly and briefly (a
+  // pressed, bright, buzzing tone), a soft one keeps them open longer and lets them meet gently,
+  // so its upper harmonics fall away sooner and its first harmonic stands out (a warm, round tone).
+  double firmness = 1;
 };
 
 // The speakers by name ("cat", "cat_weak", "tororo", "shop", "hina", "mama", "boss"); null if unknown.

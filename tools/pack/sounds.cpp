@@ -35,9 +35,10 @@ void make_voice_sounds(Pack& p) {
       std::exit(1);
     }
     // The logo's voice is heard over the jingle: its peaks are held lower (about 8 dB below full
-    // scale, as loud as the other lines all the same) so that the two together stay about 1 dB
-    // below full scale while the jingle's middle phrase still carries.
-    p.write(file, sound::to_wav_file(std::move(wave), sound::LOUDNESS_DB, file == "logo.wav" ? 0.4 : sound::CEILING));
+    // scale) and it is half a decibel softer than the other lines, so that the two together stay
+    // about 1 dB below full scale while the jingle's middle phrase still carries.
+    const bool logo = file == "logo.wav";
+    p.write(file, sound::to_wav_file(std::move(wave), sound::LOUDNESS_DB - (logo ? 0.5 : 0), logo ? 0.4 : sound::CEILING));
   }
 }
 

@@ -3,7 +3,10 @@
 // pads, the desert's drifting dunes, the cave's chasm with glowing crystals, the ice field's
 // floes on cold water, the lava sea with its crust and embers, and the castle's starry void.
 // Every picture repeats seamlessly in x and y and holds no colour-key pixel.
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "pack/palette.h"
 #include "pack/tile_art.h"
@@ -23,20 +26,47 @@ struct Back {
       for (int x = -rx; x <= rx; ++x)
         if (x * x * ry * ry + y * y * rx * rx <= rx * rx * ry * ry) put(cx + x, cy + y, col);
   }
-  // Broad soft patches of a second tone where smooth noise, wrapping every 120 x 64 pixels over
-  // 24 x 16 cells (`fine` halves them), runs high.
+  // Broad soft patches of a second tone: the highest part of a smooth field made of a few waves
+  // whose whole numbers of periods fit the picture, so it wraps, and whose slants and phases come
+  // from the seed, so the patches are round and drifting rather than blocks on a grid (`fine`
+  // doubles the waves' frequencies). `above` (0 ... 255) sets how much is covered: a higher one
+  // covers less.
   void mottle(Rgb col, bool fine, int above, uint32_t seed) {
+    static constexpr int WAVES[][2] = {{1, 0}, {0, 1}, {1, 1}, {2, -1}, {1, -2}, {3, 1}, {2, 2}};
+    const int scale = fine ? 2 : 1;
+    std::vector<double> field(static_cast<size_t>(W) * H);
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) {
+        double f = 0;
+        int k = 0;
+        for (auto [kx, ky] : WAVES) {
+          const double phase = (noise(k, 0, seed) % 6283) / 1000.0, amp = 1.0 / (1 + k / 3.0);
+          f += amp * std::cos(2 * M_PI * scale * (kx * double(x) / W + ky * double(y) / H) + phase);
+          ++k;
+        }
+        field[static_cast<size_t>(y) * W + x] = f;
+      }
+    // cover as many pixels as a threshold at `above` on smoothed even noise over cells of 24 x 16
+    // (12 x 8 when fine) would, so each picture keeps its balance of tones
     const int cw = fine ? 12 : 24, ch = fine ? 8 : 16, nx = W / cw, ny = H / ch;
     auto v = [&](int i, int j) { return noise(wrap(i, nx), wrap(j, ny), seed) / 257.0; };
-    auto s = [](double t) { return t * t * (3 - 2 * t); };
+    auto smooth = [](double t) { return t * t * (3 - 2 * t); };
+    size_t n = 0;
     for (int y = 0; y < H; ++y)
       for (int x = 0; x < W; ++x) {
         const int gx = x / cw, gy = y / ch;
-        const double fx = s(double(x % cw) / cw), fy = s(double(y % ch) / ch);
+        const double fx = smooth(double(x % cw) / cw), fy = smooth(double(y % ch) / ch);
         const double a = v(gx, gy) + (v(gx + 1, gy) - v(gx, gy)) * fx;
         const double b = v(gx, gy + 1) + (v(gx + 1, gy + 1) - v(gx, gy + 1)) * fx;
-        if (a + (b - a) * fy > above) put(x, y, col);
+        n += a + (b - a) * fy > above;
       }
+    std::vector<double> sorted = field;
+    if (n == 0) return;
+    std::nth_element(sorted.begin(), sorted.end() - static_cast<long>(n), sorted.end());
+    const double cut = *(sorted.end() - static_cast<long>(n));
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x)
+        if (field[static_cast<size_t>(y) * W + x] >= cut) put(x, y, col);
   }
   template <class F>
   void scatter(int count, uint32_t seed, F mark) {
@@ -56,6 +86,33 @@ void ripples(Back& b, int count, Rgb light, Rgb dark, uint32_t seed) {
   });
 }
 
+// The cells of points jittered on a cols x rows grid over the wrapping picture: for each pixel the
+// nearest site, and how far the pixel lies inside its cell (the gap to the second nearest).
+struct Cells {
+  int cols, rows;
+  std::vector<int> px, py;
+  Cells(int c, int r, uint32_t seed) : cols(c), rows(r) {
+    const int cw = W / c, ch = H / r;
+    for (int j = 0; j < r; ++j)
+      for (int i = 0; i < c; ++i) {
+        px.push_back(i * cw + (j % 2) * cw / 2 + static_cast<int>(noise(i, j, seed) % (cw / 2)));
+        py.push_back(j * ch + static_cast<int>(noise(i, j, seed + 1) % (ch * 3 / 4)));
+      }
+  }
+  // the nearest site and the gap, in pixels, to the edge with the next one
+  std::pair<int, double> at(int x, int y) const {
+    int best = 0;
+    double d1 = 1e9, d2 = 1e9;
+    for (size_t k = 0; k < px.size(); ++k) {
+      const double dx = wrap(x - px[k] + W / 2, W) - W / 2, dy = wrap(y - py[k] + H / 2, H) - H / 2;
+      const double d = std::sqrt(dx * dx + dy * dy * 1.4);
+      if (d < d1) d2 = d1, d1 = d, best = static_cast<int>(k);
+      else if (d < d2) d2 = d;
+    }
+    return {best, d2 - d1};
+  }
+};
+
 // A small fish, swimming left (or right with `right`): body, darker back half, forked tail, a
 // glint of an eye.
 void fish(Back& b, int fx, int fy, int len, Rgb body, Rgb belly, bool right = false) {
@@ -68,18 +125,42 @@ void fish(Back& b, int fx, int fy, int len, Rgb body, Rgb belly, bool right = fa
   b.put(fx - m * (len - 3), fy - 1, ramp_step(belly, 2));
 }
 
+// A clear pond seen from above: light playing on the bed as a net of bright wavering lines (the
+// net is a pattern of its own, so the picture's repeat hides in it), darker deeps, stones and
+// weed on the bed, one small fish and a few rings where something rose.
 Canvas pond() {
   Back b;
-  const Rgb water{42, 86, 142};
+  const Rgb water{42, 86, 142}, deep{28, 58, 110}, light{58, 118, 178}, bright{84, 152, 208};
   b.fill(water);
-  b.mottle(Rgb{58, 118, 178}, false, 205, 71);
-  // one big fish, a small pair swimming the other way, and a lone one deeper down: no two alike
-  // and no line through them
-  fish(b, 20, 13, 9, Rgb{28, 58, 110}, Rgb{20, 36, 78});
-  fish(b, 78, 33, 5, Rgb{28, 58, 110}, Rgb{20, 36, 78}, true);
-  fish(b, 89, 39, 4, Rgb{28, 58, 110}, Rgb{20, 36, 78}, true);
-  fish(b, 44, 53, 7, Rgb{20, 36, 78}, Rgb{20, 36, 78});
-  ripples(b, 12, Rgb{84, 152, 208}, Rgb{28, 58, 110}, 301);
+  b.mottle(deep, true, 225, 71);
+  const Cells net(6, 4, 305);
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      // the net wavers: each line bends with two slow swells that wrap with the picture
+      const int wx = x + static_cast<int>(std::lround(2.0 * std::sin(y * 2 * M_PI / 32 + 0.7)));
+      const int wy = y + static_cast<int>(std::lround(1.5 * std::sin(x * 2 * M_PI / 40 + 1.9)));
+      const auto [k, gap] = net.at(wx, wy);
+      if (gap < 0.9 && noise(k, 4, 306) % 4 != 0) b.put(x, y, b.get(x, y) == deep ? water : light);
+    }
+  // stones on the bed, each lit on top, and tufts of weed leaning with the current
+  static constexpr int STONES[][3] = {{14, 40, 4}, {19, 43, 2}, {70, 12, 3}, {98, 52, 3}};
+  for (auto [x, y, r] : STONES) {
+    b.blob(x + 1, y + 1, r, r * 2 / 3, Rgb{20, 36, 78});
+    b.blob(x, y, r, r * 2 / 3, Rgb{80, 82, 100});
+    b.blob(x - 1, y - 1, r / 2, r / 3, Rgb{108, 110, 128});
+  }
+  static constexpr int WEEDS[][2] = {{40, 30}, {88, 26}, {58, 58}};
+  for (auto [x, y] : WEEDS)
+    for (int k = 0; k < 3; ++k)
+      for (int j = 0; j < 5 + k; ++j) b.put(x + 2 * k + j / 3, y - j, j < 2 ? Rgb{32, 76, 54} : Rgb{48, 106, 60});
+  fish(b, 52, 16, 5, deep, Rgb{20, 36, 78}, true);
+  // rings where something rose
+  static constexpr int RINGS[][3] = {{30, 10, 4}, {106, 34, 3}};
+  for (auto [x, y, r] : RINGS)
+    for (int k = 0; k < 32; ++k) {
+      const double a = k * 2 * M_PI / 32;
+      b.put(x + static_cast<int>(std::lround(r * 1.6 * std::cos(a))), y + static_cast<int>(std::lround(r * std::sin(a))), bright);
+    }
   return b.c;
 }
 
@@ -112,28 +193,64 @@ Canvas forest_pool() {
   return b.c;
 }
 
+// A crescent dune seen from above, the wind from the left: a mound lit on its windward side,
+// its horns trailing downwind round a steep slip face in shade, a bright brink along the top of
+// that face and a short shadow on the sand beyond it.
+void barchan(Back& b, int cx, int cy, int rx, int ry) {
+  // a step below the map's pale cliffs, so the dunes stay behind the walls
+  const Rgb lit{212, 180, 130}, body{184, 150, 104}, brink{234, 208, 162}, face{152, 118, 84}, shade{152, 118, 84};
+  auto in = [](double x, double y, double ex, double ey, double erx, double ery) {
+    const double u = (x - ex) / erx, v = (y - ey) / ery;
+    return u * u + v * v <= 1.0;
+  };
+  const double bx = cx + 0.68 * rx, brx = 0.74 * rx, bry = 0.86 * ry;  // the bay the horns close round
+  for (int y = -ry - 3; y <= ry + 3; ++y)
+    for (int x = -rx - 3; x <= rx + 8; ++x) {
+      const int px = cx + x, py = cy + y;
+      const bool mound = in(px, py, cx, cy, rx, ry), bay = in(px, py, bx, cy, brx, bry);
+      if (mound && !bay) {
+        // nearer the brink, the higher and steeper: lit on the upper left, plain on the lower right
+        const bool edge = !in(px + 1, py, bx, cy, brx, bry) && in(px + 2, py, bx, cy, brx, bry);
+        const bool near = in(px + 1, py, bx, cy, brx, bry) || in(px, py + 1, bx, cy, brx, bry) || in(px, py - 1, bx, cy, brx, bry);
+        if (near || edge) b.put(px, py, brink);
+        else b.put(px, py, x + 2 * y < 0 ? lit : body);
+      } else if (bay && in(px - 3, py, cx, cy, rx, ry) && !in(px - 3, py, bx, cy, brx, bry)) {
+        b.put(px, py, face);  // the slip face, falling steeply into the bay
+      } else if (bay && in(px - 5, py, cx, cy, rx, ry) && !in(px - 5, py, bx, cy, brx, bry)) {
+        b.put(px, py, shade);
+      } else if (!mound && !bay && in(px - 1, py - 1, cx, cy, rx, ry) && y > 0) {
+        b.put(px, py, face);  // the mound's own shadow along its lower rim
+      }
+    }
+}
+
 Canvas dunes() {
   Back b;
   const Rgb sand{184, 150, 104}, crest{212, 180, 130}, lee{152, 118, 84};
   b.fill(sand);
-  // dune ridges running across: each a lit crest and a shaded lee below it, wandering gently
-  for (int ridge = 0; ridge < 4; ++ridge) {
-    const double phase = ridge * 1.7, amp = 3 + ridge % 2;
-    for (int x = 0; x < W; ++x) {
-      const int y = ridge * 16 + 6 + static_cast<int>(std::lround(amp * std::sin(x * 2 * M_PI / 60 + phase)));
-      b.put(x, y, crest);
-      b.put(x, y - 1, crest);
-      for (int d = 1; d <= 4 + (x / 7 + ridge) % 3; ++d) b.put(x, y + d, lee);
+  // the flat sand between the dunes: faint ripples, short and wavering, at uneven spacings
+  b.scatter(16, 323, [&](int x, int y, uint32_t r) {
+    const int len = 6 + static_cast<int>(r % 9);
+    const double phase = (r / 9 % 628) / 100.0;
+    for (int k = 0; k < len; ++k) {
+      const int yy = y + static_cast<int>(std::lround(1.2 * std::sin(k * 0.55 + phase)));
+      b.put(x + k, yy, k == 0 || k == len - 1 ? crest : lee);
+      if (k > 1 && k < len - 2) b.put(x + k, yy - 1, crest);
     }
-  }
+  });
+  // three crescent dunes of different sizes, none in line with another
+  barchan(b, 24, 18, 17, 9);
+  barchan(b, 84, 44, 23, 11);
+  barchan(b, 104, 7, 9, 5);
   // drifting sand: short streaks blown along the wind
-  b.scatter(14, 321, [&](int x, int y, uint32_t r) {
+  b.scatter(10, 321, [&](int x, int y, uint32_t r) {
     if (b.get(x, y) != sand) return;
     const int len = 2 + static_cast<int>(r % 3);
     for (int k = 0; k < len; ++k) b.put(x + k, y, crest);
   });
   // a few pebbles half sunk in the sand
   b.scatter(4, 322, [&](int x, int y, uint32_t) {
+    if (b.get(x, y) != sand) return;
     b.put(x, y, Rgb{124, 80, 54});
     b.put(x + 1, y, Rgb{124, 80, 54});
     b.put(x, y - 1, Rgb{156, 108, 70});
@@ -163,25 +280,37 @@ Canvas chasm() {
   return b.c;
 }
 
+// Pack ice on dark water: plates of every size and angle, broken along straight-ish edges,
+// each lit along its upper-left rim and shaded on the lower right, a dark waterline under it,
+// with open leads of water between them and a few plates sunk awash, so the ice reads as one
+// broken sheet rather than a field of dots.
 Canvas ice_floes() {
   Back b;
-  const Rgb water{28, 58, 110};
+  const Rgb water{20, 36, 78}, deep{14, 12, 24};
   b.fill(water);
-  b.mottle(Rgb{20, 36, 78}, false, 180, 75);
-  // floes of ice: flat plates lit along the top, a blue edge where they meet the water
-  static constexpr int FLOES[][4] = {{20, 12, 12, 6}, {78, 20, 9, 5}, {50, 46, 14, 6}, {104, 50, 7, 4}};
-  for (auto [x, y, rx, ry] : FLOES) {
-    b.blob(x + 1, y + 2, rx, ry, Rgb{20, 36, 78});
-    b.blob(x, y, rx, ry, Rgb{128, 190, 232});
-    b.blob(x - 1, y - 1, rx - 2, ry - 2, Rgb{214, 246, 242});
-    b.blob(x + rx / 3, y + 1, rx / 3, 1, Rgb{184, 224, 248});
-  }
-  // bubbles rising
-  b.scatter(8, 341, [&](int x, int y, uint32_t r) {
-    if (b.get(x, y) != water && b.get(x, y) != Rgb{20, 36, 78}) return;
-    b.put(x, y, Rgb{84, 152, 208});
-    if (r % 2) b.put(x + 1, y - 2, Rgb{58, 118, 178});
-  });
+  const Cells plates(5, 3, 342);
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      const auto [k, gap] = plates.at(x, y);
+      const uint32_t kind = noise(k, 7, 343) % 5;  // 0, 1: open water, 2: awash, else a floe
+      if (kind < 2) continue;
+      const double lead = 1.5 + noise(k, 8, 343) % 3;  // how far this plate has drifted from the next
+      if (gap < lead) continue;
+      // which side of the plate: toward the light (upper left) or away
+      const double dx = wrap(x - plates.px[k] + W / 2, W) - W / 2, dy = wrap(y - plates.py[k] + H / 2, H) - H / 2;
+      const bool rim = gap < lead + 1.6;
+      Rgb col;
+      // dimmer than the ice of the map's walls, so the walls stand out against the backdrop
+      if (kind == 2) col = rim ? Rgb{42, 86, 142} : Rgb{28, 58, 110};
+      else if (rim && dx + dy < 0) col = Rgb{128, 190, 232};
+      else if (rim) col = Rgb{42, 86, 142};
+      else col = Rgb{58, 118, 178};
+      b.put(x, y, col);
+    }
+  // the dark waterline under each floe's lower edge
+  for (int y = H - 1; y >= 0; --y)
+    for (int x = 0; x < W; ++x)
+      if ((b.get(x, y) == water || b.get(x, y) == deep) && b.get(x, y - 1) == Rgb{42, 86, 142}) b.put(x, y, deep);
   return b.c;
 }
 
@@ -190,7 +319,17 @@ Canvas lava_sea() {
   const Rgb lava{84, 20, 34}, hot{220, 118, 50}, crust{62, 46, 50};
   b.fill(lava);
   b.mottle(Rgb{124, 28, 42}, false, 140, 76);
-  b.mottle(Rgb{168, 40, 52}, true, 215, 77);
+  // the melt flowing: long wavering streaks of brighter lava along the current, not spots
+  b.scatter(7, 356, [&](int x, int y, uint32_t r) {
+    const int len = 12 + static_cast<int>(r % 12);
+    const double phase = (r / 12 % 628) / 100.0;
+    for (int k = 0; k < len; ++k) {
+      const int yy = y + static_cast<int>(std::lround(1.5 * std::sin(k * 0.3 + phase)));
+      b.put(x + k, yy, Rgb{168, 40, 52});
+      if (k > 2 && k < len - 3) b.put(x + k, yy + 1, Rgb{168, 40, 52});
+      if (k > 4 && k < len - 6 && r % 2) b.put(x + k, yy, Rgb{210, 58, 66});
+    }
+  });
   // floating plates of crust, dark with a glowing rim below
   static constexpr int PLATES[][4] = {{16, 10, 10, 5}, {70, 16, 13, 6}, {40, 42, 9, 5}, {100, 46, 11, 5}, {6, 56, 6, 3}};
   for (auto [x, y, rx, ry] : PLATES) {

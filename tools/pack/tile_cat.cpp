@@ -470,12 +470,20 @@ Canvas cat_frame(int view, int walk, bool strike) {
       c.set(px + 3 * k, py - 5, WHITE);
       c.set(px + 3 * k, py - 6, OUTLINE);
     }
-    outline(c, px - 7, py - 7, 15, 14, OUTLINE);
-    for (int k = 0; k < 14; ++k) {
-      double t = -0.9 + k * 0.14;
-      int sx = px + static_cast<int>(std::lround(11 * std::cos(t + (view >= 3 ? M_PI : 0))));
-      int sy = py + static_cast<int>(std::lround(9 * std::sin(t)));
-      if (c.get(sx, sy) == Rgb{}) c.set(sx, sy, WHITE);
+    // the swish: a crescent that swells in its middle and tapers to both tips, white at its
+    // leading edge and pale blue behind, so the blow lands visibly over any floor
+    const Rgb trail{128, 190, 232}, edge{214, 246, 242};
+    // swung away from the body, and kept inside the frame where the paw reaches its edge
+    const double swing[5][2] = {{0, 12.5}, {M_PI, 9}, {-2.0, 9}, {M_PI, 12.5}, {0, 12.5}};
+    const double centre = swing[view][0], reach = swing[view][1];
+    for (int k = 0; k <= 40; ++k) {
+      const double f = k / 40.0, t = centre - 1.05 + 2.1 * f;
+      const double w = 0.6 + 2.6 * std::sin(M_PI * f);
+      for (double r = reach - w; r <= reach; r += 0.5) {
+        const int sx = px + static_cast<int>(std::lround(r * std::cos(t))), sy = py + static_cast<int>(std::lround(r * 0.8 * std::sin(t)));
+        if (c.get(sx, sy) == Rgb{} || c.get(sx, sy) == trail || c.get(sx, sy) == edge)
+          c.set(sx, sy, r > reach - 1.0 ? WHITE : r > reach - 2.0 ? edge : trail);
+      }
     }
     return c;
   }

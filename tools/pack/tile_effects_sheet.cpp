@@ -13,41 +13,47 @@ const double DIAG = std::sqrt(0.5);
 const double DIR_UNIT[8][2] = {{0, -1}, {DIAG, -DIAG}, {1, 0},  {DIAG, DIAG},
                                {0, 1},  {-DIAG, DIAG}, {-1, 0}, {-DIAG, -DIAG}};
 
+// The gas of a trap or a sleeping draught: a puff that swells into a full cloud and then spreads
+// into a thick ring of billows. Each billow is lit on top and shaded below, and the whole cloud
+// carries a dark rim, so it reads over the busiest floor.
 Canvas burst(int frame) {
   Canvas c(48, 48);
-  const Rgb gas{236, 196, 244}, rim{168, 110, 190};
-  const int count[] = {4, 7, 9};
-  const double spread[] = {5, 11, 16};
-  const int radius[] = {6, 8, 7};
+  const Rgb gas{236, 196, 244}, rim{120, 70, 150};
+  const int count[] = {5, 8, 10};
+  const double spread[] = {6, 11, 16};
+  const int radius[] = {7, 9, 7};
   for (int i = 0; i < count[frame]; ++i) {
     double t = i * 2 * M_PI / count[frame] + frame * 0.4;
     int x = 24 + static_cast<int>(std::lround(spread[frame] * std::cos(t)));
-    int y = 26 + static_cast<int>(std::lround(spread[frame] * 0.8 * std::sin(t)));
-    shaded_ellipse(c, x, y, radius[frame], radius[frame] - 1, gas);
+    int y = 25 + static_cast<int>(std::lround(spread[frame] * 0.8 * std::sin(t)));
+    const int r = radius[frame] - (frame == 2 && i % 2 ? 1 : 0);
+    shaded_ellipse(c, x, y, r, r - 1, gas);
   }
-  if (frame < 2) shaded_ellipse(c, 24, 26, 7 + 2 * frame, 6 + 2 * frame, lighten(gas, 20));
-  if (frame == 2)  // thinning out
-    for (int y = 0; y < 48; ++y)
-      for (int x = 0; x < 48; ++x)
-        if (noise(x / 3, y / 3, 11) % 4 == 0) c.set(x, y, Rgb{});
+  if (frame < 2) shaded_ellipse(c, 23, 24, 8 + 3 * frame, 7 + 3 * frame, lighten(gas, 20));
   outline(c, rim);
   return c;
 }
 
+// A sparkle of an item's magic: a four-pointed star with broad rays over a glow of its own colour
+// and a bright heart, a smaller star beside it, and a dark rim round it all, so it holds its own
+// over a busy floor.
 Canvas sparkle(Rgb col, int frame) {
   Canvas c(32, 32);
+  const Rgb glow = darken(col, 18), bright = lighten(col, 55);
   if (frame == 0) {
-    star(c, 16, 16, 14, 3, 4, col);
-    star(c, 16, 16, 8, 2, 4, lighten(col, 50));
-    star(c, 25, 7, 4, 1.2, 4, lighten(col, 30));
+    star(c, 16, 16, 9, 5, 4, glow, M_PI / 4);
+    star(c, 16, 16, 15, 4, 4, col);
+    star(c, 16, 16, 9, 2.5, 4, bright);
+    star(c, 25, 7, 5, 1.6, 4, lighten(col, 30));
   } else {
-    star(c, 16, 16, 10, 2.5, 4, col, M_PI / 4);
-    star(c, 16, 16, 5, 1.5, 4, lighten(col, 50), M_PI / 4);
-    star(c, 7, 24, 4, 1.2, 4, lighten(col, 30));
-    star(c, 26, 25, 3, 1, 4, lighten(col, 30));
+    star(c, 16, 16, 8, 4.5, 4, glow);
+    star(c, 16, 16, 12, 3.5, 4, col, M_PI / 4);
+    star(c, 16, 16, 7, 2.2, 4, bright, M_PI / 4);
+    star(c, 7, 24, 5, 1.6, 4, lighten(col, 30));
+    star(c, 26, 25, 4, 1.3, 4, lighten(col, 30));
   }
-  c.set(16, 16, WHITE);
-  outline(c, darken(col, 55));
+  c.fill_rect(15, 15, 2, 2, WHITE);
+  outline(c, darken(col, 62));
   return c;
 }
 

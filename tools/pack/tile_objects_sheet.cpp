@@ -11,30 +11,6 @@
 namespace pack::tiles {
 namespace {
 
-// The order in which a void-filling pass visits the pixels of a w x h tile that wraps: each next
-// pixel is the one farthest, in a soft Gaussian sense, from all visited before it, so any first n
-// of them spread evenly. A faint random start keeps the pass from settling into a lattice.
-std::vector<int> blue_noise_order(int w, int h) {
-  const int n_pixels = w * h;
-  std::vector<double> energy(static_cast<size_t>(n_pixels));
-  std::vector<int> rank(static_cast<size_t>(n_pixels), -1);
-  for (int i = 0; i < n_pixels; ++i) energy[i] = 0.3 * (noise(i % w, i / w, 77) % 1000) / 1000.0;
-  for (int n = 0; n < n_pixels; ++n) {
-    int best = -1;
-    for (int i = 0; i < n_pixels; ++i)
-      if (rank[i] < 0 && (best < 0 || energy[i] < energy[best])) best = i;
-    rank[best] = n;
-    const int bx = best % w, by = best / w;
-    for (int i = 0; i < n_pixels; ++i) {
-      const int dx = std::min(std::abs(i % w - bx), w - std::abs(i % w - bx));
-      const int dy = std::min(std::abs(i / w - by), h - std::abs(i / w - by));
-      energy[i] += std::exp(-(dx * dx + dy * dy) / (2.0 * 1.5 * 1.5));
-    }
-  }
-  return rank;
-}
-
-
 Canvas icon(const std::vector<const char*>& rows, const std::vector<std::pair<char, Rgb>>& pal) {
   std::vector<std::pair<char, Rgb>> full = pal;
   full.emplace_back('o', OUTLINE);
@@ -130,13 +106,18 @@ Canvas trap_marker() {
               {{'r', Rgb{236, 60, 60}}});
 }
 
+// The spark cells of blasts and scattered sparks: a star that shrinks over four cells, with
+// broad rays, a white-hot heart and a dark ember rim, so a ring of them reads as a blast even
+// over pale sand.
 Canvas spark(int k) {
   Canvas c(16, 16);
   const Rgb core = mix(Rgb{255, 255, 230}, Rgb{255, 200, 90}, k * 60);
-  const double size[] = {7.5, 6, 4, 2};
-  star(c, 8, 8, size[k], size[k] / 3.2, 4, mix(Rgb{255, 230, 120}, Rgb{240, 140, 60}, k * 70));
-  if (k < 3) star(c, 8, 8, size[k] * 0.55, size[k] / 5, 4, core);
+  const double size[] = {7.5, 6.5, 4.5, 2.5};
+  star(c, 8, 8, size[k] * 0.6, size[k] / 2.4, 4, mix(Rgb{250, 188, 94}, Rgb{220, 118, 50}, k * 70), M_PI / 4);
+  star(c, 8, 8, size[k], size[k] / 2.6, 4, mix(Rgb{255, 230, 120}, Rgb{240, 140, 60}, k * 70));
+  if (k < 3) star(c, 8, 8, size[k] * 0.55, size[k] / 4, 4, core);
   if (k == 0) c.set(8, 8, WHITE);
+  outline(c, Rgb{136, 54, 38});
   return c;
 }
 
@@ -324,18 +305,14 @@ Canvas make_ptns03() {
   s.paste(window_frame(), 432, 96, false);
   s.paste(poison_icon(), 528, 96);
   s.paste(trap_marker(), 528, 112);
-  // The darkness overlay, drawn keyed over every floor cell out of sight: deep navy over about
-  // two pixels in three, the remembered floor showing dimly through the rest. The holes follow a
-  // blue-noise order over the tile's own 16 x 12 wrap, so they never line up in rows or form a
-  // lattice from cell to cell, and the navy next to the holes is a step lighter, so the shade
-  // reads as a soft dimming rather than a screen of dots.
-  const std::vector<int> order = blue_noise_order(16, 12);
-  const Rgb navy{26, 22, 46}, soft = ramp_step(navy, 1);
+  // The darkness overlay, drawn keyed over every floor sub-cell out of sight. It leaves nothing
+  // see-through, since floor showing through holes reads as static: the remembered ground lies in
+  // an even shade, a fine weave of two near-black navies (too close in value to read as a
+  // pattern at 1x, a soft cloth at 2x). The weave's period divides the 16 x 12 cell and every
+  // cell lands on even screen coordinates, so neighbouring cells join without a seam or grid.
+  const Rgb ink{14, 12, 24}, navy{26, 22, 46};
   for (int y = 0; y < 12; ++y)
-    for (int x = 0; x < 16; ++x) {
-      const int rank = order[y * 16 + x];
-      if (rank >= 64) s.set(528 + x, 128 + y, rank < 100 ? soft : navy);
-    }
+    for (int x = 0; x < 16; ++x) s.set(528 + x, 128 + y, (x + y) % 2 ? ink : navy);
   return s;
 }
 

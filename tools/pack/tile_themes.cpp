@@ -31,7 +31,7 @@ struct Theme {
   int floor_style, room_style, top_style, front_style;
 };
 
-enum FloorStyle { PEBBLES, TUFTS, SLABS, EMBERS, FROST, SAND, ICE, EARTH, VOID };
+enum FloorStyle { PEBBLES, TUFTS, LITTER, SLABS, EMBERS, FROST, SAND, SAND_PATH, ICE, EARTH, VOID };
 enum TopStyle { LEAFY, ROCKY, SNOWY, BATTLEMENT };
 enum FrontStyle { HEDGE, BARK, STRATA, BRICKS, ICICLES, TOTEM, LAVA_SEAMS };
 
@@ -44,26 +44,26 @@ const Theme THEMES[7] = {
      PEBBLES, TUFTS, LEAFY, HEDGE},
     // 2 forest: packed earth, a mossy clearing, trees
     {{124, 80, 54}, {92, 56, 44}, {64, 130, 80}, {44, 100, 64}, {106, 168, 72}, {64, 36, 36}, {210, 58, 66},
-     PEBBLES, TUFTS, LEAFY, BARK},
+     PEBBLES, LITTER, LEAFY, BARK},
     // 3 totem rock: a tan path, ochre wind-rippled sand, pale cliffs
-    {{152, 118, 84}, {118, 86, 66}, {194, 136, 40}, {146, 92, 32}, {234, 208, 162}, {124, 80, 54}, {124, 136, 58},
-     SAND, SAND, ROCKY, TOTEM},
+    {{152, 118, 84}, {118, 86, 66}, {172, 114, 36}, {146, 92, 32}, {234, 208, 162}, {124, 80, 54}, {124, 136, 58},
+     SAND_PATH, SAND, ROCKY, TOTEM},
     // 4 cave: grit, cracked packed earth, grey rock
     {{110, 88, 88}, {86, 66, 68}, {80, 82, 100}, {108, 110, 128}, {170, 172, 186}, {56, 56, 72}, {98, 186, 184},
      PEBBLES, EARTH, ROCKY, STRATA},
     // 5 ice: frozen paths, cracked grey-blue ice, snow-capped walls
-    {{108, 110, 128}, {138, 140, 156}, {96, 110, 160}, {132, 150, 190}, {214, 246, 242}, {42, 86, 142}, {214, 246, 242},
+    {{108, 110, 128}, {138, 140, 156}, {96, 110, 160}, {132, 150, 190}, {128, 190, 232}, {42, 86, 142}, {214, 246, 242},
      FROST, ICE, SNOWY, ICICLES},
     // 6 lava: ash, cooled basalt, scorched rock
     {{110, 88, 88}, {86, 66, 68}, {86, 66, 68}, {62, 46, 50}, {168, 144, 136}, {40, 28, 34}, {240, 152, 64},
      PEBBLES, EMBERS, ROCKY, LAVA_SEAMS},
     // 7 dark castle: flagstones, a hall of dark stone with faint glowing runes, pale ashlar battlements
-    {{98, 80, 132}, {70, 78, 130}, {70, 78, 130}, {52, 54, 100}, {162, 150, 198}, {48, 30, 70}, {200, 194, 228},
+    {{98, 80, 132}, {70, 78, 130}, {98, 80, 132}, {70, 78, 130}, {162, 150, 198}, {48, 30, 70}, {200, 194, 228},
      SLABS, VOID, BATTLEMENT, BRICKS},
 };
 
 void basalt(const Tile& t, Rgb base, Rgb glow, uint32_t seed);
-void sand(const Tile& t, Rgb base, Rgb alt, uint32_t seed);
+void sand(const Tile& t, Rgb base, Rgb alt, int lines, uint32_t seed);
 void ice(const Tile& t, Rgb base, Rgb alt, Rgb glint);
 void earth(const Tile& t, Rgb base, Rgb alt, uint32_t seed);
 void void_floor(const Tile& t, Rgb base, Rgb alt, Rgb glow);
@@ -107,16 +107,12 @@ void stamp(const Tile& t, int x, int y, std::initializer_list<const char*> rows,
   }
 }
 
-// The ground: one flat tone with broad soft patches of its second tone (contours of smooth noise
-// that wraps with the tile), then marks in clusters of two to four pixels, sparse and each its
-// own, so the ground reads calm and the eye finds no repeat.
+// The ground: one flat tone, then marks in clusters of two to four pixels, spread evenly and
+// each its own, so the ground reads calm and the eye finds no repeat.
 void floor_tile(const Tile& t, Rgb base, Rgb alt, int style, Rgb accent, uint32_t seed) {
+  // No broad patch: a single soft blot a cell is the one mark the eye finds again 48 pixels on.
   for (int y = 0; y < TH; ++y)
-    for (int x = 0; x < TW; ++x) {
-      // only the highest crests of the noise: its cells lie on a lattice, so few of them show
-      const int n = periodic_noise(x, y, TW, TH, 6, seed) * 2 + periodic_noise(x, y, TW, TH, 12, seed + 1);
-      t.set(x, y, n > 625 ? alt : base);
-    }
+    for (int x = 0; x < TW; ++x) t.set(x, y, base);
   const Rgb dark = ramp_step(base, -1), light = ramp_step(base, 1);
   switch (style) {
     case PEBBLES:
@@ -134,11 +130,12 @@ void floor_tile(const Tile& t, Rgb base, Rgb alt, int style, Rgb accent, uint32_
       break;
     case TUFTS:
       // tufts of grass, two or three blades each, lit at their tips
-      clusters(5, seed + 3, [&](int x, int y, uint32_t r) {
-        switch (r % 4) {
+      clusters(8, seed + 3, [&](int x, int y, uint32_t r) {
+        switch (r % 5) {
           case 0: stamp(t, x, y, {"l.l", "dld"}, dark, light, alt); break;
           case 1: stamp(t, x, y, {"l..", "d.l", ".dd"}, dark, light, alt); break;
           case 2: stamp(t, x, y, {".l", "dd"}, dark, light, alt); break;
+          case 3: stamp(t, x, y, {"d.d", ".d."}, dark, light, alt); break;
           default: break;
         }
       }, 2);
@@ -147,6 +144,34 @@ void floor_tile(const Tile& t, Rgb base, Rgb alt, int style, Rgb accent, uint32_
           if (r % 2 == 0) stamp(t, x, y, {"ll"}, dark, accent, alt);
         });
       break;
+    case LITTER: {
+      // the woodland floor: leaves fallen from the canopy (brown and pale, each two or three
+      // pixels, turned every way), a twig or two and a few tufts,
+      // many small low marks rather than a few loud ones, so the big rooms are not bare and the
+      // eye still finds nothing to line up from cell to cell
+      const Rgb leaf{124, 80, 54}, leaf_dark{92, 56, 44}, tan{156, 108, 70};
+      clusters(9, seed + 6, [&](int x, int y, uint32_t r) {
+        const Rgb l = r % 3 == 0 ? tan : r % 3 == 1 ? leaf : light;
+        const Rgb d = r % 3 == 2 ? dark : leaf_dark;
+        switch (r / 3 % 4) {
+          case 0: stamp(t, x, y, {".ll", "ldd"}, d, l, alt); break;
+          case 1: stamp(t, x, y, {"l.", "ll", ".d"}, d, l, alt); break;
+          case 2: stamp(t, x, y, {"lld", ".d."}, d, l, alt); break;
+          default: stamp(t, x, y, {".l", "ll", "d."}, d, l, alt); break;
+        }
+      });
+      static constexpr int TWIGS[][3] = {{6, 9, 1}, {31, 27, -1}};
+      for (auto [x, y, s] : TWIGS)
+        for (int k = 0; k < 6; ++k) t.set(x + k, y + s * (k / 2), k == 4 ? leaf : leaf_dark);
+      clusters(4, seed + 3, [&](int x, int y, uint32_t r) {
+        if (r % 2) stamp(t, x, y, {"l.l", "dld"}, dark, light, alt);
+        else stamp(t, x, y, {".l", "dd"}, dark, light, alt);
+      });
+      clusters(2, seed + 4, [&](int x, int y, uint32_t r) {
+        if (r % 2 == 0) stamp(t, x, y, {"l"}, dark, accent, alt);
+      });
+      break;
+    }
     case FROST:
       // frost ferns and cracks in the ice
       clusters(7, seed + 6, [&](int x, int y, uint32_t r) {
@@ -189,7 +214,10 @@ void floor_tile(const Tile& t, Rgb base, Rgb alt, int style, Rgb accent, uint32_
       break;
     }
     case SAND:
-      sand(t, base, alt, seed + 4);
+      sand(t, base, alt, 3, seed + 4);
+      break;
+    case SAND_PATH:
+      sand(t, base, alt, 2, seed + 4);
       break;
     case ICE:
       ice(t, base, alt, accent);
@@ -249,7 +277,7 @@ void cobbles(const Tile& t, Rgb base, uint32_t seed, bool snow, Stones shape) {
       else if (lean > 0.6) col = ramp_step(base, -1);
       else col = stone;
       if (snow && gap >= 1.3 && bdy < -1 && bdy * 3 < -std::abs(bdx))
-        col = gap < 2.6 ? Rgb{238, 246, 255} : lean < -0.6 ? WHITE : Rgb{222, 236, 250};
+        col = lean < -0.6 && gap >= 2.6 ? ramp_step(base, 2) : ramp_step(base, 1);
       t.set(x, y, col);
     }
 }
@@ -310,27 +338,37 @@ void basalt(const Tile& t, Rgb base, Rgb glow, uint32_t seed) {
     }
 }
 
-// Wind-blown sand: one flat tone, and on it three or four fields of ripples, each field three to
-// five crests of uneven lengths side by side, bending together, lit along their windward edge
-// with the lee shade under them. Between the fields the sand lies bare, so the repeat shows no
-// rows and no blots.
-void sand(const Tile& t, Rgb base, Rgb alt, uint32_t seed) {
+// Wind-blown sand: a flat tone with broad soft patches of a paler one, and across it sinuous
+// ripple crests that run on from tile to tile (each wave repeats with the tile, so no crest ends
+// at its edge). Ripples are a regular pattern of their own, so the tile's repeat hides inside
+// theirs: near-parallel crests whose bends drift from one to the next, their lee shade thinning
+// and swelling along them, a lit edge where a crest faces the light, and a rare break.
+void sand(const Tile& t, Rgb base, Rgb alt, int lines, uint32_t seed) {
+  const Rgb pale = ramp_step(base, 1);
   for (int y = 0; y < TH; ++y)
-    for (int x = 0; x < TW; ++x) t.set(x, y, base);
-  const Rgb crest = ramp_step(base, 1), trough = alt;
-  static constexpr int FIELDS[][4] = {{3, 2, 5, 0}, {27, 12, 6, 1}, {4, 21, 4, 1}, {34, 29, 3, 0}, {40, 1, 2, 1}};  // x, y, crests, bend
-  for (auto [fx, fy, crests, bend] : FIELDS) {
-    for (int c = 0; c < crests; ++c) {
-      const uint32_t q = noise(c, fx, seed + 7);
-      const int len = 11 + static_cast<int>(q % 9) - (c == 0 || c == crests - 1 ? 4 : 0);
-      const int x0 = fx + static_cast<int>(q / 9 % 4) - c, y0 = fy + 4 * c;
-      for (int k = 0; k < len; ++k) {
-        // a gentle S: the crest rises over its first third and sinks over its last
-        const int y = y0 - (k > len / 3 ? 1 : 0) + (k > 2 * len / 3 ? 1 : 0) + (bend && k * 4 > 3 * len ? 1 : 0);
-        if (k > 1 && k < len - 2 && k % 7 == 3) t.set(x0 + k, y - 1, crest);  // a grain catching the sun
-        t.set(x0 + k, y, trough);
-        if (k > 0 && k < len - 1) t.set(x0 + k, y + 1, trough);
-      }
+    for (int x = 0; x < TW; ++x) {
+      const int n = periodic_noise(x, y, TW, TH, 12, seed) * 2 + periodic_noise(x + 5, y + 3, TW, TH, 12, seed + 1);
+      t.set(x, y, n > 700 ? pale : base);
+    }
+  const Rgb lee = alt, lit = ramp_step(base, 1);
+  const int step = TH / lines;
+  for (int i = 0; i < lines; ++i) {
+    const int y0 = i * step + 2;
+    const double p1 = 0.9 * i + (noise(i, 1, seed) % 60) / 100.0, p2 = (noise(i, 2, seed) % 628) / 100.0;
+    const double a1 = 1.6 + (noise(i, 3, seed) % 6) / 10.0, a2 = 0.5 + (noise(i, 4, seed) % 5) / 10.0;
+    const int gap_at = static_cast<int>(noise(i, 5, seed) % TW), gap_len = i % 2 ? 0 : 2 + static_cast<int>(noise(i, 6, seed) % 4);
+    auto crest_y = [&](int x) {
+      const double a = x * 2 * M_PI / TW;
+      return y0 + static_cast<int>(std::lround(a1 * std::sin(2 * a + p1) + a2 * std::sin(a + p2)));
+    };
+    for (int x = 0; x < TW; ++x) {
+      const int from_gap = wrap(x - gap_at, TW);
+      if (from_gap < gap_len) continue;
+      const int y = crest_y(x);
+      const bool thick = from_gap > gap_len && from_gap < TW - 1 && noise(x / 7, i, seed + 9) % 3 == 0;
+      t.set(x, y, lee);
+      if (thick) t.set(x, y + 1, lee);
+      if (crest_y(x + 1) <= y || crest_y(x - 1) >= y) t.set(x, y - 1, lit);
     }
   }
 }
@@ -352,8 +390,9 @@ void crack_line(const Tile& t, const Crack& k, Rgb crack, Rgb lip) {
   }
 }
 
-// The cave's floor: packed earth, one flat tone with a few broad soft patches of its second
-// tone, two cracks that meet and part, and a few pebbles half sunk in it.
+// The cave's floor: packed earth, one flat slate tone with a few broad soft patches of its
+// second tone, two cracks that meet and part, grit in small clumps, and pebbles half sunk in it,
+// some of a warm brown grey so the slate is not all one cold grey.
 void earth(const Tile& t, Rgb base, Rgb alt, uint32_t seed) {
   for (int y = 0; y < TH; ++y)
     for (int x = 0; x < TW; ++x) {
@@ -361,25 +400,50 @@ void earth(const Tile& t, Rgb base, Rgb alt, uint32_t seed) {
       t.set(x, y, n > 560 ? alt : base);
     }
   const Rgb dark = ramp_step(base, -1), light = ramp_step(alt, 1);
+  const Rgb warm{86, 66, 68}, warm_light{110, 88, 88}, warm_dark{62, 46, 50};
   static constexpr Crack CRACKS[] = {{{{4, 30}, {11, 24}, {13, 17}, {22, 13}, {31, 13}}},
                                      {{{13, 17}, {8, 11}, {9, 6}, {9, 6}, {9, 6}}},
                                      {{{33, 33}, {41, 29}, {44, 22}, {44, 22}, {44, 22}}}};
   for (const Crack& k : CRACKS) crack_line(t, k, dark, ramp_step(base, 1));
-  static constexpr int PEBBLES[][2] = {{27, 26}, {30, 28}, {39, 8}, {19, 31}};
-  for (auto [x, y] : PEBBLES) stamp(t, x, y, {"ll", "ad"}, dark, light, base);
+  clusters(6, seed + 6, [&](int x, int y, uint32_t r) {
+    if (r % 3 == 0) stamp(t, x, y, {"la"}, warm_dark, warm_light, warm);
+    else if (r % 3 == 1) stamp(t, x, y, {"d.", ".d"}, dark, light, base);
+    else stamp(t, x, y, {"aa", ".d"}, warm_dark, light, warm);
+  });
+  static constexpr int PEBBLES[][3] = {{27, 26, 0}, {30, 28, 1}, {39, 8, 1}, {19, 31, 0}};
+  for (auto [x, y, w] : PEBBLES) {
+    if (w) stamp(t, x, y, {".ll", "laa", ".dd"}, warm_dark, warm_light, warm);
+    else stamp(t, x, y, {"ll", "ad"}, dark, light, base);
+  }
 }
 
-// The last dungeon's hall: dark stone, one flat tone but for a scuff, with faint runes cut into it
-// that glow in the accent's deepest shades, each its own glyph, set off the tile's middle lines.
+// The last dungeon's hall: polished tiles of two stones laid as a chequer, a violet and a
+// blue-lavender of the same value, each tile 24 x 18 so four fill a cell and the chequer hides
+// the cell's repeat in its own. Dark joints on the upper and left edges, a lit bevel inside them
+// and a glint of polish on the light's slant, so the hall reads as a floor under a roof, not as
+// the night sky beyond the walls.
 void void_floor(const Tile& t, Rgb base, Rgb alt, Rgb glow) {
+  constexpr int QW = TW / 2, QH = TH / 2;
+  const Rgb stone[2] = {base, alt};
+  const Rgb joint = ramp_step(alt, -1);
   for (int y = 0; y < TH; ++y)
-    for (int x = 0; x < TW; ++x) t.set(x, y, alt);
-  // one short worn scuff of the lighter stone, off the runes
-  for (int k = 0; k < 7; ++k) t.set(15 + k, 17 + k / 3, base);
+    for (int x = 0; x < TW; ++x) {
+      const int q = (x / QW + y / QH) % 2, lx = x % QW, ly = y % QH;
+      const Rgb p = stone[q];
+      Rgb col = p;
+      if (lx == 0 || ly == 0) col = joint;
+      else if (lx == 1 || ly == 1) col = ramp_step(p, 1);  // the bevel toward the light
+      else if (lx == QW - 1 || ly == QH - 1) col = ramp_step(p, -1);
+      else {
+        // the sheen: a short glint on the slant in the tile's upper left
+        const int d = lx + ly;
+        if (d >= 6 && d <= 7 && lx > 2 && ly > 2) col = ramp_step(p, 1);
+      }
+      t.set(x, y, col);
+    }
+  // one faint rune glowing in the deepest shades of the accent, off the tiles' middles
   const Rgb rune = ramp_step(glow, -3), bright = ramp_step(glow, -2);
-  stamp(t, 27, 6, {".l.", "lal", ".l.", ".l."}, rune, rune, bright);
-  stamp(t, 5, 26, {"ll.", "l.l", "all", "..l"}, rune, rune, bright);
-  stamp(t, 41, 11, {"l.l", ".a.", "l.l"}, rune, rune, bright);
+  stamp(t, 33, 4, {".l.", "lal", ".l.", ".l."}, rune, rune, bright);
 }
 
 // Old ice: a flat grey-blue sheet with a few streaks of pale sheen lying across it on one slant
@@ -390,7 +454,7 @@ void ice(const Tile& t, Rgb base, Rgb alt, Rgb glint) {
   struct Streak {
     int d, width, from, to;  // along 3x + 4y, its width in those units, and the x range it lies in
   };
-  static constexpr Streak STREAKS[] = {{18, 40, 0, 40}};
+  static constexpr Streak STREAKS[] = {{18, 10, 0, 48}, {34, 4, 0, 48}, {100, 5, 8, 34}};
   for (int y = 0; y < TH; ++y)
     for (int x = 0; x < TW; ++x) {
       const int d = wrap(3 * x + 4 * y, 144);
@@ -398,7 +462,8 @@ void ice(const Tile& t, Rgb base, Rgb alt, Rgb glint) {
       for (auto [d0, w, from, to] : STREAKS) {
         const int xx = x < from ? x + TW : x;
         // the streak narrows to a point at both ends
-        const int ends = std::min(xx - from, to - 1 - xx), width = std::min(w, ends * 5);
+        // (a streak over the whole width runs on unbroken into the next tile)
+        const int ends = to - from >= TW ? w : std::min(xx - from, to - 1 - xx), width = std::min(w, ends * 5);
         sheen = sheen || (ends >= 0 && wrap(d - d0 + width / 2 - w / 2, 144) < width);
       }
       t.set(x, y, sheen ? alt : base);
@@ -660,14 +725,24 @@ void front_tile(const Tile& t, const Theme& th, uint32_t seed) {
     }
     case LAVA_SEAMS:
       // a seam of lava that wanders unevenly (two unrelated swells that still wrap with the
-      // tile), with drips at uneven spacing
+      // tile), glowing unevenly — white-hot in two places, dull where it cools, crusted over in
+      // one — with drips of uneven lengths
       for (int x = 0; x < TW; ++x) {
         const double a = x * 2 * M_PI / TW;
         int y = 27 + static_cast<int>(std::lround(1.6 * std::sin(a + 1.0) + 1.0 * std::sin(3 * a + 0.4)));
-        t.set(x, y, th.accent);
-        t.set(x, y + 1, Rgb{255, 210, 90});
-        if (x == 5 || x == 21 || x == 39)
-          for (int k = 1; k < 8; ++k) t.set(x + k % 2, y - k, k < 4 ? th.accent : darken(th.accent, 30));
+        const int heat = (x >= 8 && x < 15) || (x >= 30 && x < 34) ? 2 : (x >= 40 && x < 45) ? 0 : 1;
+        if (heat == 0) {
+          t.set(x, y, ramp_step(th.accent, -3));
+          continue;
+        }
+        t.set(x, y, heat == 2 ? Rgb{255, 210, 90} : th.accent);
+        t.set(x, y + 1, heat == 2 ? Rgb{255, 222, 146} : ramp_step(th.accent, -1));
+      }
+      static constexpr int DRIPS[][2] = {{5, 7}, {12, 4}, {23, 6}, {33, 3}};
+      for (auto [x, len] : DRIPS) {
+        const double a = x * 2 * M_PI / TW;
+        const int y = 27 + static_cast<int>(std::lround(1.6 * std::sin(a + 1.0) + 1.0 * std::sin(3 * a + 0.4)));
+        for (int k = 1; k < len; ++k) t.set(x + k % 2, y - k, k < len / 2 + 1 ? th.accent : darken(th.accent, 30));
       }
       break;
   }

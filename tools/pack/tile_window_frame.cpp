@@ -1,9 +1,10 @@
 // The window frame every list of the dungeon screen is drawn with (the bag, the pot and the shop
-// panels): nine 16 x 16 tiles cut from one 48 x 48 framed box, in the style of the translucent
-// cyan windows the game draws itself — a flat sea-blue inside, a thin lit rim, a deep outline,
-// the corners rounded. The game repeats the middle row and column and may draw the bottom row
-// over the last inner row half a tile up, so the rim depends only on the distance to the nearest
-// edge and the inside is one flat tone. The corners carry the brass plates of the face frame.
+// panels): nine 16 x 16 tiles cut from one 48 x 48 framed box — the sea-blue inside of the
+// translucent windows the game draws itself, in the brass moulding and corner plates the face
+// frame and the fullness gauge wear, so the screen's framed things share one frame. The game
+// repeats the middle row and column and may draw the bottom row over the last inner row half a
+// tile up, so the rim depends only on the distance to the nearest edge and the inside is one
+// flat tone.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -15,11 +16,8 @@ namespace {
 
 constexpr int kBox = 48;
 
-// From the outside in: outline, lit rim (bright on the top and left, softer on the bottom and
-// right), a bevel, then the inside with an inner shadow under its top and left edges.
-constexpr Rgb kOutline{20, 36, 78};
-constexpr Rgb kRimLit{184, 224, 248};
-constexpr Rgb kRimShade{128, 190, 232};
+// The moulding's width, and the inside's tones.
+constexpr int kMoulding = 6;
 constexpr Rgb kBevel{84, 152, 208};
 constexpr Rgb kInside{58, 118, 178};
 constexpr Rgb kInsideShadow{42, 86, 142};
@@ -74,13 +72,13 @@ Canvas window_frame() {
       if (dx + dy < 2) continue;  // the rounded, see-through tip of each corner
       const int d = std::min(dx, dy) + (dx + dy == 2 ? 1 : 0);  // the rim bends round the corner
       const bool lit = dy <= dx ? y < kBox / 2 : x < kBox / 2;
-      // a moulding: outline, lit rim, bevel, a dark groove, then the inside with a two-row
-      // inner shadow under its top and left edges
+      // the brass moulding of the face frame and the gauge (outline, lit face, groove, shaded
+      // face, the dark line where it meets the inside), then the inside with a two-row inner
+      // shadow under its top and left edges and a lit line along its bottom and right ones
       Rgb col = kInside;
-      if (d == 0 || d == 3) col = kOutline;
-      else if (d == 1) col = lit ? kRimLit : kRimShade;
-      else if (d == 2) col = lit ? kBevel : kRimShade;
-      else if (d <= 5 && lit) col = kInsideShadow;
+      if (d < kMoulding) col = brass_moulding(d, kMoulding, lit);
+      else if (d < kMoulding + 2 && lit) col = kInsideShadow;
+      else if (d == kMoulding && !lit) col = kBevel;
       c.set(x, y, col);
     }
   for (int y = 0; y < kBox; ++y)  // the brass corner plates the face frame wears too
