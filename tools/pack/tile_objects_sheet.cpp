@@ -63,12 +63,13 @@ Canvas blind_icon() {
               {{'f', Rgb{214, 220, 236}}, {'s', Rgb{120, 120, 170}}, {'d', Rgb{40, 36, 60}}, {'q', Rgb{70, 66, 104}}});
 }
 
-// Slowed: a snail, its shell a spiral, its head raised on two stalked eyes.
+// Slowed: a snail with a big round shell, its spiral wound in from the rim, its head raised on
+// two stalked eyes.
 Canvas slow_icon() {
-  return icon({"...........o.o..", "..........owowo.", "....oooo...o.o..", "...osssso..ooo..",
-               "..osSSSSso.okko.", ".oslsssSsoookko.", ".osSsSSsSooKkko.", ".osSssSsSokkKko.",
-               ".ossSSSssokkKo..", "..ossssssokko...", ".ooooooooookko..", "okkkkkkkkkkkkko.",
-               "oKKKKKKKKKKKKo..", ".ooooooooooooo..", "................", "................"},
+  return icon({"................", "....ooooo...o.o.", "...ollssso.owowo", "..olssssssookoko",
+               ".ollsSSSSssokoko", "osssSSssSSsskoko", "osssSssssSsskkko", "osssSSSssSsskko.",
+               "ossssSSssSsskkko", ".ossssssSSsokkko", ".osssssSSssokkKo", ".ooosSSSsoookkKo",
+               "okkkkkkkkkkkkkko", ".oKKKKKKKKKKKKKo", "..ooooooooooooo.", "................"},
               {{'s', Rgb{230, 160, 80}}, {'S', Rgb{150, 90, 40}}, {'l', Rgb{255, 220, 150}},
                {'k', Rgb{176, 224, 120}}, {'K', Rgb{110, 170, 80}}});
 }
