@@ -12,13 +12,14 @@ namespace {
 constexpr double PI = 3.14159265358979323846;
 constexpr double TAIL_SECONDS = 1.0;  // room after the last event for releases and cymbals
 
-enum class Timbre { Piano, Bell, Organ, Pluck, Bass, Strings, Brass, Reed, Lead };
+enum class Timbre { Piano, Grand, Bell, Organ, Pluck, Bass, Strings, Brass, Reed, Lead };
 
 struct Envelope {
   double attack, decay, sustain, release;
 };
 
 Timbre timbre_of(int program) {
+  if (program == 1) return Timbre::Grand;  // the bright acoustic piano: the fuller piano below
   switch (program / 8) {
     case 0: return Timbre::Piano;
     case 1: return Timbre::Bell;
@@ -37,6 +38,7 @@ Timbre timbre_of(int program) {
 Envelope envelope_of(Timbre t) {
   switch (t) {
     case Timbre::Piano: return {0.004, 0.9, 0.15, 0.25};
+    case Timbre::Grand: return {0.002, 2.5, 0.0, 0.45};  // its strings ring down by themselves
     case Timbre::Bell: return {0.002, 0.7, 0.0, 0.5};
     case Timbre::Organ: return {0.01, 0.05, 0.9, 0.06};
     case Timbre::Pluck: return {0.002, 0.5, 0.05, 0.15};
@@ -64,6 +66,7 @@ double wave_at(Timbre timbre, double p, double t) {
   const double w = 2 * PI * p;
   switch (timbre) {
     case Timbre::Piano: return std::sin(w) + 0.35 * std::sin(2 * w) * std::exp(-t * 6) + 0.1 * std::sin(3 * w);
+    case Timbre::Grand: return 0;  // made by grand_at, which knows how hard the key was struck
     case Timbre::Bell: return std::sin(w + 2.5 * std::exp(-t * 5) * std::sin(3.5 * w));
     case Timbre::Organ: return std::sin(w) + 0.5 * std::sin(2 * w) + 0.25 * std::sin(4 * w);
     case Timbre::Pluck: {
@@ -117,8 +120,14 @@ struct Voice {
   // A snare's or a hi-hat's noise passes its own band instead (0: that edge is open): the low
   // edge a one-pole high-pass, the high edge a one-pole low-pass, `band_gain` making up the loss.
   double band_low_k = 0, band_high_k = 0, band_gain = 1, band_low = 0, band_high = 0;
+  // A steep band instead: two poles at the low edge, and at the high edge a two-pole low-pass
+  // whose response falls to nothing at the rate's limit (one pole there would let the fizz by).
+  bool steep = false;
+  double band_low2 = 0, lp_b0 = 0, lp_b1 = 0, lp_a1 = 0, lp_a2 = 0, lp_x1 = 0, lp_x2 = 0, lp_y1 = 0, lp_y2 = 0;
   Noise noise{1};
   double phase = 0;
+  // The fuller piano: how bright the strike is (from the velocity) and its hammer's knock.
+  double strike = 0, hammer = 0;
   size_t age = 0, length = 0;  // in frames
   uint64_t serial = 0;          // order of starting
 };
@@ -132,6 +141,7 @@ Voice tone_voice(const MidiNote& n, int rate) {
   v.length = static_cast<size_t>((v.gate + v.env.release) * rate);
   v.gain = n.velocity / 127.0 * 0.22;
   v.vibrato = v.timbre == Timbre::Reed || v.timbre == Timbre::Strings;
+  v.strike = 0.45 + 0.4 * n.velocity / 127.0;
   if (n.brightness < MIDI_BRIGHTNESS_FULL) {
     const double cutoff = std::min(6000 * std::exp2((n.brightness - 48) / 16.0), 0.45 * rate);
     v.tone_k = 1 - std::exp(-2 * PI * cutoff / rate);
@@ -146,6 +156,14 @@ void band(Voice& v, double low, double high, double gain, int rate) {
   v.band_low_k = low > 0 ? pole(low) : 0;
   v.band_high_k = high > 0 ? pole(high) : 0;
   v.band_gain = gain;
+}
+
+// Makes the band set by `band` steep, its high edge at `high` Hz (a Butterworth low-pass).
+void steep_band(Voice& v, double high, int rate) {
+  const double w = 2 * PI * std::min(high, 0.45 * rate) / rate, alpha = std::sin(w) / std::sqrt(2.0), c = std::cos(w);
+  const double a0 = 1 + alpha;
+  v.steep = true;
+  v.lp_b0 = (1 - c) / 2 / a0, v.lp_b1 = (1 - c) / a0, v.lp_a1 = -2 * c / a0, v.lp_a2 = (1 - alpha) / a0;
 }
 
 Voice drum_voice(const MidiNote& n, int rate, size_t first) {
@@ -164,8 +182,9 @@ Voice drum_voice(const MidiNote& n, int rate, size_t first) {
   } else if (key == 38 || key == 40 || key == 37 || key == 39) {  // snare, rim, clap
     length = 0.25, v.tone_from = 220, v.tone_to = 180, v.tone_amp = 0.4, v.noise_amp = 0.7,
     v.noise_decay = 0.07, v.tone_decay = 0.05, v.bright = 0.7;
-    // Tamed, the wires' rattle keeps to about 1 to 5 kHz; above that a snare is only fizz.
-    if (tamed) v.noise_decay = 0.06, band(v, 1000, 5000, 1.6, rate);
+    // Tamed, the wires' rattle keeps to about 1 to 5 kHz, with steep edges (above that a snare is
+    // only fizz), over a little more of the drum's own tone.
+    if (tamed) v.noise_decay = 0.06, v.tone_amp = 0.55, band(v, 1000, 5000, 1.9, rate), steep_band(v, 5000, rate);
   } else if (key == 42 || key == 44) {  // closed hi-hat
     length = 0.08, v.noise_amp = 0.45, v.noise_decay = 0.02, v.bright = 0.95;
     if (tamed) length = 0.06, v.noise_decay = 0.012, band(v, 7000, 0, 1.5, rate);  // a quick tick of the highs
@@ -197,12 +216,29 @@ void place(Voice& v, uint8_t pan) {
   v.right = std::sqrt(2.0) * std::sin(angle);
 }
 
+// The fuller piano at t seconds into the key: ten partials, each dying at its own rate (the higher
+// sooner), stretched a little sharp as a real string's are, more of the upper ones the harder the
+// key is struck, and a short soft knock of the hammer at the start.
+double grand_at(Voice& v, double t, int rate) {
+  const double w = 2 * PI * v.phase;
+  double s = 0, weight = 1;
+  for (int k = 1; k <= 10; ++k, weight *= v.strike) {
+    const double stretch = k * std::sqrt(1 + 0.0004 * k * k);
+    if (v.freq * stretch > 0.45 * rate) break;
+    s += weight / std::pow(k, 1.1) * std::exp(-t * (0.4 + 0.55 * k)) * std::sin(w * stretch);
+  }
+  v.hammer += 0.35 * (v.noise.next() - v.hammer);
+  s += 0.25 * v.strike * v.hammer * std::exp(-t / 0.004);
+  return 0.8 * s;
+}
+
 double next_sample(Voice& v, int rate) {
   const double t = static_cast<double>(v.age++) / rate;
   if (!v.drum) {
     const double f = v.vibrato && t > 0.15 ? v.freq * (1 + 0.004 * std::sin(2 * PI * 5.5 * t)) : v.freq;
     v.phase += f / rate;
-    const double s = wave_at(v.timbre, v.phase, t) * envelope_at(v.env, t, v.gate) * v.gain;
+    const double tone = v.timbre == Timbre::Grand ? grand_at(v, t, rate) : wave_at(v.timbre, v.phase, t);
+    const double s = tone * envelope_at(v.env, t, v.gate) * v.gain;
     if (v.tone_k <= 0) return s;
     v.tone1 += v.tone_k * (s - v.tone1);
     v.tone2 += v.tone_k * (v.tone1 - v.tone2);
@@ -218,8 +254,14 @@ double next_sample(Voice& v, int rate) {
   v.last_noise = white;
   if (v.band_low_k > 0 || v.band_high_k > 0) {
     double x = white;
-    if (v.band_high_k > 0) x = v.band_high += v.band_high_k * (x - v.band_high);
+    if (v.steep) {
+      const double y = v.lp_b0 * (x + v.lp_x2) + v.lp_b1 * v.lp_x1 - v.lp_a1 * v.lp_y1 - v.lp_a2 * v.lp_y2;
+      v.lp_x2 = v.lp_x1, v.lp_x1 = x, v.lp_y2 = v.lp_y1, v.lp_y1 = y, x = y;
+    } else if (v.band_high_k > 0) {
+      x = v.band_high += v.band_high_k * (x - v.band_high);
+    }
     if (v.band_low_k > 0) x -= v.band_low += v.band_low_k * (x - v.band_low);
+    if (v.band_low_k > 0 && v.steep) x -= v.band_low2 += v.band_low_k * (x - v.band_low2);
     hiss = v.band_gain * x;
   }
   s += v.noise_amp * hiss * std::exp(-t / v.noise_decay);

@@ -328,3 +328,24 @@ TEST(MidiSynth, ATamedKitKeepsItsSnareAndHatsOutOfTheTop) {
   EXPECT_LT(highs(drum(49, true)), 0.8 * highs(drum(49, false)));
   EXPECT_EQ(drum(36, true), drum(36, false));
 }
+
+// The bright piano (program 1) is the fuller one: more of its strike lies in its upper partials
+// than the plain piano's (the power of the sample-to-sample steps against the whole), the harder
+// the key is struck the more so, and it rings on by itself after a long-held key.
+TEST(MidiSynth, TheBrightPianoIsFullerAndBrighterStruckHarder) {
+  const auto key = [](uint8_t program, uint8_t velocity) {
+    auto seq = parse(midi(0, 96, {track({tempo(0, 500000), ev(0, {0xC0, program}), ev(0, {0x90, 72, velocity}),
+                                         ev(96, {0x80, 72, 0}), end_of_track()})}));
+    EXPECT_TRUE(seq);
+    return audio::render_midi(*seq).samples;
+  };
+  const auto edge = [](const std::vector<int16_t>& s) {  // over the strike's first 0.3 s
+    double whole = 0, change = 0;
+    for (size_t i = 1; i < std::min<size_t>(s.size(), audio::MIDI_RATE * 3 / 10); ++i)
+      whole += double(s[i]) * s[i], change += std::pow(double(s[i]) - s[i - 1], 2);
+    return change / std::max(whole, 1.0);
+  };
+  EXPECT_GT(edge(key(1, 100)), 1.25 * edge(key(0, 100)));
+  EXPECT_GT(edge(key(1, 120)), 1.2 * edge(key(1, 40)));
+  EXPECT_GT(key(1, 100).size(), key(0, 100).size()) << "rings on longer after the key";
+}

@@ -86,40 +86,49 @@ Wave bell(double freq, double seconds, double decay, double top = 0.42 * RATE) {
 
 constexpr double SWEET = 6500;  // the top of the shimmer's and the rain's bells
 
-Wave gas_hiss() {  // snd001: gas escaping from a nozzle, swelling then thinning out in puffs
+Wave gas_hiss() {  // snd001: gas bursting from a nozzle, then hissing out, sinking and thinning
   Noise n(1), flutter(2);
-  BandPass jet, body, ring;
+  BandNoise burst(12, 2400, 2600);
+  BandPass jet, jet_low, body, ring;
   LowPass soft, puff;
   soft.set(3800);  // a leak hisses, it does not sizzle: the top is rolled off
   body.set(650, 700);
   puff.set(9);  // the uneven pressure of a real leak, a few puffs a second
   return render(0.8, [&](double t) {
-    // The jet's pitch sinks as the pressure falls.
-    jet.set(glide(t, 2300, 1300, 0.7), 1500);
+    // The burst as the seal gives: a short loud rush, over in about a tenth of a second.
+    const double rush = burst.next() * smooth_step(t, 0, 0.006) * std::exp(-t / 0.045);
+    // Then the hiss: its band sinks as the pressure falls and grows narrower and thinner.
+    const double centre = glide(t, 2100, 850, 0.75), width = glide(t, 1600, 500, 0.75);
+    jet.set(centre, width);
+    jet_low.set(centre, width);
     // The nozzle rings faintly: a narrow whistle of the air in it, sinking with the jet.
-    ring.set(glide(t, 1750, 1150, 0.7), 45);
+    ring.set(centre * 0.8, 45);
     const double w = n.white();
     const double pressure = 1 + 0.9 * puff.run(flutter.white() * 6);
-    const double env = smooth_step(t, 0, 0.12) * std::exp(-std::max(0.0, t - 0.15) * 2.8) *
-                       (1 - smooth_step(t, 0.5, 0.3)) * std::max(0.2, pressure);
-    return env * soft.run(jet.run(w) + 0.5 * body.run(w) * std::exp(-t * 3) + 2.2 * ring.run(w));
+    const double env = smooth_step(t, 0.01, 0.05) * std::exp(-t * 2.2) * (1 - smooth_step(t, 0.55, 0.25)) *
+                       std::max(0.2, pressure);
+    const double hiss = 1.6 * jet_low.run(jet.run(w)) + 0.4 * body.run(w) * std::exp(-t * 4) + 1.6 * ring.run(w);
+    return soft.run(1.1 * rush + env * hiss);
   });
 }
 
-Wave eerie_warble() {  // snd002: a pop, then a wobbling rise of two reedy voices a little apart
+Wave eerie_warble() {  // snd002: a pop, then a wobbling rise of two round voices a little apart
   Phase pop, warble, warble2, lfo, lfo2;
   Noise n(2);
-  LowPass breath;
+  LowPass breath, round_off;
   breath.set(1800);
+  round_off.set(2200);
   return render(0.55, [&](double t) {
     double s = attack_decay(t, 0.001, 0.03) * sine(pop.step(glide(t, 900, 200, 0.05)));
     // The wobble wanders: its rate and depth drift, and a second voice beats against the first.
     const double wobble = sine(lfo.step(11 + 4 * sine(lfo2.step(2.3))));
     const double f = glide(t, 280, 720, 0.5) * (1 + (0.06 + 0.04 * t) * wobble);
     const double p = warble.step(f), q = warble2.step(f * 1.013);
-    const double reed = sine(p) + 0.5 * soft_triangle(p, f) + 0.25 * sine(2 * p + 0.6 * sine(p)) +
-                        0.5 * sine(q) + 0.2 * soft_triangle(q, f);
-    s += smooth_step(t, 0.03, 0.05) * (1 - smooth_step(t, 0.35, 0.2)) * 0.45 * (reed + 0.15 * breath.run(n.white()));
+    // Round rather than reedy: mostly the two sines, a little of a soft triangle, the top rolled off.
+    const double voice = sine(p) + 0.22 * sine(2 * p) + 0.3 * soft_triangle(p, f, 3000) + 0.6 * sine(q) +
+                         0.12 * soft_triangle(q, f, 3000);
+    s += smooth_step(t, 0.03, 0.05) * (1 - smooth_step(t, 0.35, 0.2)) * 0.45 *
+         round_off.run(voice + 0.1 * breath.run(n.white()));
     return s;
   });
 }
@@ -169,7 +178,9 @@ Wave pit_fall() {  // snd004: a trapdoor snaps open, then a falling whistle
 }
 
 Wave confirm_blip() {  // snd005: one soft tap on a small wooden key; the game waits for it in menus
-  return mallet(note(81), 0.09, 0.04, WOOD, 5);  // as long as the blip was: the menus wait on it
+  // As long as the blip was (the menus wait on it), and damped so that it has died away (40 dB
+  // down) before its end instead of being faded while it still rings.
+  return mallet(note(81), 0.09, 0.017, WOOD, 5);
 }
 
 Wave swing_thud() {  // snd006: a blow: a swoosh falling in pitch as the arm goes past, then the hit
@@ -222,40 +233,48 @@ Wave stairs_down() {  // snd007: four footsteps, each a little lower, going down
   return out;
 }
 
-Wave pickup_chime() {  // snd008: two plucked tines going up a fourth, the second left to ring
+Wave pickup_chime() {  // snd008: two plucked tines going up a fifth, the second left to ring
   Wave out;
-  add(out, mallet(note(79), 0.18, 0.09, TINE, 8), 0, 0.8);
-  add(out, mallet(note(84), 0.4, 0.16, TINE, 9), 0.075);
-  add(out, mallet(note(84) * 2.003, 0.25, 0.06, GLASS, 10), 0.078, 0.12);  // a glint over it
+  add(out, mallet(note(84), 0.18, 0.08, TINE, 8), 0, 0.8);
+  add(out, mallet(note(91), 0.4, 0.15, TINE, 9), 0.075);
+  add(out, mallet(note(91) * 2.003, 0.25, 0.05, GLASS, 10), 0.078, 0.1);  // a glint over it
   return room(out, 0.14, 0.5, 0.12);  // the tines ring on a little in the room
 }
 
-Wave creaking_lid() {  // snd009: a wooden creak of irregular ticks through a box resonance
+Wave creaking_lid() {  // snd009: a wooden lid creaking open, stick and slip through the box's wood
   Noise n(9);
   Phase rate;
-  std::array<Resonator, 2> wood;
-  wood[0].set(820, 140);
-  wood[1].set(1700, 220);
-  double last = 0, wander = 0, stick = 1, tick_size = 1;
+  BandNoise rub(91, 900, 500);  // the faint rub of wood on wood between the ticks
+  std::array<BandPass, 3> wood;
+  constexpr double MODE[] = {640, 1180, 2250}, WIDTH[] = {90, 150, 260}, GAIN[] = {1.0, 0.7, 0.35};
+  Resonator soft;  // the box damps the slips' edges: nothing ticks above the wood
+  soft.set(2600, 2000);
+  double last = 0, stuck_until = 0, jitter = 1, strain = 0;
+  for (size_t k = 0; k < wood.size(); ++k) wood[k].set(MODE[k], WIDTH[k]);
   return render(0.6, [&](double t) {
-    // The lid sticks and slips: every gap between two ticks is its own length (up to about half
-    // again or a third less than the climb's), each tick a little louder or softer, and the
-    // wood's ring shifts as the hinge bends.
-    const double f = glide(t, 45, 110, 0.5) * stick;
-    const double p = rate.step(f);
-    const bool ticks = p < last;  // one impulse per cycle
+    // The hinge's speed: slow as it starts, quickest half way, slowing again as the lid opens, so
+    // the ticks run from about 30 a second to 150 and back.
+    const double speed = std::pow(std::sin(PI * std::min(t / 0.56, 1.0)), 1.3);
+    const double p = rate.step((30 + 120 * speed) * jitter);
+    const bool ticks = p < last;  // one slip per cycle
     last = p;
+    double x = 0;
     if (ticks) {
-      stick = std::exp(0.45 * n.white());
-      wander += (n.white() - wander) * 0.3;
-      tick_size = 0.6 + 0.4 * n.uniform();
-      const double bend = 1 + 0.06 * wander;
-      wood[0].set(820 * bend, 140);
-      wood[1].set(1700 * bend, 220);
+      jitter = std::exp(0.3 * n.white());  // no two gaps alike
+      if (t >= stuck_until) {
+        // Now and then the hinge sticks for a moment and nothing slips.
+        if (n.uniform() < 0.07) stuck_until = t + 0.015 + 0.03 * n.uniform();
+        // The strain on the joint wanders, so the slips come in louder and softer runs.
+        strain += (1.2 * n.white() - strain) * 0.15;
+        x = (0.3 + 0.7 * n.uniform()) * (0.45 + 0.55 * speed) * std::exp(strain);
+        // The wood's modes shift as the lid swings and the joint bends.
+        const double bend = 1 + 0.14 * t / 0.6 + 0.03 * n.white();
+        for (size_t k = 0; k < wood.size(); ++k) wood[k].set(MODE[k] * bend, WIDTH[k]);
+      }
     }
-    double y = (ticks ? tick_size : 0.0) + 0.02 * n.white();
-    for (Resonator& r : wood) y = r.run(y);
-    return y * smooth_step(t, 0, 0.04) * (1 - smooth_step(t, 0.45, 0.15));
+    double y = 0.004 * speed * rub.next();
+    for (size_t k = 0; k < wood.size(); ++k) y += GAIN[k] * wood[k].run(x);
+    return 40 * soft.run(y) * smooth_step(t, 0, 0.02) * (1 - smooth_step(t, 0.5, 0.1));
   });
 }
 
@@ -281,24 +300,42 @@ Wave whoosh() {  // snd010: something flying past: air rising in pitch as it nea
   });
 }
 
-Wave pot_shatter() {  // snd011: the clay cracks with a dull clunk of its body, then shards tinkle down
-  Noise shards(111);
-  BandNoise crack(11, 2600, 2600), clay(112, 520, 450);
+// A hard, short knock of a fired clay body: a falling low tone with a little band noise in it.
+Wave clay_clonk(double freq, double seconds, uint32_t seed) {
+  BandNoise grit(seed, freq * 1.3, freq);
   Phase body;
-  Wave out = render(0.12, [&](double t) {
-    // The break: a short bright crack in the middle highs (no white wall of noise) over the
-    // pot's own clunk, a low knock that drops as the pieces part.
-    const double snap = crack.next() * smooth_step(t, 0, 0.001) * std::exp(-t / 0.012);
-    const double clunk = sine(body.step(glide(t, 430, 300, 0.04))) * smooth_step(t, 0, 0.002) * std::exp(-t / 0.028);
-    const double dust = clay.next() * attack_decay(t, 0.002, 0.03);
-    return (0.55 * snap + 0.8 * clunk + 0.5 * dust) * (1 - smooth_step(t, 0.09, 0.03));
+  return render(seconds, [&, freq, seconds](double t) {
+    const double tone = sine(body.step(glide(t, freq * 1.35, freq, 0.02))) * smooth_step(t, 0, 0.0015) * std::exp(-t / 0.022);
+    return (tone + 0.5 * grit.next() * attack_decay(t, 0.001, 0.015)) * (1 - smooth_step(t, seconds - 0.01, 0.01));
   });
-  // The pieces: small bells, the bigger ones lower and first, scattering and thinning out.
-  for (int i = 0; i < 14; ++i) {
-    const double at = 0.012 + 0.4 * std::pow(shards.uniform(), 1.6);
-    const double f = 1800 + 3600 * shards.uniform() * (0.5 + at);
-    add(out, bell(f, 0.1, 0.025 + 0.03 * shards.uniform(), 7000), at, 0.26 * (1 - at * 1.5));
+}
+
+Wave pot_shatter() {  // snd011: the clay breaks with a clonk and a crunch, then a few shards clatter
+  Noise when(111);
+  BandNoise crunch(11, 2200, 2600);
+  Wave out = clay_clonk(360, 0.09, 112);
+  // The crunch: the break running through the clay, a burst of crackle at 1-4 kHz made of many
+  // little grains rather than one even hiss.
+  double grains[12];
+  for (double& g : grains) g = 0.045 * std::pow(when.uniform(), 1.5);
+  add(out, render(0.08, [&](double t) {
+        double crackle = 0.25;
+        for (double g : grains) crackle += attack_decay(t - g, 0.0008, 0.004);
+        return crunch.next() * crackle * std::exp(-t / 0.03) * (1 - smooth_step(t, 0.065, 0.015));
+      }), 0.002, 0.6);
+  // The pieces: short ticks of 1.5-4 kHz at uneven gaps, each softer than the last, and one big
+  // piece bouncing with a smaller clonk.
+  const double at[] = {0.085, 0.13, 0.205, 0.25, 0.34, 0.41};
+  for (int i = 0; i < 6; ++i) {
+    const double centre = 1500 + 2500 * when.uniform(), life = 0.004 + 0.006 * when.uniform();
+    BandNoise chip(113 + i, centre, 700);
+    Phase ring;
+    add(out, render(0.03, [&](double t) {
+          const double env = smooth_step(t, 0, 0.001) * std::exp(-t / life) * (1 - smooth_step(t, 0.022, 0.008));
+          return env * (chip.next() + 0.5 * sine(ring.step(centre)));
+        }), at[i], 0.28 * std::pow(0.8, i));
   }
+  add(out, clay_clonk(520, 0.06, 120), 0.165, 0.2);
   return out;
 }
 
@@ -349,11 +386,24 @@ Wave tinkling_rain() {  // snd014: a cascade of high drops, thick at first, thin
   return room(out, 0.14, 0.5, 0.12);  // bells ring on a little in the room
 }
 
+// A soft held tone under the fanfare's bars: a band-limited triangle in two voices a few cents
+// apart (a gentle chorus, so a held chord moves), swelling in and fading out.
+Wave soft_pad(double freq, double seconds, double attack, double release) {
+  Phase a, b;
+  return render(seconds, [&, freq, seconds, attack, release](double t) {
+    const double env = smooth_step(t, 0, attack) * (1 - smooth_step(t, seconds - release, release));
+    return env * 0.5 * (soft_triangle(a.step(freq * 0.9965), freq, 5000) + soft_triangle(b.step(freq * 1.0035), freq, 5000));
+  });
+}
+
 Wave level_up() {  // 22as057: a vibraphone run up the chord onto a held, shimmering chord, about a second
   Wave out;
   const int run[] = {72, 76, 79};
-  for (int i = 0; i < 3; ++i) add(out, mallet(note(run[i]), 0.3, 0.18, VIBES, 570 + i), 0.07 * i, 0.75);
-  // The landing chord rings long, with the vibraphone's slow tremolo and a soft low root.
+  for (int i = 0; i < 3; ++i) {
+    add(out, mallet(note(run[i]), 0.3, 0.18, VIBES, 570 + i), 0.07 * i, 0.75);
+    add(out, soft_pad(note(run[i]), 0.16, 0.012, 0.07), 0.07 * i, 0.3);  // a soft body under each bar
+  }
+  // The landing chord rings long, with the vibraphone's slow tremolo...
   Wave chord;
   const int keys[] = {60, 76, 79, 84};
   const double gains[] = {0.35, 0.45, 0.5, 0.8};
@@ -364,6 +414,10 @@ Wave level_up() {  // 22as057: a vibraphone run up the chord onto a held, shimme
     chord[i] *= static_cast<float>(1 - 0.22 * smooth_step(t, 0.05, 0.15) * (0.5 + 0.5 * sine(tremolo.step(5.2))));
   }
   add(out, chord, 0.21);
+  // ...over a soft chorused chord that swells in behind the strike and fades with it, and a low
+  // root under everything.
+  for (int key : {76, 79, 84}) add(out, soft_pad(note(key), 0.95, 0.14, 0.5), 0.22, 0.16);
+  add(out, soft_pad(note(48), 0.95, 0.05, 0.55), 0.21, 0.4);
   // Two glass chimes above it as it lands.
   add(out, mallet(note(91), 0.4, 0.12, GLASS, 590), 0.22, 0.2);
   add(out, mallet(note(96), 0.4, 0.1, GLASS, 591), 0.29, 0.14);

@@ -84,7 +84,7 @@ class Score {
 void make_logo_jingle(Pack& p) {
   enum { MELODY = 0, BELLS = 1, CHORDS = 2, BASS = 3, DRUMS = 9 };
   Score s;
-  s.program(MELODY, 0);   // piano
+  s.program(MELODY, 1);   // the bright piano: the synthesizer's fuller one
   s.program(BELLS, 9);    // glockenspiel
   s.program(CHORDS, 4);   // electric piano
   s.program(BASS, 33);    // finger bass
@@ -104,7 +104,7 @@ void make_logo_jingle(Pack& p) {
   // Melody in eighths (key, beats): up the C major chord, a little turn, and home to a held C.
   const std::pair<int, double> tune[] = {{67, .5}, {72, .5}, {76, .5}, {79, .5}, {81, .5}, {79, .5},
                                          {76, 1},  {77, .5}, {76, .5}, {74, .5}, {71, .5}, {72, .5},
-                                         {74, .5}, {76, .5}, {79, .5}, {84, 2}};
+                                         {74, .5}, {76, .5}, {79, .5}, {84, 3.5}};
   double beat = 0;
   for (auto [key, beats] : tune) {
     s.note(MELODY, key, beat, beats, 100);
@@ -115,7 +115,8 @@ void make_logo_jingle(Pack& p) {
   const int chords[][3] = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}, {55, 60, 64}};
   const int roots[] = {36, 33, 41, 43, 36};
   for (int c = 0; c < 5; ++c) {
-    for (int k : chords[c]) s.note(CHORDS, k, 2 * c, 2, 55);
+    // The last chord is held on, so that it rings out instead of being let go.
+    for (int k : chords[c]) s.note(CHORDS, k, 2 * c, c == 4 ? 3.5 : 2, 55);
     s.note(BASS, roots[c], 2 * c, 1, 90);
     s.note(BASS, roots[c] + (c == 4 ? 0 : 7), 2 * c + 1, 1, 80);
   }
