@@ -125,7 +125,7 @@ TEST(DungeonArt, TheDarknessIsAnEvenShadeWithoutSeams) {
   double lo = 255, hi = 0;
   for (int y = 0; y < H; ++y)
     for (int x = 0; x < W; ++x) lo = std::min(lo, luminance(s.at(X + x, Y + y))), hi = std::max(hi, luminance(s.at(X + x, Y + y)));
-  EXPECT_LT(hi, 40) << "darkness is near black";
+  EXPECT_LT(hi, 48) << "darkness is a deep shade";
   EXPECT_LT(hi - lo, 16) << "its shades are too far apart to read as one shade";
   auto cell = [&](int x, int y) { return s.at(X + x % W, Y + y % H); };
   auto block = [&](int x, int y) {

@@ -83,7 +83,7 @@ TEST(PackPalette, FloorsAreCalmAndKeepTheirValueOrder) {
     SCOPED_TRACE("theme " + std::to_string(theme));
     const Picture strip = load_opx(PICTURE_FLOOR_TILES[theme - 1]);
     ASSERT_EQ(strip.w, 240);
-    EXPECT_LE(colours(strip).size(), 20u) << "a theme's floors, walls and tops share a few shades";
+    EXPECT_LE(colours(strip).size(), 16u) << "a theme's floors, walls and tops share a few shades";
     for (int x0 : {0, 144}) {
       EXPECT_LT(lone_share(strip, x0, 48, 36), 0.05) << "floor at " << x0 << " is grainy";
     }

@@ -17,31 +17,51 @@ namespace {
 
 const Rgb kWallPink{250, 222, 214}, kWallBlue{214, 226, 246};
 
-Canvas house(int w, int h, int floor_y, Rgb wall, bool night, int win_x) {
-  Canvas c(w, h);
-  room(c, floor_y, wall, 3);
-  if (night) {  // evening: a lamp above the room, its corners falling into shadow
-    const Lamp lamp{w / 2, -30, w * 9 / 10};
-    lamp_light(c, &lamp, 1, 80);
-  }
-  if (win_x >= 0) window_frame(c, win_x, 40, 120, 100, night);
-  return c;
-}
-
-// The opening's rooms are lit by the sun (or, at night, the hall lamp) through a doorway out of
+// The house's rooms are lit by the sun (or, at night, the hall lamp) through a doorway out of
 // the picture on the left: its light crosses the back wall as one broad band, and above the
 // band's upper edge, a straight line falling to the right from `left_y` to `right_y`, the wall
 // lies in the shade of the lintel. One clean cast shadow in place of pools and rings, so the
 // lines typed at the top sit on a calm, darker ground.
 struct WallShadow {
   int left_y, right_y;
+  int painting_x = -1;  // a small framed landscape hung on a wall without a window, at this x
 };
 
-Canvas opening_room(int w, int h, int floor_y, Rgb wall, bool night, int win_x, WallShadow shadow) {
+// A small landscape in a wooden frame, its top left corner at (x, y): sky, a hill and the sun.
+void painting(Canvas& c, int x, int y, int w, int h) {
+  const Rgb wood{178, 126, 84};
+  c.fill_rect(x, y, w, h, kLine);
+  c.fill_rect(x + 1, y + 1, w - 2, h - 2, wood);
+  c.fill_rect(x + 1, y + 1, w - 2, 1, light_tone(wood, 30));
+  c.fill_rect(x + 1, y + 1, 1, h - 2, light_tone(wood, 20));
+  c.fill_rect(x + 1, y + h - 3, w - 2, 2, shadow_tone(wood, 30));
+  c.fill_rect(x + w - 3, y + 1, 2, h - 2, shadow_tone(wood, 24));
+  const int ix = x + 5, iy = y + 5, iw = w - 10, ih = h - 10;
+  c.fill_rect(ix - 1, iy - 1, iw + 2, ih + 2, shadow_tone(wood, 46));
+  c.fill_rect(ix, iy, iw, ih, Rgb{184, 224, 248});
+  c.fill_rect(ix, iy, iw, ih / 3, Rgb{150, 204, 240});
+  fill_circle(c, ix + iw * 3 / 4, iy + ih / 3, std::max(2, ih / 7), Rgb{255, 222, 146});
+  for (int i = 0; i < iw; ++i) {
+    const int top = iy + ih * 3 / 5 - static_cast<int>(ih / 5.0 * std::sin(3.14159 * i / iw));
+    for (int j = top; j < iy + ih; ++j) c.set(ix + i, j, j == top ? Rgb{164, 212, 146} : Rgb{126, 186, 118});
+  }
+  // the cord and its nail
+  stroke(c, {{x + w * 0.3, y + 1.0}, {x + w * 0.5, y - 8.0}, {x + w * 0.7, y + 1.0}}, 1, 1, kLine);
+  c.fill_rect(x + w / 2 - 1, y - 9, 3, 2, Rgb{130, 112, 120});
+  // its shadow on the wall below and to the right
+  for (int j = y + 2; j < y + h + 3; ++j)
+    for (int i = x + w; i < x + w + 3; ++i) c.set(i, j, ramp_step(c.get(i, j), -1));
+  for (int i = x + 3; i < x + w + 3; ++i)
+    for (int j = y + h; j < y + h + 3; ++j) c.set(i, j, ramp_step(c.get(i, j), -1));
+}
+
+Canvas house(int w, int h, int floor_y, Rgb wall, bool night, int win_x, WallShadow shadow) {
   Canvas c(w, h);
   room(c, floor_y, wall, 3, false);
   Canvas glass(1, 1);
   if (win_x >= 0) window_frame(c, win_x, 40, 120, 100, night, &glass);
+  constexpr int kPaintingY = 112, kPaintingW = 60, kPaintingH = 46;
+  if (shadow.painting_x >= 0) painting(c, shadow.painting_x, kPaintingY, kPaintingW, kPaintingH);
   // At night the whole room is one step down its ramps: a dim, even lamplight.
   if (night)
     for (int y = 0; y < h; ++y)
@@ -51,7 +71,11 @@ Canvas opening_room(int w, int h, int floor_y, Rgb wall, bool night, int win_x, 
   const Rgb dusk{96, 84, 140};
   for (int y = 0; y < floor_y; ++y)
     for (int x = 0; x < w; ++x) {
-      const int edge = shadow.left_y + (shadow.right_y - shadow.left_y) * x / std::max(1, w - 1);
+      int edge = shadow.left_y + (shadow.right_y - shadow.left_y) * x / std::max(1, w - 1);
+      // The window's rod and frame stand proud of the wall: where the lintel's shadow crosses
+      // them it falls a little lower, a notch as wide as the curtains.
+      if (win_x >= 0 && x >= win_x - 18 && x < win_x + 138) edge += 8;
+      if (shadow.painting_x >= 0 && x >= shadow.painting_x && x < shadow.painting_x + kPaintingW + 3) edge += 6;
       if (y < edge) c.set(x, y, to_master(mix(c.get(x, y), dusk, 120)));
       else if (y < edge + 3) c.set(x, y, to_master(mix(c.get(x, y), dusk, 60)));  // the penumbra, a clean rim
     }
@@ -118,19 +142,33 @@ Canvas outdoors(int w, int h, int horizon, Rgb top, Rgb bottom, Rgb ground, uint
 Canvas dungeon(int w, int h, int floor_y, Rgb stone, uint32_t seed, std::vector<int> torches = {}) {
   Canvas c(w, h);
   const bool cool = stone.b > stone.g;  // the last dungeon's violet stone grows little moss
-  masonry(c, 0, 0, w, floor_y, stone, seed, cool ? 70 : 170);
+  std::vector<int> courses;
+  masonry(c, 0, 0, w, floor_y, stone, seed, cool ? 70 : 170, &courses);
   flagstones(c, 0, floor_y, w, h - floor_y, shadow_tone(stone, 12), seed + 1);
+  // The torchlight reaches the floor dimly: every flag one step down its ramp.
+  for (int y = floor_y; y < h; ++y)
+    for (int x = 0; x < w; ++x) c.set(x, y, ramp_step(c.get(x, y), -1));
   // A contact shadow where the wall meets the floor.
   for (int j = 0; j < 10; ++j)
     for (int i = 0; i < w; ++i) c.set(i, floor_y + j, mix(c.get(i, floor_y + j), Rgb{30, 24, 44}, 120 - j * 12));
   if (torches.empty())
     for (int x = w / 6; x < w; x += w / 3) torches.push_back(x);
   const int ty = floor_y / 2 - 14;
-  std::vector<Lamp> lamps;
-  for (int x : torches) lamps.push_back({x, ty + 4, std::max(w * 2 / 5, 220)});
-  lamp_light(c, lamps.data(), static_cast<int>(lamps.size()), 150);
+  // The torches light the courses they hang on; the wall above them sinks into the dark course
+  // by course, one step down the stones' ramps two courses up and two steps four courses up,
+  // so the shade follows the joints instead of ringing the flames.
+  int torch_course = 0;
+  for (size_t k = 0; k < courses.size(); ++k)
+    if (courses[k] <= ty) torch_course = static_cast<int>(k);
+  for (size_t k = 0; k < courses.size(); ++k) {
+    const int above = torch_course - static_cast<int>(k), steps = above >= 4 ? 2 : above >= 2 ? 1 : 0;
+    if (!steps) continue;
+    const int bottom = k + 1 < courses.size() ? courses[k + 1] : floor_y;
+    for (int y = std::max(0, courses[k]); y < std::min(bottom, floor_y); ++y)
+      for (int x = 0; x < w; ++x) c.set(x, y, ramp_step(c.get(x, y), -steps));
+  }
   for (int x : torches) {
-    glow(c, x, ty + 4, std::min(90, floor_y / 2 + 20), Rgb{255, 200, 120});
+    glow(c, x, ty + 4, 26, Rgb{255, 200, 120});  // a warm halo at the flame only
     wall_torch(c, x, ty, seed + static_cast<uint32_t>(x));
   }
   return c;
@@ -139,7 +177,7 @@ Canvas dungeon(int w, int h, int floor_y, Rgb stone, uint32_t seed, std::vector<
 // --- the opening ----------------------------------------------------------------------------
 
 Canvas opg01() {  // つふぃる asleep on ひなちゃん's lap
-  Canvas c = opening_room(428, 400, 300, kWallPink, false, 280, {100, 150});
+  Canvas c = house(428, 400, 300, kWallPink, false, 280, {100, 150});
   // A sofa, Hina sitting at its right: the staff roll types a credit over the picture at
   // (94, 192), which falls on the sofa's plain back at her side, and names from x 378, which
   // fall on the wall past the sofa's arm and the cat's tail.
@@ -153,7 +191,7 @@ Canvas opg01() {  // つふぃる asleep on ひなちゃん's lap
 }
 
 Canvas opg02() {  // lately ひなちゃん is always busy; つふぃる waits alone
-  Canvas c = opening_room(504, 400, 290, kWallBlue, false, 330, {86, 150});
+  Canvas c = house(504, 400, 290, kWallBlue, false, 330, {86, 150});
   ground_shadow(c, 140, 290, 34);
   draw_hina(c, 140, 290, 170, Face::Closed, false);
   table(c, 40, 240, 200, 90);
@@ -167,7 +205,7 @@ Canvas opg02() {  // lately ひなちゃん is always busy; つふぃる waits a
 }
 
 Canvas opg03() {  // one day she is gone, and a strange staircase has appeared
-  Canvas c = opening_room(500, 400, 250, kWallPink, true, 60, {86, 140});
+  Canvas c = house(500, 400, 250, kWallPink, true, 60, {86, 140});
   stair_hole(c, 330, 270, 150, 90);
   ground_shadow(c, 146, 360, 58);
   draw_cat(c, 140, 360, 150, CatPose::Sit, Face::Surprised);
@@ -181,7 +219,7 @@ Canvas opg03() {  // one day she is gone, and a strange staircase has appeared
 }
 
 Canvas opg04() {  // so she sets off to look for her
-  Canvas c = opening_room(456, 400, 230, kWallPink, true, 300, {70, 130});
+  Canvas c = house(456, 400, 230, kWallPink, true, 300, {70, 130});
   stair_hole(c, 150, 250, 160, 90);
   ground_shadow(c, 330, 330, 72);
   draw_cat(c, 330, 330, 170, CatPose::Walk, Face::Open, true);  // on her way
@@ -191,7 +229,7 @@ Canvas opg04() {  // so she sets off to look for her
 }
 
 Canvas opg05() {  // the cat meows at mother until she answers
-  Canvas c = opening_room(416, 400, 300, kWallBlue, false, -1, {84, 150});
+  Canvas c = house(416, 400, 300, kWallBlue, false, -1, {84, 150, 236});
   ground_shadow(c, 100, 330, 64);
   draw_mother(c, 100, 330, 306, Face::Surprised);  // standing back, so the lines below fall on the floor
   ground_shadow(c, 300, 318, 50);
@@ -206,7 +244,7 @@ Canvas opg05() {  // the cat meows at mother until she answers
 }
 
 Canvas opg07_08(bool second) {
-  Canvas c = opening_room(432, 480, 340, kWallBlue, false, second ? -1 : 280, {110, 180});
+  Canvas c = house(432, 480, 340, kWallBlue, false, second ? -1 : 280, {110, 180});
   if (!second) {  // mother thinks it over, a travelling bundle in her hands
     ground_shadow(c, 160, 470, 80);
     draw_mother(c, 160, 470, 420, Face::Closed);
@@ -226,7 +264,7 @@ Canvas opg07_08(bool second) {
 
 Canvas opg06_scene(Face face) {  // a contented ぐふー with a rice ball
   // The cat's eyes must fall inside (68, 60, 120, 88), where the blinking overlay is drawn.
-  Canvas c = opening_room(456, 400, 200, kWallPink, false, 300, {56, 120});
+  Canvas c = house(456, 400, 200, kWallPink, false, 300, {56, 120});
   stair_hole(c, 360, 290, 120, 70);
   blob(c, 128, 244, 110, 18, Rgb{236, 120, 150}, 3);
   bundle(c, 300, 222, 70);
@@ -249,20 +287,18 @@ Canvas opg10() {  // the handkerchief on the dungeon floor (at (184, 75))
   ground_shadow(c, 312, 262, 60);
   draw_cat(c, 312, 262, 170, CatPose::Walk, Face::Surprised, true);  // stopped short by it
   for (int k = 0; k < 3; ++k) star(c, 250 + k * 22, 150 - k * 18, 6 - k, Rgb{255, 236, 140});
-  vignette(c);
   frame_panel(c);
   return c;
 }
 
 Canvas opg11() {  // a message addressed to つふぃる (at (156, 80))
   constexpr PictureFile z = PICTURE_N_OPG11;
-  Canvas c = house(z.w, z.h, 236, kWallPink, false, -1);
+  Canvas c = house(z.w, z.h, 236, kWallPink, false, -1, {40, 96});
   table(c, 20, 196, 328, 60);
   letter(c, 150, 130, 200);
   ground_shadow(c, 215, 236, 60);
   draw_cat(c, 215, 236, 150, CatPose::Lie, Face::Surprised, true);  // reading it, chin on her paws
   heart(c, 60, 60, 12, Rgb{250, 120, 150});
-  vignette(c);
   frame_panel(c);
   return c;
 }
@@ -275,7 +311,6 @@ Canvas opg12() {  // someone calls: とろろ peeks in (at (80, 191))
   ground_shadow(c, 470, 280, 60);
   draw_tororo(c, 470, 280, 160, Face::Open);
   for (int k = 0; k < 3; ++k) star(c, 380 + k * 16, 60 + k * 14, 5, Rgb{255, 230, 120});
-  vignette(c);
   frame_panel(c);
   return c;
 }
@@ -291,7 +326,6 @@ Canvas opg13() {  // the cat and とろろ meet; "sorry…" (at (78, 78))
   ground_shadow(c, 400, 290, 60);
   draw_tororo(c, 400, 290, 160, Face::Sad);
   heart(c, 270, 180, 12, Rgb{250, 120, 150});
-  vignette(c);
   frame_panel(c);
   return c;
 }
@@ -308,7 +342,6 @@ Canvas opg14() {  // the totem mountain in the distance (at (120, 25))
   draw_cat(c, 84, 436, 110, CatPose::Walk, Face::Open, true);  // toward the mountain
   ground_shadow(c, 448, 436, 40);
   draw_tororo(c, 448, 436, 90, Face::Happy);
-  vignette(c);
   frame_panel(c);
   return c;
 }
@@ -326,7 +359,6 @@ Canvas opg18() {  // not here either: the empty mountain top (at (200, 120))
   totem_pole(c, 360, 290, 40, 170);
   ground_shadow(c, 190, 330, 60);
   draw_cat(c, 190, 330, 170, CatPose::Lie, Face::Sad);
-  vignette(c);
   frame_panel(c);
   return c;
 }
@@ -347,7 +379,6 @@ Canvas opg17() {  // とろろ smells ひなちゃん (at (32, 40))
       c.fill_rect(x, y, 2, 3, mix(Rgb{250, 190, 220}, Rgb{255, 255, 255}, (x % 40) * 3));
     }
   heart(c, 500, 110, 10, Rgb{250, 120, 150});
-  vignette(c);
   frame_panel(c);
   return c;
 }
@@ -363,7 +394,6 @@ Canvas opg15() {  // what is this? the gate of the last dungeon (at (120, 52))
   dark_castle(c, 300, 272, 230);
   ground_shadow(c, 392, 404, 56);
   draw_cat(c, 392, 404, 150, CatPose::Walk, Face::Surprised, true);  // stopped in mid-stride
-  vignette(c);
   frame_panel(c);
   return c;
 }
@@ -381,7 +411,6 @@ Canvas opg16() {  // beyond here: the way into the last dungeon (at (144, 40))
   draw_cat(c, 316, 420, 140, CatPose::Walk, Face::Open);  // on her way in
   ground_shadow(c, 430, 420, 44);
   draw_tororo(c, 430, 420, 110, Face::Open);
-  vignette(c);
   frame_panel(c);
   return c;
 }
@@ -396,7 +425,6 @@ Canvas nnnn02() {  // ひなちゃん plays a board game with らすぼす (at (
   ground_shadow(c, 292, 408, 54);
   draw_hina(c, 292, 408, 170, Face::Happy, true);
   board_game(c, 290, 366, 120, 48);
-  vignette(c);
   frame_panel(c);
   return c;
 }
@@ -416,15 +444,13 @@ Canvas nnnn03() {  // together again (at (132, 40))
   draw_hina(c, 370, 432, 330, Face::Happy, false, true);
   ground_shadow(c, 140, 432, 70);
   draw_cat(c, 140, 432, 200, CatPose::Raise, Face::Happy);
-  vignette(c, 50);
   frame_panel(c);
   return c;
 }
 
 Canvas nnnn01() {  // back home: hamburger steak for dinner (at (112, 0))
   constexpr PictureFile z = PICTURE_NNNN01;
-  Canvas c = house(z.w, z.h, 300, kWallPink, true, 330);
-  glow(c, 390, 90, 110, Rgb{255, 230, 170}, 60);
+  Canvas c = house(z.w, z.h, 300, kWallPink, true, 330, {60, 120});
   draw_hina(c, 400, 330, 210, Face::Happy, false);
   draw_tororo(c, 250, 306, 100, Face::Happy);
   table(c, 180, 300, 340, 90);
@@ -432,7 +458,6 @@ Canvas nnnn01() {  // back home: hamburger steak for dinner (at (112, 0))
   hamburger_plate(c, 420, 290, 56);
   ground_shadow(c, 100, 470, 60);
   draw_cat(c, 100, 470, 170, CatPose::Raise, Face::Happy);
-  vignette(c, 60);
   frame_panel(c);
   return c;
 }
@@ -507,7 +532,6 @@ Canvas shop_half(int w, int h, bool right, bool second) {
     draw_cat(s, 100, h - 16, 150, CatPose::Raise, Face::Surprised, true);
     draw_karaage(s, 320, h - 30, 200, Face::Wink);
   }
-  vignette(s, 50);
   frame_panel(s);
   pixel_finish(s);  // before the cut, so both halves share one finish
   Canvas c = crop(s, right ? full_w - w : 0, 0, w, h);
@@ -524,7 +548,6 @@ Canvas tufied01() {
   cloud_bank(c, 400, 30, Rgb{250, 176, 156}, 84);
   hills(c, 420, 14, 300, Rgb{150, 180, 110}, 85);
   draw_cat(c, 180, 440, 300, CatPose::Sit, Face::Happy);
-  vignette(c, 50);
   frame_panel(c);
   return c;
 }
@@ -540,7 +563,6 @@ Canvas tufied02() {
   grass(c, 0, 290, 360, 70, Rgb{120, 196, 110}, 82);
   draw_tororo(c, 250, 340, 150, Face::Happy);
   draw_cat(c, 120, 340, 200, CatPose::Sit, Face::Wink);
-  vignette(c, 50);
   frame_panel(c);
   return c;
 }
@@ -550,7 +572,6 @@ Canvas tufied03() {
   draw_hina(c, 216, 292, 220, Face::Happy, false);
   draw_cat(c, 90, 292, 130, CatPose::Raise, Face::Happy);
   draw_tororo(c, 340, 292, 110, Face::Happy);
-  vignette(c, 50);
   frame_panel(c);
   return c;
 }
@@ -564,15 +585,15 @@ Canvas tufied04() {  // a tower of friends
   cloud(c, 76, 270, 11);
   cloud(c, 70, 70, 9);
   grass(c, 0, 384, 96, 16, Rgb{130, 190, 110}, 89);
-  ground_shadow(c, 48, 392, 30);
-  draw_karaage(c, 48, 392, 72, Face::Happy);
-  draw_tororo(c, 48, 325, 70, Face::Happy);
-  draw_lastboss(c, 48, 263, 68, Face::Happy);
-  draw_cat(c, 48, 200, 80, CatPose::Raise, Face::Happy);
-  star(c, 48, 56, 10, Rgb{255, 230, 90});
-  star(c, 24, 92, 4, Rgb{255, 240, 170});
-  star(c, 74, 108, 3, Rgb{255, 240, 170});
-  frame_panel(c, 2, 10);  // no vignette: on a strip this narrow its arcs cut the corners
+  ground_shadow(c, 48, 392, 27);
+  draw_karaage(c, 48, 392, 64, Face::Happy);
+  draw_tororo(c, 48, 336, 62, Face::Happy);
+  draw_lastboss(c, 48, 283, 60, Face::Happy);
+  draw_cat(c, 48, 228, 72, CatPose::Raise, Face::Happy);
+  star(c, 48, 92, 10, Rgb{255, 230, 90});
+  star(c, 24, 126, 4, Rgb{255, 240, 170});
+  star(c, 74, 140, 3, Rgb{255, 240, 170});
+  frame_panel(c, 2, 10);
   return c;
 }
 

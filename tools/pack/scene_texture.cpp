@@ -84,13 +84,14 @@ double fbm(double x, double y, double scale, uint32_t seed) {
          7.0;
 }
 
-void masonry(Canvas& c, int x, int y, int w, int h, Rgb base, uint32_t seed, int moss) {
+void masonry(Canvas& c, int x, int y, int w, int h, Rgb base, uint32_t seed, int moss, std::vector<int>* courses) {
   const Rgb mortar = shadow_tone(base, 40), deep = shadow_tone(base, 62);
   const Rgb moss_lit{132, 160, 84}, moss_dark{70, 104, 72};
   std::vector<double> above;
   int row = 0;
   for (int top = y - static_cast<int>(noise(0, 90, seed) % 10); top < y + h; ++row) {
     const int ch = 15 + static_cast<int>(noise(row, 93, seed) % 9);
+    if (courses) courses->push_back(top);
     const std::vector<double> ends = lay_row(x, x + w, 20, 30, above, 6, seed, row);
     for (int py = std::max(top, y); py < std::min(top + ch, y + h); ++py)
       for (int px = x; px < x + w; ++px) {
@@ -115,19 +116,28 @@ void masonry(Canvas& c, int x, int y, int w, int h, Rgb base, uint32_t seed, int
           const bool shaded = (db + jitter < 2.6 || s.to_end - 1 + jitter < 2.6);
           if (lit && !shaded) stone = light_tone(stone, 24);
           else if (shaded) stone = shadow_tone(stone, edge < 1.8 ? 30 : 16);
-          // A crack across one stone in five, wandering from its top toward its foot.
-          if (n % 5 == 0) {
+          // A crack across one stone in ten, wandering down from its top: falling to the right
+          // or to the left, a short one that stops halfway, or one that forks.
+          if (n % 10 == 0) {
+            const int kind = static_cast<int>(n / 10 % 4);
             const double width = s.from_start + s.to_end;
+            const double lean = kind == 1 ? -0.35 : kind == 2 ? 0.1 : 0.35;
+            const double reach = kind == 2 ? 0.5 : 0.8;
             const double cx = width * (0.3 + 0.4 * unit(noise(s.index, row, seed + 17))) +
-                              (value_noise(py * 2.0, s.index, 4, seed + 19) - 0.5) * 8 + dt * 0.35;
-            const double off = s.from_start - cx;
-            if (dt < ch * 0.8 && std::abs(off) < 0.6) stone = deep;
-            else if (dt < ch * 0.8 && off > 0.6 && off < 1.6) stone = light_tone(stone, 12);
+                              (value_noise(py * 2.0, s.index, 4, seed + 19) - 0.5) * 8 + dt * lean;
+            double off = s.from_start - cx;
+            // the fork: past the middle a branch leaves toward the other side
+            if (kind == 3 && dt > ch * 0.4) {
+              const double branch = s.from_start - (cx - (dt - ch * 0.4) * 0.9);
+              if (std::abs(branch) < std::abs(off)) off = branch;
+            }
+            if (dt < ch * reach && std::abs(off) < 0.6) stone = deep;
+            else if (dt < ch * reach && off > 0.6 && off < 1.6) stone = light_tone(stone, 12);
           }
           p = stone;
         }
         // Moss climbing from the foot of the wall in clumps, thickest in the mortar.
-        if (moss > 0) {
+        if (moss > 0 && py > y + h / 2) {  // only on the lower courses
           const bool in_joint = edge < 1.0;
           auto growth = [&](int qy) {
             const double rise = std::clamp((qy - (y + h * 0.4)) / (h * 0.6), 0.0, 1.0);
@@ -294,22 +304,24 @@ void puffs(Canvas& c, int cx, int cy, int w, int h, Rgb sky_col, uint32_t seed, 
     for (int px = x0; px <= x1; ++px) {
       const Rgb below = c.get(px, py);
       if (below == Rgb{}) continue;
-      const double wob = (value_noise(px, py, 4, seed + 9) - 0.5) * 0.22;
+      // Each lobe's rim wanders by a pixel or so over a dozen pixels: round lobes with smooth
+      // step runs, never a ragged, crumbling edge.
+      const double wob = (value_noise(px, py, 12, seed + 9) - 0.5) * 2.4;  // in pixels
       double best = -1, light = 0;
       for (const Puff& p : ps) {
         const double dx = (px - p.x) / p.r, dy = (py - p.y) / p.r;
-        const double in = 1 - std::sqrt(dx * dx + dy * dy) + wob;
+        const double in = 1 - std::sqrt(dx * dx + dy * dy) + wob / p.r;
         if (in > best) best = in, light = -(dx * 0.55 + dy * 0.85);
       }
       {  // the body joining the crowns, so no hole opens between them
         const double dx = (px - cx) / (w * 0.42), dy = (py - (base_y - h * 0.18)) / (h * 0.2);
-        const double in = 1 - std::sqrt(dx * dx + dy * dy) + wob;
+        const double in = 1 - std::sqrt(dx * dx + dy * dy) + wob / (h * 0.2);
         if (in > best) best = in, light = -dy * 0.4 - 0.1;
       }
       const double flat = base_y + (value_noise(px, 0, 9, seed + 10) - 0.5) * 3;
       if (best < 0 || py > flat) continue;
       light -= std::clamp((py - (flat - h * 0.4)) / (h * 0.4), 0.0, 1.0) * 1.1;
-      light += (value_noise(px, py, 3, seed + 12) - 0.5) * 0.3;
+      light += (value_noise(px, py, 10, seed + 12) - 0.5) * 0.2;
       Rgb p = light > 0.62 ? lit : light > -0.45 ? white : light > -0.85 ? mid : light > -1.2 ? shade : under;
       c.set(px, py, p);
     }

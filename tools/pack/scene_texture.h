@@ -18,7 +18,8 @@ double fbm(double x, double y, double scale, uint32_t seed);
 // Courses of dressed stones of uneven height and width: each stone its own tone, lit along its
 // upper left edge, shaded along its lower right, set in recessed mortar, some cracked or
 // chipped, with moss creeping up from the foot of the wall when `moss` is above 0 (0 ... 256).
-void masonry(Canvas& c, int x, int y, int w, int h, Rgb base, uint32_t seed, int moss);
+// With `courses`, also gives the top row of every course laid (the first may lie above `y`).
+void masonry(Canvas& c, int x, int y, int w, int h, Rgb base, uint32_t seed, int moss, std::vector<int>* courses = nullptr);
 // Flagstones seen from standing height: rows grow deeper toward the front and the joints run
 // toward a vanishing point above the middle of the picture.
 void flagstones(Canvas& c, int x, int y, int w, int h, Rgb base, uint32_t seed);

@@ -332,6 +332,11 @@ Canvas tufiru02(const std::u32string& word) {
   for (int r = 0; r < 15; ++r)
     for (int x = 8; x < 532; ++x)
       if (!smeared[static_cast<size_t>((36 + 24 * r) * 540 + x)]) c.set(x, 36 + 24 * r, rule);
+  // Column guides ruled in chalk between the place, the result, the dungeon and floor, and the
+  // money, dotted as a chalk stick drawn along a ruler leaves them.
+  for (int x : {40, 300, 376})
+    for (int y = 14; y < 386; ++y)
+      if (y % 3 != 2 && !smeared[static_cast<size_t>(y * 540 + x)]) c.set(x, y, rule);
   // Doodles half rubbed out, in faint chalk: a cat's face, a fish's bones, a game of noughts and
   // crosses, tally marks, a heart, a star, a sun. They sit under the typed lines at the
   // slate's lowest contrast, so the results read over them.
@@ -342,7 +347,6 @@ Canvas tufiru02(const std::u32string& word) {
     if (r % 5 < 2) c.set(x, 387, chalk_ghost);
     if (r % 11 == 0) c.set(x, 386, chalk_ghost);
   }
-  for (int r = 0; r < 15; ++r) c.fill_rect(8, 16 + 24 * r + 20, 524, 1, rule);
   // The wooden frame: rails as thick as the writing area leaves room for (eight pixels at the
   // sides, eleven at the top), each bevelled: a lit outer face, the flat, a shaded inner face
   // and its shadow on the slate, the rails mitred at the corners.

@@ -140,7 +140,9 @@ Canvas pond() {
       const int wx = x + static_cast<int>(std::lround(2.0 * std::sin(y * 2 * M_PI / 32 + 0.7)));
       const int wy = y + static_cast<int>(std::lround(1.5 * std::sin(x * 2 * M_PI / 40 + 1.9)));
       const auto [k, gap] = net.at(wx, wy);
-      if (gap < 0.9 && noise(k, 4, 306) % 4 != 0) b.put(x, y, b.get(x, y) == deep ? water : light);
+      // broken into short strokes, as light glints on a moving surface rather than paving
+      if (gap < 0.9 && noise(k, 4, 306) % 4 != 0 && noise(x / 5, y / 4, 307) % 5 < 3)
+        b.put(x, y, b.get(x, y) == deep ? water : light);
     }
   // stones on the bed, each lit on top, and tufts of weed leaning with the current
   static constexpr int STONES[][3] = {{14, 40, 4}, {19, 43, 2}, {70, 12, 3}, {98, 52, 3}};
@@ -301,16 +303,16 @@ Canvas ice_floes() {
       const bool rim = gap < lead + 1.6;
       Rgb col;
       // dimmer than the ice of the map's walls, so the walls stand out against the backdrop
-      if (kind == 2) col = rim ? Rgb{42, 86, 142} : Rgb{28, 58, 110};
-      else if (rim && dx + dy < 0) col = Rgb{128, 190, 232};
-      else if (rim) col = Rgb{42, 86, 142};
-      else col = Rgb{58, 118, 178};
+      if (kind == 2) col = rim ? Rgb{28, 58, 110} : Rgb{20, 36, 78};
+      else if (rim && dx + dy < 0) col = Rgb{84, 152, 208};
+      else if (rim) col = Rgb{28, 58, 110};
+      else col = Rgb{42, 86, 142};
       b.put(x, y, col);
     }
   // the dark waterline under each floe's lower edge
   for (int y = H - 1; y >= 0; --y)
     for (int x = 0; x < W; ++x)
-      if ((b.get(x, y) == water || b.get(x, y) == deep) && b.get(x, y - 1) == Rgb{42, 86, 142}) b.put(x, y, deep);
+      if ((b.get(x, y) == water || b.get(x, y) == deep) && b.get(x, y - 1) == Rgb{28, 58, 110}) b.put(x, y, deep);
   return b.c;
 }
 
@@ -331,9 +333,10 @@ Canvas lava_sea() {
     }
   });
   // floating plates of crust, dark with a glowing rim below
-  static constexpr int PLATES[][4] = {{16, 10, 10, 5}, {70, 16, 13, 6}, {40, 42, 9, 5}, {100, 46, 11, 5}, {6, 56, 6, 3}};
+  // three of different sizes, their rims a dull glow
+  static constexpr int PLATES[][4] = {{16, 10, 10, 5}, {72, 20, 14, 6}, {104, 48, 7, 3}};
   for (auto [x, y, rx, ry] : PLATES) {
-    b.blob(x, y + 1, rx + 1, ry, hot);
+    b.blob(x, y + 1, rx + 1, ry, Rgb{184, 84, 42});
     b.blob(x, y, rx, ry, crust);
     b.blob(x - 1, y - 1, rx - 3, ry - 2, Rgb{86, 66, 68});
   }

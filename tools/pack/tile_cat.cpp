@@ -361,13 +361,6 @@ void collar(Canvas& c, int cx, int y, int half) {
   }
 }
 
-// The solid oval shadow on the floor under her feet, as every other figure has: wider in profile,
-// where her four paws spread along the ground. It stays on the floor while she lifts a paw or hops.
-void contact_shadow(Canvas& c, int view) {
-  const int at[5][2] = {{24, 12}, {25, 13}, {25, 15}, {25, 13}, {24, 12}};
-  floor_shadow(c, at[view][0], GROUND + 1, at[view][1], 2);
-}
-
 // One standing, walking or striking frame. view: 0 front, 1 front three-quarter left, 2 left
 // profile, 3 back three-quarter left, 4 back. walk: 0 standing, 1 and 2 the two strides.
 Canvas cat_frame(int view, int walk, bool strike) {
@@ -461,8 +454,9 @@ Canvas cat_frame(int view, int walk, bool strike) {
   // line parts it from the fur behind on every side (the body's lit rim would soften it)
   if (strike) {
     finish(c);
-    // the swish first: the broad trace of the swing, an arc that runs through the paw, three pixels thick in its middle and tapering to its tips, white at its leading edge
-    // and blue behind; where it crosses her body the paw is drawn over it
+    // the swish first: the broad trace of the swing, an arc that runs through the paw, three
+    // pixels thick in its middle and tapering to its tips, white at its leading edge and blue
+    // behind; where it crosses her body the paw is drawn over it
     struct Swing { double cx, cy, r, from, to; };
     // (kept clear of her face: round the body in front, round the head where the paw is raised)
     const Swing swings[5] = {{24, 36, 19, -0.35, 1.5}, {24, 36, 19, 1.6, 3.4}, {27, 42, 22, 2.4, 3.5},
@@ -496,11 +490,9 @@ Canvas cat_frame(int view, int walk, bool strike) {
       c.set(px + 3 * k, py - 5, WHITE);
       c.set(px + 3 * k, py - 6, OUTLINE);
     }
-    contact_shadow(c, view);
     return c;
   }
   finish(c);
-  contact_shadow(c, view);
   return c;
 }
 
@@ -526,7 +518,6 @@ Canvas asleep(int breath) {
   c.set(int(hx), int(hy) + 4, NOSE), c.set(int(hx) - 1, int(hy) + 4, NOSE);
   collar(c, int(hx) + 1, int(hy) + 10, 6);
   finish(c);
-  floor_shadow(c, 26, GROUND + 1, 17, 2);
   return c;
 }
 
@@ -604,9 +595,11 @@ Canvas special(Special kind) {
     }
   }
   finish(c);
-  if (!falling) floor_shadow(c, 24, GROUND + 1, 12, 2);  // none while she drops into the pit
   return c;
 }
+
+// The contact shadow under the cat's feet, behind her (it fills only the colour key).
+void grounded(Canvas& f) { floor_shadow(f, 24, GROUND + 1, 14, 3); }
 
 }  // namespace
 
@@ -620,15 +613,19 @@ Canvas make_ptns01() {
     for (int row = 0; row < 4; ++row) {
       Canvas f = row < 3 ? cat_frame(view_of[col], walk_of_row[row], false)
                          : cat_frame(view_of[col], 0, true);
+      grounded(f);
       s.paste(mirrored ? mirror(f) : f, 48 * col, 64 * row);
     }
   }
-  s.paste(asleep(0), 0, 256);
-  s.paste(asleep(1), 48, 256);
-  s.paste(special(Special::LevelUp), 192, 256);
+  // every pose that stands or lies on the floor casts the solid oval the other figures do; the
+  // falling ones sink into a pit and cast none
+  auto on_floor = [](Canvas f) { return grounded(f), f; };
+  s.paste(on_floor(asleep(0)), 0, 256);
+  s.paste(on_floor(asleep(1)), 48, 256);
+  s.paste(on_floor(special(Special::LevelUp)), 192, 256);
   s.paste(special(Special::FallA), 240, 256);
   s.paste(special(Special::FallB), 288, 256);
-  s.paste(special(Special::Eating), 336, 256);
+  s.paste(on_floor(special(Special::Eating)), 336, 256);
   return s;
 }
 

@@ -298,13 +298,15 @@ Canvas make_ptns03() {
   s.paste(poison_icon(), 528, 96);
   s.paste(trap_marker(), 528, 112);
   // The darkness overlay, drawn keyed over every floor sub-cell out of sight. It leaves nothing
-  // see-through, since floor showing through holes reads as static: the remembered ground lies in
-  // an even shade, a fine weave of two near-black navies (too close in value to read as a
-  // pattern at 1x, a soft cloth at 2x). The weave's period divides the 16 x 12 cell and every
-  // cell lands on even screen coordinates, so neighbouring cells join without a seam or grid.
-  const Rgb ink{14, 12, 24}, navy{26, 22, 46};
+  // see-through, since floor showing through holes reads as static (and a sparse screen of holes
+  // as coloured specks on the brighter floors): the remembered ground lies in an even shade, a
+  // fine weave of two deep navies (too close in value to read as a pattern at 1x, a soft cloth at
+  // 2x), a step above black so it reads as shade rather than a hole. The weave's period divides
+  // the 16 x 12 cell and every cell lands on even screen coordinates, so neighbouring cells join
+  // without a seam or grid.
+  const Rgb navy{26, 22, 46}, dusk{38, 36, 72};
   for (int y = 0; y < 12; ++y)
-    for (int x = 0; x < 16; ++x) s.set(528 + x, 128 + y, (x + y) % 2 ? ink : navy);
+    for (int x = 0; x < 16; ++x) s.set(528 + x, 128 + y, (x + y) % 2 ? navy : dusk);
   return s;
 }
 

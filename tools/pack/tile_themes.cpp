@@ -63,7 +63,8 @@ const Theme THEMES[7] = {
 };
 
 void basalt(const Tile& t, Rgb base, Rgb glow, uint32_t seed);
-void sand(const Tile& t, Rgb base, Rgb alt, int lines, uint32_t seed);
+struct Ripple;
+void sand(const Tile& t, Rgb base, Rgb alt, bool path);
 void ice(const Tile& t, Rgb base, Rgb alt, Rgb glint);
 void earth(const Tile& t, Rgb base, Rgb alt, uint32_t seed);
 void void_floor(const Tile& t, Rgb base, Rgb alt, Rgb glow);
@@ -145,30 +146,32 @@ void floor_tile(const Tile& t, Rgb base, Rgb alt, int style, Rgb accent, uint32_
         });
       break;
     case LITTER: {
-      // the woodland floor: leaves fallen from the canopy (brown and pale, each two or three
-      // pixels, turned every way), a twig or two and a few tufts,
-      // many small low marks rather than a few loud ones, so the big rooms are not bare and the
-      // eye still finds nothing to line up from cell to cell
-      const Rgb leaf{124, 80, 54}, leaf_dark{92, 56, 44}, tan{156, 108, 70};
-      clusters(9, seed + 6, [&](int x, int y, uint32_t r) {
-        const Rgb l = r % 3 == 0 ? tan : r % 3 == 1 ? leaf : light;
-        const Rgb d = r % 3 == 2 ? dark : leaf_dark;
-        switch (r / 3 % 4) {
-          case 0: stamp(t, x, y, {".ll", "ldd"}, d, l, alt); break;
-          case 1: stamp(t, x, y, {"l.", "ll", ".d"}, d, l, alt); break;
-          case 2: stamp(t, x, y, {"lld", ".d."}, d, l, alt); break;
-          default: stamp(t, x, y, {".l", "ll", "d."}, d, l, alt); break;
+      // the woodland floor: fallen stuff gathered in three clumps a cell, each a twig with three
+      // or four leaves caught round it (brown and pale, two or three pixels each, turned every
+      // way), bare moss between them and a few tufts, so the big rooms are not bare and the
+      // eye still finds nothing loud to line up from cell to cell
+      const Rgb leaf{124, 80, 54}, leaf_dark{92, 56, 44}, tan{156, 108, 70}, pale{106, 168, 72};
+      struct Clump {
+        int x, y, dir;
+      };
+      static constexpr Clump CLUMPS[] = {{7, 7, 1}, {30, 19, -1}, {13, 28, 1}};
+      for (auto [cx, cy, dir] : CLUMPS) {
+        for (int k = 0; k < 6; ++k) t.set(cx + k, cy + dir * (k / 2), k == 4 ? leaf : leaf_dark);
+        for (int m = 0; m < 4; ++m) {
+          const uint32_t r = noise(cx, m, seed + 6);
+          const int lx = cx - 2 + static_cast<int>(r % 9), ly = cy - 3 + static_cast<int>(r / 9 % 6);
+          const Rgb l = m % 3 == 0 ? tan : m % 3 == 1 ? leaf : pale;
+          switch (r / 54 % 4) {
+            case 0: stamp(t, lx, ly, {".ll", "ldd"}, leaf_dark, l, alt); break;
+            case 1: stamp(t, lx, ly, {"l.", "ll", ".d"}, leaf_dark, l, alt); break;
+            case 2: stamp(t, lx, ly, {"lld"}, leaf_dark, l, alt); break;
+            default: stamp(t, lx, ly, {".l", "ll", "d."}, leaf_dark, l, alt); break;
+          }
         }
-      });
-      static constexpr int TWIGS[][3] = {{6, 9, 1}, {31, 27, -1}};
-      for (auto [x, y, s] : TWIGS)
-        for (int k = 0; k < 6; ++k) t.set(x + k, y + s * (k / 2), k == 4 ? leaf : leaf_dark);
-      clusters(4, seed + 3, [&](int x, int y, uint32_t r) {
-        if (r % 2) stamp(t, x, y, {"l.l", "dld"}, dark, light, alt);
-        else stamp(t, x, y, {".l", "dd"}, dark, light, alt);
-      });
-      clusters(2, seed + 4, [&](int x, int y, uint32_t r) {
-        if (r % 2 == 0) stamp(t, x, y, {"l"}, dark, accent, alt);
+      }
+      clusters(3, seed + 3, [&](int x, int y, uint32_t r) {
+        if (r % 2) stamp(t, x, y, {"l.l", "dld"}, dark, pale, alt);
+        else stamp(t, x, y, {".l", "dd"}, dark, pale, alt);
       });
       break;
     }
@@ -214,10 +217,10 @@ void floor_tile(const Tile& t, Rgb base, Rgb alt, int style, Rgb accent, uint32_
       break;
     }
     case SAND:
-      sand(t, base, alt, 3, seed + 4);
+      sand(t, base, alt, false);
       break;
     case SAND_PATH:
-      sand(t, base, alt, 2, seed + 4);
+      sand(t, base, alt, true);
       break;
     case ICE:
       ice(t, base, alt, accent);
@@ -338,38 +341,40 @@ void basalt(const Tile& t, Rgb base, Rgb glow, uint32_t seed) {
     }
 }
 
-// Wind-blown sand: a flat tone with broad soft patches of a paler one, and across it sinuous
-// ripple crests that run on from tile to tile (each wave repeats with the tile, so no crest ends
-// at its edge). Ripples are a regular pattern of their own, so the tile's repeat hides inside
-// theirs: near-parallel crests whose bends drift from one to the next, their lee shade thinning
-// and swelling along them, a lit edge where a crest faces the light, and a rare break.
-void sand(const Tile& t, Rgb base, Rgb alt, int lines, uint32_t seed) {
-  const Rgb pale = ramp_step(base, 1);
+// Wind-blown sand: a flat tone with a few short ripples lying across the wind, each its own
+// length and bend, none centred on the tile's middle lines and none running over its edges (so
+// no row of crests lines up from cell to cell), each the lee shade under a lit crest, and a
+// pebble or two half sunk in the sand.
+struct Ripple {
+  int x, y, len, bend;
+};
+void sand(const Tile& t, Rgb base, Rgb alt, bool path) {
   for (int y = 0; y < TH; ++y)
-    for (int x = 0; x < TW; ++x) {
-      const int n = periodic_noise(x, y, TW, TH, 12, seed) * 2 + periodic_noise(x + 5, y + 3, TW, TH, 12, seed + 1);
-      t.set(x, y, n > 700 ? pale : base);
-    }
+    for (int x = 0; x < TW; ++x) t.set(x, y, base);
   const Rgb lee = alt, lit = ramp_step(base, 1);
-  const int step = TH / lines;
-  for (int i = 0; i < lines; ++i) {
-    const int y0 = i * step + 2;
-    const double p1 = 0.9 * i + (noise(i, 1, seed) % 60) / 100.0, p2 = (noise(i, 2, seed) % 628) / 100.0;
-    const double a1 = 1.6 + (noise(i, 3, seed) % 6) / 10.0, a2 = 0.5 + (noise(i, 4, seed) % 5) / 10.0;
-    const int gap_at = static_cast<int>(noise(i, 5, seed) % TW), gap_len = i % 2 ? 0 : 2 + static_cast<int>(noise(i, 6, seed) % 4);
-    auto crest_y = [&](int x) {
-      const double a = x * 2 * M_PI / TW;
-      return y0 + static_cast<int>(std::lround(a1 * std::sin(2 * a + p1) + a2 * std::sin(a + p2)));
-    };
-    for (int x = 0; x < TW; ++x) {
-      const int from_gap = wrap(x - gap_at, TW);
-      if (from_gap < gap_len) continue;
-      const int y = crest_y(x);
-      const bool thick = from_gap > gap_len && from_gap < TW - 1 && noise(x / 7, i, seed + 9) % 3 == 0;
-      t.set(x, y, lee);
-      if (thick) t.set(x, y + 1, lee);
-      if (crest_y(x + 1) <= y || crest_y(x - 1) >= y) t.set(x, y - 1, lit);
+  // all humped the same way, the longer ones higher
+  static constexpr Ripple ROOM[] = {{3, 5, 14, 2}, {27, 9, 18, 3}, {9, 15, 10, 1}, {31, 25, 15, 2}, {5, 30, 12, 2}, {16, 22, 8, 1}};
+  static constexpr Ripple PATH[] = {{4, 7, 12, 2}, {29, 14, 15, 2}, {10, 27, 16, 3}};
+  auto draw = [&](const Ripple& r) {
+    for (int k = 0; k < r.len; ++k) {
+      // a shallow arc, its ends tapering to a single pixel
+      const int y = r.y - static_cast<int>(std::lround(r.bend * std::sin(M_PI * k / (r.len - 1))));
+      t.set(r.x + k, y, lee);
+      if (k > 1 && k < r.len - 2) {
+        t.set(r.x + k, y - 1, lit);
+        if (k > 3 && k < r.len - 4) t.set(r.x + k, y + 1, lee);
+      }
     }
+  };
+  if (path)
+    for (const Ripple& r : PATH) draw(r);
+  else
+    for (const Ripple& r : ROOM) draw(r);
+  const Rgb stone{124, 80, 54}, stone_lit{156, 108, 70};
+  static constexpr int PEBBLES[][2] = {{41, 19}, {20, 3}};
+  for (auto [x, y] : PEBBLES) {
+    stamp(t, x, y, {".l", "ld", ".d"}, stone, stone_lit, stone);
+    if (!path) stamp(t, x + 3, y + 2, {"l", "d"}, stone, stone_lit, stone);
   }
 }
 
@@ -391,7 +396,7 @@ void crack_line(const Tile& t, const Crack& k, Rgb crack, Rgb lip) {
 }
 
 // The cave's floor: packed earth, one flat slate tone with a few broad soft patches of its
-// second tone, two cracks that meet and part, grit in small clumps, and pebbles half sunk in it,
+// second tone, a few hairline cracks, grit in small clumps, and pebbles half sunk in it,
 // some of a warm brown grey so the slate is not all one cold grey.
 void earth(const Tile& t, Rgb base, Rgb alt, uint32_t seed) {
   for (int y = 0; y < TH; ++y)
@@ -401,10 +406,12 @@ void earth(const Tile& t, Rgb base, Rgb alt, uint32_t seed) {
     }
   const Rgb dark = ramp_step(base, -1), light = ramp_step(alt, 1);
   const Rgb warm{86, 66, 68}, warm_light{110, 88, 88}, warm_dark{62, 46, 50};
-  static constexpr Crack CRACKS[] = {{{{4, 30}, {11, 24}, {13, 17}, {22, 13}, {31, 13}}},
-                                     {{{13, 17}, {8, 11}, {9, 6}, {9, 6}, {9, 6}}},
-                                     {{{33, 33}, {41, 29}, {44, 22}, {44, 22}, {44, 22}}}};
-  for (const Crack& k : CRACKS) crack_line(t, k, dark, ramp_step(base, 1));
+  // three hairline cracks of different lengths, apart and off the middle lines, without the lit
+  // lip, so none of them marks the cell
+  static constexpr Crack CRACKS[] = {{{{5, 29}, {9, 26}, {12, 21}, {12, 21}, {12, 21}}},
+                                     {{{27, 7}, {33, 9}, {39, 8}, {43, 12}, {43, 12}}},
+                                     {{{31, 31}, {36, 28}, {38, 28}, {38, 28}, {38, 28}}}};
+  for (const Crack& k : CRACKS) crack_line(t, k, dark, base);
   clusters(6, seed + 6, [&](int x, int y, uint32_t r) {
     if (r % 3 == 0) stamp(t, x, y, {"la"}, warm_dark, warm_light, warm);
     else if (r % 3 == 1) stamp(t, x, y, {"d.", ".d"}, dark, light, base);
@@ -417,44 +424,33 @@ void earth(const Tile& t, Rgb base, Rgb alt, uint32_t seed) {
   }
 }
 
-// The last dungeon's hall: polished tiles of two stones laid as a chequer, a violet and a
-// blue-lavender of the same value, each tile 24 x 18 so four fill a cell and the chequer hides
-// the cell's repeat in its own. Dark joints on the upper and left edges, a lit bevel inside them
-// and a glint of polish on the light's slant, so the hall reads as a floor under a roof, not as
-// the night sky beyond the walls.
+// The last dungeon's hall: square tiles of one blue-lavender stone, each 24 x 18 so four fill a
+// cell and their own grid hides the cell's, parted by a mortar line a step darker and lit a
+// little along their upper and left edges; one tile in four carries a faint star cut in it. So
+// the hall reads as a floor under a roof, not as the night sky beyond the walls.
 void void_floor(const Tile& t, Rgb base, Rgb alt, Rgb glow) {
   constexpr int QW = TW / 2, QH = TH / 2;
-  const Rgb stone[2] = {base, alt};
-  const Rgb joint = ramp_step(alt, -1);
+  const Rgb stone = alt, joint = ramp_step(alt, -1), lit = ramp_step(alt, 1);
   for (int y = 0; y < TH; ++y)
     for (int x = 0; x < TW; ++x) {
-      const int q = (x / QW + y / QH) % 2, lx = x % QW, ly = y % QH;
-      const Rgb p = stone[q];
-      Rgb col = p;
-      if (lx == 0 || ly == 0) col = joint;
-      else if (lx == 1 || ly == 1) col = ramp_step(p, 1);  // the bevel toward the light
-      else if (lx == QW - 1 || ly == QH - 1) col = ramp_step(p, -1);
-      else {
-        // the sheen: a short glint on the slant in the tile's upper left
-        const int d = lx + ly;
-        if (d >= 6 && d <= 7 && lx > 2 && ly > 2) col = ramp_step(p, 1);
-      }
-      t.set(x, y, col);
+      const int lx = x % QW, ly = y % QH;
+      t.set(x, y, lx == 0 || ly == 0 ? joint : (lx == 1 || ly == 1) && lx + ly < 14 ? lit : stone);
     }
-  // one faint rune glowing in the deepest shades of the accent, off the tiles' middles
-  const Rgb rune = ramp_step(glow, -3), bright = ramp_step(glow, -2);
-  stamp(t, 33, 4, {".l.", "lal", ".l.", ".l."}, rune, rune, bright);
+  // the star, in the lower right tile, off its middle
+  const Rgb star_dim = base, star_bright = ramp_step(glow, -2);
+  stamp(t, 33, 24, {"..l..", "..l..", "llall", "..l..", "..l.."}, star_dim, star_dim, star_bright);
 }
 
-// Old ice: a flat grey-blue sheet with a few streaks of pale sheen lying across it on one slant
-// (as light lies on a frozen pond), two long cracks wandering across the tile, each dark with a
-// pale lip above it, and a few star glints. No ripples, so it reads as ice rather than water.
+// Old ice: a flat grey-blue sheet with two short strokes of pale sheen lying on one slant (as
+// light lies on a frozen pond), stopping well short of the tile's edges, two short hairline
+// cracks and a few star glints. No ripples, so it reads as ice rather than water, and no line
+// runs on from cell to cell.
 void ice(const Tile& t, Rgb base, Rgb alt, Rgb glint) {
   // 3x + 4y repeats every 144 both across (48 x 3) and down (36 x 4): streaks on a slant that wrap
   struct Streak {
     int d, width, from, to;  // along 3x + 4y, its width in those units, and the x range it lies in
   };
-  static constexpr Streak STREAKS[] = {{18, 10, 0, 48}, {34, 4, 0, 48}, {100, 5, 8, 34}};
+  static constexpr Streak STREAKS[] = {{40, 9, 5, 20}, {110, 6, 27, 40}};
   for (int y = 0; y < TH; ++y)
     for (int x = 0; x < TW; ++x) {
       const int d = wrap(3 * x + 4 * y, 144);
@@ -470,10 +466,10 @@ void ice(const Tile& t, Rgb base, Rgb alt, Rgb glint) {
     }
   // the cracks run straight a while and turn sharply, as ice breaks
   const Rgb lip = ramp_step(alt, 1);
-  static constexpr Crack CRACKS[] = {{{{1, 8}, {13, 12}, {26, 11}, {35, 16}, {35, 16}}},
-                                     {{{28, 27}, {39, 23}, {47, 25}, {58, 29}, {58, 29}}},
-                                     {{{13, 12}, {16, 17}, {21, 20}, {21, 20}, {21, 20}}}};
-  for (const Crack& k : CRACKS) crack_line(t, k, ramp_step(base, -1), lip);
+  // two short hairline cracks, apart
+  static constexpr Crack CRACKS[] = {{{{6, 9}, {13, 12}, {19, 11}, {19, 11}, {19, 11}}},
+                                     {{{29, 27}, {35, 24}, {41, 25}, {41, 25}, {41, 25}}}};
+  for (const Crack& k : CRACKS) crack_line(t, k, ramp_step(base, -1), base);
   static constexpr int GLINTS[][2] = {{12, 28}, {40, 6}, {44, 19}};
   for (auto [x, y] : GLINTS) {
     t.set(x, y, glint);
@@ -541,16 +537,18 @@ void top_decoration(const Tile& t, const Theme& th) {
       // a loose cluster of flowers on the bush: three open ones and a bud, none in a row
       static constexpr int FLOWERS[][3] = {{17, 11, 2}, {29, 16, 2}, {21, 24, 1}, {33, 7, 0}};
       for (auto [x, y, size] : FLOWERS) {
+        // (only shades the strip holds already: the flower's own two, its heart, the leaves')
+        const Rgb heart{250, 220, 90};
         if (size == 0) {
           t.set(x, y, a);
-          t.set(x, y + 1, shadow_tone(a, 30));
+          t.set(x, y + 1, ramp_step(th.top, -2));
           continue;
         }
         for (auto [dx, dy] : {std::pair{0, -size}, {size, -1}, {size - 1, size}, {1 - size, size}, {-size, -1}})
           t.blob(x + dx, y + dy, size - 1, size - 1, dx + dy > 0 ? shadow_tone(a, 18) : a);
-        t.set(x + (1 - size), y - size, light_tone(a, 50));
-        t.set(x, y, Rgb{250, 220, 90});
-        t.set(x + 1, y + 1, shadow_tone(th.top, 30));
+        t.set(x + (1 - size), y - size, heart);
+        t.set(x, y, heart);
+        t.set(x + 1, y + 1, ramp_step(th.top, -2));
       }
       break;
     }
@@ -719,7 +717,7 @@ void front_tile(const Tile& t, const Theme& th, uint32_t seed) {
       for (int x = 41; x <= 44; ++x) t.set(x, 15, cut);
       t.set(34, 14, th.accent), t.set(42, 14, th.accent);
       t.blob(38, 23, 3, 2, cut);
-      t.blob(38, 22, 2, 1, ramp_step(base, -3));
+      t.blob(38, 22, 2, 1, cut);
       for (int x = 35; x <= 41; ++x) t.set(x, 20, rim);
       break;
     }
@@ -729,7 +727,7 @@ void front_tile(const Tile& t, const Theme& th, uint32_t seed) {
       // one — with drips of uneven lengths
       for (int x = 0; x < TW; ++x) {
         const double a = x * 2 * M_PI / TW;
-        int y = 27 + static_cast<int>(std::lround(1.6 * std::sin(a + 1.0) + 1.0 * std::sin(3 * a + 0.4)));
+        int y = 26 + static_cast<int>(std::lround(2.4 * std::sin(a + 1.0) + 0.7 * std::sin(2 * a + 0.4)));
         const int heat = (x >= 8 && x < 15) || (x >= 30 && x < 34) ? 2 : (x >= 40 && x < 45) ? 0 : 1;
         if (heat == 0) {
           t.set(x, y, ramp_step(th.accent, -3));
@@ -741,7 +739,7 @@ void front_tile(const Tile& t, const Theme& th, uint32_t seed) {
       static constexpr int DRIPS[][2] = {{5, 7}, {12, 4}, {23, 6}, {33, 3}};
       for (auto [x, len] : DRIPS) {
         const double a = x * 2 * M_PI / TW;
-        const int y = 27 + static_cast<int>(std::lround(1.6 * std::sin(a + 1.0) + 1.0 * std::sin(3 * a + 0.4)));
+        const int y = 26 + static_cast<int>(std::lround(2.4 * std::sin(a + 1.0) + 0.7 * std::sin(2 * a + 0.4)));
         for (int k = 1; k < len; ++k) t.set(x + k % 2, y - k, k < len / 2 + 1 ? th.accent : darken(th.accent, 30));
       }
       break;
