@@ -113,8 +113,8 @@ def darkness_line(rows):
 
 def figures_above_shadow_line(pictures):
     """The cat's and the partner's standing front frames above the rows their contact shadows lie in
-    (the cat's oval from row 58 of her 64, the partner's from row 42 of its 48), against each room floor."""
-    cat = mean_luma(pictures["ptns01"][2], 0, 0, 48, 58)
+    (the cat's oval from row 57 of her 64, the partner's from row 42 of its 48), against each room floor."""
+    cat = mean_luma(pictures["ptns01"][2], 0, 0, 48, 57)
     partner = mean_luma(pictures["ptns13"][2], 0, 0, 48, 42)
     rooms = [mean_luma(pictures[f"floor00{t}"][2], 144, 0, 48, 36) for t in range(1, 8)]
     least = min(min(abs(cat - r), abs(partner - r)) for r in rooms)
