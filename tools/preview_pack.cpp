@@ -328,7 +328,7 @@ void story_shots() {
               [] { return !in_shop_intro(play_turn.play_state); });
   // The game over and the ranking page that follows it.
   adventure_outcome.end_cause =
-      "\x82\xA8\x82\xC8\x82\xA9\x82\xAA\x82\xA7\x82\xA2\x82\xBD";  // おなかがすいた
+      "\x82\xA8\x82\xC8\x82\xA9\x82\xAA\x82\xB7\x82\xA2\x82\xBD";  // おなかがすいた
   player.money = 1234;
   set_play_state(PLAY_WALK);
   program.current_book = -1;
