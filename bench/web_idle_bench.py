@@ -2,13 +2,19 @@
 """What an idle screen costs in the browser against the desktop window, measured side by side in
 one run: the desktop game in a real SDL window on Xvfb and the site in headless Chromium show the
 same screen (the title; the first floor) at the same time, with no input, and each one's processor
-time is read from /proc over the same seconds. Memory is each one's resident size at the end.
+time is read from /proc over the same seconds: the time every thread of the process really ran
+(schedstat), or with --ticks the kernel's tick-sampled user and system time (/proc/PID/stat), which
+charges a whole tick to a process that happens to run when it falls. Memory is each one's
+proportional resident size at the end.
 
-The desktop's cost is the game's process plus the X server that shows its window; the browser's is
-the tab's renderer alone and the whole browser (renderer, GPU/compositor, browser and utility
-processes). Run after ./web.sh --build-only and a desktop build:
+The comparison that counts is the tab's renderer against the desktop game's own process; the
+bench also shows the desktop with the X server that shows its window, and the whole browser
+(renderer, GPU/compositor, browser and utility processes). Run after ./web.sh --build-only and a
+desktop build:
 
-    python3 bench/web_idle_bench.py [--seconds 20] [--rounds 3]"""
+    python3 bench/web_idle_bench.py [--seconds 20] [--rounds 3] [--ticks] [--site DIR ...]
+
+Given several sites (builds before and after a change), each round measures them in turn."""
 import argparse
 import os
 import shutil
@@ -30,12 +36,31 @@ TICKS = os.sysconf("SC_CLK_TCK")
 SCREENS = [("title", None, 25), ("first floor", "0:1", 8)]
 
 
-def cpu_seconds(pid):
+def ticked_seconds(pid):
     try:
         fields = Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
     except OSError:
         return 0.0
     return (int(fields[11]) + int(fields[12])) / TICKS  # utime + stime
+
+
+def run_seconds(pid):
+    """How long the process's threads ran, to the nanosecond (a thread that ended meanwhile is
+    not counted)."""
+    total = 0
+    try:
+        tasks = list(Path(f"/proc/{pid}/task").iterdir())
+    except OSError:
+        return 0.0
+    for task in tasks:
+        try:
+            total += int((task / "schedstat").read_text().split()[0])
+        except OSError:
+            pass
+    return total / 1e9
+
+
+cpu_seconds = run_seconds
 
 
 def resident_mb(pid):
@@ -133,34 +158,51 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--seconds", type=float, default=20)
     ap.add_argument("--rounds", type=int, default=3)
-    ap.add_argument("--site", default=str(ROOT / "build-web" / "site"))
+    ap.add_argument("--site", action="append",
+                    help="the site (default build-web/site); given more than once, the sites take turns")
     ap.add_argument("--screens", help="only these screens (names split by commas)")
+    ap.add_argument("--ticks", action="store_true", help="tick-sampled processor time, as /proc/PID/stat has it")
     a = ap.parse_args()
-    site_dir = Path(a.site)
-    if not (site_dir / "porutika.wasm.gz").exists() or not (ROOT / "build" / "porutika").exists():
+    global cpu_seconds
+    cpu_seconds = ticked_seconds if a.ticks else run_seconds
+    how = "tick-sampled time" if a.ticks else "time run"
+    site_dirs = [Path(d) for d in (a.site or [str(ROOT / "build-web" / "site")])]
+    if any(not (d / "porutika.wasm.gz").exists() for d in site_dirs) or not (ROOT / "build" / "porutika").exists():
         print("web_idle_bench: build the desktop game and the site first (./web.sh --build-only)")
         return 1
     work = tempfile.mkdtemp(prefix="porutika-idle-")
     X_PROC, display = start_x()
-    site = Site(str(site_dir))
+    sites = [Site(str(d)) for d in site_dirs]
     browser = Browser(find_chromium(), profile=str(Path(work) / "profile"))
+    label = (lambda i: f" [{site_dirs[i]}]") if len(sites) > 1 else (lambda i: "")  # noqa: E731
     try:
         for name, start, wait in SCREENS:
             if a.screens and name not in a.screens.split(","):
                 continue
-            runs = [measure(browser.proc, browser, site, display, start, wait, a.seconds, work)
-                    for _ in range(a.rounds)]
-            med = {k: statistics.median(r[k] for r in runs) for k in runs[0] if k != "resting audio"}
-            print(f"{name}: processor, % of one core (median of {a.rounds} runs of {a.seconds:.0f} s):"
-                  f" desktop {med['desktop']:.1f} (with the X server {med['desktop+X']:.1f}),"
-                  f" browser tab {med['tab']:.1f} (whole browser {med['browser']:.1f});"
-                  f" tab / desktop with X = {med['tab'] / max(med['desktop+X'], 0.01):.1f}x", flush=True)
-            print(f"{name}: memory (PSS) MB: desktop {med['desktop MB']:.0f}, tab {med['tab MB']:.0f},"
-                  f" whole browser {med['browser MB']:.0f}; the page's audio rested:"
-                  f" {sum(r['resting audio'] for r in runs)} of {a.rounds} runs", flush=True)
+            runs = [[] for _ in sites]
+            # Several sites (builds before and after a change) take turns, each beside a desktop
+            # game of its own, so that the machine's other load falls on all of them alike.
+            for _ in range(a.rounds):
+                for i, site in enumerate(sites):
+                    r = measure(browser.proc, browser, site, display, start, wait, a.seconds, work)
+                    runs[i].append(r)
+                    print(f"{name}{label(i)}: run {len(runs[i])}: desktop {r['desktop']:.2f}"
+                          f" (with X {r['desktop+X']:.2f}), tab {r['tab']:.2f} (whole browser {r['browser']:.2f}):"
+                          f" tab / desktop {r['tab'] / max(r['desktop'], 0.01):.2f}x", flush=True)
+            for i in range(len(sites)):
+                med = {k: statistics.median(r[k] for r in runs[i]) for k in runs[i][0] if k != "resting audio"}
+                print(f"{name}{label(i)}: processor, % of one core (median of {a.rounds} runs of {a.seconds:.0f} s,"
+                      f" {how}): desktop {med['desktop']:.2f} (with the X server {med['desktop+X']:.2f}),"
+                      f" browser tab {med['tab']:.2f} (whole browser {med['browser']:.2f});"
+                      f" tab / desktop = {med['tab'] / max(med['desktop'], 0.01):.2f}x"
+                      f" (with X {med['tab'] / max(med['desktop+X'], 0.01):.2f}x)", flush=True)
+                print(f"{name}{label(i)}: memory (PSS) MB: desktop {med['desktop MB']:.0f},"
+                      f" tab {med['tab MB']:.0f}, whole browser {med['browser MB']:.0f}; the page's audio rested:"
+                      f" {sum(r['resting audio'] for r in runs[i])} of {a.rounds} runs", flush=True)
     finally:
         browser.close()
-        site.close()
+        for site in sites:
+            site.close()
         X_PROC.terminate()
         X_PROC.wait()
         shutil.rmtree(work, ignore_errors=True)

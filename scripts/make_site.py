@@ -10,8 +10,8 @@ import json
 import shutil
 from pathlib import Path
 
-PAGE_FILES = ["index.html", "page.js", "tab_lock.js", "touch_pad.js", "books_transfer.js", "style.css",
-              "manifest.webmanifest"]
+PAGE_FILES = ["index.html", "page.js", "tab_lock.js", "touch_pad.js", "books_transfer.js", "sound_worklet.js",
+              "style.css", "manifest.webmanifest"]
 GAME_FILES = ["porutika.js", "porutika.wasm"]
 ICONS = ["icon_32.png", "icon_64.png", "icon_128.png", "icon_256.png"]
 # What the game opens first, in order: its tables and font, then the logos. The rest of the list
@@ -27,16 +27,28 @@ def pack(bytes_):
     return gzip.compress(bytes_, compresslevel=9, mtime=0)
 
 
+def digests(data):
+    """The hashes the service worker knows a file by: of its bytes and, for a gzip file, of the
+    bytes unpacked (what a host that sends it with Content-Encoding: gzip hands over)."""
+    found = [hashlib.sha256(data).hexdigest()[:32]]
+    if data[:2] == b"\x1f\x8b":
+        found.append(hashlib.sha256(gzip.decompress(data)).hexdigest()[:32])
+    return found
+
+
 def stamp_service_worker(out, template):
-    """Writes sw.js for the site in `out`: its version is a hash of every other file's bytes."""
+    """Writes sw.js for the site in `out`: its version is a hash of every other file's bytes, and
+    it lists every file with the hashes of its bytes."""
     out = Path(out)
     files = sorted(p.relative_to(out).as_posix() for p in out.rglob("*")
                    if p.is_file() and p.name != "sw.js")
     digest = hashlib.sha256()
     for name in files:
         digest.update(name.encode() + b"\0" + (out / name).read_bytes())
+    listing = [["./", digests((out / "index.html").read_bytes())]]
+    listing += [[name, digests((out / name).read_bytes())] for name in files]
     text = Path(template).read_text().replace("@VERSION@", digest.hexdigest()[:16])
-    text = text.replace("@FILES@", json.dumps(["./"] + files))
+    text = text.replace("@FILES@", json.dumps(listing))
     (out / "sw.js").write_text(text)
     return digest.hexdigest()[:16]
 

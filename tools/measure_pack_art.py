@@ -111,6 +111,17 @@ def darkness_line(rows):
             f"luminance {min(lumas):.0f} ... {max(lumas):.0f}")
 
 
+def figures_above_shadow_line(pictures):
+    """The cat's and the partner's standing front frames above the rows their contact shadows lie in
+    (the cat's oval from row 57 of her 64, the partner's from row 42 of its 48), against each room floor."""
+    cat = mean_luma(pictures["ptns01"][2], 0, 0, 48, 57)
+    partner = mean_luma(pictures["ptns13"][2], 0, 0, 48, 42)
+    rooms = [mean_luma(pictures[f"floor00{t}"][2], 144, 0, 48, 36) for t in range(1, 8)]
+    least = min(min(abs(cat - r), abs(partner - r)) for r in rooms)
+    return (f"figures without their contact shadows: cat {cat:.0f}, partner {partner:.0f}; "
+            f"least distance from a room floor {least:.0f}")
+
+
 STORY_PREFIXES = ("n_opg", "nnnn", "n01_", "n02_", "gameover", "tufied", "gamesc", "tufiru", "n_title1", "sorin")
 SHEET_PREFIXES = ("ptns", "floor", "fish_", "nface")
 
@@ -154,6 +165,7 @@ def main():
               f" {'yes' if ordered else 'NO ':3s}           | {abs(cat - room):5.0f} {abs(partner - room):8.0f}")
     print(f"value order holds in every theme: {'yes' if ordered_all else 'no'}; least figure-floor distance {worst_contrast:.0f}")
 
+    print(figures_above_shadow_line(pictures))
     print(darkness_line(pictures["ptns03"][2]) if "ptns03" in pictures else "darkness: no ptns03")
 
     print("story picture   colours  checker%  lone%")

@@ -75,9 +75,23 @@
     const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
     return new Uint8Array(await new Response(stream).arrayBuffer());
   }
-  async function fetchUnpacked(name) {
+  // On a first visit (no service worker yet) every file the page fetches is also kept where the
+  // service worker looks when it installs (sw.js), so that it need not fetch the site again.
+  const firstVisit = 'serviceWorker' in navigator && !navigator.serviceWorker.controller &&
+    location.protocol !== 'file:' && typeof caches === 'object';
+  const fetchedCache = firstVisit ? caches.open('porutika.first-visit').catch(() => null) : null;
+  const keeping = [];
+  async function fetchKept(name) {
     const response = await fetch(name);
     if (!response.ok) throw new Error(name + ': ' + response.status);
+    if (fetchedCache) {
+      const copy = response.clone();
+      keeping.push(fetchedCache.then((cache) => cache && cache.put(name, copy)).catch(() => {}));
+    }
+    return response;
+  }
+  async function fetchUnpacked(name) {
+    const response = await fetchKept(name);
     return gunzip(new Uint8Array(await response.arrayBuffer()));
   }
 
@@ -109,10 +123,8 @@
       arrived.set(name, bytes);
     }
   }
-  const packListed = fetch('pack/files.json').then((r) => {
-    if (!r.ok) throw new Error('pack/files.json: ' + r.status);
-    return r.json();
-  }).then((list) => { packList = list; return list; });
+  const packListed = fetchKept('pack/files.json').then((r) => r.json())
+    .then((list) => { packList = list; return list; });
   const firstFiles = packListed.then(async (list) => {
     const first = list.filter((f) => f.first);
     const total = first.reduce((n, f) => n + f.packed, 0) || 1;
@@ -440,7 +452,8 @@
   // Offline: a service worker keeps the whole site, one version at a time. A new version is
   // fetched whole beside the old and taken when the player asks (the button) or the next time the
   // site opens with no tab of it left; this tab meanwhile goes on with the version it started.
-  // It registers once the pack is in, so that its own copy of the site does not slow the first load.
+  // It registers once the pack is in (and kept for it, on a first visit), so that putting the site
+  // together does not slow the first load.
   function keepOffline() {
     if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
     navigator.serviceWorker.register('sw.js').then((registration) => {
@@ -466,5 +479,5 @@
     navigator.serviceWorker.ready.then(() => { page.offlineReady = true; });
   }
   if (navigator.serviceWorker && navigator.serviceWorker.controller) keepOffline();
-  else page.whenPackComplete = keepOffline;
+  else page.whenPackComplete = () => Promise.all(keeping).then(keepOffline);
 })();

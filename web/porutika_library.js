@@ -22,47 +22,91 @@ mergeInto(LibraryManager.library, {
         try { PK.audio = new Ctx(); } catch (e) { return; }
       }
       if (PK.audio.state === 'suspended' && !PK.resting) PK.audio.resume();
-      if (!PK.node) PK.connectMixer();
+      if (!PK.node && !PK.connecting) PK.connectMixer();
     },
-    // Nothing to play for a while: the audio context is suspended, so that neither the browser's
-    // audio thread nor the mixer runs on a quiet screen; the next sound wakes it.
-    quietBlocks: 0,
+    // Nothing to play for a while (half a second of silence mixed): the audio context is
+    // suspended, so that neither the browser's audio thread nor the mixer runs on a quiet screen;
+    // the next sound wakes it.
+    quietFrames: 0,
     resting: false,
-    restIfQuiet: function() {
-      if (!Module['_pk_mixer_idle']()) { PK.quietBlocks = 0; return; }
-      if (++PK.quietBlocks < 12 || PK.resting) return;
+    restIfQuiet: function(frames) {
+      if (!Module['_pk_mixer_idle']()) { PK.quietFrames = 0; return; }
+      PK.quietFrames += frames;
+      if (PK.quietFrames < 24576 || PK.resting) return;
       PK.resting = true;
       PK.audio.suspend();
       PK.page().audioResting = true;
     },
     wake: function() {
-      PK.quietBlocks = 0;
+      PK.quietFrames = 0;
       if (!PK.resting) return;
       PK.resting = false;
       PK.page().audioResting = false;
+      // What the worklet still holds is the silence mixed before the rest.
+      if (PK.worklet) PK.node.port.postMessage('flush');
       if (!document.hidden) PK.audio.resume();
     },
-    // The game's mixer (platform/sound_mixer.h) fills every block of sound the browser asks for.
+    // The game's mixer (platform/sound_mixer.h) as `frames` stereo frames, interleaved, in the
+    // game's memory; silence once the game has stopped. How loud the loudest block was is kept
+    // for the page's tests.
+    mix: function(frames) {
+      if (ABORT) return null;
+      var base = Module['_pk_mix_audio'](frames, PK.audio.sampleRate) >> 2;
+      PK.restIfQuiet(frames);
+      return HEAPF32.subarray(base, base + 2 * frames);
+    },
+    notePeak: function(peak) {
+      var page = PK.page();
+      if (!(page.audioPeak >= peak)) page.audioPeak = peak;
+    },
+    // The sound plays on the browser's audio thread through an AudioWorklet (sound_worklet.js),
+    // which asks the page for each block; a browser without one gets a ScriptProcessor, whose
+    // callback fills each block on the page's thread. Until the worklet is loaded the game's
+    // sounds wait in the mixer.
+    worklet: false,
+    connecting: false,
     connectMixer: function() {
       var ctx = PK.audio;
+      if (ctx.audioWorklet && typeof AudioWorkletNode === 'function') {
+        PK.connecting = true;
+        ctx.audioWorklet.addModule('sound_worklet.js').then(function() {
+          PK.node = new AudioWorkletNode(ctx, 'porutika-mixer', {numberOfInputs: 0, numberOfOutputs: 1, outputChannelCount: [2]});
+          PK.worklet = true;
+          PK.connecting = false;
+          PK.page().audioPath = 'worklet';
+          PK.node.port.onmessage = function(event) {
+            PK.notePeak(event.data.peak);
+            var block = PK.mix(event.data.frames);
+            var copy = block ? new Float32Array(block) : new Float32Array(2 * event.data.frames);
+            PK.node.port.postMessage(copy, [copy.buffer]);
+          };
+          PK.node.connect(ctx.destination);
+        }, function() {
+          PK.connecting = false;
+          PK.connectScriptProcessor();
+        });
+        return;
+      }
+      PK.connectScriptProcessor();
+    },
+    connectScriptProcessor: function() {
+      var ctx = PK.audio;
       try { PK.node = ctx.createScriptProcessor(2048, 0, 2); } catch (e) { return; }
+      PK.page().audioPath = 'script-processor';
       PK.node.onaudioprocess = function(event) {
         var out = event.outputBuffer;
         var left = out.getChannelData(0), right = out.getChannelData(1);
         var frames = out.length;
-        if (ABORT) { left.fill(0); right.fill(0); return; }
-        var base = Module['_pk_mix_audio'](frames, ctx.sampleRate) >> 2;
-        PK.restIfQuiet();
+        var block = PK.mix(frames);
+        if (!block) { left.fill(0); right.fill(0); return; }
         var peak = 0;
         for (var i = 0; i < frames; i++) {
-          var l = HEAPF32[base + 2 * i], r = HEAPF32[base + 2 * i + 1];
+          var l = block[2 * i], r = block[2 * i + 1];
           left[i] = l;
           right[i] = r;
           peak = Math.max(peak, Math.abs(l), Math.abs(r));
         }
-        // How loud the loudest block was, for the page's tests.
-        var page = PK.page();
-        if (!(page.audioPeak >= peak)) page.audioPeak = peak;
+        PK.notePeak(peak);
       };
       PK.node.connect(ctx.destination);
     },
@@ -183,7 +227,6 @@ mergeInto(LibraryManager.library, {
     canvas.width = 640;
     canvas.height = 480;
     PK.context = canvas.getContext('2d', {alpha: false, desynchronized: true});
-    PK.image = PK.context.createImageData(640, 480);
     PK.context.fillStyle = '#000';
     PK.context.fillRect(0, 0, 640, 480);
     PK.startAudio();
@@ -201,11 +244,16 @@ mergeInto(LibraryManager.library, {
   pk_present__deps: ['$PK'],
   pk_present: function(rgba, first, rows) {
     if (!PK.context) return;
-    var start = first * 640 * 4, end = (first + rows) * 640 * 4;
-    PK.image.data.set(HEAPU8.subarray(rgba + start, rgba + end), start);
+    // The canvas takes the rows straight from the game's memory (a view of it, made again when the
+    // memory grows): no copy of the frame on the way.
+    if (!PK.image || PK.image.data.buffer !== HEAPU8.buffer || PK.imageAt !== rgba) {
+      PK.image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, 640 * 480 * 4), 640, 480);
+      PK.imageAt = rgba;
+    }
     PK.context.putImageData(PK.image, 0, 0, 0, first, 640, rows);
     var page = PK.page();
     page.rowsPresented = (page.rowsPresented || 0) + rows;
+    page.presents = (page.presents || 0) + 1;
     if (!page.firstFrame) page.firstFrame = performance.now();
   },
 
@@ -218,7 +266,7 @@ mergeInto(LibraryManager.library, {
 
   pk_audio_running__deps: ['$PK'],
   pk_audio_running: function() {
-    return PK.audio && PK.node && (PK.audio.state === 'running' || PK.resting) ? 1 : 0;
+    return PK.audio && (PK.node || PK.connecting) && (PK.audio.state === 'running' || PK.resting) ? 1 : 0;
   },
 
   pk_audio_note_played__deps: ['$PK'],

@@ -44,7 +44,8 @@ __attribute__((always_inline)) inline void widen_pixels(uint32_t* __restrict dst
 
 // The usual layout (red, green, blue from the top byte down to the lowest, as X11 windows and
 // OpenGL textures have it) takes sixteen pixels a step: the channels are worked out in 16-bit
-// lanes, then the green-blue and the alpha-red halves are interleaved into 32-bit pixels.
+// lanes, then the green-blue and the alpha-red halves are interleaved into 32-bit pixels. So does
+// the same layout with red and blue swapped (a browser canvas's bytes: red, green, blue, alpha).
 typedef uint16_t U16x16 __attribute__((vector_size(32)));
 
 typedef uint32_t U32x4 __attribute__((vector_size(16)));
@@ -54,13 +55,13 @@ struct Quarters {
   U32x4 q0, q1, q2, q3;
 };
 
-template <bool IS565>
+template <bool IS565, bool SWAPPED>
 __attribute__((always_inline)) inline Quarters widen_16_quarters(U16x16 p, uint16_t top) {
   const U16x16 r8 = IS565 ? ((p >> 8 & 0xF8) | p >> 13) : ((p >> 7 & 0xF8) | (p >> 12 & 7));
   const U16x16 g8 = IS565 ? ((p >> 3 & 0xFC) | (p >> 9 & 3)) : ((p >> 2 & 0xF8) | (p >> 7 & 7));
   const U16x16 b8 = (p << 3 & 0xF8) | (p >> 2 & 7);
-  const U16x16 low = g8 << 8 | b8;
-  const U16x16 high = r8 | top;
+  const U16x16 low = g8 << 8 | (SWAPPED ? r8 : b8);
+  const U16x16 high = (SWAPPED ? b8 : r8) | top;
   // Interleaved a quarter at a time, which maps onto the processor's word unpacking.
   const U16x8 low0 = __builtin_shufflevector(low, low, 0, 1, 2, 3, 4, 5, 6, 7);
   const U16x8 low1 = __builtin_shufflevector(low, low, 8, 9, 10, 11, 12, 13, 14, 15);
@@ -74,10 +75,10 @@ __attribute__((always_inline)) inline Quarters widen_16_quarters(U16x16 p, uint1
                   reinterpret_cast<U32x4>(q2), reinterpret_cast<U32x4>(q3)};
 }
 
-template <bool IS565>
+template <bool IS565, bool SWAPPED>
 __attribute__((always_inline)) inline void widen_16_xrgb(uint32_t* __restrict dst, U16x16 p,
                                                          uint16_t top) {
-  const Quarters w = widen_16_quarters<IS565>(p, top);
+  const Quarters w = widen_16_quarters<IS565, SWAPPED>(p, top);
   std::memcpy(dst, &w.q0, sizeof w.q0);
   std::memcpy(dst + 4, &w.q1, sizeof w.q1);
   std::memcpy(dst + 8, &w.q2, sizeof w.q2);
@@ -87,21 +88,32 @@ __attribute__((always_inline)) inline void widen_16_xrgb(uint32_t* __restrict ds
 inline bool is_xrgb(const PixelLayout& l) {
   return l.red_shift == 16 && l.green_shift == 8 && l.blue_shift == 0 && (l.fixed_bits & 0xFFFFFF) == 0;
 }
+inline bool is_xbgr(const PixelLayout& l) {
+  return l.red_shift == 0 && l.green_shift == 8 && l.blue_shift == 16 && (l.fixed_bits & 0xFFFFFF) == 0;
+}
+
+template <bool IS565, bool SWAPPED>
+__attribute__((always_inline)) inline void widen_rows(uint32_t* __restrict dst,
+                                                      const uint16_t* __restrict src, int n,
+                                                      const PixelLayout& l) {
+  int i = 0;
+  if (SWAPPED || is_xrgb(l)) {
+    const auto top = static_cast<uint16_t>(l.fixed_bits >> 16);
+    for (; i + 16 <= n; i += 16) {
+      U16x16 p;
+      std::memcpy(&p, src + i, sizeof p);
+      widen_16_xrgb<IS565, SWAPPED>(dst + i, p, top);
+    }
+  }
+  widen_pixels<IS565>(dst + i, src + i, n - i, l);
+}
 
 template <bool IS565>
 __attribute__((always_inline)) inline void widen_any(uint32_t* __restrict dst,
                                                      const uint16_t* __restrict src, int n,
                                                      const PixelLayout& l) {
-  int i = 0;
-  if (is_xrgb(l)) {
-    const auto top = static_cast<uint16_t>(l.fixed_bits >> 16);
-    for (; i + 16 <= n; i += 16) {
-      U16x16 p;
-      std::memcpy(&p, src + i, sizeof p);
-      widen_16_xrgb<IS565>(dst + i, p, top);
-    }
-  }
-  widen_pixels<IS565>(dst + i, src + i, n - i, l);
+  if (is_xbgr(l)) widen_rows<IS565, true>(dst, src, n, l);
+  else widen_rows<IS565, false>(dst, src, n, l);
 }
 
 // Each of the n pixels of src `factor` times side by side.
@@ -170,14 +182,17 @@ __attribute__((always_inline)) inline void put_pixels(uint32_t* __restrict dst, 
     repeat_pixels(dst + static_cast<std::ptrdiff_t>(r) * dst_pitch, wide, n, factor);
 }
 
-template <bool IS565>
-__attribute__((always_inline)) inline bool update_any(uint32_t* __restrict dst, int dst_pitch,
+template <bool IS565, bool SWAPPED>
+__attribute__((always_inline)) inline bool update_row(uint32_t* __restrict dst, int dst_pitch,
                                                       int factor, uint16_t* __restrict kept,
                                                       const uint16_t* __restrict src, int n,
                                                       bool whole, const PixelLayout& l) {
+#if !defined(__wasm__)
   // A still row, the commonest, is passed over by the library's comparison, the fastest there is.
+  // (WebAssembly's C library compares byte by byte; there the blocks below compare the row.)
   if (!whole && std::memcmp(src, kept, n * sizeof(uint16_t)) == 0) return false;
-  const bool xrgb = is_xrgb(l);
+#endif
+  const bool halves = SWAPPED || is_xrgb(l);
   const auto top = static_cast<uint16_t>(l.fixed_bits >> 16);
   bool changed = false;
   int i = 0;
@@ -188,10 +203,10 @@ __attribute__((always_inline)) inline bool update_any(uint32_t* __restrict dst, 
     if (!whole && same_block(p, k)) continue;
     changed = true;
     std::memcpy(kept + i, &p, sizeof p);
-    if (xrgb) {
+    if (halves) {
       uint32_t* out = dst + i * factor;
       const int step = 4 * factor;
-      const Quarters w = widen_16_quarters<IS565>(p, top);
+      const Quarters w = widen_16_quarters<IS565, SWAPPED>(p, top);
       put_quarter(out, dst_pitch, factor, w.q0);
       put_quarter(out + step, dst_pitch, factor, w.q1);
       put_quarter(out + 2 * step, dst_pitch, factor, w.q2);
@@ -206,6 +221,15 @@ __attribute__((always_inline)) inline bool update_any(uint32_t* __restrict dst, 
     put_pixels<IS565>(dst + i * factor, dst_pitch, factor, src + i, n - i, l);
   }
   return changed;
+}
+
+template <bool IS565>
+__attribute__((always_inline)) inline bool update_any(uint32_t* __restrict dst, int dst_pitch,
+                                                      int factor, uint16_t* __restrict kept,
+                                                      const uint16_t* __restrict src, int n,
+                                                      bool whole, const PixelLayout& l) {
+  if (is_xbgr(l)) return update_row<IS565, true>(dst, dst_pitch, factor, kept, src, n, whole, l);
+  return update_row<IS565, false>(dst, dst_pitch, factor, kept, src, n, whole, l);
 }
 
 void widen_565(uint32_t* dst, const uint16_t* src, int n, const PixelLayout& l) {

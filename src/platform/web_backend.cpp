@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "platform/key_names.h"
-#include "platform/pixel_format.h"
+#include "platform/pixel_convert.h"
 #include "platform/player_file_sync.h"
+#include "platform/shown_frame.h"
 #include "platform/sound_mixer.h"
 #include "platform/toggle_keys.h"
 #include "platform/volume_keys.h"
@@ -104,6 +105,9 @@ constexpr int kStandardButtonOf[PAD_BUTTON_COUNT] = {
 // How long the game may run without handing the page back to the browser when its frames take
 // longer than their period (the loop then never idles).
 constexpr double kLongestBusyMs = 50;
+
+// A canvas pixel's bytes in memory: red, green, blue, an opaque alpha.
+constexpr PixelLayout kCanvasLayout{0, 8, 16, 0xFF000000u};
 
 uint32_t reading_of_axis(double v) {
   const double clamped = std::clamp(v, -1.0, 1.0);
@@ -209,29 +213,21 @@ class WebBackend : public Backend {
     yield(ms);
   }
 
-  // Only the rows that changed since the last frame are converted and handed to the canvas (none
-  // at all on a still screen): the idle page then costs about what the desktop window does.
+  // Only the rows that changed since the last frame are widened and handed to the canvas (none at
+  // all on a still screen), compared and widened block by block as the desktop window does.
   void present(const uint16_t* pixels, int pitch, bool is565) override {
-    const auto& table = colour_table(is565);
-    constexpr size_t kPixels = size_t{SCREEN_WIDTH} * SCREEN_HEIGHT;
-    const bool whole = shown_.empty() || is565 != shown_is565_;
-    if (whole) {
-      rgba_.resize(kPixels);
-      shown_.resize(kPixels);
+    if (!update_ || is565 != shown_is565_) {
+      update_ = row_updater(is565);
       shown_is565_ = is565;
+      shown_.forget();
     }
-    int first = SCREEN_HEIGHT, last = -1;
-    for (int y = 0; y < SCREEN_HEIGHT; ++y) {
-      const uint16_t* row = pixels + static_cast<size_t>(y) * pitch;
-      uint16_t* seen = shown_.data() + static_cast<size_t>(y) * SCREEN_WIDTH;
-      if (!whole && std::memcmp(row, seen, SCREEN_WIDTH * sizeof(uint16_t)) == 0) continue;
-      std::memcpy(seen, row, SCREEN_WIDTH * sizeof(uint16_t));
-      uint32_t* out = rgba_.data() + static_cast<size_t>(y) * SCREEN_WIDTH;
-      for (int x = 0; x < SCREEN_WIDTH; ++x) out[x] = table[row[x]];
-      first = std::min(first, y);
-      last = y;
-    }
-    if (last >= first) pk_present(rgba_.data(), first, last - first + 1);
+    auto update = [this](int y, const uint16_t* row, uint16_t* kept, bool whole) {
+      return update_(rgba_.data() + static_cast<size_t>(y) * SCREEN_WIDTH, SCREEN_WIDTH, 1, kept, row,
+                     SCREEN_WIDTH, whole, kCanvasLayout);
+    };
+    const auto& spans = shown_.take_rows(pixels, pitch, update);
+    if (spans.empty()) return;
+    pk_present(rgba_.data(), spans.front().first, spans.back().end - spans.front().first);
   }
 
   // Both voices go to the mixer, which the page's audio callback pulls from; until the browser
@@ -290,20 +286,6 @@ class WebBackend : public Backend {
     last_yield_ = emscripten_get_now();
   }
 
-  // Every 16-bit pixel as the canvas's RGBA bytes, with the widening the screenshots use.
-  static const std::vector<uint32_t>& colour_table(bool is565) {
-    static std::array<std::vector<uint32_t>, 2> tables;
-    auto& t = tables[is565 ? 1 : 0];
-    if (t.empty()) {
-      t.resize(65536);
-      for (uint32_t p = 0; p < 65536; ++p) {
-        const auto c = rgb888(static_cast<uint16_t>(p), is565);
-        t[p] = 0xFF000000u | uint32_t{c[2]} << 16 | uint32_t{c[1]} << 8 | c[0];
-      }
-    }
-    return t;
-  }
-
   static EM_BOOL on_key(int type, const EmscriptenKeyboardEvent* e, void* self_ptr) {
     auto* self = static_cast<WebBackend*>(self_ptr);
     self->alt_held_ = e->altKey;
@@ -360,8 +342,11 @@ class WebBackend : public Backend {
   double start_ = 0;
   double last_yield_ = 0;
   uint32_t virtual_now_ = 0;
-  std::vector<uint32_t> rgba_;
-  std::vector<uint16_t> shown_;  // the frame the canvas shows, to find the rows that changed
+  // The canvas's pixels (its RGBA bytes, which the page shows straight from this memory) and the
+  // frame they show, to find the rows that changed.
+  std::vector<uint32_t> rgba_ = std::vector<uint32_t>(size_t{SCREEN_WIDTH} * SCREEN_HEIGHT, 0xFF000000u);
+  ShownFrame shown_;
+  RowUpdater update_ = nullptr;
   bool shown_is565_ = false;
   bool wave_heard_ = false;
   uint32_t silent_start_ = 0;

@@ -42,41 +42,43 @@ TEST(PixelConvert, WidensEveryValueAsTheScreenshotsDo) {
 }
 
 // Only the blocks of a row that differ from the row kept are written, into both; a whole update
-// writes everything. The row's length leaves a tail after the last whole block.
+// writes everything. The row's length leaves a tail after the last whole block. In the usual
+// layout, a browser canvas's (red and blue swapped) and one that is neither.
 TEST(PixelConvert, UpdateWritesOnlyTheBlocksThatDiffer) {
-  const PixelLayout l{16, 8, 0, 0};
-  for (bool is565 : {true, false}) {
-    const auto update = platform::row_updater(is565);
-    constexpr int N = 16 * 3 + 5;
-    std::vector<uint16_t> src(N, 0x1234), kept(N, 0x1234);
-    std::vector<uint32_t> dst(N, 7);
-    EXPECT_FALSE(update(dst.data(), N, 1, kept.data(), src.data(), N, false, l));
-    EXPECT_EQ(dst, std::vector<uint32_t>(N, 7));
+  for (const PixelLayout& l : {PixelLayout{16, 8, 0, 0}, PixelLayout{0, 8, 16, 0xFF000000u},
+                               PixelLayout{24, 16, 8, 0xFFu}}) {
+    for (bool is565 : {true, false}) {
+      const auto update = platform::row_updater(is565);
+      constexpr int N = 16 * 3 + 5;
+      std::vector<uint16_t> src(N, 0x1234), kept(N, 0x1234);
+      std::vector<uint32_t> dst(N, 7);
+      EXPECT_FALSE(update(dst.data(), N, 1, kept.data(), src.data(), N, false, l));
+      EXPECT_EQ(dst, std::vector<uint32_t>(N, 7));
 
-    src[20] = 0xF800;
-    src[N - 1] = 0x001F;
-    EXPECT_TRUE(update(dst.data(), N, 1, kept.data(), src.data(), N, false, l));
-    EXPECT_EQ(kept, src);
-    for (int i = 0; i < N; ++i) {
-      const bool written = (i >= 16 && i < 32) || i >= 48;
-      EXPECT_EQ(dst[i], written ? packed(src[i], is565, l) : 7u) << is565 << " " << i;
+      src[20] = 0xF800;
+      src[N - 1] = 0x001F;
+      EXPECT_TRUE(update(dst.data(), N, 1, kept.data(), src.data(), N, false, l));
+      EXPECT_EQ(kept, src);
+      for (int i = 0; i < N; ++i) {
+        const bool written = (i >= 16 && i < 32) || i >= 48;
+        EXPECT_EQ(dst[i], written ? packed(src[i], is565, l) : 7u) << is565 << " " << i;
+      }
+
+      EXPECT_TRUE(update(dst.data(), N, 1, kept.data(), src.data(), N, true, l));
+      for (int i = 0; i < N; ++i) EXPECT_EQ(dst[i], packed(src[i], is565, l)) << i;
     }
-
-    EXPECT_TRUE(update(dst.data(), N, 1, kept.data(), src.data(), N, true, l));
-    for (int i = 0; i < N; ++i) EXPECT_EQ(dst[i], packed(src[i], is565, l)) << i;
-
   }
 }
 
 // Larger: a changed block becomes f x f pixels a pixel, in f rows of the window, in the usual
-// layout (widened sixteen at a time) and in another one alike.
+// layout and a canvas's (both widened sixteen at a time) and in one that is neither alike.
 TEST(PixelConvert, UpdateAtLargerScalesRepeatsAcrossAndDown) {
-  const PixelLayout usual{16, 8, 0, 0}, other{0, 8, 16, 0xFF000000};
+  const PixelLayout usual{16, 8, 0, 0}, other{0, 8, 16, 0xFF000000}, neither{24, 16, 8, 0xFFu};
   struct Case {
     PixelLayout layout;
     int factor;
   };
-  for (const Case& c : {Case{usual, 2}, Case{usual, 3}, Case{other, 2}, Case{other, 3}})
+  for (const Case& c : {Case{usual, 2}, Case{usual, 3}, Case{other, 2}, Case{other, 3}, Case{neither, 2}})
     for (bool is565 : {true, false}) {
       const auto update = platform::row_updater(is565);
       constexpr int N = 16 * 3 + 5;

@@ -24,6 +24,7 @@ import books_cases  # noqa: E402
 import png  # noqa: E402
 import screen_cases  # noqa: E402
 import site_cases  # noqa: E402
+import sound_cases  # noqa: E402
 
 
 # name, seed, start, keys, frames to compare, pixel format, fast clock
@@ -354,6 +355,7 @@ def main():
         ("frames", with_desktop(frame_cases)),
         ("resume", with_desktop(save_reload_resume)),
         ("keys", page_only(keys_and_sound)),
+        ("sound", page_only(sound_cases.sound_paths)),
         ("gamepad", with_desktop(gamepad)),
         ("overlay", with_desktop(help_overlay)),
         ("overlay_pad", page_only(gamepad_back)),
@@ -365,6 +367,7 @@ def main():
         ("tabs", with_desktop(books_cases.two_tabs)),
         ("lost_tab", page_only(books_cases.lost_tab_writes_nothing)),
         ("travel", with_desktop(books_cases.books_travel)),
+        ("first_visit", lambda: site_cases.first_visit_bytes(browser, a.site, desktop, checks)),
         ("offline", lambda: site_cases.offline(browser, a.site, desktop, checks)),
         ("update", lambda: site_cases.update_while_open(browser, a.site, desktop, checks)),
         ("viewports", page_only(screen_cases.viewports)),

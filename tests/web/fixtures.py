@@ -36,9 +36,11 @@ WALK = ["10 Right", "40 Down", "70 Left,Up", "100 -", "120 Z", "122 -", "150 V,R
 
 
 class Site:
-    def __init__(self, folder):
+    def __init__(self, folder, tally=None):
+        """Serves `folder`; with `tally`, each file sent adds a line "PATH BYTES" to that file."""
         self.proc = subprocess.Popen([sys.executable, str(Path(__file__).parents[2] / "scripts" / "serve_site.py"),
-                                      folder, "0"], stdout=subprocess.PIPE, text=True)
+                                      folder, "0"] + (["--tally", str(tally)] if tally else []),
+                                     stdout=subprocess.PIPE, text=True)
         line = self.proc.stdout.readline()
         self.url = line.split(" on ", 1)[1].strip()
 

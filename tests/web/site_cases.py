@@ -1,6 +1,7 @@
-"""The site kept by its service worker: after one visit the game starts with the server gone, and a
-new version of the site put up while a tab is open is taken whole, when the player asks, while the
-open tab goes on with the version it started (never a mix of two)."""
+"""The site kept by its service worker: a first visit downloads the site once, after it the game
+starts with the server gone, and a new version of the site put up while a tab is open is taken
+whole, when the player asks, while the open tab goes on with the version it started (never a mix
+of two)."""
 import shutil
 import sys
 from pathlib import Path
@@ -39,6 +40,43 @@ def offline(browser, site_dir, desktop, checks):
     finally:
         if served:
             served.close()
+        browser.navigate("about:blank")
+
+
+def first_visit_bytes(browser, site_dir, desktop, checks):
+    """A first visit, until the site is kept offline, downloads about the site's size: the service
+    worker takes what the page fetched instead of fetching it again, but only the bytes of its own
+    version (a stale copy left where the page keeps them is fetched anew)."""
+    folder = desktop.work / "first_visit_site"
+    shutil.rmtree(folder, ignore_errors=True)
+    shutil.copytree(site_dir, folder)
+    tally = desktop.work / "first_visit_tally.txt"
+    tally.unlink(missing_ok=True)
+    served = Site(str(folder), tally=tally)
+    what = "a first visit downloads the site once"
+    try:
+        # A copy of another version's style sheet where the page keeps what it fetched.
+        browser.navigate(served.url + "manifest.webmanifest")
+        browser.evaluate("caches.open('porutika.first-visit').then((c) => c.put('style.css',"
+                         " new Response('/* another version */'))).then(() => 1)")
+        tally.unlink(missing_ok=True)  # what the visit itself downloads, from here on
+        browser.navigate(served.page(seed=5, start="0:1", fast="1", frames="100000"))
+        browser.wait_for(READY + " && porutika.packComplete", timeout=90)
+        kept = browser.evaluate("fetch('style.css').then((r) => r.text())")
+        checks.expect(kept == (folder / "style.css").read_text(),
+                      "the service worker keeps only its own version's files", kept[:80])
+        site_bytes = sum(p.stat().st_size for p in folder.rglob("*") if p.is_file())
+        sent = [line.rsplit(" ", 1) for line in tally.read_text().splitlines()]
+        sent_bytes = sum(int(n) for _, n in sent)
+        files = {p for p, _ in sent}
+        # Each file at least once; the page's own few files (and the page itself, as "./") twice.
+        checks.expect(len(files) == sum(1 for p in folder.rglob("*") if p.is_file()) + 1 and
+                      site_bytes <= sent_bytes <= site_bytes * 1.1, what,
+                      f"{sent_bytes} bytes in {len(sent)} downloads of {len(files)} files for a site of {site_bytes}")
+    except BrowserError as e:
+        checks.expect(False, what, str(e))
+    finally:
+        served.close()
         browser.navigate("about:blank")
 
 

@@ -485,12 +485,12 @@ Canvas mummy(const Pose& p) {
   return f;
 }
 
-// A magenta twin blob that is always about to split in two: two lobes of clear jelly, one a little
-// larger, joined by a neck of goo, each with a darker core showing through, a few bubbles, a wet
-// highlight and a slick on the floor. When it strikes the lobes pull apart on a stretched strand.
+// A magenta twin blob that is always about to split in two: two lobes of jelly, one a little
+// larger, joined by a neck of goo, each with a curl on top, a darker underside, a wet highlight
+// and a slick on the floor. When it strikes the lobes pull apart on a stretched strand.
 Canvas splitter(const Pose& p) {
   Canvas f = layer(p);
-  const Rgb body{240, 104, 168}, core = shadow_tone(body, 16), gloss = light_tone(body, 72);
+  const Rgb body{240, 104, 168}, core = shadow_tone(body, 24), gloss = light_tone(body, 60);
   const bool strike = p.action == 2;
   int gap = p.step == 1 ? 6 : strike ? 11 : 8;
   int cx = 24 + lean_x(p, 2), cy = 31 + (p.step == 1 ? 1 : 0);
@@ -516,23 +516,15 @@ Canvas splitter(const Pose& p) {
         const int nx = (ax + bx) / 2;
         l.fill_rect(nx - 3, y + 2, 7, std::max(2, rr - 3), body);
       }
-      dab(l, x + 3, y + 4, rr - 6, rr - 7, core);   // the darker heart seen through the jelly
-      dab(l, x - 1, y + rr - 2, rr - 4, 1, light_tone(body, 18));  // light bouncing up from the floor
+      dab(l, x + 1, y + rr - 1, rr - 2, 2, core);  // the underside, turned from the light
     });
-    // a wet highlight (a long glint and a dot) and two bubbles inside
-    const int hx = x - rr / 2, hy = y - rr / 2 - 1;
-    f.set(hx, hy + 1, gloss);
-    f.set(hx + 1, hy, gloss);
-    f.set(hx + 2, hy, WHITE);
-    f.set(hx + 1, hy + 1, light_tone(body, 45));
-    f.set(hx, hy + 2, light_tone(body, 45));
+    // a wet highlight: a bright cluster at the upper left and a small glint beside it
+    const int hx = x - rr / 2 - 2, hy = y - rr + 1;
+    f.fill_rect(hx + 1, hy, 2, 1, WHITE);
+    f.fill_rect(hx, hy + 1, 2, 1, WHITE);
+    f.fill_rect(hx + 2, hy + 1, 2, 1, gloss);
+    f.fill_rect(hx, hy + 2, 2, 1, gloss);
     f.set(hx + 5, hy - 1, gloss);
-    for (auto [bdx, bdy] : {std::pair{rr / 2, rr / 3 + 1}, {-rr / 3, rr / 2 + 1}}) {
-      const int px = x + bdx + k, py = y + bdy;
-      if (f.get(px, py) == Rgb{}) continue;
-      f.set(px, py, light_tone(body, 40));
-      f.set(px + 1, py + 1, shadow_tone(body, 40));
-    }
     if (!p.back()) {
       eyes(f, p, x, y - 1, 8, 2, 3);
       if (strike) {
@@ -674,11 +666,27 @@ Canvas battle_can(const Pose& p) {
     f.set(x, y, on_label ? lighten(label, 22) : WHITE);
     if (!on_label) f.set(x + 1, y, light_tone(tin, 30));
   }
-  if (!p.back()) {
-    f.set(cx + 6, top + 5, shadow_tone(tin, 30));
-    f.set(cx + 7, top + 6, shadow_tone(tin, 30));
-    f.set(cx + 6, top + 6, light_tone(tin, 40));
+  // a dent in the tin below the label: a dark crescent with the light catching its upper rim
+  {
+    const int dx0 = cx + (p.back() ? -6 : 4), dy0 = top + 22;
+    f.set(dx0, dy0, light_tone(tin, 45));
+    f.set(dx0 + 1, dy0, light_tone(tin, 45));
+    f.set(dx0 - 1, dy0 + 1, shadow_tone(tin, 36));
+    f.set(dx0, dy0 + 1, shadow_tone(tin, 20));
+    f.set(dx0 + 1, dy0 + 1, shadow_tone(tin, 20));
+    f.set(dx0 + 2, dy0 + 1, shadow_tone(tin, 36));
+    f.set(dx0, dy0 + 2, shadow_tone(tin, 36));
+    f.set(dx0 + 1, dy0 + 2, shadow_tone(tin, 36));
   }
+  // the label's print: a white band along its top and two lines of small type beside the star
+  for (int x = cx - 10; x <= cx + 10; ++x)
+    if (f.get(x, top + 11) == label || f.get(x, top + 11) == light_tone(label, 0)) f.set(x, top + 11, lighten(label, 55));
+  for (int side = -1; side <= 1; side += 2)
+    for (int row = 0; row < 2; ++row)
+      for (int i = 0; i < 3 - row; ++i) {
+        const int x = lx + side * (7 + i), y = top + 14 + row * 2;
+        if (x > cx - 9 && x < cx + 9) f.set(x, y, shadow_tone(label, 40));
+      }
   // rolled rims, top and bottom
   for (int x = cx - 10; x <= cx + 10; ++x) {
     if (!(f.get(x, bottom - 1) == Rgb{})) f.set(x, bottom - 1, shadow_tone(tin, 22));

@@ -49,20 +49,24 @@ Canvas partner(const Pose& p) {
   if (health == 0) cy += 1, ry -= 1;
   auto [f1, f2] = feet(p, 24, 6);
   for (Foot ft : {f1, f2}) part(f, p, [&](Canvas& l) { oval(l, ft.x, 43 - ft.lift, 4, 2, feet_col); });
-  // two small round ears on top; they droop when it is badly hurt
-  for (int side = -1; side <= 1; side += 2)
-    part(f, p, [&](Canvas& l) {
-      int ex = cx + side * 8 + (p.side() ? -p.dx * 3 : 0), ey = cy - ry + 1;
-      if (health == 0)
-        oval(l, ex + side * 4, ey + 4, 4, 3, fur);
-      else
-        oval(l, ex, ey - 2, 4, 5, fur);
-      dab(l, health == 0 ? ex + side * 4 : ex, health == 0 ? ey + 4 : ey - 2, 2, health == 0 ? 1 : 3, ear);
-    });
-  part(f, p, [&](Canvas& l) {
-    fluff(l, cx, cy, rx, ry, fur);
-    // a lavender tuft of fur on the back, seen from behind
-  });
+  // two small round ears on top; when it is badly hurt they droop over the sides of its head
+  auto ears = [&] {
+    for (int side = -1; side <= 1; side += 2)
+      part(f, p, [&](Canvas& l) {
+        int ex = cx + side * 8 + (p.side() ? -p.dx * 3 : 0), ey = cy - ry + 1;
+        if (health == 0) {
+          ex = cx + side * (rx - 2) + (p.side() ? -p.dx * 3 : 0);
+          oval(l, ex, ey + 5, 3, 4, fur);
+          dab(l, ex, ey + 6, 1, 2, ear);
+        } else {
+          oval(l, ex, ey - 2, 4, 5, fur);
+          dab(l, ex, ey - 2, 2, 3, ear);
+        }
+      });
+  };
+  if (health > 0) ears();
+  part(f, p, [&](Canvas& l) { fluff(l, cx, cy, rx, ry, fur); });
+  if (health == 0) ears();
   if (p.back()) part(f, p, [&](Canvas& l) { disc(l, cx, cy + 9, 3, Rgb{232, 222, 246}); });  // a puff of a tail
   if (!p.back()) {
     int fx = face_x(p, cx, 12), ey = cy - 1;

@@ -454,6 +454,26 @@ Canvas cat_frame(int view, int walk, bool strike) {
   // line parts it from the fur behind on every side (the body's lit rim would soften it)
   if (strike) {
     finish(c);
+    // the swish first: the broad trace of the swing, an arc that runs through the paw, three
+    // pixels thick in its middle and tapering to its tips, white at its leading edge and blue
+    // behind; where it crosses her body the paw is drawn over it
+    struct Swing { double cx, cy, r, from, to; };
+    // (kept clear of her face: round the body in front, round the head where the paw is raised)
+    const Swing swings[5] = {{24, 36, 19, -0.35, 1.5}, {24, 36, 19, 1.6, 3.4}, {27, 42, 22, 2.4, 3.5},
+                             {23, 24, 21, 2.9, 4.5}, {24, 24, 21, 4.9, 6.3}};
+    const Swing& sw = swings[view];
+    const Rgb trail{70, 120, 200}, edge{150, 210, 245};  // the blue behind shows it over her cream fur
+    for (int k = 0; k <= 80; ++k) {
+      const double f = k / 80.0, t = sw.from + (sw.to - sw.from) * f;
+      const int width = f < 0.12 || f > 0.88 ? 1 : f < 0.3 || f > 0.7 ? 2 : 3;
+      for (int w = 0; w < width; ++w) {
+        const double r = sw.r + 1 - w;
+        const int sx = static_cast<int>(std::lround(sw.cx + r * std::cos(t)));
+        const int sy = static_cast<int>(std::lround(sw.cy + r * 0.8 * std::sin(t)));
+        if (sx < 1 || sy < 1 || sx > c.width() - 2 || sy > c.height() - 2) continue;
+        c.set(sx, sy, w == 0 ? WHITE : w == 1 ? edge : trail);
+      }
+    }
     const int pw[5][2] = {{34, 44}, {9, 41}, {5, 39}, {10, 16}, {35, 13}};
     int px = pw[view][0], py = pw[view][1];
     const Pts paw = {{px - 4.5, py + 1}, {px - 3.5, py - 3}, {px, py - 4.6}, {px + 3.6, py - 3}, {px + 4.6, py + 1},
@@ -469,21 +489,6 @@ Canvas cat_frame(int view, int walk, bool strike) {
     for (int k = -1; k <= 1; ++k) {  // the claws, pale tips on the dark line
       c.set(px + 3 * k, py - 5, WHITE);
       c.set(px + 3 * k, py - 6, OUTLINE);
-    }
-    // the swish: a crescent that swells in its middle and tapers to both tips, white at its
-    // leading edge and pale blue behind, so the blow lands visibly over any floor
-    const Rgb trail{128, 190, 232}, edge{214, 246, 242};
-    // swung away from the body, and kept inside the frame where the paw reaches its edge
-    const double swing[5][2] = {{0, 12.5}, {M_PI, 9}, {-2.0, 9}, {M_PI, 12.5}, {0, 12.5}};
-    const double centre = swing[view][0], reach = swing[view][1];
-    for (int k = 0; k <= 40; ++k) {
-      const double f = k / 40.0, t = centre - 1.2 + 2.4 * f;
-      const double w = 0.8 + 3.6 * std::sin(M_PI * f);
-      for (double r = reach - w; r <= reach; r += 0.5) {
-        const int sx = px + static_cast<int>(std::lround(r * std::cos(t))), sy = py + static_cast<int>(std::lround(r * 0.8 * std::sin(t)));
-        if (c.get(sx, sy) == Rgb{} || c.get(sx, sy) == trail || c.get(sx, sy) == edge)
-          c.set(sx, sy, r > reach - 1.0 ? WHITE : r > reach - 2.0 ? edge : trail);
-      }
     }
     return c;
   }

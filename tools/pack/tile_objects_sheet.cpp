@@ -36,31 +36,22 @@ Canvas coin_icon() {
 
 // The status icons are read at 1x over a creature's head and in the status bar: each a bold
 // silhouette in one colour with a lit top and a shaded lower edge, inside the dark outline.
-// Asleep: a big Z and a small one drifting up from it.
+// Asleep: a big Z, its strokes two pixels thick, and a small one drifting up from it.
 Canvas sleep_icon() {
-  return icon({"..........ooooo.", "..........obbbo.", "..........oooco.", "...........oco..",
-               "..ooooooooocooo.", "..owwwwwwwobbbo.", "..obbbbbbbooooo.", "..ooooobbco.....",
-               ".....obbco......", "....obbco.......", "...obbcoooo.....", "..obbcooooo.....",
-               "..obbbbbbbbo....", "..occcccccco....", "..oooooooooo....", "................"},
+  return icon({"...........oooo.", "..........obbbbo", "...........ooco.", "...........ocoo.",
+               "..........obbbbo", ".oooooooooooooo.", "owwwwwwwwwwwo...", "obbbbbbbbbbco...",
+               ".oooooobbbco....", "....oobbbco.....", "..oobbbcoo......", ".obbbcoo........",
+               "obbbcoooooooo...", "obbbbbbbbbbbo...", "occccccccccco...", ".ooooooooooo...."},
               {{'b', Rgb{140, 190, 255}}, {'c', Rgb{84, 130, 214}}});
 }
 
-// Confused: a thick spinning spiral, lit on its upper edge.
+// Confused: a thick spiral winding two turns in to its middle, shaded along its lower edges.
 Canvas confused_icon() {
-  Canvas c(16, 16);
-  const Rgb gold{255, 220, 60}, shade{230, 140, 40};
-  for (int i = 0; i < 200; ++i) {
-    const double t = i * 0.04, r = 0.8 + t * 0.8;
-    const int x = 8 + static_cast<int>(std::lround(r * std::cos(t))), y = 8 + static_cast<int>(std::lround(r * std::sin(t) * 0.92));
-    if (x < 1 || x > 14 || y < 1 || y > 14) continue;
-    c.set(x, y, gold);
-    if (x + 1 <= 14) c.set(x + 1, y, gold);
-  }
-  for (int y = 1; y <= 14; ++y)
-    for (int x = 1; x <= 14; ++x)
-      if (c.get(x, y) == gold && c.get(x, y + 1) == Rgb{}) c.set(x, y, shade);
-  outline(c, OUTLINE);
-  return c;
+  return icon({"................", "................", "..oo...ooo......", ".oyYoooyyyoo....",
+               "oyyooyyYYYyyo...", "oyyooyYoooYyyo..", "oyyoyyooyooYyo..", "oyyoyyoYyyooyyo.",
+               "oyyoYyooyyooyyo.", "oyyooyyyyYooyYo.", "oYyyoYYYYooyyo..", ".oYyyoooooyyYo..",
+               "..oYyyyoyyyYo...", "...oYYYyYYYo....", "....oooYooo.....", ".......o........"},
+              {{'y', Rgb{255, 220, 60}}, {'Y', Rgb{230, 140, 40}}});
 }
 
 // Blind: big dark glasses in a pale frame (it shows on dark floors), a glint on each lens.
@@ -72,12 +63,13 @@ Canvas blind_icon() {
               {{'f', Rgb{214, 220, 236}}, {'s', Rgb{120, 120, 170}}, {'d', Rgb{40, 36, 60}}, {'q', Rgb{70, 66, 104}}});
 }
 
-// Slowed: a snail, its shell a spiral, its head raised on two stalked eyes.
+// Slowed: a snail with a big round shell, its spiral wound in from the rim, its head raised on
+// two stalked eyes.
 Canvas slow_icon() {
-  return icon({"...........o.o..", "..........owowo.", "....oooo...o.o..", "...osssso..ooo..",
-               "..osSSSSso.okko.", ".oslsssSsoookko.", ".osSsSSsSooKkko.", ".osSssSsSokkKko.",
-               ".ossSSSssokkKo..", "..ossssssokko...", ".ooooooooookko..", "okkkkkkkkkkkkko.",
-               "oKKKKKKKKKKKKo..", ".ooooooooooooo..", "................", "................"},
+  return icon({"................", "....ooooo...o.o.", "...ollssso.owowo", "..olssssssookoko",
+               ".ollsSSSSssokoko", "osssSSssSSsskoko", "osssSssssSsskkko", "osssSSSssSsskko.",
+               "ossssSSssSsskkko", ".ossssssSSsokkko", ".osssssSSssokkKo", ".ooosSSSsoookkKo",
+               "okkkkkkkkkkkkkko", ".oKKKKKKKKKKKKKo", "..ooooooooooooo.", "................"},
               {{'s', Rgb{230, 160, 80}}, {'S', Rgb{150, 90, 40}}, {'l', Rgb{255, 220, 150}},
                {'k', Rgb{176, 224, 120}}, {'K', Rgb{110, 170, 80}}});
 }
