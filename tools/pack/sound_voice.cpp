@@ -17,8 +17,10 @@ constexpr Speaker SPEAKERS[] = {
     // mouth) and only a little through the nose, so her t, ts and f come out clearly.
     {"tororo", 370, 1.34, 7.0, 0.06, 0.022, 0.14, 6800, 1.5, 0.05, 0.28, 1.35, 0.02, {0.94, 1.1, 1.14}, 0.85, {1.5, 3400}},
     // The shop keeper: a big, round, jolly voice from the chest, its folds meeting gently, a
-    // little air on it and a creak at his phrases' ends.
-    {"shop", 128, 0.95, 8.0, 0.12, 0.014, 0.0, 7000, 1.6, 0.45, 0.1, 1.8, 0.022, {1.06, 0.97, 0.96}, 0.55, {6, 2600}},
+    // little air on it and a creak at his phrases' ends. His soft folds leave little above 3 kHz,
+    // so a strong presence, narrow upper formants and a clarity band at 3.2 kHz give him back a
+    // man's 3-4 kHz; without them he sounds as if heard through a wall.
+    {"shop", 128, 0.95, 8.0, 0.12, 0.014, 0.0, 7000, 1.6, 0.45, 0.1, 9, 0.022, {1.06, 0.97, 0.96}, 0.55, {6, 3200}, 0.5},
     {"hina", 280, 1.12, 8.0, 0.10, 0.02, 0.05, 8000, 1.3, 0.1, 0.0, 1.7, 0.018, {1.0, 1.06, 1.04}, 0.8, {0, 2200}},
     // The mother: a grown woman's long throat (a low first formant) and a wide-set third, a
     // soft, warm voice with some breath on it.
@@ -801,8 +803,8 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
         // the more so in a front vowel ("i", "e"), where they crowd above the second: together
         // they would otherwise ring as one shrill peak at 4-6 kHz over the vowel's body.
         const double front = 1 + 0.7 * std::clamp((now.f.f2 / k - 1500) / 900, 0.0, 1.0);
-        tract[2].set(f3, front * 170 * k * wide);
-        tract[3].set(std::min(std::max(3600 * k, f3 * 1.2), 9800.0), front * 260 * k * wide);
+        tract[2].set(f3, front * 170 * k * wide * sp.upper_width);
+        tract[3].set(std::min(std::max(3600 * k, f3 * 1.2), 9800.0), front * 260 * k * wide * sp.upper_width);
         top.set(std::min(4800 * k, 8000.0), 2600 * k);
         // An open mouth lets more of the top out than a rounded one: "a" rings, "u" and "o" are
         // darker, and "i" least of all, as it already carries its brightness in its own high formants.

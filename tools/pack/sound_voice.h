@@ -36,6 +36,9 @@ struct Speaker {
   // source's natural fall leaves too far under the first formant (a grown man's 2-3 kHz, a small
   // voice's 3-4 kHz). A lift of 0 leaves the voice as its formants make it.
   std::array<double, 2> clarity{0, 2500};
+  // The width of the third and fourth formants, 1 for the usual: a grown man's narrower upper
+  // formants ring clearer at 3-4 kHz, the presence that keeps a low voice from sounding muffled.
+  double upper_width = 1;
 };
 
 // The speakers by name ("cat", "cat_weak", "tororo", "shop", "hina", "mama", "boss"); null if unknown.
