@@ -77,6 +77,7 @@ struct Segment {
   Formants f{500, 1500, 2500};
   double voice = 0;     // voiced source level
   double aspiration = 0;  // noise through the formants (h, breath, whispered vowels)
+  double aspiration_air = 1;  // the share of that noise also let out above the formants (the top, the air)
   double frication = 0;   // noise through its own band (s, sh, bursts)
   double fric_freq = 4000, fric_width = 2000;
   double nasal = 0;       // how much of the upper spectrum the closed mouth swallows, 0 ... 1
@@ -269,6 +270,9 @@ double add_consonant(const std::string& c, const Formants& vowel, double k, cons
     s.ramp = 0.012;
     s.f = place == 'h' || place == 'f' ? vowel : onset;
     s.aspiration = level;
+    // An h is the next vowel whispered: its noise rings only through that vowel's formants, with
+    // no air of its own above them, so it comes out soft and dark beside the vowel.
+    if (place == 'h') s.aspiration_air = 0;
     push(s);
   };
   const Formants I = {320, 2450, 3150}, U = {330, 750, 2300};
@@ -291,7 +295,7 @@ double add_consonant(const std::string& c, const Formants& vowel, double k, cons
     case 'z': hiss(0.06, 6000, 2600, 0.28, 0.3); break;
     case 'j': closure(0.02, true); hiss(0.05, SH_FREQ, SH_WIDTH, 0.32, 0.3); glide_from(0.02, I); break;
     case 'c': closure(0.032, false); hiss(0.06, SH_FREQ, SH_WIDTH, 0.58, 0); glide_from(0.02, I); break;
-    case 'h': breathy(0.06, palatal || vowel.f2 > 2200 * k ? 0.5 : 0.42); break;
+    case 'h': breathy(0.06, palatal || vowel.f2 > 2200 * k ? 0.36 : 0.3); break;
     case 'f': breathy(0.035, 0.3); hiss(0.03, 1600, 2500, 0.15, 0); break;
     case 'n': nasal(c == "ny" ? 0.04 : 0.05, palatal ? 2000 : 1700); break;
     case 'm': nasal(0.05, 1000); break;
@@ -821,6 +825,7 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
       // Each vowel swells and eases off a little before the next mora, as syllables do.
       if (s.vowel) voice *= 1 - 0.22 * smooth_step(x, 0.65, 0.35);
       const double asp = lerp(from.aspiration, s.aspiration);
+      const double asp_high = asp * lerp(from.aspiration_air, s.aspiration_air);
       double frication = lerp(from.frication, s.frication);
       if (s.burst) frication = 0.7 * s.frication * std::min(1.0, t / 0.0008) * std::exp(-t / 0.006);
       const double nasal = std::max(lerp(from.nasal, s.nasal), sp.nasality);
@@ -867,7 +872,7 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
       double y = voiced_in + 2.5 * white * (asp + breath * 0.35);
       // The top of a voice is tone, the harmonics of the folds' quick closure; only an h, a
       // released stop or a phrase's first breath carries air up there.
-      const double high = top_edge[1].run(top_edge[0].run(top.run(source * voice + white * asp)));
+      const double high = top_edge[1].run(top_edge[0].run(top.run(source * voice + white * asp_high)));
       for (Resonator& r : tract) y = r.run(y);
       y += nasal * (mouth.run(y) * 1.3 - y);
       // The cascade of formants leaves the top of the voice dull: the presence lifts what lies
@@ -884,7 +889,7 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
       // Every voice carries a little air above its harmonics, puffed out as the folds open: a
       // top of pure tone reads as an instrument, not a mouth.
       const double puff = 0.13 * std::min(voice, 1.0) * (0.3 + 0.7 * glottal_open(p, open, close));
-      const double airy = air.run(white) * (asp * 0.5 + breath * 0.08 + puff) * (1 - 0.7 * nasal);
+      const double airy = air.run(white) * (asp_high * 0.5 + breath * 0.08 + puff) * (1 - 0.7 * nasal);
       // The lips radiate the highs more strongly than the lows.
       const double voiced = y - 0.8 * last_voiced;
       last_voiced = y;
