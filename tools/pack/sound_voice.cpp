@@ -10,7 +10,7 @@ namespace {
 constexpr Speaker SPEAKERS[] = {
     // name       f0   tract rate  breath vibrato meow brightness range creak nasality presence flutter
     //   formant shape (first, second, third), firmness, clarity band (lift, centre Hz)
-    {"cat", 530, 1.38, 8.5, 0.12, 0.022, 0.32, 8000, 1.35, 0.0, 0.08, 1.6, 0.022, {1.0, 1.0, 1.0}, 0.9, {0, 2800}},
+    {"cat", 530, 1.38, 8.5, 0.12, 0.022, 0.32, 8000, 1.35, 0.0, 0.08, 1.6, 0.022, {1.0, 1.0, 1.0}, 0.9, {0, 2800}, 1, 0.55},
     // Hurt or hungry, the cat's folds barely meet: a soft, breathy voice.
     {"cat_weak", 440, 1.36, 5.5, 0.3, 0.022, 0.16, 5500, 0.9, 0.25, 0.15, 1.0, 0.018, {0.96, 1.0, 1.0}, 0.55, {2, 3600}},
     // The partner: small and quick, her second and third formants pushed up (a short, narrow
@@ -24,7 +24,7 @@ constexpr Speaker SPEAKERS[] = {
     {"hina", 280, 1.12, 8.0, 0.10, 0.02, 0.05, 8000, 1.3, 0.1, 0.0, 1.7, 0.018, {1.0, 1.06, 1.04}, 0.8, {0, 2200}},
     // The mother: a grown woman's long throat (a low first formant) and a wide-set third, a
     // soft, warm voice with some breath on it.
-    {"mama", 205, 1.03, 7.0, 0.14, 0.016, 0.0, 6500, 1.3, 0.35, 0.0, 1.45, 0.02, {0.9, 1.02, 1.1}, 0.5, {1.1, 2060}},
+    {"mama", 205, 1.03, 7.0, 0.14, 0.016, 0.0, 6500, 1.3, 0.35, 0.0, 1.45, 0.02, {0.9, 1.02, 1.1}, 0.5, {1.1, 2060}, 1, 0.42},
     {"boss", 92, 0.86, 6.0, 0.14, 0.02, 0.0, 4500, 0.85, 0.7, 0.05, 1.4, 0.024, {1.05, 0.95, 0.92}, 0.65, {2, 1720}},
 };
 
@@ -728,7 +728,7 @@ class Melody {
 struct VoiceColour {
   double presence = -1, top = 0, mid = 0;
   void glide(const Speaker& sp) {
-    const double to_presence = sp.presence, to_top = 4.5 * (1 - 0.85 * lowness(sp)),
+    const double to_presence = sp.presence, to_top = 4.5 * (1 - 0.85 * lowness(sp)) * sp.air,
                  to_mid = sp.clarity[0];
     if (presence < 0) presence = to_presence, top = to_top, mid = to_mid;
     constexpr double RATE_OF_CHANGE = 0.01;  // about 5 ms
@@ -889,7 +889,7 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
       // Every voice carries a little air above its harmonics, puffed out as the folds open: a
       // top of pure tone reads as an instrument, not a mouth.
       const double puff = 0.13 * std::min(voice, 1.0) * (0.3 + 0.7 * glottal_open(p, open, close));
-      const double airy = air.run(white) * (asp_high * 0.5 + breath * 0.08 + puff) * (1 - 0.7 * nasal);
+      const double airy = air.run(white) * (asp_high * 0.5 + sp.air * (breath * 0.08 + puff)) * (1 - 0.7 * nasal);
       // The lips radiate the highs more strongly than the lows.
       const double voiced = y - 0.8 * last_voiced;
       last_voiced = y;

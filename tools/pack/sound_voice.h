@@ -39,6 +39,10 @@ struct Speaker {
   // The width of the third and fourth formants, 1 for the usual: a grown man's narrower upper
   // formants ring clearer at 3-4 kHz, the presence that keeps a low voice from sounding muffled.
   double upper_width = 1;
+  // How much a voice carries above 5 kHz, 1 for the usual share: the air puffed out as the folds
+  // open and the tone of the top branch together, so what is left stays pulsed with the voice. A
+  // small voice whose formants already reach high wants less, or its top is a breathy wash.
+  double air = 1;
 };
 
 // The speakers by name ("cat", "cat_weak", "tororo", "shop", "hina", "mama", "boss"); null if unknown.
