@@ -107,7 +107,7 @@ Canvas outdoors(int w, int h, int horizon, Rgb top, Rgb bottom, Rgb ground, uint
   Canvas c(w, h);
   sky(c, 0, 0, w, horizon + 40, top, bottom, 8);
   // The sun stands beyond the upper left corner: the sky brightens toward it.
-  glow(c, 0, 0, w * 3 / 5, Rgb{255, 248, 226}, 70);
+  glow(c, 0, 0, w * 3 / 5, Rgb{255, 248, 226}, 70, true);
   cirrus(c, 12, horizon / 2, 5, seed + 2);
   // A low bank of cloud along the horizon, half behind the far ridge.
   cloud_bank(c, horizon - 30, 16, mix(top, bottom, 200), seed + 3);
