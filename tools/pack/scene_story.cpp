@@ -563,7 +563,7 @@ Canvas shop_half(int w, int h, bool right, bool second) {
 Canvas tufied01() {
   Canvas c(344, 480);
   sky(c, 0, 0, 344, 480, Rgb{250, 214, 160}, Rgb{250, 160, 150}, 8);
-  sunbeams(c, 0, 0, 344, 480, -40, -40, Rgb{255, 240, 200}, 80);
+  sunbeams(c, 0, 0, 344, 480, -40, -40, Rgb{255, 240, 200}, 80, true);
   stars(c, 0, 0, 344, 300, 20, 81);
   cloud_bank(c, 400, 30, Rgb{250, 176, 156}, 84);
   hills(c, 420, 14, 300, Rgb{150, 180, 110}, 85);
