@@ -52,7 +52,7 @@ const Theme THEMES[7] = {
     {{110, 88, 88}, {86, 66, 68}, {80, 82, 100}, {108, 110, 128}, {170, 172, 186}, {56, 56, 72}, {98, 186, 184},
      PEBBLES, EARTH, ROCKY, STRATA},
     // 5 ice: frozen paths, cracked grey-blue ice, snow-capped walls
-    {{108, 110, 128}, {138, 140, 156}, {96, 110, 160}, {132, 150, 190}, {128, 190, 232}, {42, 86, 142}, {214, 246, 242},
+    {{108, 110, 128}, {132, 150, 190}, {96, 110, 160}, {132, 150, 190}, {128, 190, 232}, {42, 86, 142}, {214, 246, 242},
      FROST, ICE, SNOWY, ICICLES},
     // 6 lava: ash, cooled basalt, scorched rock
     {{110, 88, 88}, {86, 66, 68}, {86, 66, 68}, {62, 46, 50}, {168, 144, 136}, {40, 28, 34}, {240, 152, 64},
@@ -185,16 +185,19 @@ void floor_tile(const Tile& t, Rgb base, Rgb alt, int style, Rgb accent, uint32_
       });
       break;
     }
-    case FROST:
-      // frost ferns and cracks in the ice
+    case FROST: {
+      // frost ferns and cracks in the ice, in the ice's own blues (its pale sheen and a deep
+      // blue crack), so the frozen path belongs to the ice around it, not to grey gravel
+      const Rgb frost = alt, crack = ramp_step(alt, -2);
       clusters(7, seed + 6, [&](int x, int y, uint32_t r) {
         switch (r % 3) {
-          case 0: stamp(t, x, y, {"l..", ".ll", "..d"}, dark, light, alt); break;
-          case 1: stamp(t, x, y, {"dd.", "..dd"}, dark, light, alt); break;
-          default: stamp(t, x, y, {"ll"}, dark, light, alt); break;
+          case 0: stamp(t, x, y, {"l..", ".ll", "..d"}, crack, frost, alt); break;
+          case 1: stamp(t, x, y, {"dd.", "..dd"}, crack, frost, alt); break;
+          default: stamp(t, x, y, {"ll"}, crack, frost, alt); break;
         }
       });
       break;
+    }
     case SLABS: {
       // Flagstones in three courses of uneven widths; each course's joints are set off from
       // those above and below, so no straight seam runs down the floor. Each stone one of two
