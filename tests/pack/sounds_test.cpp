@@ -116,6 +116,18 @@ TEST(PackSounds, TheSoundsHeardMostNeverSnapIntoTheTopOctave) {
   }
 }
 
+// An h is its vowel whispered, dark and under the vowel: in the lines whose "ha" or "hi" once
+// burst as a flat hiss up to the top of the band, the loudest moment above 7 kHz stays well
+// under the line's loudest.
+TEST(PackSounds, TheHOfALineIsAWhisperNotAHiss) {
+  for (const char* name : {VOICE_GOHAN, VOICE_ED5, VOICE_HINA_ED1}) {
+    const Bytes file = read_pack_file(name);
+    auto pcm = audio::decode_wav(file.data(), file.size());
+    ASSERT_TRUE(pcm) << name;
+    EXPECT_LT(loudest_top_against_loudest_db(pcm->samples, pcm->rate, 7000), -15.0) << name;
+  }
+}
+
 // About 1 dB below full scale: the most a sound may reach on its own or over the jingle.
 constexpr int kHeadroomPeak = 29200;
 
