@@ -249,6 +249,10 @@ Wave creaking_lid() {  // snd009: a wooden lid creaking open, stick and slip thr
   constexpr double MODE[] = {640, 1180, 2250}, WIDTH[] = {90, 150, 260}, GAIN[] = {1.0, 0.7, 0.35};
   Resonator soft;  // the box damps the slips' edges: nothing ticks above the wood
   soft.set(2600, 2000);
+  // Each slip's edge rounded off above about 4.5 kHz, so the wood modes carry the creak and no
+  // tick reaches the top as a zipper would.
+  std::array<LowPass, 3> round;
+  for (LowPass& r : round) r.set(4500);
   double last = 0, stuck_until = 0, jitter = 1, strain = 0;
   for (size_t k = 0; k < wood.size(); ++k) wood[k].set(MODE[k], WIDTH[k]);
   return render(0.6, [&](double t) {
@@ -268,13 +272,16 @@ Wave creaking_lid() {  // snd009: a wooden lid creaking open, stick and slip thr
         strain += (1.2 * n.white() - strain) * 0.15;
         x = (0.3 + 0.7 * n.uniform()) * (0.45 + 0.55 * speed) * std::exp(strain);
         // The wood's modes shift as the lid swings and the joint bends.
-        const double bend = 1 + 0.14 * t / 0.6 + 0.03 * n.white();
+        // (a slow sway on top of the steady rise, so they never sit still for long)
+        const double bend = 1 + 0.14 * t / 0.6 + 0.05 * std::sin(2 * PI * t / 0.25) + 0.03 * n.white();
         for (size_t k = 0; k < wood.size(); ++k) wood[k].set(MODE[k] * bend, WIDTH[k]);
       }
     }
     double y = 0.004 * speed * rub.next();
     for (size_t k = 0; k < wood.size(); ++k) y += GAIN[k] * wood[k].run(x);
-    return 40 * soft.run(y) * smooth_step(t, 0, 0.02) * (1 - smooth_step(t, 0.5, 0.1));
+    double z = soft.run(y);
+    for (LowPass& r : round) z = r.run(z);
+    return 40 * z * smooth_step(t, 0, 0.02) * (1 - smooth_step(t, 0.5, 0.1));
   });
 }
 
