@@ -288,9 +288,10 @@ Wave creaking_lid() {  // snd009: a wooden lid creaking open, stick and slip thr
 Wave whoosh() {  // snd010: something flying past: air rising in pitch as it nears, falling away
   Noise n(10);
   BandPass air, air_low, edge;
-  LowPass body;
+  LowPass body, soft;
   Phase hum;
   body.set(700);
+  soft.set(5000);  // the swish's top kept soft: it is heard at every throw
   constexpr double LENGTH = 0.28, PASS = 0.12;  // the moment it is nearest, a little before half way
   return render(LENGTH, [&](double t) {
     // A Doppler curve: the pitch sits high while it comes, swings down as it passes, settles low.
@@ -301,9 +302,9 @@ Wave whoosh() {  // snd010: something flying past: air rising in pitch as it nea
     air_low.set(centre, centre * 0.7);
     edge.set(centre * 2.3, centre * 0.5);  // the thin edge of the air, heard only up close
     const double w = n.white();
-    const double s = 2.2 * air_low.run(air.run(w)) + 0.8 * nearness * edge.run(w) + 0.5 * body.run(w) * nearness +
+    const double s = 2.2 * air_low.run(air.run(w)) + 0.3 * nearness * edge.run(w) + 0.5 * body.run(w) * nearness +
                      0.05 * nearness * sine(hum.step(centre * 0.5));
-    return s * smooth_step(t, 0, 0.05) * (1 - smooth_step(t, LENGTH - 0.12, 0.12)) * (0.25 + 0.75 * nearness);
+    return soft.run(s) * smooth_step(t, 0, 0.05) * (1 - smooth_step(t, LENGTH - 0.12, 0.12)) * (0.25 + 0.75 * nearness);
   });
 }
 
