@@ -404,11 +404,22 @@ Wave soft_pad(double freq, double seconds, double attack, double release) {
   });
 }
 
+// The second and third harmonics a bar lacks, eased in and dying with its tone: layered under the
+// lead, they make it sing rather than whistle.
+Wave harmonics(double freq, double seconds, double decay) {
+  Phase second, third;
+  return render(seconds, [&, freq, seconds, decay](double t) {
+    const double env = smooth_step(t, 0, 0.004) * std::exp(-t / decay) * (1 - smooth_step(t, seconds - 0.03, 0.03));
+    return env * (0.3 * sine(second.step(2 * freq)) + 0.14 * std::exp(-t / decay) * sine(third.step(3 * freq)));
+  });
+}
+
 Wave level_up() {  // 22as057: a vibraphone run up the chord onto a held, shimmering chord, about a second
   Wave out;
   const int run[] = {72, 76, 79};
   for (int i = 0; i < 3; ++i) {
     add(out, mallet(note(run[i]), 0.3, 0.18, VIBES, 570 + i), 0.07 * i, 0.75);
+    add(out, harmonics(note(run[i]), 0.3, 0.12), 0.07 * i, 0.75);
     add(out, soft_pad(note(run[i]), 0.16, 0.012, 0.07), 0.07 * i, 0.3);  // a soft body under each bar
   }
   // The landing chord rings long, with the vibraphone's slow tremolo...
@@ -422,6 +433,7 @@ Wave level_up() {  // 22as057: a vibraphone run up the chord onto a held, shimme
     chord[i] *= static_cast<float>(1 - 0.22 * smooth_step(t, 0.05, 0.15) * (0.5 + 0.5 * sine(tremolo.step(5.2))));
   }
   add(out, chord, 0.21);
+  add(out, harmonics(note(84), 0.8, 0.3), 0.237, 0.5);  // the top of the chord sings on a while
   // ...over a soft chorused chord that swells in behind the strike and fades with it, and a low
   // root under everything.
   for (int key : {76, 79, 84}) add(out, soft_pad(note(key), 0.95, 0.14, 0.5), 0.22, 0.16);
