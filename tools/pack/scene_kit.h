@@ -73,8 +73,9 @@ void calm_band(Canvas& c, int x, int y, int w, int h, int strength = 125);
 void vignette(Canvas& c, int strength = 70);
 // A soft oval shadow on the ground under a standing figure.
 void ground_shadow(Canvas& c, int cx, int base, int rx);
-// Warm light spilling around a lamp or torch.
-void glow(Canvas& c, int cx, int cy, int r, Rgb light, int strength = 90);
+// Warm light spilling around a lamp or torch. A `broad` glow (the sky brightening toward the
+// sun) keeps its rings' edges smooth: over a banded sky a wandering edge breaks into spikes.
+void glow(Canvas& c, int cx, int cy, int r, Rgb light, int strength = 90, bool broad = false);
 // The storybook frame: everything outside the rounded panel becomes the colour key, and a
 // border is drawn along its edge.
 void frame_panel(Canvas& c, int inset = 2, int radius = 14, Rgb border = {250, 232, 190});

@@ -387,14 +387,14 @@ void ground_shadow(Canvas& c, int cx, int base, int rx) {
     }
 }
 
-void glow(Canvas& c, int cx, int cy, int r, Rgb light, int strength) {
+void glow(Canvas& c, int cx, int cy, int r, Rgb light, int strength, bool broad) {
   for (int y = cy - r; y <= cy + r; ++y)
     for (int x = cx - r; x <= cx + r; ++x) {
       double d = std::hypot(x - cx, y - cy) / r;
       if (d >= 1.0) continue;
       Rgb p = c.get(x, y);
       if (p == Rgb{}) continue;
-      double level = (1.0 - d + wander(x, y)) * 3;
+      double level = (1.0 - d + (broad ? slow_wander(x, y) : wander(x, y))) * 3;
       int band = std::clamp(static_cast<int>(level), 0, 3);
       if (band) c.set(x, y, ramp_value(p, mix(p, light, strength * band / 3 * 256 / 256 / 2)));
     }

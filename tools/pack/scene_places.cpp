@@ -525,10 +525,12 @@ void cave_gate(Canvas& c, int cx, int base_y, int w, int h) {
         if (arch(x, y, w / 2.0, h, 0)) {
           // The passage: dark, the floor inside catching a little light far down.
           const double v = (base_y - y) / static_cast<double>(h), u = (x - cx) / (w / 2.0);
-          Rgb p = mix(Rgb{54, 38, 78}, Rgb{22, 16, 40}, static_cast<int>(std::clamp(v * 1.3, 0.0, 1.0) * 256));
+          // Two flat steps of the stone's shadow, not a gradient: graded, it would be cut into
+          // the same bands as the sky behind the gate and read as see-through.
+          Rgb p = v < 0.34 - 0.12 * u * u ? Rgb{42, 32, 64} : Rgb{24, 18, 42};
           // a low, wide sliver on the passage floor, not a disc hanging in the dark
           const double pool = std::hypot(u * 1.3, (v - 0.05) * 9.0);
-          if (pool < 1.0) p = mix(p, Rgb{120, 90, 170}, static_cast<int>((1 - pool) * 140));
+          if (pool < 1.0) p = pool < 0.55 ? Rgb{104, 80, 150} : Rgb{70, 54, 108};
           const double lip = 1.0 - u * u * 0.45 - v;  // the shadow just inside the arch
           if (lip < 0.06) p = Rgb{18, 14, 30};
           return p;

@@ -25,6 +25,7 @@ const Rgb kWallPink{250, 222, 214}, kWallBlue{214, 226, 246};
 struct WallShadow {
   int left_y, right_y;
   int painting_x = -1;  // a small framed landscape hung on a wall without a window, at this x
+  bool along_ceiling = false;  // no sun on the wall: a soft band `left_y` deep under the ceiling
 };
 
 // A small landscape in a wooden frame, its top left corner at (x, y): sky, a hill and the sun.
@@ -69,16 +70,35 @@ Canvas house(int w, int h, int floor_y, Rgb wall, bool night, int win_x, WallSha
   // The shade leans cool, toward a dusky violet, as shadow does beside warm light; the colours
   // go to their nearest master shade so the paper's sprigs stay apart from its ground.
   const Rgb dusk{96, 84, 140};
-  for (int y = 0; y < floor_y; ++y)
-    for (int x = 0; x < w; ++x) {
-      int edge = shadow.left_y + (shadow.right_y - shadow.left_y) * x / std::max(1, w - 1);
-      // The window's rod and frame stand proud of the wall: where the lintel's shadow crosses
-      // them it falls a little lower, a notch as wide as the curtains.
-      if (win_x >= 0 && x >= win_x - 18 && x < win_x + 138) edge += 8;
-      if (shadow.painting_x >= 0 && x >= shadow.painting_x && x < shadow.painting_x + kPaintingW + 3) edge += 6;
-      if (y < edge) c.set(x, y, to_master(mix(c.get(x, y), dusk, 120)));
-      else if (y < edge + 3) c.set(x, y, to_master(mix(c.get(x, y), dusk, 60)));  // the penumbra, a clean rim
-    }
+  if (night || shadow.along_ceiling) {
+    // No sun crosses the wall: the lamp below leaves only the ceiling's edge in shade, a soft
+    // band two steps deep at the top that fades out a step at a time, its lower edge waving
+    // gently. It stops above the window, whose frame catches the lamp.
+    const int band = shadow.left_y;
+    for (int y = 0; y < band + 16; ++y)
+      for (int x = 0; x < w; ++x) {
+        const double d = y - band * (1.0 + 0.08 * std::sin(x / 47.0) + slow_wander(x, y));
+        const int steps = d < -band * 0.45 ? 2 : d < 0 ? 1 : 0;
+        if (steps) c.set(x, y, ramp_step(c.get(x, y), -steps));
+      }
+  } else {
+    for (int y = 0; y < floor_y; ++y)
+      for (int x = 0; x < w; ++x) {
+        // The lintel's edge: it sags a little toward the middle of the wall, as the light of a
+        // doorway spreads, and waves with the paper, so no ruled line crosses the room.
+        const double t = x / static_cast<double>(std::max(1, w - 1));
+        double edge = shadow.left_y + (shadow.right_y - shadow.left_y) * t + 10 * std::sin(3.14159 * t) +
+                      40 * slow_wander(x, y);
+        // The window's rod and frame stand proud of the wall: where the lintel's shadow crosses
+        // them it falls a little lower, a notch as wide as the curtains.
+        if (win_x >= 0 && x >= win_x - 18 && x < win_x + 138) edge += 8;
+        if (shadow.painting_x >= 0 && x >= shadow.painting_x && x < shadow.painting_x + kPaintingW + 3) edge += 6;
+        // the penumbra widens away from the doorway, as a shadow softens far from what casts it
+        const double rim = 2 + 5 * t;
+        if (y < edge) c.set(x, y, to_master(mix(c.get(x, y), dusk, 120)));
+        else if (y < edge + rim) c.set(x, y, to_master(mix(c.get(x, y), dusk, 60)));
+      }
+  }
   if (win_x >= 0) c.paste(glass, win_x, 40, true);  // the view outside keeps its daylight
   return c;
 }
@@ -87,7 +107,7 @@ Canvas outdoors(int w, int h, int horizon, Rgb top, Rgb bottom, Rgb ground, uint
   Canvas c(w, h);
   sky(c, 0, 0, w, horizon + 40, top, bottom, 8);
   // The sun stands beyond the upper left corner: the sky brightens toward it.
-  glow(c, 0, 0, w * 3 / 5, Rgb{255, 248, 226}, 70);
+  glow(c, 0, 0, w * 3 / 5, Rgb{255, 248, 226}, 70, true);
   cirrus(c, 12, horizon / 2, 5, seed + 2);
   // A low bank of cloud along the horizon, half behind the far ridge.
   cloud_bank(c, horizon - 30, 16, mix(top, bottom, 200), seed + 3);
@@ -205,7 +225,7 @@ Canvas opg02() {  // lately ひなちゃん is always busy; つふぃる waits a
 }
 
 Canvas opg03() {  // one day she is gone, and a strange staircase has appeared
-  Canvas c = house(500, 400, 250, kWallPink, true, 60, {86, 140});
+  Canvas c = house(500, 400, 250, kWallPink, true, 60, {34, 34});
   stair_hole(c, 330, 270, 150, 90);
   ground_shadow(c, 146, 360, 58);
   draw_cat(c, 140, 360, 150, CatPose::Sit, Face::Surprised);
@@ -219,7 +239,7 @@ Canvas opg03() {  // one day she is gone, and a strange staircase has appeared
 }
 
 Canvas opg04() {  // so she sets off to look for her
-  Canvas c = house(456, 400, 230, kWallPink, true, 300, {70, 130});
+  Canvas c = house(456, 400, 230, kWallPink, true, 300, {34, 34});
   stair_hole(c, 150, 250, 160, 90);
   ground_shadow(c, 330, 330, 72);
   draw_cat(c, 330, 330, 170, CatPose::Walk, Face::Open, true);  // on her way
@@ -293,7 +313,7 @@ Canvas opg10() {  // the handkerchief on the dungeon floor (at (184, 75))
 
 Canvas opg11() {  // a message addressed to つふぃる (at (156, 80))
   constexpr PictureFile z = PICTURE_N_OPG11;
-  Canvas c = house(z.w, z.h, 236, kWallPink, false, -1, {40, 96});
+  Canvas c = house(z.w, z.h, 236, kWallPink, false, -1, {40, 40, -1, true});
   table(c, 20, 196, 328, 60);
   letter(c, 150, 130, 200);
   ground_shadow(c, 215, 236, 60);
@@ -450,7 +470,7 @@ Canvas nnnn03() {  // together again (at (132, 40))
 
 Canvas nnnn01() {  // back home: hamburger steak for dinner (at (112, 0))
   constexpr PictureFile z = PICTURE_NNNN01;
-  Canvas c = house(z.w, z.h, 300, kWallPink, true, 330, {60, 120});
+  Canvas c = house(z.w, z.h, 300, kWallPink, true, 330, {34, 34});
   draw_hina(c, 400, 330, 210, Face::Happy, false);
   draw_tororo(c, 250, 306, 100, Face::Happy);
   table(c, 180, 300, 340, 90);
@@ -543,7 +563,7 @@ Canvas shop_half(int w, int h, bool right, bool second) {
 Canvas tufied01() {
   Canvas c(344, 480);
   sky(c, 0, 0, 344, 480, Rgb{250, 214, 160}, Rgb{250, 160, 150}, 8);
-  sunbeams(c, 0, 0, 344, 480, -40, -40, Rgb{255, 240, 200}, 80);
+  sunbeams(c, 0, 0, 344, 480, -40, -40, Rgb{255, 240, 200}, 80, true);
   stars(c, 0, 0, 344, 300, 20, 81);
   cloud_bank(c, 400, 30, Rgb{250, 176, 156}, 84);
   hills(c, 420, 14, 300, Rgb{150, 180, 110}, 85);

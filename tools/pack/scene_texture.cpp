@@ -340,15 +340,18 @@ void cloud_bank(Canvas& c, int y, int h, Rgb sky_col, uint32_t seed) {
   }
 }
 
-void sunbeams(Canvas& c, int x, int y, int w, int h, int ox, int oy, Rgb light, uint32_t seed) {
+void sunbeams(Canvas& c, int x, int y, int w, int h, int ox, int oy, Rgb light, uint32_t seed, bool tapered) {
   for (int j = y; j < y + h; ++j)
     for (int i = x; i < x + w; ++i) {
       const Rgb p = c.get(i, j);
       if (p == Rgb{}) continue;
       const double a = std::atan2(j - oy, i - ox);
       const double ray = value_noise(a * 60, 0, 2.2, seed);  // some rays broad, some narrow
-      const double fade = std::clamp(1.0 - std::hypot(i - ox, j - oy) / (w + h), 0.0, 1.0);
-      const double level = (ray > 0.5 ? (ray - 0.5) * 6 : 0) * fade;  // flat shafts, never a dither on faces
+      const double dist = std::hypot(i - ox, j - oy) / (w + h);
+      const double fade = std::clamp(1.0 - dist * (tapered ? 1.5 : 1.0), 0.0, 1.0);
+      // a tapered shaft keeps only its core farther out, so it narrows as it fades
+      const double core = tapered ? 0.5 + 0.25 * std::min(1.0, dist * 1.5) : 0.5;
+      const double level = (ray > core ? (ray - 0.5) * 6 : 0) * fade;  // flat shafts, never a dither on faces
       const int band = std::clamp(static_cast<int>(level), 0, 2);
       if (band) c.set(i, j, ramp_value(p, mix(p, light, band * 26)));
     }

@@ -35,7 +35,9 @@ void cirrus(Canvas& c, int y0, int y1, int count, uint32_t seed);
 void cloud_bank(Canvas& c, int y, int h, Rgb sky_col, uint32_t seed);
 // Broad rays of light fanning from (ox, oy) over the rectangle, a faint warm lift in ordered
 // steps, as sunlight through haze.
-void sunbeams(Canvas& c, int x, int y, int w, int h, int ox, int oy, Rgb light, uint32_t seed);
+// `tapered` shafts narrow to points and fade out two steps at a time well before the far
+// edge, as low sun through haze does, instead of running the whole picture at one width.
+void sunbeams(Canvas& c, int x, int y, int w, int h, int ox, int oy, Rgb light, uint32_t seed, bool tapered = false);
 // Tufts of blades and a few flowers over grass in the rectangle, denser toward its bottom.
 void meadow_tufts(Canvas& c, int x, int y, int w, int h, uint32_t seed);
 // Light falling off from lamps: pixels beyond `reach` of every lamp sink toward a deep shade,

@@ -333,10 +333,11 @@ Canvas tufiru02(const std::u32string& word) {
     for (int x = 8; x < 532; ++x)
       if (!smeared[static_cast<size_t>((36 + 24 * r) * 540 + x)]) c.set(x, 36 + 24 * r, rule);
   // Column guides ruled in chalk between the place, the result, the dungeon and floor, and the
-  // money, dotted as a chalk stick drawn along a ruler leaves them.
+  // money, dotted as a chalk stick drawn along a ruler leaves them, a step brighter than the
+  // rules so an empty board reads as one laid out for names.
   for (int x : {40, 300, 376})
     for (int y = 14; y < 386; ++y)
-      if (y % 3 != 2 && !smeared[static_cast<size_t>(y * 540 + x)]) c.set(x, y, rule);
+      if (y % 3 != 2 && !smeared[static_cast<size_t>(y * 540 + x)]) c.set(x, y, chalk_ghost);
   // Doodles half rubbed out, in faint chalk: a cat's face, a fish's bones, a game of noughts and
   // crosses, tally marks, a heart, a star, a sun. They sit under the typed lines at the
   // slate's lowest contrast, so the results read over them.

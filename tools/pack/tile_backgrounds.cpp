@@ -125,24 +125,24 @@ void fish(Back& b, int fx, int fy, int len, Rgb body, Rgb belly, bool right = fa
   b.put(fx - m * (len - 3), fy - 1, ramp_step(belly, 2));
 }
 
-// A clear pond seen from above: light playing on the bed as a net of bright wavering lines (the
-// net is a pattern of its own, so the picture's repeat hides in it), darker deeps, stones and
-// weed on the bed, one small fish and a few rings where something rose.
+// A clear pond seen from above: darker deeps, short curved glints of light where the surface
+// swells (two lengths, each bowed, none joining another, so nothing closes into cells or paving),
+// stones and weed on the bed, one small fish and a few rings where something rose.
 Canvas pond() {
   Back b;
   const Rgb water{42, 86, 142}, deep{28, 58, 110}, light{58, 118, 178}, bright{84, 152, 208};
   b.fill(water);
   b.mottle(deep, true, 225, 71);
-  const Cells net(6, 4, 305);
-  for (int y = 0; y < H; ++y)
-    for (int x = 0; x < W; ++x) {
-      // the net wavers: each line bends with two slow swells that wrap with the picture
-      const int wx = x + static_cast<int>(std::lround(2.0 * std::sin(y * 2 * M_PI / 32 + 0.7)));
-      const int wy = y + static_cast<int>(std::lround(1.5 * std::sin(x * 2 * M_PI / 40 + 1.9)));
-      const auto [k, gap] = net.at(wx, wy);
-      // broken into short strokes, as light glints on a moving surface rather than paving
-      if (gap < 0.9 && noise(k, 4, 306) % 4 != 0 && noise(x / 5, y / 4, 307) % 5 < 3)
-        b.put(x, y, b.get(x, y) == deep ? water : light);
+  struct Glint {
+    int x, y, len, bend;
+  };
+  static constexpr Glint GLINTS[] = {{4, 22, 12, 2},  {60, 36, 12, 2}, {84, 7, 7, 1},   {22, 55, 7, 1},
+                                     {99, 18, 12, 2}, {38, 45, 7, 1},  {73, 48, 12, -2}, {112, 61, 7, -1}};
+  for (auto [x0, y0, len, bend] : GLINTS)
+    for (int k = 0; k < len; ++k) {
+      // a shallow bow, brightest at its middle on the long strokes
+      const int y = y0 - static_cast<int>(std::lround(bend * std::sin(M_PI * k / (len - 1))));
+      b.put(x0 + k, y, len > 8 && k > 3 && k < len - 4 ? bright : light);
     }
   // stones on the bed, each lit on top, and tufts of weed leaning with the current
   static constexpr int STONES[][3] = {{14, 40, 4}, {19, 43, 2}, {70, 12, 3}, {98, 52, 3}};

@@ -52,7 +52,7 @@ const Theme THEMES[7] = {
     {{110, 88, 88}, {86, 66, 68}, {80, 82, 100}, {108, 110, 128}, {170, 172, 186}, {56, 56, 72}, {98, 186, 184},
      PEBBLES, EARTH, ROCKY, STRATA},
     // 5 ice: frozen paths, cracked grey-blue ice, snow-capped walls
-    {{108, 110, 128}, {138, 140, 156}, {96, 110, 160}, {132, 150, 190}, {128, 190, 232}, {42, 86, 142}, {214, 246, 242},
+    {{108, 110, 128}, {132, 150, 190}, {96, 110, 160}, {132, 150, 190}, {128, 190, 232}, {42, 86, 142}, {214, 246, 242},
      FROST, ICE, SNOWY, ICICLES},
     // 6 lava: ash, cooled basalt, scorched rock
     {{110, 88, 88}, {86, 66, 68}, {86, 66, 68}, {62, 46, 50}, {168, 144, 136}, {40, 28, 34}, {240, 152, 64},
@@ -154,7 +154,8 @@ void floor_tile(const Tile& t, Rgb base, Rgb alt, int style, Rgb accent, uint32_
       struct Clump {
         int x, y, dir;
       };
-      static constexpr Clump CLUMPS[] = {{7, 7, 1}, {30, 19, -1}, {13, 28, 1}};
+      // two clumps, off each other's rows and columns, and a few single leaves blown loose
+      static constexpr Clump CLUMPS[] = {{6, 6, 1}, {29, 23, -1}};
       for (auto [cx, cy, dir] : CLUMPS) {
         for (int k = 0; k < 6; ++k) t.set(cx + k, cy + dir * (k / 2), k == 4 ? leaf : leaf_dark);
         for (int m = 0; m < 4; ++m) {
@@ -169,22 +170,34 @@ void floor_tile(const Tile& t, Rgb base, Rgb alt, int style, Rgb accent, uint32_
           }
         }
       }
+      struct Leaf {
+        int x, y, dx, dy;
+        Rgb col;
+      };
+      const Leaf LEAVES[] = {{22, 12, 1, 0, tan}, {41, 7, 1, 1, leaf}, {3, 19, 0, 1, pale}, {17, 32, 1, -1, tan}};
+      for (const Leaf& l : LEAVES) {
+        t.set(l.x, l.y, l.col);
+        t.set(l.x + l.dx, l.y + l.dy, leaf_dark);
+      }
       clusters(3, seed + 3, [&](int x, int y, uint32_t r) {
         if (r % 2) stamp(t, x, y, {"l.l", "dld"}, dark, pale, alt);
         else stamp(t, x, y, {".l", "dd"}, dark, pale, alt);
       });
       break;
     }
-    case FROST:
-      // frost ferns and cracks in the ice
+    case FROST: {
+      // frost ferns and cracks in the ice, in the ice's own blues (its pale sheen and a deep
+      // blue crack), so the frozen path belongs to the ice around it, not to grey gravel
+      const Rgb frost = alt, crack = ramp_step(alt, -2);
       clusters(7, seed + 6, [&](int x, int y, uint32_t r) {
         switch (r % 3) {
-          case 0: stamp(t, x, y, {"l..", ".ll", "..d"}, dark, light, alt); break;
-          case 1: stamp(t, x, y, {"dd.", "..dd"}, dark, light, alt); break;
-          default: stamp(t, x, y, {"ll"}, dark, light, alt); break;
+          case 0: stamp(t, x, y, {"l..", ".ll", "..d"}, crack, frost, alt); break;
+          case 1: stamp(t, x, y, {"dd.", "..dd"}, crack, frost, alt); break;
+          default: stamp(t, x, y, {"ll"}, crack, frost, alt); break;
         }
       });
       break;
+    }
     case SLABS: {
       // Flagstones in three courses of uneven widths; each course's joints are set off from
       // those above and below, so no straight seam runs down the floor. Each stone one of two
@@ -353,7 +366,10 @@ void sand(const Tile& t, Rgb base, Rgb alt, bool path) {
     for (int x = 0; x < TW; ++x) t.set(x, y, base);
   const Rgb lee = alt, lit = ramp_step(base, 1);
   // all humped the same way, the longer ones higher
-  static constexpr Ripple ROOM[] = {{3, 5, 14, 2}, {27, 9, 18, 3}, {9, 15, 10, 1}, {31, 25, 15, 2}, {5, 30, 12, 2}, {16, 22, 8, 1}};
+  // every crest on its own row, spread down the whole tile, and one running over the right edge
+  // to go on at the left, so no band of ripples lines up from cell to cell
+  static constexpr Ripple ROOM[] = {{3, 4, 13, 2},  {38, 9, 18, 3}, {14, 14, 10, 1}, {25, 19, 13, 2},
+                                    {5, 24, 12, 2}, {19, 29, 9, 1}, {33, 34, 11, 2}};
   static constexpr Ripple PATH[] = {{4, 7, 12, 2}, {29, 14, 15, 2}, {10, 27, 16, 3}};
   auto draw = [&](const Ripple& r) {
     for (int k = 0; k < r.len; ++k) {
@@ -426,31 +442,35 @@ void earth(const Tile& t, Rgb base, Rgb alt, uint32_t seed) {
 
 // The last dungeon's hall: square tiles of one blue-lavender stone, each 24 x 18 so four fill a
 // cell and their own grid hides the cell's, parted by a mortar line a step darker and lit a
-// little along their upper and left edges; one tile in four carries a faint star cut in it. So
-// the hall reads as a floor under a roof, not as the night sky beyond the walls.
+// little along their upper and left edges; one of the four carries a small faint star cut in it.
+// So the hall reads as a floor under a roof, not as the night sky beyond the walls.
 void void_floor(const Tile& t, Rgb base, Rgb alt, Rgb glow) {
   constexpr int QW = TW / 2, QH = TH / 2;
-  const Rgb stone = alt, joint = ramp_step(alt, -1), lit = ramp_step(alt, 1);
+  const Rgb joint = ramp_step(alt, -1);
   for (int y = 0; y < TH; ++y)
     for (int x = 0; x < TW; ++x) {
       const int lx = x % QW, ly = y % QH;
+      // (one tile of a paler stone was tried: with one cell a theme it prints a lattice of pale
+      // squares over the hall, louder than the star it would hide)
+      const Rgb stone = alt, lit = ramp_step(alt, 1);
       t.set(x, y, lx == 0 || ly == 0 ? joint : (lx == 1 || ly == 1) && lx + ly < 14 ? lit : stone);
     }
-  // the star, in the lower right tile, off its middle
-  const Rgb star_dim = base, star_bright = ramp_step(glow, -2);
-  stamp(t, 33, 24, {"..l..", "..l..", "llall", "..l..", "..l.."}, star_dim, star_dim, star_bright);
+  // a small star cut in the lower right tile, off its middle, only a shade off the stone
+  const Rgb star_dim = base, star_bright = ramp_step(glow, -3);
+  stamp(t, 34, 25, {".l.", "lal", ".l."}, star_dim, star_dim, star_bright);
 }
 
-// Old ice: a flat grey-blue sheet with two short strokes of pale sheen lying on one slant (as
+// Old ice: a flat grey-blue sheet with three short strokes of pale sheen lying on one slant (as
 // light lies on a frozen pond), stopping well short of the tile's edges, two short hairline
-// cracks and a few star glints. No ripples, so it reads as ice rather than water, and no line
+// cracks and one star glint. No ripples, so it reads as ice rather than water, and no line
 // runs on from cell to cell.
 void ice(const Tile& t, Rgb base, Rgb alt, Rgb glint) {
   // 3x + 4y repeats every 144 both across (48 x 3) and down (36 x 4): streaks on a slant that wrap
   struct Streak {
     int d, width, from, to;  // along 3x + 4y, its width in those units, and the x range it lies in
   };
-  static constexpr Streak STREAKS[] = {{40, 9, 5, 20}, {110, 6, 27, 40}};
+  // three strokes of different lengths (14, 10 and 6 px), so no two cells' sheen looks stamped
+  static constexpr Streak STREAKS[] = {{40, 9, 5, 19}, {110, 6, 27, 37}, {20, 5, 30, 36}};
   for (int y = 0; y < TH; ++y)
     for (int x = 0; x < TW; ++x) {
       const int d = wrap(3 * x + 4 * y, 144);
@@ -470,7 +490,8 @@ void ice(const Tile& t, Rgb base, Rgb alt, Rgb glint) {
   static constexpr Crack CRACKS[] = {{{{6, 9}, {13, 12}, {19, 11}, {19, 11}, {19, 11}}},
                                      {{{29, 27}, {35, 24}, {41, 25}, {41, 25}, {41, 25}}}};
   for (const Crack& k : CRACKS) crack_line(t, k, ramp_step(base, -1), base);
-  static constexpr int GLINTS[][2] = {{12, 28}, {40, 6}, {44, 19}};
+  // one glint a cell: more at fixed spots read as a dot lattice over a big room
+  static constexpr int GLINTS[][2] = {{44, 19}};
   for (auto [x, y] : GLINTS) {
     t.set(x, y, glint);
     t.set(x - 1, y, lip);

@@ -79,10 +79,11 @@ Canvas window_frame() {
       if (d < kMoulding) col = brass_moulding(d, kMoulding, lit);
       else if (d < kMoulding + 2 && lit) col = kInsideShadow;
       else if (d == kMoulding && !lit) col = kBevel;
-      // the cloth: a quiet twill, a thread of the next darker blue on a slant every 8 pixels; its
-      // period divides the 16-pixel tile across and 8 rows down, so it runs on unbroken wherever
-      // the game repeats or overlaps the tiles
-      if (col == kInside && wrap(x + 2 * y, 8) == 0) col = kInsideShadow;
+      // the cloth: a quiet twill, a thread two pixels wide of the next darker blue on a slant
+      // every 8 pixels (a one-pixel thread turns to a dotted grain when the window is scaled
+      // up); its period divides the 16-pixel tile both ways, so it runs on unbroken wherever the
+      // game repeats or overlaps the tiles
+      if (col == kInside && wrap(x + 2 * y, 8) < 2) col = kInsideShadow;
       c.set(x, y, col);
     }
   for (int y = 0; y < kBox; ++y)  // the brass corner plates the face frame wears too
