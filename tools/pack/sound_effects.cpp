@@ -219,6 +219,7 @@ Wave stairs_down() {  // snd007: four footsteps, each a little lower, going down
   Wave out;
   for (int i = 0; i < 4; ++i) {
     BandNoise scuff(70 + i, 1100 - 130 * i, 1200);  // the sole on stone, in its own band
+    BandNoise heel(80 + i, 2000 - 150 * i, 1400);   // the heel's light tap as it lands: a step, not a rumble
     Phase knock;
     // No two steps alike: each lands a little off its neighbours' pitch, weight and time.
     static constexpr double PITCH[] = {1.0, 1.07, 0.96, 1.03}, WEIGHT[] = {1.0, 0.82, 0.93, 0.7},
@@ -226,7 +227,7 @@ Wave stairs_down() {  // snd007: four footsteps, each a little lower, going down
     const double f = (170 - 22 * i) * PITCH[i];
     add(out, render(0.14, [&](double t) {
           return (sine(knock.step(glide(t, f * 1.3, f, 0.03))) * smooth_step(t, 0, 0.002) * std::exp(-t / 0.035) +
-                  0.3 * scuff.next() * attack_decay(t, 0.003, 0.02)) *
+                  0.3 * scuff.next() * attack_decay(t, 0.003, 0.02) + 0.25 * heel.next() * attack_decay(t, 0.0006, 0.005)) *
                  (1 - smooth_step(t, 0.1, 0.04));
         }), 0.13 * i + LATE[i], WEIGHT[i]);
   }
