@@ -38,7 +38,9 @@ Timbre timbre_of(int program) {
 Envelope envelope_of(Timbre t) {
   switch (t) {
     case Timbre::Piano: return {0.004, 0.9, 0.15, 0.25};
-    case Timbre::Grand: return {0.002, 2.5, 0.0, 0.45};  // its strings ring down by themselves
+    // Its strings ring down by themselves, and a key let go is damped over most of a second, as a
+    // real piano's felt settles, rather than cut.
+    case Timbre::Grand: return {0.002, 2.5, 0.0, 0.8};
     case Timbre::Bell: return {0.002, 0.7, 0.0, 0.5};
     case Timbre::Organ: return {0.01, 0.05, 0.9, 0.06};
     case Timbre::Pluck: return {0.002, 0.5, 0.05, 0.15};

@@ -289,4 +289,28 @@ TEST(PackSounds, TheJinglesDrumsSitAFewDecibelsUnderTheBand) {
   EXPECT_LT(drums_db, -3.0);
 }
 
+// The jingle's last chord dies away by itself: from its landing on, no 50 ms stretch that is
+// still audible (above -60 dB full scale) is followed by one more than 6 dB softer, so the file's
+// end is a ring-out and not a cut.
+TEST(PackSounds, TheJinglesLastChordRingsOutInsteadOfStopping) {
+  const Bytes file = read_pack_file(MUSIC_LOGO);
+  auto seq = audio::parse_midi(file.data(), file.size());
+  ASSERT_TRUE(seq);
+  const auto music = audio::render_midi(*seq);
+  const size_t window = audio::MIDI_RATE / 20;
+  std::vector<double> db;
+  for (size_t start = 0; start + window <= music.samples.size(); start += window) {
+    double power = 0;
+    for (size_t i = start; i < start + window; ++i) power += std::pow(music.samples[i] / 32768.0, 2);
+    db.push_back(10 * std::log10(power / static_cast<double>(window) + 1e-12));
+  }
+  db.push_back(-120);  // after the file's end
+  const double landing = 8 * 60.0 / 150;  // the last chord lands on beat 8
+  ASSERT_GT(db.size(), landing * 20 + 4);
+  for (size_t w = static_cast<size_t>(landing * 20) + 2; w + 1 < db.size(); ++w)
+    if (db[w] > -60) {
+      EXPECT_GT(db[w + 1], db[w] - 6.0) << "at " << w * 0.05 << " s";
+    }
+}
+
 }  // namespace

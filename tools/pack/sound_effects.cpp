@@ -219,6 +219,7 @@ Wave stairs_down() {  // snd007: four footsteps, each a little lower, going down
   Wave out;
   for (int i = 0; i < 4; ++i) {
     BandNoise scuff(70 + i, 1100 - 130 * i, 1200);  // the sole on stone, in its own band
+    BandNoise heel(80 + i, 2000 - 150 * i, 1400);   // the heel's light tap as it lands: a step, not a rumble
     Phase knock;
     // No two steps alike: each lands a little off its neighbours' pitch, weight and time.
     static constexpr double PITCH[] = {1.0, 1.07, 0.96, 1.03}, WEIGHT[] = {1.0, 0.82, 0.93, 0.7},
@@ -226,7 +227,7 @@ Wave stairs_down() {  // snd007: four footsteps, each a little lower, going down
     const double f = (170 - 22 * i) * PITCH[i];
     add(out, render(0.14, [&](double t) {
           return (sine(knock.step(glide(t, f * 1.3, f, 0.03))) * smooth_step(t, 0, 0.002) * std::exp(-t / 0.035) +
-                  0.3 * scuff.next() * attack_decay(t, 0.003, 0.02)) *
+                  0.3 * scuff.next() * attack_decay(t, 0.003, 0.02) + 0.25 * heel.next() * attack_decay(t, 0.0006, 0.005)) *
                  (1 - smooth_step(t, 0.1, 0.04));
         }), 0.13 * i + LATE[i], WEIGHT[i]);
   }
@@ -249,6 +250,10 @@ Wave creaking_lid() {  // snd009: a wooden lid creaking open, stick and slip thr
   constexpr double MODE[] = {640, 1180, 2250}, WIDTH[] = {90, 150, 260}, GAIN[] = {1.0, 0.7, 0.35};
   Resonator soft;  // the box damps the slips' edges: nothing ticks above the wood
   soft.set(2600, 2000);
+  // Each slip's edge rounded off above about 4.5 kHz, so the wood modes carry the creak and no
+  // tick reaches the top as a zipper would.
+  std::array<LowPass, 3> round;
+  for (LowPass& r : round) r.set(4500);
   double last = 0, stuck_until = 0, jitter = 1, strain = 0;
   for (size_t k = 0; k < wood.size(); ++k) wood[k].set(MODE[k], WIDTH[k]);
   return render(0.6, [&](double t) {
@@ -268,22 +273,26 @@ Wave creaking_lid() {  // snd009: a wooden lid creaking open, stick and slip thr
         strain += (1.2 * n.white() - strain) * 0.15;
         x = (0.3 + 0.7 * n.uniform()) * (0.45 + 0.55 * speed) * std::exp(strain);
         // The wood's modes shift as the lid swings and the joint bends.
-        const double bend = 1 + 0.14 * t / 0.6 + 0.03 * n.white();
+        // (a slow sway on top of the steady rise, so they never sit still for long)
+        const double bend = 1 + 0.14 * t / 0.6 + 0.05 * std::sin(2 * PI * t / 0.25) + 0.03 * n.white();
         for (size_t k = 0; k < wood.size(); ++k) wood[k].set(MODE[k] * bend, WIDTH[k]);
       }
     }
     double y = 0.004 * speed * rub.next();
     for (size_t k = 0; k < wood.size(); ++k) y += GAIN[k] * wood[k].run(x);
-    return 40 * soft.run(y) * smooth_step(t, 0, 0.02) * (1 - smooth_step(t, 0.5, 0.1));
+    double z = soft.run(y);
+    for (LowPass& r : round) z = r.run(z);
+    return 40 * z * smooth_step(t, 0, 0.02) * (1 - smooth_step(t, 0.5, 0.1));
   });
 }
 
 Wave whoosh() {  // snd010: something flying past: air rising in pitch as it nears, falling away
   Noise n(10);
   BandPass air, air_low, edge;
-  LowPass body;
+  LowPass body, soft;
   Phase hum;
   body.set(700);
+  soft.set(5000);  // the swish's top kept soft: it is heard at every throw
   constexpr double LENGTH = 0.28, PASS = 0.12;  // the moment it is nearest, a little before half way
   return render(LENGTH, [&](double t) {
     // A Doppler curve: the pitch sits high while it comes, swings down as it passes, settles low.
@@ -294,9 +303,9 @@ Wave whoosh() {  // snd010: something flying past: air rising in pitch as it nea
     air_low.set(centre, centre * 0.7);
     edge.set(centre * 2.3, centre * 0.5);  // the thin edge of the air, heard only up close
     const double w = n.white();
-    const double s = 2.2 * air_low.run(air.run(w)) + 0.8 * nearness * edge.run(w) + 0.5 * body.run(w) * nearness +
+    const double s = 2.2 * air_low.run(air.run(w)) + 0.3 * nearness * edge.run(w) + 0.5 * body.run(w) * nearness +
                      0.05 * nearness * sine(hum.step(centre * 0.5));
-    return s * smooth_step(t, 0, 0.05) * (1 - smooth_step(t, LENGTH - 0.12, 0.12)) * (0.25 + 0.75 * nearness);
+    return soft.run(s) * smooth_step(t, 0, 0.05) * (1 - smooth_step(t, LENGTH - 0.12, 0.12)) * (0.25 + 0.75 * nearness);
   });
 }
 
@@ -396,11 +405,22 @@ Wave soft_pad(double freq, double seconds, double attack, double release) {
   });
 }
 
+// The second and third harmonics a bar lacks, eased in and dying with its tone: layered under the
+// lead, they make it sing rather than whistle.
+Wave harmonics(double freq, double seconds, double decay) {
+  Phase second, third;
+  return render(seconds, [&, freq, seconds, decay](double t) {
+    const double env = smooth_step(t, 0, 0.004) * std::exp(-t / decay) * (1 - smooth_step(t, seconds - 0.03, 0.03));
+    return env * (0.3 * sine(second.step(2 * freq)) + 0.14 * std::exp(-t / decay) * sine(third.step(3 * freq)));
+  });
+}
+
 Wave level_up() {  // 22as057: a vibraphone run up the chord onto a held, shimmering chord, about a second
   Wave out;
   const int run[] = {72, 76, 79};
   for (int i = 0; i < 3; ++i) {
     add(out, mallet(note(run[i]), 0.3, 0.18, VIBES, 570 + i), 0.07 * i, 0.75);
+    add(out, harmonics(note(run[i]), 0.3, 0.12), 0.07 * i, 0.75);
     add(out, soft_pad(note(run[i]), 0.16, 0.012, 0.07), 0.07 * i, 0.3);  // a soft body under each bar
   }
   // The landing chord rings long, with the vibraphone's slow tremolo...
@@ -414,6 +434,7 @@ Wave level_up() {  // 22as057: a vibraphone run up the chord onto a held, shimme
     chord[i] *= static_cast<float>(1 - 0.22 * smooth_step(t, 0.05, 0.15) * (0.5 + 0.5 * sine(tremolo.step(5.2))));
   }
   add(out, chord, 0.21);
+  add(out, harmonics(note(84), 0.8, 0.3), 0.237, 0.5);  // the top of the chord sings on a while
   // ...over a soft chorused chord that swells in behind the strike and fades with it, and a low
   // root under everything.
   for (int key : {76, 79, 84}) add(out, soft_pad(note(key), 0.95, 0.14, 0.5), 0.22, 0.16);

@@ -105,20 +105,28 @@ void make_logo_jingle(Pack& p) {
   const std::pair<int, double> tune[] = {{67, .5}, {72, .5}, {76, .5}, {79, .5}, {81, .5}, {79, .5},
                                          {76, 1},  {77, .5}, {76, .5}, {74, .5}, {71, .5}, {72, .5},
                                          {74, .5}, {76, .5}, {79, .5}, {84, 3.5}};
+  // The held C and the piano's own chord under it are kept down for far longer than they sound,
+  // so the strings die away by themselves, well under hearing, before the keys are let go.
+  constexpr double RING = 4.4;
   double beat = 0;
   for (auto [key, beats] : tune) {
-    s.note(MELODY, key, beat, beats, 100);
+    const bool last = beat + beats >= 11.5;  // the held C
+    s.note(MELODY, key, beat, last ? RING : beats, 100);
     s.note(BELLS, key + 12, beat, std::min(beats, 0.5), 60);
     beat += beats;
   }
+  for (int key : {48, 64, 67, 72}) s.note(MELODY, key, 8, RING, 34);
   // Two beats a chord: C, A minor, F, G, then C held.
   const int chords[][3] = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}, {55, 60, 64}};
   const int roots[] = {36, 33, 41, 43, 36};
   for (int c = 0; c < 5; ++c) {
-    // The last chord is held on, so that it rings out instead of being let go.
-    for (int k : chords[c]) s.note(CHORDS, k, 2 * c, c == 4 ? 3.5 : 2, 55);
-    s.note(BASS, roots[c], 2 * c, 1, 90);
-    s.note(BASS, roots[c] + (c == 4 ? 0 : 7), 2 * c + 1, 1, 80);
+    // The electric piano only lands the last chord and is let go under the ringing piano: its
+    // held tone never dies by itself.
+    for (int k : chords[c]) s.note(CHORDS, k, 2 * c, c == 4 ? 1.5 : 2, 55);
+    // The bass only plucks the last root, and the piano's low C carries it on (the bass's held
+    // tone would stop dead when let go).
+    s.note(BASS, roots[c], 2 * c, c == 4 ? 0.5 : 1, 90);
+    if (c < 4) s.note(BASS, roots[c] + 7, 2 * c + 1, 1, 80);
   }
   // A soft kit that is heard all the same: the bass drum and the snare a little under the tune,
   // the hi-hats ticking eighths with an accent on the beat, and a small fill of two toms into the
