@@ -127,6 +127,9 @@ SHEET_PREFIXES = ("ptns", "floor", "fish_", "nface")
 
 
 def main():
+    if len(sys.argv) > 1 and sys.argv[1] in ("-h", "--help"):
+        print(__doc__.strip())
+        return
     pack = sys.argv[1] if len(sys.argv) > 1 else "build/pack"
     pictures = {}
     for name in sorted(os.listdir(pack)):
