@@ -155,10 +155,13 @@ void floor_tile(const Tile& t, Rgb base, Rgb alt, int style, Rgb accent, uint32_
         int x, y, dir;
       };
       // two clumps, off each other's rows and columns, and a few single leaves blown loose
-      static constexpr Clump CLUMPS[] = {{6, 6, 1}, {29, 23, -1}};
+      // (a second full clump beside the first printed a row of litter every 36 px at 2x: the
+      // other is a lone short twig now, lower down, and loose leaves take its place)
+      static constexpr Clump CLUMPS[] = {{6, 6, 1}, {31, 29, -1}};
       for (auto [cx, cy, dir] : CLUMPS) {
-        for (int k = 0; k < 6; ++k) t.set(cx + k, cy + dir * (k / 2), k == 4 ? leaf : leaf_dark);
-        for (int m = 0; m < 4; ++m) {
+        const bool lone = cy > 20;
+        for (int k = 0; k < (lone ? 3 : 6); ++k) t.set(cx + k, cy + dir * (k / 2), k == 1 ? leaf_dark : leaf);
+        for (int m = 0; m < (lone ? 0 : 2); ++m) {
           const uint32_t r = noise(cx, m, seed + 6);
           const int lx = cx - 2 + static_cast<int>(r % 9), ly = cy - 3 + static_cast<int>(r / 9 % 6);
           const Rgb l = m % 3 == 0 ? tan : m % 3 == 1 ? leaf : pale;
@@ -174,7 +177,8 @@ void floor_tile(const Tile& t, Rgb base, Rgb alt, int style, Rgb accent, uint32_
         int x, y, dx, dy;
         Rgb col;
       };
-      const Leaf LEAVES[] = {{22, 12, 1, 0, tan}, {41, 7, 1, 1, leaf}, {3, 19, 0, 1, pale}, {17, 32, 1, -1, tan}};
+      const Leaf LEAVES[] = {{22, 12, 1, 0, tan},  {41, 7, 1, 1, leaf},  {3, 19, 0, 1, pale}, {17, 32, 1, -1, tan},
+                             {27, 19, 0, 1, leaf}, {38, 22, 1, 0, pale}, {44, 31, 1, 1, tan}};
       for (const Leaf& l : LEAVES) {
         t.set(l.x, l.y, l.col);
         t.set(l.x + l.dx, l.y + l.dy, leaf_dark);
