@@ -474,7 +474,7 @@ void ice(const Tile& t, Rgb base, Rgb alt, Rgb glint) {
     int d, width, from, to;  // along 3x + 4y, its width in those units, and the x range it lies in
   };
   // three strokes of different lengths (14, 10 and 6 px), so no two cells' sheen looks stamped
-  static constexpr Streak STREAKS[] = {{40, 9, 5, 19}, {110, 6, 27, 37}, {20, 5, 30, 36}};
+  static constexpr Streak STREAKS[] = {{40, 6, 7, 15}, {110, 6, 27, 35}, {20, 5, 30, 35}};
   for (int y = 0; y < TH; ++y)
     for (int x = 0; x < TW; ++x) {
       const int d = wrap(3 * x + 4 * y, 144);
@@ -490,18 +490,26 @@ void ice(const Tile& t, Rgb base, Rgb alt, Rgb glint) {
     }
   // the cracks run straight a while and turn sharply, as ice breaks
   const Rgb lip = ramp_step(alt, 1);
-  // two short hairline cracks, apart
-  static constexpr Crack CRACKS[] = {{{{6, 9}, {13, 12}, {19, 11}, {19, 11}, {19, 11}}},
-                                     {{{29, 27}, {35, 24}, {41, 25}, {41, 25}, {41, 25}}}};
+  // one short hairline crack, and a scatter of single scratches and flecks of sheen, each its
+  // own: two bold crack arcs stamped the same "<" and "~" into every cell of a big room at 2x
+  static constexpr Crack CRACKS[] = {{{{30, 26}, {34, 24}, {37, 25}, {37, 25}, {37, 25}}}};
   for (const Crack& k : CRACKS) crack_line(t, k, ramp_step(base, -1), base);
-  // one glint a cell: more at fixed spots read as a dot lattice over a big room
+  static constexpr int SCRATCHES[][3] = {{4, 11, 0},  {11, 30, 1}, {19, 17, 0}, {25, 5, 1},  {40, 9, 0},
+                                         {44, 30, 1}, {14, 22, 1}, {2, 33, 0},  {33, 14, 1}, {22, 33, 0}};
+  for (auto [x, y, kind] : SCRATCHES) {
+    if (kind) {
+      t.set(x, y, alt);
+    } else {
+      t.set(x, y, ramp_step(base, -1));
+      t.set(x + 1, y + 1, ramp_step(base, -1));
+    }
+  }
+  // one small glint a cell, lit only to its sides: more, or a cross, read as a dot lattice
   static constexpr int GLINTS[][2] = {{44, 19}};
   for (auto [x, y] : GLINTS) {
     t.set(x, y, glint);
     t.set(x - 1, y, lip);
     t.set(x + 1, y, lip);
-    t.set(x, y - 1, lip);
-    t.set(x, y + 1, lip);
   }
 }
 
