@@ -426,11 +426,13 @@ void earth(const Tile& t, Rgb base, Rgb alt, uint32_t seed) {
     }
   const Rgb dark = ramp_step(base, -1), light = ramp_step(alt, 1);
   const Rgb warm{86, 66, 68}, warm_light{110, 88, 88}, warm_dark{62, 46, 50};
-  // three hairline cracks of different lengths, apart and off the middle lines, without the lit
-  // lip, so none of them marks the cell
-  static constexpr Crack CRACKS[] = {{{{5, 29}, {9, 26}, {12, 21}, {12, 21}, {12, 21}}},
-                                     {{{27, 7}, {33, 9}, {39, 8}, {43, 12}, {43, 12}}},
-                                     {{{31, 31}, {36, 28}, {38, 28}, {38, 28}, {38, 28}}}};
+  // short hairline cracks of different lengths and slants, without the lit lip, each broken
+  // where it meets grit: two long ones read as the same pair of scars in every cell at 2x
+  static constexpr Crack CRACKS[] = {{{{6, 28}, {9, 26}, {10, 24}, {10, 24}, {10, 24}}},
+                                     {{{30, 8}, {34, 9}, {34, 9}, {34, 9}, {34, 9}}},
+                                     {{{41, 17}, {43, 20}, {43, 20}, {43, 20}, {43, 20}}},
+                                     {{{18, 13}, {21, 12}, {21, 12}, {21, 12}, {21, 12}}},
+                                     {{{33, 31}, {35, 29}, {35, 29}, {35, 29}, {35, 29}}}};
   for (const Crack& k : CRACKS) crack_line(t, k, dark, base);
   clusters(6, seed + 6, [&](int x, int y, uint32_t r) {
     if (r % 3 == 0) stamp(t, x, y, {"la"}, warm_dark, warm_light, warm);
