@@ -446,24 +446,38 @@ void earth(const Tile& t, Rgb base, Rgb alt, uint32_t seed) {
   }
 }
 
-// The last dungeon's hall: square tiles of one blue-lavender stone, each 24 x 18 so four fill a
-// cell and their own grid hides the cell's, parted by a mortar line a step darker and lit a
-// little along their upper and left edges; one of the four carries a small faint star cut in it.
+// The last dungeon's hall: flags of one blue-lavender stone, each 24 x 18 so four fill a cell and
+// their own joints hide the cell's, the lower course set half a flag over (as flags are laid,
+// not as wall tiles are), parted by a mortar line a step darker that is worn through here and
+// there, each flag lit along part of its upper and left edges by its own amount. Pale flecks in
+// the stone hint at the starry theme without a printed motif (a star cut at the same spot in
+// every cell read as bathroom tiling over a big hall at 2x).
 // So the hall reads as a floor under a roof, not as the night sky beyond the walls.
 void void_floor(const Tile& t, Rgb base, Rgb alt, Rgb glow) {
   constexpr int QW = TW / 2, QH = TH / 2;
-  const Rgb joint = ramp_step(alt, -1);
+  (void)glow;
+  const Rgb joint = ramp_step(alt, -1), stone = alt, lit = ramp_step(alt, 1);
+  // how far each flag's lit edge runs (upper course left, right, lower course left, right)
+  static constexpr int LIT[4] = {14, 8, 17, 5};
   for (int y = 0; y < TH; ++y)
     for (int x = 0; x < TW; ++x) {
-      const int lx = x % QW, ly = y % QH;
-      // (one tile of a paler stone was tried: with one cell a theme it prints a lattice of pale
-      // squares over the hall, louder than the star it would hide)
-      const Rgb stone = alt, lit = ramp_step(alt, 1);
-      t.set(x, y, lx == 0 || ly == 0 ? joint : (lx == 1 || ly == 1) && lx + ly < 14 ? lit : stone);
+      const int course = y / QH, sx = course ? wrap(x - QW / 2, TW) : x;
+      const int lx = sx % QW, ly = y % QH, flag = course * 2 + sx / QW;
+      // (one flag of a paler stone was tried: with one cell a theme it prints a lattice of pale
+      // squares over the hall, louder than any mark it would hide)
+      t.set(x, y, lx == 0 || ly == 0 ? joint : (lx == 1 || ly == 1) && lx + ly < LIT[flag] ? lit : stone);
     }
-  // a small star cut in the lower right tile, off its middle, only a shade off the stone
-  const Rgb star_dim = base, star_bright = ramp_step(glow, -3);
-  stamp(t, 34, 25, {".l.", "lal", ".l."}, star_dim, star_dim, star_bright);
+  // the mortar worn away for a few pixels at three joints
+  static constexpr int WORN[][3] = {{29, 0, 4}, {5, 18, 3}, {40, 18, 2}};
+  for (auto [x, y, n] : WORN)
+    for (int k = 0; k < n; ++k) t.set(x + k, y, stone);
+  static constexpr int WORN_DOWN[][3] = {{12, 24, 3}, {24, 6, 2}};
+  for (auto [x, y, n] : WORN_DOWN)
+    for (int k = 0; k < n; ++k) t.set(x, y + k, stone);
+  // pale flecks at uneven spots, the mauve of the corridor flags and the stone's lit tone
+  static constexpr int FLECKS[][3] = {{7, 5, 0}, {19, 12, 1}, {35, 3, 1}, {44, 13, 0},
+                                      {3, 27, 1}, {27, 24, 0}, {38, 32, 1}, {16, 33, 0}};
+  for (auto [x, y, kind] : FLECKS) t.set(x, y, kind ? lit : base);
 }
 
 // Old ice: a flat grey-blue sheet with three short strokes of pale sheen lying on one slant (as
