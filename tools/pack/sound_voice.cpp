@@ -24,7 +24,7 @@ constexpr Speaker SPEAKERS[] = {
     {"hina", 280, 1.12, 8.0, 0.10, 0.02, 0.05, 8000, 1.3, 0.1, 0.0, 1.7, 0.018, {1.0, 1.06, 1.04}, 0.8, {0, 2200}},
     // The mother: a grown woman's long throat (a low first formant) and a wide-set third, a
     // soft, warm voice with some breath on it.
-    {"mama", 205, 1.03, 7.0, 0.14, 0.016, 0.0, 6500, 1.3, 0.35, 0.0, 1.45, 0.02, {0.9, 1.02, 1.1}, 0.5, {1.1, 2060}, 1, 0.42},
+    {"mama", 205, 1.03, 7.0, 0.14, 0.016, 0.0, 6500, 1.3, 0.35, 0.0, 1.45, 0.02, {0.9, 1.02, 1.1}, 0.5, {1.1, 2060}, 1, 0.8},
     {"boss", 92, 0.86, 6.0, 0.14, 0.02, 0.0, 4500, 0.85, 0.7, 0.05, 1.4, 0.024, {1.05, 0.95, 0.92}, 0.65, {2, 1720}},
 };
 
@@ -78,6 +78,7 @@ struct Segment {
   double voice = 0;     // voiced source level
   double aspiration = 0;  // noise through the formants (h, breath, whispered vowels)
   double aspiration_air = 1;  // the share of that noise also let out above the formants (the top, the air)
+  double whisper_air = 0;     // an h's own breath past the teeth, fading gently above 4 kHz
   double frication = 0;   // noise through its own band (s, sh, bursts)
   double fric_freq = 4000, fric_width = 2000;
   double nasal = 0;       // how much of the upper spectrum the closed mouth swallows, 0 ... 1
@@ -270,9 +271,10 @@ double add_consonant(const std::string& c, const Formants& vowel, double k, cons
     s.ramp = 0.012;
     s.f = place == 'h' || place == 'f' ? vowel : onset;
     s.aspiration = level;
-    // An h is the next vowel whispered: its noise rings only through that vowel's formants, with
-    // no air of its own above them, so it comes out soft and dark beside the vowel.
-    if (place == 'h') s.aspiration_air = 0;
+    // An h is the next vowel whispered: its noise rings through that vowel's formants, with no
+    // bright air of its own, only a breath past the teeth that fades off gently above 4 kHz, so
+    // it comes out soft beside the vowel without a dark, hard-topped box between its neighbours.
+    if (place == 'h') s.aspiration_air = 0, s.whisper_air = 0.3;
     push(s);
   };
   const Formants I = {320, 2450, 3150}, U = {330, 750, 2300};
@@ -763,6 +765,8 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
   double top_gain = 0.5;
   std::array<BandPass, 2> fric;
   BandPass air;  // the breath heard through an open mouth: a high band beside the formants
+  std::array<LowPass, 2> whisper_edge;  // an h's breath falls twelve decibels an octave above 4 kHz
+  for (LowPass& l : whisper_edge) l.set(4000);
   Segment from = segs.empty() ? Segment{} : segs.front();
   from.voice = from.aspiration = from.frication = 0;
   size_t n = 0;
@@ -889,7 +893,9 @@ Wave render_segments(const std::vector<Segment>& segs, uint32_t seed) {
       // Every voice carries a little air above its harmonics, puffed out as the folds open: a
       // top of pure tone reads as an instrument, not a mouth.
       const double puff = 0.13 * std::min(voice, 1.0) * (0.3 + 0.7 * glottal_open(p, open, close));
-      const double airy = air.run(white) * (asp_high * 0.5 + sp.air * (breath * 0.08 + puff)) * (1 - 0.7 * nasal);
+      const double air_noise = air.run(white);
+      const double whisper = whisper_edge[1].run(whisper_edge[0].run(air_noise * asp * lerp(from.whisper_air, s.whisper_air)));
+      const double airy = air_noise * (asp_high * 0.5 + sp.air * (breath * 0.08 + puff)) * (1 - 0.7 * nasal) + whisper;
       // The lips radiate the highs more strongly than the lows.
       const double voiced = y - 0.8 * last_voiced;
       last_voiced = y;
